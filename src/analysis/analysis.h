@@ -1,0 +1,18 @@
+// Grammar analysis: trims the tables, defaults rule precedences, rejects undefined and useless
+// variables, and computes the nullable variables and the closure of every variable.
+#pragma once
+
+#include <cstdint>
+
+namespace vorg {
+
+extern uint16_t* nullable; // variables that derive the empty string (varset_words words)
+
+void squeeze();
+void set_rule_precedence();
+void check_undefined();
+void check_useless();
+void mark_nulls();
+void close_variables();
+
+} // namespace vorg

@@ -1,0 +1,108 @@
+// The LR(0) automaton: item numbering with its per-item and per-rule tables, and the state
+// records in their working form (during state generation) and compact form (afterwards).
+// Built by seti and generate_states, given lookaheads by resolve_conflicts, read by the tables.
+#pragma once
+
+#include "automaton/bitset.h"
+#include "reader/grammar.h"
+
+#include <cstdint>
+
+namespace vorg {
+
+// Item flags.
+constexpr uint8_t ITEM_FINAL = 0x01;    // the dot is at the end
+constexpr uint8_t ITEM_LISTED = 0x02;   // shown in state listings
+constexpr uint8_t ITEM_NULLTAIL = 0x04; // a variable follows the dot, then only nullable variables
+
+// Per-item tables (maxival entries) and per-rule tables (nrule entries), built by seti.
+extern int32_t* item_rule;     // rule of the item
+extern int32_t* item_pos;      // dot position
+extern SymbolId* item_symbol;  // symbol after the dot (no value for final items)
+extern uint8_t* item_flags;    // ITEM_ flags
+extern int32_t* rule_item;     // first item of the rule
+extern int32_t* rule_length;   // right-side length of the rule
+
+// State flags.
+constexpr uint8_t STATE_REDUCES = 0x01; // at least one final item
+constexpr uint8_t STATE_SHIFTS = 0x02;  // a token follows a dot, or the accept item is present
+constexpr uint8_t STATE_SR = 0x04;      // reduces and shifts
+constexpr uint8_t STATE_RR = 0x08;      // at least two final items
+constexpr uint8_t STATE_ACCEPT = 0x10;  // holds the accept item
+
+struct StateRecord;
+
+// A transition while states are generated.
+struct GotoNode {
+    SymbolId symbol;     // token (shift) or variable (goto)
+    StateRecord* target; // the state it leads to
+    GotoNode* next;      // the next node, newest first
+};
+
+// A transition in the compact form. Entry 0 of a state's vector is the header, whose
+// symbol field holds the entry count plus one (the header counts itself).
+struct GotoEntry {
+    int32_t target;  // target state number (unused in the header)
+    SymbolId symbol; // token >= 0 shift, variable < 0 goto (the count in the header)
+};
+
+struct PredEntry {
+    SymbolId symbol;      // the symbol by which the state is entered
+    ListNode* state_list; // working form: predecessor states, newest first
+    int32_t* states;      // compact form: the same states, then -1
+    PredEntry* next;      // the next entry
+};
+
+struct LookaheadEntry {
+    int32_t item;         // a final item of the state
+    uint16_t* set;        // its lookahead tokens (tokenset_words words)
+    LookaheadEntry* next; // the next entry, pushed at the front
+};
+
+struct StateRecord {
+    uint16_t* itemset;          // working form: kernel and closure items
+    int32_t* items;             // compact form: item numbers ascending, then -1
+    PredEntry* preds;           // predecessor entries
+    StateRecord* free_next;     // link while the record sits on the free list
+    GotoNode* goto_list;        // working form: transitions, newest first
+    GotoEntry* gotos;           // compact form: the transition vector (header first)
+    LookaheadEntry* lookaheads; // lookahead sets of final items (conflict resolution)
+    int32_t number;             // state number
+    uint16_t item_sum;          // sum of the kernel item numbers (mod 2^16): the hash key
+    uint32_t item_product;      // product of the kernel item numbers (mod 2^32), from 1
+    uint8_t flags;              // STATE_ flags
+};
+
+extern StateRecord** states; // indexed by state number
+extern int nstate;           // states in use
+extern bool inconsistent_states; // some state has STATE_SR or STATE_RR
+extern bool states_compacted;    // the states are in the compact form
+
+// Number of transitions of a compact state (its header count minus one, never negative).
+inline int goto_count(const StateRecord* s) {
+    int c = s->gotos[0].symbol;
+    return c > 1 ? c - 1 : 0;
+}
+
+// Phase entry points.
+void seti();
+void generate_states();
+void resolve_conflicts();
+
+// Lookups in the compact form.
+int32_t getgv(int32_t state, SymbolId symbol);
+const int32_t* getpred(int32_t state, SymbolId symbol);
+const uint16_t* find_lookahead(int32_t state, int32_t item);
+// Releases the state storage at the end of "Writing Tables".
+void release_states();
+
+// Texts of items, lookahead sets and states, shared by traces and the listing.
+const char* pad(int n);
+const char* pitem(int32_t item);
+const char* pitem_la(int32_t state, int32_t item);
+const char* set_text(uint16_t* set);
+void print_wrapped(const char* text);
+void print_state(int32_t state);
+void print_state_hash();
+
+} // namespace vorg

@@ -1,0 +1,92 @@
+// Message layout, suppression and the clean exit shared by every reporter.
+#include "driver/diagnostics.h"
+
+#include "driver/settings.h"
+#include "driver/stats.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vorg {
+
+int lineno = 1;
+int nerrors = 0;
+bool in_bug = false;
+
+static void vreport(const char* format, va_list ap) {
+    std::vfprintf(stderr, format, ap);
+    std::fputc('\n', stderr);
+}
+
+void fatal(const char* format, ...) {
+    if (phasenum == 1) std::fprintf(stderr, "%s, line %d:  ", grammarname, lineno);
+    va_list ap;
+    va_start(ap, format);
+    vreport(format, ap);
+    va_end(ap);
+    if (phasenum > 1) report_statistics();
+    quit(1);
+}
+
+void internal_error(const char* format, ...) {
+    if (in_bug) std::_Exit(1);
+    in_bug = true;
+    std::fputs("\nBug:  ", stderr);
+    if (phasenum == 1) std::fprintf(stderr, "%s: line %d: ", grammarname, lineno);
+    va_list ap;
+    va_start(ap, format);
+    vreport(format, ap);
+    va_end(ap);
+    if (phasenum > 1) report_statistics();
+    quit(1);
+}
+
+static void vwarn(const char* format, va_list ap) {
+    if (!warnings) return;
+    if (phasenum == 1) std::fprintf(stderr, "%s: line %d: ", grammarname, lineno);
+    vreport(format, ap);
+}
+
+void warn(const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    vwarn(format, ap);
+    va_end(ap);
+}
+
+void count_error(const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    vwarn(format, ap);
+    va_end(ap);
+    nerrors++;
+}
+
+void printboth(const char* format, ...) {
+    va_list ap;
+    if (headerfile) {
+        va_start(ap, format);
+        std::vfprintf(headerfile, format, ap);
+        va_end(ap);
+    }
+    if (parserfile) {
+        va_start(ap, format);
+        std::vfprintf(parserfile, format, ap);
+        va_end(ap);
+    }
+}
+
+void quit(int status) {
+    close_temp(actiontemp);
+    close_temp(tabletemp);
+    if (tracelevel == 0) {
+        remove_temp(actiontemp);
+        remove_temp(tabletemp);
+        remove_temp(uniontemp);
+        remove_temp(codetemp);
+    }
+    std::exit(status);
+}
+
+} // namespace vorg

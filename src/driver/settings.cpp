@@ -1,0 +1,358 @@
+// The command line and the run's files: options, file-name composition, the opened parser,
+// header and listing files with their first lines, and the temporary files.
+#include "driver/settings.h"
+
+#include "driver/diagnostics.h"
+#include "driver/signals.h"
+#include "output/output.h"
+#include "reader/grammar.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorg {
+
+int language = LANG_C;
+bool warnings = true;
+bool lflag = false;
+bool mflag = false;
+bool tflag = false;
+int lr2flag = 0;
+int tracelevel = 0;
+const char* default_prefix = "yy";
+char* protoname = nullptr;
+const char* grammarname = nullptr;
+FILE* parserfile = nullptr;
+FILE* headerfile = nullptr;
+FILE* listfile = nullptr;
+const char* program_name = "vorg";
+
+TempFile tabletemp = {"vort", nullptr, -1, nullptr, false};
+TempFile actiontemp = {"vora", nullptr, -1, nullptr, false};
+TempFile uniontemp = {"vorb", nullptr, -1, nullptr, false};
+TempFile codetemp = {"vord", nullptr, -1, nullptr, false};
+
+static const char* const help_text[] = {
+    "vorg -- parser generator language",
+    "Usage: vorg [-dBhlmqtv2] [-D head] [-o out] [-p pfx] [-P proto]",
+    "\t[-V stats] [-b fileprefix] gram.y",
+    "-h\tprint this message and stop",
+    "-d\tgenerate header file 'ytab.h'",
+    "-LP\tgenerate Turbo Pascal output into 'ytab.pas',",
+    "\tand header into 'ytab.hp'.",
+    "-LC\tgenerate C++ output into 'ytab.cpp',",
+    "\tand header into 'ytab.hpp'",
+    "-D head generate header file into 'head'",
+    "-l\tdisable generation of #line directives in output parser",
+    "-m\tshow memory usage and timing statistics for each pass",
+    "-o out\tput parser into 'out' rather than 'ytab.c'",
+    "-p pfx\tall variables will use prefix 'pfx' rather than 'yy' and 'YY'",
+    "-P proto parser prototype is in 'proto' rather than '/etc/yyparse.c'",
+    "-q\tquiet mode--no warnings",
+    "-t\tdefine YYDEBUG symbol for debugging code and tables",
+    "-v\tgenerate verbose statistics file 'y.out'",
+    "-V stats generate verbose statistics like -v into file 'stats'",
+    "-2\tenable extra LALR(2) parsing resolution code",
+    "-b pfx\tspecify output files to begin with 'pfx' rather than 'y'",
+    "'gram.y' is the name of any grammar ('-' implies standard input).",
+    "The prototype for Pascal code is /etc/yyparse.pas.",
+    "The prototype for C++ code is /etc/yyparse.cpp.",
+};
+
+void usage(const char* format, ...) {
+    if (format) {
+        va_list ap;
+        va_start(ap, format);
+        std::vfprintf(stderr, format, ap);
+        va_end(ap);
+        std::fputc('\n', stderr);
+    }
+    std::fprintf(stderr, "Usage: %s [-dhlmqtv2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
+                 program_name);
+    std::fprintf(stderr, "\t[-L[C|P]] [-V %s] [-b fileprefix] gram.y\n", "y.out");
+    std::fprintf(stderr, "try '%s -h' for more information\n", program_name);
+    std::exit(1);
+}
+
+static void remove_created_temps() {
+    for (TempFile* t : {&tabletemp, &actiontemp, &uniontemp, &codetemp})
+        remove_temp(*t);
+}
+
+void cannot(const char* format, ...) {
+    std::fputs("Cannot ", stderr);
+    va_list ap;
+    va_start(ap, format);
+    std::vfprintf(stderr, format, ap);
+    va_end(ap);
+    std::fputc('\n', stderr);
+    remove_created_temps();
+    std::exit(1);
+}
+
+const char* progname(char* argv0) {
+    char* last = argv0;
+    for (char* p = argv0; *p; p++) {
+        if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
+        if (*p == '/' || *p == '\\') last = p + 1;
+    }
+    if (last == argv0 && last[0] && last[1] == ':') last += 2;
+    if (char* dot = std::strrchr(last, '.')) *dot = '\0';
+    return last;
+}
+
+static char* malloc_copy(const char* text) {
+    char* p = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(0));
+    std::strcpy(p, text);
+    return p;
+}
+
+char* rootpath(const char* path) {
+    static const char* root = nullptr;
+    if (!root) root = std::getenv("ROOTDIR");
+    if (!root || (path[0] != '/' && path[0] != '\\')) return malloc_copy(path);
+    size_t n = std::strlen(root);
+    if (n > 0 && (root[n - 1] == '/' || root[n - 1] == '\\')) n--;
+    char* p = static_cast<char*>(std::malloc(n + std::strlen(path) + 1));
+    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(0));
+    std::memcpy(p, root, n);
+    std::strcpy(p + n, path);
+    return p;
+}
+
+// A directory in which a file can really be created.
+static bool usable_dir(const char* dir) {
+    struct stat st;
+    return dir && stat(dir, &st) == 0 && S_ISDIR(st.st_mode) && access(dir, W_OK | X_OK) == 0;
+}
+
+const char* temp_dir(const char* dir) {
+    static char* roottmp = nullptr;
+    if (usable_dir(dir)) return dir;
+    const char* tmpdir = std::getenv("TMPDIR");
+    if (usable_dir(tmpdir)) return tmpdir;
+    if (!roottmp) roottmp = rootpath("/tmp");
+    if (usable_dir(roottmp)) return roottmp;
+    if (usable_dir(".")) return ".";
+    return nullptr;
+}
+
+bool tempname(TempFile& t, const char* dir) {
+    static unsigned counter = 0;
+    const char* d = temp_dir(dir);
+    if (!d) return false;
+    size_t n = std::strlen(d);
+    const char* slash = (n > 0 && (d[n - 1] == '/' || d[n - 1] == '\\')) ? "" : "/";
+    unsigned pid = static_cast<unsigned>(getpid()) & 0xFFFF;
+    // A name already taken by another file is skipped: the next name of the counter is tried.
+    for (unsigned tries = 0; tries < 26 * 26 * 26; tries++, counter++) {
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "%04X.%c%c%c", pid, 'a' + (counter / 676) % 26,
+                      'a' + (counter / 26) % 26, 'a' + counter % 26);
+        char* name = static_cast<char*>(std::malloc(n + 1 + std::strlen(t.prefix) + 16));
+        if (!name) return false;
+        std::sprintf(name, "%s%s%s%s", d, slash, t.prefix, tail);
+        int fd = open(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            counter++;
+            t.name = name;
+            t.fd = fd;
+            t.exists = true;
+            return true;
+        }
+        std::free(name);
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+FILE* openfile(const char* name, const char* mode) {
+    FILE* f = std::fopen(name, mode);
+    if (!f) {
+        std::fprintf(stderr, "Cannot %s file '%s'\n", mode[0] == 'r' ? "read" : "write", name);
+        quit(1);
+    }
+    return f;
+}
+
+FILE* open_temp(TempFile& t, const char* mode) {
+    close_temp(t);
+    FILE* f = nullptr;
+    if (t.fd >= 0 && lseek(t.fd, 0, SEEK_SET) == 0 && (mode[0] == 'r' || ftruncate(t.fd, 0) == 0)) {
+        int fd = dup(t.fd);
+        if (fd >= 0 && !(f = fdopen(fd, mode))) close(fd);
+    }
+    if (!f) {
+        std::fprintf(stderr, "Cannot %s file '%s'\n", mode[0] == 'r' ? "read" : "write",
+                     t.name ? t.name : t.prefix);
+        quit(1);
+    }
+    t.stream = f;
+    return f;
+}
+
+void close_temp(TempFile& t) {
+    if (t.stream) {
+        std::fclose(t.stream);
+        t.stream = nullptr;
+    }
+}
+
+void remove_temp(TempFile& t) {
+    if (t.exists) {
+        unlink(t.name);
+        t.exists = false;
+    }
+}
+
+// The value of an option that takes the next argument.
+static const char* option_value(int& i, int argc, char** argv, const char* what, char letter) {
+    if (i + 1 >= argc) usage("Missing %s after \"-%c\"", what, letter);
+    return argv[++i];
+}
+
+void setup(int argc, char** argv) {
+    catch_signals();
+    if (argc < 2) usage(nullptr);
+
+    const char* fileprefix = nullptr;
+    const char* parsername = nullptr;
+    const char* headername = nullptr;
+    const char* listname = nullptr;
+    bool header_given = false, list_given = false;
+
+    int i = 1;
+    while (i < argc) {
+        char* arg = argv[i];
+        if (arg[0] != '-') break;
+        if (arg[1] == '\0') break; // "-": the grammar is standard input
+        if (std::strcmp(arg, "--") == 0) {
+            i++;
+            break;
+        }
+        int at = i; // the argument whose letters are read; values consume later arguments
+        for (const char* p = argv[at] + 1; *p; p++) {
+            switch (*p) {
+            case '2':
+                lr2flag++;
+                break;
+            case 'b':
+                fileprefix = option_value(i, argc, argv, "file prefix", 'b');
+                if (std::strchr(fileprefix, '.')) usage("Bad prefix '%s'", fileprefix);
+                break;
+            case 'd':
+                headername = default_header_name[language];
+                header_given = false;
+                break;
+            case 'D':
+                headername = option_value(i, argc, argv, "file name", 'D');
+                header_given = true;
+                break;
+            case 'h':
+                for (const char* line : help_text) std::fprintf(stderr, "%s\n", line);
+                std::exit(0);
+            case 'l':
+                lflag = true;
+                break;
+            case 'L':
+                if (p[1] == 'P') language = LANG_PASCAL;
+                else if (p[1] == 'C') language = LANG_CPP;
+                else usage("Unknown option \"-%c\"", p[1] ? p[1] : 'L');
+                p++;
+                break;
+            case 'm':
+                mflag = true;
+                break;
+            case 'o':
+                parsername = option_value(i, argc, argv, "file name", 'o');
+                break;
+            case 'p':
+                default_prefix = option_value(i, argc, argv, "prefix", 'p');
+                break;
+            case 'P':
+                protoname = malloc_copy(option_value(i, argc, argv, "file name", 'P'));
+                break;
+            case 'q':
+                warnings = false;
+                break;
+            case 't':
+                tflag = true;
+                break;
+            case 'v':
+                listname = "y.out";
+                list_given = false;
+                break;
+            case 'V':
+                listname = option_value(i, argc, argv, "file name", 'V');
+                list_given = true;
+                break;
+            case 'z':
+                tracelevel = static_cast<int16_t>(std::atoi(option_value(i, argc, argv, "number", 'z')));
+                break;
+            default:
+                usage("Unknown option \"-%c\"", *p);
+            }
+        }
+        i++;
+    }
+    if (argc - i != 1) usage("No input file");
+    const char* grammar = argv[i];
+
+    // The prototype: the descriptor's path under ROOTDIR, or -P; C keeps one character of
+    // the extension of the last path component (".cpp" becomes ".c").
+    if (!protoname) protoname = rootpath(descriptor().prototype_path);
+    if (language == LANG_C) {
+        char* base = protoname;
+        for (char* p = protoname; *p; p++)
+            if (*p == '/' || *p == '\\') base = p + 1;
+        if (char* dot = std::strrchr(base, '.'); dot && dot[1]) dot[2] = '\0';
+    }
+
+    if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
+        cannot("open grammar file \"%s\"", grammar);
+    grammarname = grammar;
+
+    if (language != LANG_C && !headername) headername = default_header_name[language];
+
+    // The file prefix replaces the leading "y" of every default name.
+    auto prefixed = [&](const char* name) -> const char* {
+        if (!fileprefix) return name;
+        char* p = malloc_copy(fileprefix);
+        p = static_cast<char*>(std::realloc(p, std::strlen(fileprefix) + std::strlen(name)));
+        std::strcat(p, name + 1);
+        return p;
+    };
+    if (headername && !header_given) headername = prefixed(headername);
+    if (listname && !list_given) listname = prefixed(listname);
+    if (!parsername) parsername = prefixed(default_parser_name[language]);
+
+    if (headername && !(headerfile = std::fopen(headername, "w")))
+        cannot("write header file \"%s\"", headername);
+    if (listname && !(listfile = std::fopen(listname, "w")))
+        cannot("write listing file \"%s\"", listname);
+    if (!(parserfile = std::fopen(parsername, "w"))) cannot("write parser file \"%s\"", parsername);
+
+    if (listfile) {
+        for (int a = 0; a < argc; a++) std::fprintf(listfile, "%s ", argv[a]);
+        std::fputs("\n\n", listfile);
+    }
+    const LanguageDescriptor& d = descriptor();
+    std::fprintf(parserfile, "%s ", d.comment_open);
+    for (int a = 0; a < argc; a++) std::fprintf(parserfile, "%s ", argv[a]);
+    std::fprintf(parserfile, "%s\n", d.comment_close);
+
+    if (!tempname(tabletemp, ".") || !tempname(actiontemp, ".")) cannot("get temp file");
+    if (language == LANG_PASCAL && (!tempname(uniontemp, ".") || !tempname(codetemp, ".")))
+        cannot("get temp file");
+
+    init_symbols();
+}
+
+} // namespace vorg

@@ -1,0 +1,67 @@
+// The run's settings from the command line, its open output files and its temporary files.
+// Filled once by setup(); read-only for the rest of the run.
+#pragma once
+
+#include <cstdio>
+
+namespace vorg {
+
+enum Language { LANG_C = 0, LANG_PASCAL = 1, LANG_CPP = 2 };
+
+extern int language;              // target language (-LP, -LC)
+extern bool warnings;             // warnings and counted errors are printed (-q clears it)
+extern bool lflag;                // no line directives in the output (-l)
+extern bool mflag;                // phase timing and statistics report (-m)
+extern bool tflag;                // define the debug symbol in the output (-t)
+extern int lr2flag;               // two-token lookahead code requested (-2, counted)
+extern int tracelevel;            // internal trace output (-z n); non-zero keeps the temp files
+extern const char* default_prefix; // default name prefix of generated identifiers (-p)
+extern char* protoname;           // path of the parser prototype (-P or the language default)
+extern const char* grammarname;   // grammar file name as given, "-" for standard input
+
+extern FILE* parserfile; // the generated parser
+extern FILE* headerfile; // token definitions and value type, or null
+extern FILE* listfile;   // the verbose listing, or null
+
+// One temporary file. The file is created (exclusively, owner-only) when its name is made and
+// stays reserved through the descriptor fd, so its path is never opened again for writing.
+struct TempFile {
+    const char* prefix; // "vort", "vora", "vorb" or "vord"
+    char* name;         // the path, or null when no name was made
+    int fd;             // descriptor of the created file, -1 when none
+    FILE* stream;       // the stream currently open on it, or null
+    bool exists;        // the file is on disk (created and not yet deleted)
+};
+extern TempFile tabletemp;  // table lists ("vort")
+extern TempFile actiontemp; // action text ("vora")
+extern TempFile uniontemp;  // Turbo Pascal value type ("vorb")
+extern TempFile codetemp;   // Turbo Pascal user code ("vord")
+
+// Reads the options, composes and opens the files, names the temporary files and initialises
+// the symbol table. Every failure ends the run.
+void setup(int argc, char** argv);
+// Lower-cases argument 0 in place, drops the extension of its last component, returns that component.
+const char* progname(char* argv0);
+// Prefixes an absolute path with ROOTDIR when it is set. The result is a new malloc'd text.
+char* rootpath(const char* path);
+// The directory temporary files go to: the first of dir, TMPDIR, ROOTDIR's /tmp and "." in
+// which a file can be created; null when there is none.
+const char* temp_dir(const char* dir);
+// Names and creates a fresh temporary file in dir (or its fallback); false when none can be made.
+bool tempname(TempFile& t, const char* dir);
+
+// Opens a file or ends the run with "Cannot read/write file '...'".
+FILE* openfile(const char* name, const char* mode);
+// Opens a stream on a temporary file: "w" and "w+" empty it first, "r" reads it from the start.
+FILE* open_temp(TempFile& t, const char* mode);
+void close_temp(TempFile& t);
+// Deletes a temporary file now (its name stays, so a later removal does nothing).
+void remove_temp(TempFile& t);
+
+[[noreturn]] void usage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void cannot(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The program's own name for the usage texts, as computed by progname.
+extern const char* program_name;
+
+} // namespace vorg

@@ -1,0 +1,92 @@
+// The signal table and its handlers. Handlers run asynchronously, so they use only
+// async-signal-safe operations: write(2) for the report, unlink(2) for the temporary files,
+// _exit(2) to end. The statistics report of an ordinary internal error needs buffered output
+// and is therefore not written from a handler.
+#include "driver/signals.h"
+
+#include "driver/diagnostics.h"
+#include "driver/settings.h"
+#include "driver/stats.h"
+
+#include <csignal>
+#include <cstring>
+#include <initializer_list>
+#include <unistd.h>
+
+namespace vorg {
+
+struct SignalRow {
+    int number; // signal number, -1 for the end mark
+    const char* text;
+};
+
+static const SignalRow signal_table[] = {
+    {SIGILL, "illegal instruction"}, {SIGBUS, "wild pointer (bus)"},
+    {SIGSEGV, "wild pointer (seg)"}, {SIGQUIT, "quit"},
+#ifdef SIGEMT
+    {SIGEMT, "sigemt"},
+#endif
+    {SIGSYS, "bad system call"},
+    {SIGALRM, "Ding dong"},          {-1, "strange signal"},
+};
+
+static volatile sig_atomic_t in_signal = 0;
+
+static void put(const char* text) {
+    ssize_t r = write(2, text, std::strlen(text));
+    (void)r;
+}
+
+static void put_number(int n) {
+    char buf[16];
+    int i = sizeof buf - 1;
+    buf[i] = '\0';
+    bool negative = n < 0;
+    unsigned u = negative ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do buf[--i] = static_cast<char>('0' + u % 10); while ((u /= 10) != 0);
+    if (negative) buf[--i] = '-';
+    put(buf + i);
+}
+
+static void unlink_temps() {
+    if (tracelevel != 0) return;
+    for (const TempFile* t : {&actiontemp, &tabletemp, &uniontemp, &codetemp})
+        if (t->exists) unlink(t->name);
+}
+
+static void on_interrupt(int) {
+    unlink_temps();
+    _exit(2);
+}
+
+static void on_signal(int number) {
+    if (in_signal != 0 || in_bug) _exit(1);
+    in_signal = 1;
+    in_bug = true;
+    const SignalRow* row = signal_table;
+    while (row->number != -1 && row->number != number) row++;
+    put("\nBug:  ");
+    if (phasenum == 1) {
+        put(grammarname);
+        put(": line ");
+        put_number(lineno);
+        put(": ");
+    }
+    put(row->text);
+    put("\n");
+    unlink_temps();
+    _exit(1);
+}
+
+void catch_signals() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = on_signal;
+    for (const SignalRow* row = signal_table; row->number != -1; row++)
+        sigaction(row->number, &sa, nullptr);
+    sa.sa_handler = on_interrupt;
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+} // namespace vorg

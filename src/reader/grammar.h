@@ -1,0 +1,79 @@
+// The grammar's vocabulary and rules for the whole run: the token, variable and rule tables,
+// the 201-bucket name hash, and the pool of list nodes that later phases reuse.
+// Filled by the grammar reader, squeezed by the analysis, only read afterwards.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace vorg {
+
+// A token is its index (>= 0) in the token table, a variable the negated index in the
+// variable table. Token 0 is "$end", token 1 "error", variable 0 "$accept" (never a SymbolId).
+using SymbolId = int32_t;
+
+struct ListNode {
+    int32_t value;  // a SymbolId, rule number, state number or set sign
+    ListNode* next; // the next node, or null
+};
+
+struct TokenRecord {
+    char* name; // the name; a literal keeps its quotes
+    int value;  // number in the generated parser: 0 until assigned, 256 for "error"
+    int prec;   // precedence level, 0 = none
+    int assoc;  // 0 none, 1 left, 2 right, 3 nonassoc
+    int type;   // index in the type table, 0 = none
+};
+
+struct VariableRecord {
+    char* name;            // the name
+    ListNode* rules_list;  // while reading: numbers of the rules defining it, newest first
+    int32_t* rules;        // after squeezing: those rule numbers as an array (null when none)
+    int32_t* rules_end;    // end of that array
+    uint16_t* closure;     // closure item set (analysis); null until then
+    int type;              // index in the type table, 0 = none
+};
+
+struct RuleRecord {
+    int32_t lhs;           // variable number of the left side (not negated)
+    SymbolId* rhs;         // right side, null when empty
+    SymbolId* rhs_end;     // end of the right side (equal to rhs when empty)
+    int prec;              // precedence level, 0 = none
+    ListNode* lookset_list; // while reading: the explicit lookahead set (head node holds the sign)
+    uint16_t* lookset;     // after reading: that set as a token bit set; null when none
+};
+
+extern TokenRecord* tokens;
+extern VariableRecord* vars;
+extern RuleRecord* rules;
+extern int ntoken, nvar, nrule;            // numbers of records in use
+extern int token_capacity, var_capacity, rule_capacity;
+extern int32_t* rmap;                      // mapped index of every rule (parallel to rules)
+extern int maxtoklen, maxvarlen;           // longest token and variable names so far
+extern int maxival;                        // number of items: sum of (right-side length + 1)
+extern ListNode* buckets[201];             // name hash: chains of SymbolIds, newest first
+
+enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
+
+// Creates the tables with "$accept", "$end", "error" and rule 0.
+void init_symbols();
+// The symbol of that name, entered as a new token or variable when there is none.
+SymbolId newsym(const char* name, int kind, int value);
+// Appends a rule with a copy of the symbols from rhs to rhs_end.
+void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec);
+const char* symname(SymbolId s);
+int symhash(const char* name);
+inline bool is_token(SymbolId s) { return s >= 0; }
+
+// Pooled list nodes.
+ListNode* newnode(int32_t value);
+ListNode* pushnode(ListNode* head, int32_t value);      // returns the new head
+ListNode* insertsorted(ListNode* head, int32_t value);  // returns the new head
+int listlen(const ListNode* list);
+// The values in list order as a new array (null for an empty list); the nodes go back to the pool.
+int32_t* listarray(ListNode* list, int32_t** end);
+void freelist(ListNode* list);
+// Empties the hash and resets the node pool to its first block; names can no longer be found.
+void clearsyms();
+
+} // namespace vorg

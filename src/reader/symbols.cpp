@@ -1,0 +1,194 @@
+// Symbol table, rule store and the list-node pool.
+#include "reader/grammar.h"
+
+#include "driver/diagnostics.h"
+#include "driver/memory.h"
+#include "driver/settings.h"
+
+#include <cstring>
+
+namespace vorg {
+
+TokenRecord* tokens;
+VariableRecord* vars;
+RuleRecord* rules;
+int ntoken, nvar, nrule;
+int token_capacity, var_capacity, rule_capacity;
+int32_t* rmap;
+int maxtoklen, maxvarlen;
+int maxival;
+ListNode* buckets[201];
+
+// Node pool: blocks of 200 nodes, each with a small header linking the blocks.
+constexpr int POOL_BLOCK = 200;
+struct PoolBlock {
+    PoolBlock* next;
+    ListNode nodes[POOL_BLOCK];
+};
+static PoolBlock* pool_first;
+static PoolBlock* pool_last;
+static ListNode* free_nodes;
+
+static void link_block(PoolBlock* b) {
+    for (int i = 0; i < POOL_BLOCK - 1; i++) b->nodes[i].next = &b->nodes[i + 1];
+    b->nodes[POOL_BLOCK - 1].next = free_nodes;
+    free_nodes = &b->nodes[0];
+}
+
+ListNode* newnode(int32_t value) {
+    if (!free_nodes) {
+        PoolBlock* b = xnew<PoolBlock>(1);
+        b->next = nullptr;
+        if (pool_last) pool_last->next = b;
+        else pool_first = b;
+        pool_last = b;
+        link_block(b);
+    }
+    ListNode* n = free_nodes;
+    free_nodes = n->next;
+    n->value = value;
+    n->next = nullptr;
+    return n;
+}
+
+ListNode* pushnode(ListNode* head, int32_t value) {
+    ListNode* n = newnode(value);
+    n->next = head;
+    return n;
+}
+
+ListNode* insertsorted(ListNode* head, int32_t value) {
+    ListNode** at = &head;
+    while (*at && (*at)->value < value) at = &(*at)->next;
+    ListNode* n = newnode(value);
+    n->next = *at;
+    *at = n;
+    return head;
+}
+
+int listlen(const ListNode* list) {
+    int n = 0;
+    for (; list; list = list->next) n++;
+    return n;
+}
+
+void freelist(ListNode* list) {
+    if (!list) return;
+    ListNode* last = list;
+    while (last->next) last = last->next;
+    last->next = free_nodes;
+    free_nodes = list;
+}
+
+int32_t* listarray(ListNode* list, int32_t** end) {
+    int n = listlen(list);
+    if (n == 0) {
+        *end = nullptr;
+        return nullptr;
+    }
+    int32_t* a = xnew<int32_t>(n);
+    int i = 0;
+    for (ListNode* p = list; p; p = p->next) a[i++] = p->value;
+    freelist(list);
+    *end = a + n;
+    return a;
+}
+
+void clearsyms() {
+    for (ListNode*& b : buckets) b = nullptr;
+    free_nodes = nullptr;
+    if (!pool_first) return;
+    for (PoolBlock* b = pool_first->next; b;) {
+        PoolBlock* next = b->next;
+        xdelete(b, 1);
+        b = next;
+    }
+    pool_first->next = nullptr;
+    pool_last = pool_first;
+    link_block(pool_first);
+}
+
+int symhash(const char* name) {
+    int16_t sum = 0;
+    for (const char* p = name; *p; p++)
+        sum = static_cast<int16_t>(sum + static_cast<int8_t>(*p));
+    int h = sum % 201;
+    return h < 0 ? h + 201 : h;
+}
+
+const char* symname(SymbolId s) { return s >= 0 ? tokens[s].name : vars[-s].name; }
+
+SymbolId newsym(const char* name, int kind, int value) {
+    int h = symhash(name);
+    for (ListNode* p = buckets[h]; p; p = p->next)
+        if (std::strcmp(symname(p->value), name) == 0) return p->value;
+    if (tracelevel == 1)
+        std::printf("newsym %s (%s, value %d)\n", name, kind == KIND_TOKEN ? "token" : "var", value);
+    int len = static_cast<int>(std::strlen(name));
+    if (kind == KIND_TOKEN) {
+        if (ntoken == token_capacity - 1) {
+            tokens = xresize(tokens, token_capacity, token_capacity + 10);
+            token_capacity += 10;
+        }
+        if (len > maxtoklen) maxtoklen = len;
+        tokens[ntoken] = TokenRecord{xstrdup(name), value, 0, 0, 0};
+        buckets[h] = pushnode(buckets[h], ntoken);
+        return ntoken++;
+    }
+    if (nvar == var_capacity - 1) {
+        vars = xresize(vars, var_capacity, var_capacity + 10);
+        var_capacity += 10;
+    }
+    if (len > maxvarlen) maxvarlen = len;
+    vars[nvar] = VariableRecord{xstrdup(name), nullptr, nullptr, nullptr, nullptr, 0};
+    buckets[h] = pushnode(buckets[h], -nvar);
+    return -(nvar++);
+}
+
+void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec) {
+    if (tracelevel == 1) {
+        std::printf("newrule %s: ", vars[lhs].name);
+        if (nrule > 0)
+            for (const SymbolId* p = rhs; p < rhs_end; p++) std::printf("%s ", symname(*p));
+    }
+    if (nrule == rule_capacity - 1) {
+        rules = xresize(rules, rule_capacity, rule_capacity + 10);
+        rmap = xresize(rmap, rule_capacity, rule_capacity + 10);
+        rule_capacity += 10;
+    }
+    int n = static_cast<int>(rhs_end - rhs);
+    RuleRecord& r = rules[nrule];
+    r.lhs = lhs;
+    r.prec = prec;
+    r.lookset_list = nullptr;
+    r.lookset = nullptr;
+    r.rhs = nullptr;
+    if (n > 0) {
+        r.rhs = xnew<SymbolId>(n);
+        std::memcpy(r.rhs, rhs, n * sizeof(SymbolId));
+    }
+    r.rhs_end = r.rhs + n;
+    nrule++;
+    maxival += n + 1;
+}
+
+void init_symbols() {
+    for (ListNode*& b : buckets) b = nullptr;
+    ntoken = nvar = nrule = 0;
+    maxtoklen = maxvarlen = maxival = 0;
+    token_capacity = 40;
+    var_capacity = 80;
+    rule_capacity = 160;
+    tokens = xnew<TokenRecord>(token_capacity);
+    vars = xnew<VariableRecord>(var_capacity);
+    rules = xnew<RuleRecord>(rule_capacity);
+    rmap = xnew<int32_t>(rule_capacity);
+    newsym("$accept", KIND_VARIABLE, 0);
+    vars[0].rules_list = pushnode(nullptr, 0);
+    newsym("$end", KIND_TOKEN, 0);
+    newsym("error", KIND_TOKEN, 256);
+    const SymbolId rhs[2] = {0, 0};
+    newrule(0, rhs, rhs + 2, 0);
+}
+
+} // namespace vorg

@@ -1,0 +1,273 @@
+// Runs every case folder under tests/cases against the real vorg binary.
+//
+// A case folder holds:
+//   cmd      the arguments after the program name, separated by blanks ('...' groups words)
+//   env      optional NAME=VALUE lines; {dir} in a value is the run's working directory
+//   stdin    optional standard input (otherwise the input is empty)
+//   in/      files copied into the fresh working directory before the run
+//   stdout, stderr   expected output (a missing file means no output)
+//   status   expected exit status (missing means 0)
+//   out/     files expected in the working directory afterwards, byte for byte
+//   absent   names of files that must not exist afterwards, one per line
+// In expected texts "{*}" matches any run of characters within a line.
+// Unless the command sets a trace level (-z), no temporary file may be left behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> split_args(const std::string& text) {
+    std::vector<std::string> args;
+    std::string cur;
+    bool in_word = false, quoted = false;
+    for (char c : text) {
+        if (quoted) {
+            if (c == '\'') quoted = false;
+            else cur += c;
+        } else if (c == '\'') {
+            quoted = in_word = true;
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            if (in_word) args.push_back(cur);
+            cur.clear();
+            in_word = false;
+        } else {
+            cur += c;
+            in_word = true;
+        }
+    }
+    if (in_word) args.push_back(cur);
+    return args;
+}
+
+// Glob match of one line where "{*}" stands for any text.
+bool line_matches(const std::string& pat, const std::string& s) {
+    size_t star = pat.find("{*}");
+    if (star == std::string::npos) return pat == s;
+    std::string head = pat.substr(0, star), rest = pat.substr(star + 3);
+    if (s.compare(0, head.size(), head) != 0) return false;
+    for (size_t i = head.size(); i <= s.size(); i++)
+        if (line_matches(rest, s.substr(i))) return true;
+    return false;
+}
+
+std::vector<std::string> lines_of(const std::string& s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t nl = s.find('\n', start);
+        if (nl == std::string::npos) {
+            out.push_back(s.substr(start));
+            break;
+        }
+        out.push_back(s.substr(start, nl - start));
+        start = nl + 1;
+    }
+    return out;
+}
+
+bool text_matches(const std::string& expected, const std::string& actual) {
+    if (expected.find("{*}") == std::string::npos) return expected == actual;
+    auto e = lines_of(expected), a = lines_of(actual);
+    if (e.size() != a.size()) return false;
+    for (size_t i = 0; i < e.size(); i++)
+        if (!line_matches(e[i], a[i])) return false;
+    return true;
+}
+
+struct RunResult {
+    std::string out, err;
+    int status;
+};
+
+RunResult run_vorg(const fs::path& dir, const std::vector<std::string>& args,
+                   const std::vector<std::string>& env, const std::string& input) {
+    fs::path in = dir / ".stdin", out = dir / ".stdout", err = dir / ".stderr";
+    std::ofstream(in, std::ios::binary) << input;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        int fi = open(in.c_str(), O_RDONLY), fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+            fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fi, 0);
+        dup2(fo, 1);
+        dup2(fe, 2);
+        unlink(in.c_str());
+        unsetenv("ROOTDIR");
+        unsetenv("TMPDIR");
+        for (const auto& e : env) putenv(strdup(e.c_str()));
+        std::vector<char*> argv;
+        argv.push_back(strdup("vorg"));
+        for (const auto& a : args) argv.push_back(strdup(a.c_str()));
+        argv.push_back(nullptr);
+        execv(VORG_BINARY, argv.data());
+        _exit(127);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    RunResult r{slurp(out), slurp(err), WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st)};
+    fs::remove(out);
+    fs::remove(err);
+    return r;
+}
+
+bool is_temp_name(const std::string& n) {
+    return n.size() == 12 && n.compare(0, 3, "vor") == 0 && std::strchr("tabd", n[3]) && n[8] == '.';
+}
+
+class Case : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Case, Runs) {
+    fs::path cdir = fs::path(CASES_DIR) / GetParam();
+    fs::path work = fs::temp_directory_path() / ("vorg-case-" + std::to_string(getpid()) + "-" + GetParam());
+    fs::remove_all(work);
+    fs::create_directories(work);
+    if (fs::exists(cdir / "in"))
+        fs::copy(cdir / "in", work, fs::copy_options::recursive);
+
+    std::string cmd = slurp(cdir / "cmd");
+    std::vector<std::string> env;
+    if (fs::exists(cdir / "env"))
+        for (auto& line : lines_of(slurp(cdir / "env"))) {
+            if (line.empty()) continue;
+            size_t at;
+            while ((at = line.find("{dir}")) != std::string::npos) line.replace(at, 5, work.string());
+            env.push_back(line);
+        }
+    std::string input = fs::exists(cdir / "stdin") ? slurp(cdir / "stdin") : "";
+    RunResult r = run_vorg(work, split_args(cmd), env, input);
+
+    auto expect_text = [&](const char* name, const std::string& actual) {
+        std::string expected = fs::exists(cdir / name) ? slurp(cdir / name) : "";
+        EXPECT_TRUE(text_matches(expected, actual))
+            << name << " differs.\n--- expected ---\n" << expected << "--- actual ---\n" << actual;
+    };
+    expect_text("stdout", r.out);
+    expect_text("stderr", r.err);
+    int status = fs::exists(cdir / "status") ? std::atoi(slurp(cdir / "status").c_str()) : 0;
+    EXPECT_EQ(r.status, status);
+
+    if (fs::exists(cdir / "out")) {
+        for (auto& e : fs::recursive_directory_iterator(cdir / "out")) {
+            if (!e.is_regular_file()) continue;
+            fs::path rel = fs::relative(e.path(), cdir / "out");
+            ASSERT_TRUE(fs::exists(work / rel)) << rel << " was not written";
+            std::string expected = slurp(e.path()), actual = slurp(work / rel);
+            EXPECT_TRUE(text_matches(expected, actual))
+                << rel << " differs.\n--- expected ---\n" << expected << "--- actual ---\n" << actual;
+        }
+    }
+    if (fs::exists(cdir / "absent")) {
+        for (auto& name : lines_of(slurp(cdir / "absent"))) {
+            if (!name.empty()) {
+                EXPECT_FALSE(fs::exists(work / name)) << name << " exists";
+            }
+        }
+    }
+    if (cmd.find("-z") == std::string::npos) {
+        for (auto& e : fs::recursive_directory_iterator(work)) {
+            EXPECT_FALSE(is_temp_name(e.path().filename().string()))
+                << "temporary file left behind: " << e.path().filename();
+        }
+    }
+
+    if (!HasFailure()) fs::remove_all(work);
+}
+
+std::vector<std::string> case_names() {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(CASES_DIR))
+        if (e.is_directory() && fs::exists(e.path() / "cmd")) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
+    std::string n = info.param;
+    for (char& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(E2E, Case, ::testing::ValuesIn(case_names()), test_name);
+
+// An interrupt while vorg waits for its grammar on standard input: status 2, no output, and
+// the temporary files are gone (kept with a trace level).
+void interrupt_run(bool traced, int* status, std::string* err, int* temps_left) {
+    fs::path work = fs::temp_directory_path() / ("vorg-int-" + std::to_string(getpid()) + (traced ? "z" : ""));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    int pipefd[2];
+    ASSERT_EQ(pipe(pipefd), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(work.c_str()) != 0) _exit(127);
+        dup2(pipefd[0], 0);
+        close(pipefd[1]);
+        int fe = open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fe, 2);
+        int fo = open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fo, 1);
+        if (traced) execl(VORG_BINARY, "vorg", "-z", "1", "-", (char*)nullptr);
+        else execl(VORG_BINARY, "vorg", "-", (char*)nullptr);
+        _exit(127);
+    }
+    close(pipefd[0]);
+    // Wait until the run has made its temporary files, then interrupt it.
+    for (int i = 0; i < 500; i++) {
+        int n = 0;
+        for (auto& e : fs::directory_iterator(work)) n += is_temp_name(e.path().filename().string());
+        if (n >= 2) break;
+        usleep(10000);
+    }
+    usleep(50000);
+    kill(pid, SIGINT);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    close(pipefd[1]);
+    *status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    *err = slurp(work / "err.txt");
+    *temps_left = 0;
+    for (auto& e : fs::directory_iterator(work)) *temps_left += is_temp_name(e.path().filename().string());
+    fs::remove_all(work);
+}
+
+TEST(Interrupt, EndsWithStatusTwoAndRemovesTemporaryFiles) {
+    int status, left;
+    std::string err;
+    interrupt_run(false, &status, &err, &left);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(left, 0);
+}
+
+TEST(Interrupt, KeepsTemporaryFilesWithATraceLevel) {
+    int status, left;
+    std::string err;
+    interrupt_run(true, &status, &err, &left);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(left, 2);
+}
+
+} // namespace
