@@ -1,11 +1,26 @@
-// The verbose listing: the rules section, and the texts shared with the state listing.
+// The verbose listing: the rules section, the state blocks, the conflict table or report and
+// the rules never reduced. The state blocks are written from inside outact as it builds rows.
 #pragma once
+
+#include "tables/tables.h"
+
+#include <cstdint>
 
 namespace vorg {
 
 // The nine-character rule-number column.
 const char* rule_tag(int rule);
+// The trace dump of rules, variables and terminals (tracelevel 1 to 3).
 void dump_grammar();
+// The rules section of the listing.
 void list_rules();
+// State block, first part: "State %d", the listed items, a blank line.
+void list_state_head(int32_t state);
+// State block, last part: the actions that differ from the default d, the default, the gotos.
+void list_state_actions(int32_t state, const ActionCode* row, ActionCode d);
+// The conflict table (listing) or the conflict report (standard output).
+void report_conflicts();
+// The rules never reduced; then releases the states and rule data no later step reads.
+void rules_not_reduced();
 
 } // namespace vorg

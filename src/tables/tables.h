@@ -19,6 +19,11 @@ struct ConflictRecord {
 extern ConflictRecord* conflicts;
 extern int nconflicts;
 
+extern uint16_t* reduced_rules; // bit set over rule numbers: some table entry reduces by it
+
+// "lookahead", "error", "accept", "shift %d" or "reduce (%d)"; a static buffer.
+const char* action_name(ActionCode code);
+
 extern int32_t* rinverse; // mapped index -> rule number
 extern int32_t* smap;     // old state number -> new state number
 extern int32_t Lo, Hi;    // mapped indices Lo .. Hi-1 are reduced by eliminated simple states
