@@ -1,0 +1,53 @@
+// The grammar fixture builds the rule store the way the end of reading leaves it.
+#include "grammar_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorg;
+using vorg::fixture::build_grammar;
+using vorg::fixture::sym;
+
+TEST(GrammarFixture, NumbersSymbolsAndRulesAndCompletesRuleZero) {
+    build_grammar("S : a S b | c ;");
+    EXPECT_EQ(ntoken, 5); // $end error a b c
+    EXPECT_EQ(nvar, 2);   // $accept S
+    EXPECT_EQ(nrule, 6);  // rule 0, two rules, three placeholders
+    EXPECT_EQ(sym("S"), -1);
+    EXPECT_EQ(sym("a"), 2);
+    EXPECT_EQ(sym("c"), 4);
+    EXPECT_EQ(rules[0].rhs[0], -1);
+    EXPECT_EQ(rules[0].rhs[1], 0);
+    ASSERT_EQ(rules[1].rhs_end - rules[1].rhs, 3);
+    EXPECT_EQ(rules[1].rhs[1], -1);
+    EXPECT_EQ(rules[4].rhs, rules[4].rhs_end);
+    EXPECT_EQ(maxival, 3 + 4 + 2 + 3);
+    // The rules list of S runs newest first.
+    EXPECT_EQ(vars[1].rules_list->value, 2);
+    EXPECT_EQ(vars[1].rules_list->next->value, 1);
+    EXPECT_EQ(tokenset_words, 1);
+    EXPECT_EQ(varset_words, 1);
+}
+
+TEST(GrammarFixture, MapsActionRulesFirstThenTheOthersInOrder) {
+    build_grammar("A : x {} ; B : y ; C : z {} ;");
+    const int expected[] = {5, 3, 6, 4, 0, 1, 2};
+    ASSERT_EQ(nrule, 7);
+    for (int r = 0; r < nrule; r++) EXPECT_EQ(rmap[r], expected[r]) << "rule " << r;
+}
+
+TEST(GrammarFixture, LeftSidesAreVariablesAndDeclarationsFixOrderAndPrecedence) {
+    build_grammar("%token '*' '+' ; %left '+' ; %left '*' ; "
+                  "expr : expr '+' expr | expr '*' expr %prec '+' | n [^ n ] ;");
+    EXPECT_EQ(sym("'*'"), 2);
+    EXPECT_EQ(sym("'+'"), 3);
+    EXPECT_EQ(sym("expr"), -1);
+    EXPECT_EQ(tokens[3].prec, 1);
+    EXPECT_EQ(tokens[2].prec, 2);
+    EXPECT_EQ(tokens[2].assoc, 1);
+    EXPECT_EQ(rules[1].prec, 0);
+    EXPECT_EQ(rules[2].prec, 1);
+    ASSERT_NE(rules[3].lookset, nullptr);
+    EXPECT_FALSE(set_has(rules[3].lookset, sym("n")));
+    EXPECT_TRUE(set_has(rules[3].lookset, 0));
+    EXPECT_EQ(rmap[3], 3); // a rule with a lookahead set comes before the plain ones
+}

@@ -1,0 +1,149 @@
+// Builds a grammar straight into the rule store, without the grammar reader, and completes it
+// the way the end of reading does (rule 0's start symbol, the three placeholder rules, rmap,
+// the set word counts). Writes tokens, vars, rules, rmap, tokenset_words and varset_words.
+//
+// The text is a list of declarations and rules separated by blanks:
+//
+//   build_grammar("S : a S b | c ;");
+//   build_grammar("%token x y ;  %left '+' ;  %left '*' ;  E : E '+' E | E '*' E %prec '*' | x ;");
+//
+// - A rule is `Name : alt | alt ... ;`. An empty alternative is written as nothing.
+// - Variables are the names used as a left side anywhere in the text, the names listed after
+//   `%var`, and any name that starts with an upper-case letter or '$'. Every other name
+//   (quoted literals such as '+' included) is a token.
+// - Symbols are numbered in the order of their first appearance in the text, so `%token` and
+//   `%var` declarations placed first fix the numbering. Tokens come after $end (0) and
+//   error (1); variables after $accept (0).
+// - `%left`, `%right`, `%nonassoc` each open the next precedence level (1, 2, ...) for the
+//   tokens up to the `;`. In an alternative `%prec t` gives the rule t's level, `{}` marks the
+//   rule as having an action (it gets the next mapped index from 3 on, in order), and
+//   `[ a b ]` or `[^ a b ]` gives it a lookahead set.
+// - `%start S` chooses the start symbol; otherwise it is the first rule's left side.
+//
+// Rules are numbered 1, 2, ... in the order of the alternatives; the placeholder rules follow.
+#pragma once
+
+#include "automaton/bitset.h"
+#include "reader/grammar.h"
+
+#include <cctype>
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vorg::fixture {
+
+// The SymbolId of a name entered by build_grammar (found by a scan, so it still works after
+// the name hash has been cleared). Symbol 0 is returned for an unknown name.
+inline SymbolId sym(const char* name) {
+    for (int t = 0; t < ntoken; t++)
+        if (std::strcmp(tokens[t].name, name) == 0) return t;
+    for (int v = 0; v < nvar; v++)
+        if (std::strcmp(vars[v].name, name) == 0) return -v;
+    return 0;
+}
+
+inline void build_grammar(const char* text) {
+    std::vector<std::string> words;
+    {
+        std::istringstream in(text);
+        std::string w;
+        while (in >> w) words.push_back(w);
+    }
+    std::set<std::string> varnames;
+    for (size_t i = 0; i + 1 < words.size(); i++)
+        if (words[i + 1] == ":") varnames.insert(words[i]);
+    auto is_var = [&](const std::string& w) {
+        return varnames.count(w) || std::isupper(static_cast<unsigned char>(w[0])) || w[0] == '$';
+    };
+    auto enter = [&](const std::string& w) {
+        return newsym(w.c_str(), is_var(w) ? KIND_VARIABLE : KIND_TOKEN, 0);
+    };
+
+    init_symbols();
+    SymbolId start = 0;
+    int level = 0, rin = 3;
+    size_t i = 0;
+    while (i < words.size()) {
+        const std::string& w = words[i];
+        if (w == "%token" || w == "%var" || w == "%left" || w == "%right" || w == "%nonassoc") {
+            int assoc = w == "%left" ? 1 : w == "%right" ? 2 : w == "%nonassoc" ? 3 : 0;
+            if (assoc) level++;
+            for (i++; i < words.size() && words[i] != ";"; i++) {
+                if (w == "%var") varnames.insert(words[i]);
+                SymbolId s = enter(words[i]);
+                if (assoc && s >= 0) {
+                    tokens[s].prec = level;
+                    tokens[s].assoc = assoc;
+                }
+            }
+            i++;
+            continue;
+        }
+        if (w == "%start") {
+            start = enter(words[i + 1]);
+            i += 2;
+            continue;
+        }
+        // A rule: Name : alternatives ;
+        SymbolId lhs = enter(w);
+        if (start == 0) start = lhs;
+        i += 2; // the name and the colon
+        for (;;) {
+            std::vector<SymbolId> rhs;
+            int prec = 0;
+            bool action = false;
+            ListNode* lookset = nullptr;
+            while (i < words.size() && words[i] != "|" && words[i] != ";") {
+                const std::string& s = words[i++];
+                if (s == "%prec") {
+                    prec = tokens[enter(words[i++])].prec;
+                } else if (s == "{}") {
+                    action = true;
+                } else if (s == "[" || s == "[^") {
+                    lookset = newnode(s == "[" ? 1 : -1);
+                    for (; words[i] != "]"; i++) {
+                        ListNode* head = lookset;
+                        head->next = insertsorted(head->next, enter(words[i]));
+                    }
+                    i++;
+                } else {
+                    rhs.push_back(enter(s));
+                }
+            }
+            vars[-lhs].rules_list = pushnode(vars[-lhs].rules_list, nrule);
+            rmap[nrule] = action ? rin++ : -1;
+            newrule(-lhs, rhs.data(), rhs.data() + rhs.size(), prec);
+            rules[nrule - 1].lookset_list = lookset;
+            if (i >= words.size() || words[i++] == ";") break;
+        }
+    }
+
+    // What the end of reading does.
+    for (int m = 0; m < 3; m++) {
+        rmap[nrule] = m;
+        newrule(0, nullptr, nullptr, 0);
+    }
+    rules[0].rhs[0] = start;
+    tokenset_words = set_words(ntoken);
+    varset_words = set_words(nvar);
+    rmap[0] = -1;
+    int j = rin;
+    for (int r = 0; r < nrule; r++) {
+        ListNode* list = rules[r].lookset_list;
+        if (!list) continue;
+        if (rmap[r] < 0) rmap[r] = j++;
+        uint16_t* set = set_new(tokenset_words);
+        for (ListNode* p = list->next; p; p = p->next) set_add(set, p->value);
+        if (list->value < 0) set_complement(set, tokenset_words);
+        freelist(list);
+        rules[r].lookset_list = nullptr;
+        rules[r].lookset = set;
+    }
+    for (int r = 0; r < nrule; r++)
+        if (rmap[r] < 0) rmap[r] = j++;
+}
+
+} // namespace vorg::fixture
