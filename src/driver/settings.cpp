@@ -3,6 +3,7 @@
 #include "driver/settings.h"
 
 #include "driver/diagnostics.h"
+#include "driver/memory.h"
 #include "driver/signals.h"
 #include "output/output.h"
 #include "reader/grammar.h"
@@ -109,7 +110,7 @@ const char* progname(char* argv0) {
 
 static char* malloc_copy(const char* text) {
     char* p = static_cast<char*>(std::malloc(std::strlen(text) + 1));
-    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(0));
+    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
     std::strcpy(p, text);
     return p;
 }
@@ -121,7 +122,7 @@ char* rootpath(const char* path) {
     size_t n = std::strlen(root);
     if (n > 0 && (root[n - 1] == '/' || root[n - 1] == '\\')) n--;
     char* p = static_cast<char*>(std::malloc(n + std::strlen(path) + 1));
-    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(0));
+    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
     std::memcpy(p, root, n);
     std::strcpy(p + n, path);
     return p;
@@ -210,6 +211,13 @@ void remove_temp(TempFile& t) {
         unlink(t.name);
         t.exists = false;
     }
+}
+
+void cut_extension(char* path) {
+    char* base = path;
+    for (char* p = path; *p; p++)
+        if (*p == '/' || *p == '\\') base = p + 1;
+    if (char* dot = std::strrchr(base, '.'); dot && dot[1]) dot[2] = '\0';
 }
 
 // The value of an option that takes the next argument.
@@ -308,12 +316,7 @@ void setup(int argc, char** argv) {
     // The prototype: the descriptor's path under ROOTDIR, or -P; C keeps one character of
     // the extension of the last path component (".cpp" becomes ".c").
     if (!protoname) protoname = rootpath(descriptor().prototype_path);
-    if (language == LANG_C) {
-        char* base = protoname;
-        for (char* p = protoname; *p; p++)
-            if (*p == '/' || *p == '\\') base = p + 1;
-        if (char* dot = std::strrchr(base, '.'); dot && dot[1]) dot[2] = '\0';
-    }
+    if (language == LANG_C) cut_extension(protoname);
 
     if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
         cannot("open grammar file \"%s\"", grammar);
@@ -322,12 +325,16 @@ void setup(int argc, char** argv) {
     if (language != LANG_C && !headername) headername = default_header_name[language];
 
     // The file prefix replaces the leading "y" of every default name.
+    // The composed names live to the end of the run.
+    static char* composed[3];
+    static int ncomposed = 0;
     auto prefixed = [&](const char* name) -> const char* {
         if (!fileprefix) return name;
-        char* p = malloc_copy(fileprefix);
-        p = static_cast<char*>(std::realloc(p, std::strlen(fileprefix) + std::strlen(name)));
+        char* p = static_cast<char*>(std::malloc(std::strlen(fileprefix) + std::strlen(name)));
+        if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+        std::strcpy(p, fileprefix);
         std::strcat(p, name + 1);
-        return p;
+        return composed[ncomposed++] = p;
     };
     if (headername && !header_given) headername = prefixed(headername);
     if (listname && !list_given) listname = prefixed(listname);

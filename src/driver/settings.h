@@ -44,6 +44,8 @@ void setup(int argc, char** argv);
 const char* progname(char* argv0);
 // Prefixes an absolute path with ROOTDIR when it is set. The result is a new malloc'd text.
 char* rootpath(const char* path);
+// Keeps at most one character after the last "." of the path's last component.
+void cut_extension(char* path);
 // The directory temporary files go to: the first of dir, TMPDIR, ROOTDIR's /tmp and "." in
 // which a file can be created; null when there is none.
 const char* temp_dir(const char* dir);

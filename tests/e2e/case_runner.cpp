@@ -9,7 +9,8 @@
 //   status   expected exit status (missing means 0)
 //   out/     files expected in the working directory afterwards, byte for byte
 //   absent   names of files that must not exist afterwards, one per line
-// In expected texts "{*}" matches any run of characters within a line.
+// In expected texts "{*}" matches any run of characters within a line, and a line that is just
+// "{**}" matches any number of whole lines.
 // Unless the command sets a trace level (-z), no temporary file may be left behind.
 #include <gtest/gtest.h>
 
@@ -86,13 +87,22 @@ std::vector<std::string> lines_of(const std::string& s) {
     return out;
 }
 
+bool lines_match(const std::vector<std::string>& e, size_t i, const std::vector<std::string>& a,
+                 size_t j) {
+    for (; i < e.size(); i++, j++) {
+        if (e[i] == "{**}") {
+            for (size_t k = j; k <= a.size(); k++)
+                if (lines_match(e, i + 1, a, k)) return true;
+            return false;
+        }
+        if (j >= a.size() || !line_matches(e[i], a[j])) return false;
+    }
+    return j == a.size();
+}
+
 bool text_matches(const std::string& expected, const std::string& actual) {
-    if (expected.find("{*}") == std::string::npos) return expected == actual;
-    auto e = lines_of(expected), a = lines_of(actual);
-    if (e.size() != a.size()) return false;
-    for (size_t i = 0; i < e.size(); i++)
-        if (!line_matches(e[i], a[i])) return false;
-    return true;
+    if (expected.find("{*") == std::string::npos) return expected == actual;
+    return lines_match(lines_of(expected), 0, lines_of(actual), 0);
 }
 
 struct RunResult {
@@ -271,3 +281,21 @@ TEST(Interrupt, KeepsTemporaryFilesWithATraceLevel) {
 }
 
 } // namespace
+
+// "--case NAME" runs that one case (and fails when there is no such case); otherwise the
+// usual GoogleTest command line applies.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--case") {
+        std::string name = argv[2];
+        if (!fs::exists(fs::path(CASES_DIR) / name / "cmd")) {
+            std::fprintf(stderr, "no case %s\n", name.c_str());
+            return 1;
+        }
+        std::string id = "E2E/Case.Runs/" + name;
+        for (size_t i = id.size() - name.size(); i < id.size(); i++)
+            if (!isalnum(static_cast<unsigned char>(id[i]))) id[i] = '_';
+        ::testing::GTEST_FLAG(filter) = id;
+    }
+    return RUN_ALL_TESTS();
+}

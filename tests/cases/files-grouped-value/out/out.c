@@ -1,0 +1,2 @@
+/* vorg -ov out.c -P p g.y */
+{**}
