@@ -5,8 +5,13 @@ namespace vorg {
 
 // Called when the name prefix is fixed: the Turbo Pascal debug definition and stage 0.
 void start_parser_output();
+// Copies stage 0, 1 or 2 of the prototype into the parser file (stage 1 with the actions).
 void copy_prototype_stage(int stage);
+// Copies the third section of the grammar file (after the second "%%").
 void copy_user_code();
+// Turbo Pascal: appends the saved user code to the parser file (between stages 1 and 2).
 void append_user_code();
+// Closes the prototype so that a later stage opens it afresh (for tests that run twice).
+void reset_parser_output();
 
 } // namespace vorg

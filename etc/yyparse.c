@@ -1,0 +1,3 @@
+/* placeholder */
+int yyparse(void);
+$@$A$A$@

@@ -1,0 +1,222 @@
+// Parser file assembly: copies the parser prototype into the parser file in three stages,
+// expanding its "$" escapes and the "yy"/"YY" name prefixes, inserts the action text
+// (actiontemp) at $A, and places the grammar file's user code (codetemp for Turbo Pascal).
+#include "output/parser_output.h"
+
+#include "driver/diagnostics.h"
+#include "driver/settings.h"
+#include "output/builtin_prototypes.h"
+#include "output/output.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace vorg {
+
+// Provided by the declarations of the grammar reader; weak stand-ins keep the output testable
+// on its own and give way to the reader's definitions when those are linked.
+__attribute__((weak)) char* prefix_lower = const_cast<char*>("yy");
+__attribute__((weak)) char* prefix_upper = const_cast<char*>("YY");
+__attribute__((weak)) void write_line_marker(FILE* destination, bool newline_first) {
+    if (!destination) return;
+    if (newline_first) std::fputc('\n', destination);
+    if (language == LANG_PASCAL && !lflag)
+        std::fprintf(destination, descriptor().line_form, lineno, grammarname);
+}
+__attribute__((weak)) int grammar_getc() {
+    return std::getchar();
+}
+
+static FILE* prototype = nullptr;    // the prototype stream, open from the first stage on
+static bool user_code_saved = false; // codetemp holds the Turbo Pascal user code
+
+// The prototype path the run chose by default (no -P): the descriptor's path under ROOTDIR,
+// cut to ".c" for C. Only a default path may fall back to the copy built into the program.
+static bool is_default_prototype() {
+    char* path = rootpath(descriptor().prototype_path);
+    if (language == LANG_C) {
+        char* base = path;
+        for (char* p = path; *p; p++)
+            if (*p == '/' || *p == '\\') base = p + 1;
+        if (char* dot = std::strrchr(base, '.'); dot && dot[1]) dot[2] = '\0';
+    }
+    bool same = std::strcmp(path, protoname) == 0;
+    std::free(path);
+    return same;
+}
+
+// Opens the prototype: the named file, or, when the default file is missing, the built-in copy
+// of the language's prototype read from memory. A missing -P file ends the run as before.
+static FILE* open_prototype() {
+    if (FILE* f = std::fopen(protoname, "r")) return f;
+    if (is_default_prototype()) {
+        size_t size = 0;
+        if (const char* text = builtin_prototype(language, &size); text && size > 0)
+            if (FILE* f = fmemopen(const_cast<char*>(text), size, "r")) return f;
+    }
+    return openfile(protoname, "r");
+}
+
+// Copies the action text from where it stands into the parser file, up to the separator (a
+// newline followed by "%%") or the end. A newline is held back until the characters after it
+// show that it is not the separator's; a newline that ends the text is dropped.
+static void copy_action_text(FILE* actions) {
+    int c = std::getc(actions);
+    while (c != EOF) {
+        if (c == '\n') {
+            int next = std::getc(actions);
+            if (next == EOF) return;
+            if (next == '%') {
+                int after = std::getc(actions);
+                if (after == '%') return;
+                if (after != EOF) std::ungetc(after, actions);
+            }
+            if (parserfile) std::fputc('\n', parserfile);
+            c = next;
+            continue;
+        }
+        if (parserfile) std::fputc(c, parserfile);
+        c = std::getc(actions);
+    }
+}
+
+static void put(FILE* destination, int c) {
+    if (destination) std::fputc(c, destination);
+}
+static void puts_to(FILE* destination, const char* text) {
+    if (destination) std::fputs(text, destination);
+}
+
+// Copies one stage of the prototype, from where the last stage stopped to the next "$@" or the
+// end of the prototype. "yy" and "YY" become the prefixes; "$" starts an escape. $H without a
+// header file discards the text up to the next $E (escapes still act), so optional header
+// text in a prototype never cuts a parser file short.
+static void copy_stage_text(int stage, FILE* actions) {
+    FILE* destination = parserfile;
+    for (;;) {
+        int c = std::getc(prototype);
+        if (c == EOF) return;
+        if (c == 'y' || c == 'Y') {
+            int next = std::getc(prototype);
+            if (next == c) {
+                puts_to(destination, c == 'y' ? prefix_lower : prefix_upper);
+                continue;
+            }
+            put(destination, c);
+            if (next == EOF) return;
+            put(destination, next);
+            continue;
+        }
+        if (c != '$') {
+            put(destination, c);
+            continue;
+        }
+        int e = std::getc(prototype);
+        switch (e) {
+        case EOF:
+            put(destination, '$');
+            return;
+        case '@':
+            return;
+        case 'A':
+            if (stage == 1) copy_action_text(actions);
+            break;
+        case 'E':
+            destination = parserfile;
+            break;
+        case 'H':
+            destination = headerfile;
+            break;
+        case 'L':
+            if (lflag) {
+                while ((c = std::getc(prototype)) != EOF && c != '\n') {
+                }
+                if (c == EOF) return;
+            }
+            break;
+        case 'P':
+            puts_to(destination, protoname);
+            break;
+        case 'Y':
+            put(destination, tflag ? '1' : '0');
+            break;
+        case 'p':
+            puts_to(destination, prefix_lower);
+            break;
+        case '$':
+            put(destination, '$');
+            break;
+        default:
+            put(destination, '$');
+            put(destination, e);
+            break;
+        }
+    }
+}
+
+// The first output of the prototype, at the moment the name prefix is fixed: the Turbo Pascal
+// debug definition under -t, then stage 0.
+void start_parser_output() {
+    if (language == LANG_PASCAL && tflag && parserfile)
+        std::fprintf(parserfile, "{$DEFINE %sDEBUG}\n", prefix_upper);
+    copy_prototype_stage(0);
+}
+
+// One stage of the prototype copy. Stage 1 reads the action text for its $A escapes; the
+// Turbo Pascal parser file ends with a newline after stage 2.
+void copy_prototype_stage(int stage) {
+    if (!prototype) prototype = open_prototype();
+    FILE* actions = stage == 1 ? open_temp(actiontemp, "r") : nullptr;
+    copy_stage_text(stage, actions);
+    if (stage == 1) close_temp(actiontemp);
+    if (stage == 2 && language == LANG_PASCAL && parserfile) std::fputc('\n', parserfile);
+}
+
+// The third section of the grammar file (after the second "%%"), from its first non-blank
+// character to the end: straight into the parser file for C and C++, into codetemp for Turbo
+// Pascal (appended after stage 1), every Pascal line opened by a line marker.
+void copy_user_code() {
+    int c;
+    while ((c = grammar_getc()) != EOF && std::strchr(" \t\n\v\f\r", c)) {
+        if (c == '\n') lineno++;
+    }
+    if (c == EOF) return;
+    FILE* destination = parserfile;
+    if (language == LANG_PASCAL) {
+        destination = open_temp(codetemp, "w+");
+        user_code_saved = true;
+    }
+    write_line_marker(destination, false);
+    for (; c != EOF; c = grammar_getc()) {
+        put(destination, c);
+        if (c == '\n' && language == LANG_PASCAL) {
+            lineno++;
+            write_line_marker(destination, false);
+        }
+    }
+}
+
+// The saved Turbo Pascal user code goes into the parser file between stages 1 and 2; the
+// temporary file is deleted afterwards.
+void append_user_code() {
+    if (!user_code_saved) return;
+    user_code_saved = false;
+    FILE* saved = codetemp.stream;
+    std::rewind(saved);
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, saved)) > 0)
+        if (parserfile) std::fwrite(buffer, 1, n, parserfile);
+    close_temp(codetemp);
+    remove_temp(codetemp);
+}
+
+// Forgets the open prototype, so the next stage opens it afresh (used between test runs).
+void reset_parser_output() {
+    if (prototype) std::fclose(prototype);
+    prototype = nullptr;
+    user_code_saved = false;
+}
+
+} // namespace vorg

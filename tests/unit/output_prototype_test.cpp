@@ -1,0 +1,188 @@
+// The prototype copy of the parser file assembly: stages and stop marks, every escape, the
+// "yy"/"YY" substitution and the separator of the action text, on small prototypes.
+#include "driver/settings.h"
+#include "output/parser_output.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace vorg {
+extern char* prefix_lower;
+extern char* prefix_upper;
+} // namespace vorg
+
+using namespace vorg;
+
+namespace {
+
+std::string contents(FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    for (int c; (c = std::getc(f)) != EOF;) s += static_cast<char>(c);
+    return s;
+}
+
+// Runs stages 0..2 of a prototype with the given action text; returns the text of each stage
+// in the parser file, and what went into the header (when with_header).
+struct StageTexts {
+    std::string stage[3];
+    std::string header;
+};
+
+StageTexts run_prototype(const std::string& proto, const std::string& actions, bool with_header,
+                         const char* lower = "yy", const char* upper = "YY") {
+    char path[] = "/tmp/vorg_proto_XXXXXX";
+    int fd = mkstemp(path);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, proto.data(), proto.size()), static_cast<ssize_t>(proto.size()));
+    close(fd);
+    protoname = path;
+    prefix_lower = const_cast<char*>(lower);
+    prefix_upper = const_cast<char*>(upper);
+    actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
+    EXPECT_TRUE(tempname(actiontemp, "/tmp"));
+    FILE* a = open_temp(actiontemp, "w");
+    std::fputs(actions.c_str(), a);
+    close_temp(actiontemp);
+
+    parserfile = std::tmpfile();
+    headerfile = with_header ? std::tmpfile() : nullptr;
+    reset_parser_output();
+    StageTexts r;
+    long at = 0;
+    for (int stage = 0; stage < 3; stage++) {
+        copy_prototype_stage(stage);
+        std::string all = contents(parserfile);
+        r.stage[stage] = all.substr(at);
+        at = static_cast<long>(all.size());
+        std::fseek(parserfile, 0, SEEK_END);
+    }
+    if (headerfile) r.header = contents(headerfile);
+    reset_parser_output();
+    std::fclose(parserfile);
+    if (headerfile) std::fclose(headerfile);
+    parserfile = headerfile = nullptr;
+    unlink(path);
+    remove_temp(actiontemp);
+    close(actiontemp.fd);
+    std::free(actiontemp.name);
+    actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
+    return r;
+}
+
+struct Settings {
+    Settings() { language = LANG_C, lflag = false, tflag = false; }
+    ~Settings() { language = LANG_C, lflag = false, tflag = false; }
+};
+
+const char* two_actions = "\n%%\ncase YYr3: {\n\tone();\n} break;\n\ncase YYr4: {\n"
+                          "\ttwo();\n} break;\n";
+
+TEST(OutputPrototype, EscapesAndPrefixesInOneStage) {
+    Settings s;
+    struct Case {
+        const char* proto;
+        const char* expected;
+    } cases[] = {
+        {"yyparse yylex YYSTYPE", "myparse mylex MYSTYPE"},
+        {"yyy", "myy"},
+        {"y$A", "y$A"},
+        {"Y$$Y", "Y$0"},
+        {"$$ $x $", "$ $x $"},
+        {"end y", "end y"},
+        {"a$pb", "amyb"},
+        {"[$Y]", "[0]"},
+        {"$y", "$y"},
+        {"$Lline\nnext", "line\nnext"},
+        {"one\n$@two", "one\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run_prototype(c.proto, "\n%%", false, "my", "MY").stage[0], c.expected)
+            << c.proto;
+}
+
+TEST(OutputPrototype, StagesEndAtStopMarksAndCarryOn) {
+    Settings s;
+    StageTexts r = run_prototype("zero$@one$@two", "\n%%", false);
+    EXPECT_EQ(r.stage[0], "zero");
+    EXPECT_EQ(r.stage[1], "one");
+    EXPECT_EQ(r.stage[2], "two");
+    // A missing stop mark: the stage runs to the end and the later ones copy nothing.
+    r = run_prototype("all of it", "\n%%", false);
+    EXPECT_EQ(r.stage[0], "all of it");
+    EXPECT_EQ(r.stage[1], "");
+    EXPECT_EQ(r.stage[2], "");
+}
+
+TEST(OutputPrototype, ActionTextSplitsAtTheSeparator) {
+    Settings s;
+    // Without a rules-head block the first $A copies nothing, the second every case.
+    StageTexts r = run_prototype("$@yyparse() { $A $A }$@", two_actions, false);
+    EXPECT_EQ(r.stage[1], "yyparse() {  \ncase YYr3: {\n\tone();\n} break;\n\ncase YYr4: {\n"
+                          "\ttwo();\n} break; }");
+    // A block that ends with a newline before the separator; a further $A copies nothing.
+    r = run_prototype("$@[$A][$A][$A]$@", "int x;\n\n%%\ncase YYr3: {a} break;\n", false);
+    EXPECT_EQ(r.stage[1], "[int x;\n][\ncase YYr3: {a} break;][]");
+    // A percent sign after a newline that is not the separator is copied.
+    r = run_prototype("$@[$A]$@", "a\n%b\n\n%%", false);
+    EXPECT_EQ(r.stage[1], "[a\n%b\n]");
+    // $A outside stage 1 writes nothing.
+    EXPECT_EQ(run_prototype("[$A]", two_actions, false).stage[0], "[]");
+}
+
+TEST(OutputPrototype, LineEscapeUnderMinusL) {
+    Settings s;
+    const char* proto = "a\n$L#line 3 \"$P\"\nb\n";
+    lflag = true;
+    EXPECT_EQ(run_prototype(proto, "\n%%", false).stage[0], "a\nb\n");
+    lflag = false;
+    std::string out = run_prototype(proto, "\n%%", false).stage[0];
+    EXPECT_EQ(out.substr(0, 10), "a\n#line 3 ");
+    EXPECT_NE(out.find("/tmp/vorg_proto_"), std::string::npos);
+}
+
+TEST(OutputPrototype, HeaderEscapeWithAndWithoutHeaderFile) {
+    Settings s;
+    tflag = true;
+    const char* proto = "p1 $Hh yylval $Y $Ep2$@s1$Hh2$@s2";
+    StageTexts r = run_prototype(proto, "\n%%", true);
+    EXPECT_EQ(r.stage[0], "p1 p2");
+    EXPECT_EQ(r.stage[1], "s1");
+    EXPECT_EQ(r.stage[2], "s2");
+    EXPECT_EQ(r.header, "h yylval 1 h2");
+    // Without a header file the header text is dropped up to $E; the stop marks still act.
+    r = run_prototype(proto, "\n%%", false);
+    EXPECT_EQ(r.stage[0], "p1 p2");
+    EXPECT_EQ(r.stage[1], "s1");
+    EXPECT_EQ(r.stage[2], "s2");
+}
+
+TEST(OutputPrototype, PascalDebugDefinitionAndFinalNewline) {
+    Settings s;
+    language = LANG_PASCAL;
+    tflag = true;
+    char path[] = "/tmp/vorg_proto_XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_EQ(write(fd, "zero$@", 6), 6);
+    close(fd);
+    protoname = path;
+    prefix_upper = const_cast<char*>("PP");
+    parserfile = std::tmpfile();
+    reset_parser_output();
+    start_parser_output();
+    EXPECT_EQ(contents(parserfile), "{$DEFINE PPDEBUG}\nzero");
+    std::fseek(parserfile, 0, SEEK_END);
+    copy_prototype_stage(2);
+    EXPECT_EQ(contents(parserfile), "{$DEFINE PPDEBUG}\nzero\n");
+    reset_parser_output();
+    std::fclose(parserfile);
+    parserfile = nullptr;
+    unlink(path);
+}
+
+} // namespace
