@@ -26,32 +26,41 @@ struct TokenRecord {
 };
 
 struct VariableRecord {
-    char* name;            // the name
-    ListNode* rules_list;  // while reading: numbers of the rules defining it, newest first
-    int32_t* rules;        // after squeezing: those rule numbers as an array (null when none)
-    int32_t* rules_end;    // end of that array
-    uint16_t* closure;     // closure item set (analysis); null until then
-    int type;              // index in the type table, 0 = none
+    char* name;           // the name
+    ListNode* rules_list; // while reading: numbers of the rules defining it, newest first
+    int32_t* rules;       // after squeezing: those rule numbers as an array (null when none)
+    int32_t* rules_end;   // end of that array
+    uint16_t* closure;    // closure item set (analysis); null until then
+    int type;             // index in the type table, 0 = none
 };
 
 struct RuleRecord {
-    int32_t lhs;           // variable number of the left side (not negated)
-    SymbolId* rhs;         // right side, null when empty
-    SymbolId* rhs_end;     // end of the right side (equal to rhs when empty)
-    int prec;              // precedence level, 0 = none
+    int32_t lhs;            // variable number of the left side (not negated)
+    SymbolId* rhs;          // right side, null when empty
+    SymbolId* rhs_end;      // end of the right side (equal to rhs when empty)
+    int prec;               // precedence level, 0 = none
     ListNode* lookset_list; // while reading: the explicit lookahead set (head node holds the sign)
-    uint16_t* lookset;     // after reading: that set as a token bit set; null when none
+    uint16_t* lookset;      // after reading: that set as a token bit set; null when none
 };
 
 extern TokenRecord* tokens;
 extern VariableRecord* vars;
 extern RuleRecord* rules;
-extern int ntoken, nvar, nrule;            // numbers of records in use
+extern int ntoken, nvar, nrule; // numbers of records in use
 extern int token_capacity, var_capacity, rule_capacity;
-extern int32_t* rmap;                      // mapped index of every rule (parallel to rules)
-extern int maxtoklen, maxvarlen;           // longest token and variable names so far
-extern int maxival;                        // number of items: sum of (right-side length + 1)
-extern ListNode* buckets[201];             // name hash: chains of SymbolIds, newest first
+extern int32_t* rmap;            // mapped index of every rule (parallel to rules)
+extern int maxtoklen, maxvarlen; // longest token and variable names so far
+extern int maxival;              // number of items: sum of (right-side length + 1)
+extern ListNode* buckets[201];   // name hash: chains of SymbolIds, newest first
+
+// Left by the declarations for the output writers and later phases.
+extern char* prefix_lower; // name prefix of generated arrays and variables ("yy" by default)
+extern char* prefix_upper; // the same with lower-case letters made upper case ("YY")
+extern char** type_names; // value-type names, entry 0 "NoneDefined"; released at the end of parsing
+extern int ntypes;        // entries of type_names in use
+extern bool types_used;   // a tag or a %union was seen
+extern SymbolId start_symbol; // the start symbol, 0 until one is known
+extern int rin;               // first mapped index after the rules with an action
 
 enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
 
@@ -63,12 +72,14 @@ SymbolId newsym(const char* name, int kind, int value);
 void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec);
 const char* symname(SymbolId s);
 int symhash(const char* name);
-inline bool is_token(SymbolId s) { return s >= 0; }
+inline bool is_token(SymbolId s) {
+    return s >= 0;
+}
 
 // Pooled list nodes.
 ListNode* newnode(int32_t value);
-ListNode* pushnode(ListNode* head, int32_t value);      // returns the new head
-ListNode* insertsorted(ListNode* head, int32_t value);  // returns the new head
+ListNode* pushnode(ListNode* head, int32_t value);     // returns the new head
+ListNode* insertsorted(ListNode* head, int32_t value); // returns the new head
 int listlen(const ListNode* list);
 // The values in list order as a new array (null for an empty list); the nodes go back to the pool.
 int32_t* listarray(ListNode* list, int32_t** end);

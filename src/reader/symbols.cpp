@@ -39,8 +39,10 @@ ListNode* newnode(int32_t value) {
     if (!free_nodes) {
         PoolBlock* b = xnew<PoolBlock>(1);
         b->next = nullptr;
-        if (pool_last) pool_last->next = b;
-        else pool_first = b;
+        if (pool_last)
+            pool_last->next = b;
+        else
+            pool_first = b;
         pool_last = b;
         link_block(b);
     }
@@ -110,20 +112,22 @@ void clearsyms() {
 
 int symhash(const char* name) {
     int16_t sum = 0;
-    for (const char* p = name; *p; p++)
-        sum = static_cast<int16_t>(sum + static_cast<int8_t>(*p));
+    for (const char* p = name; *p; p++) sum = static_cast<int16_t>(sum + static_cast<int8_t>(*p));
     int h = sum % 201;
     return h < 0 ? h + 201 : h;
 }
 
-const char* symname(SymbolId s) { return s >= 0 ? tokens[s].name : vars[-s].name; }
+const char* symname(SymbolId s) {
+    return s >= 0 ? tokens[s].name : vars[-s].name;
+}
 
 SymbolId newsym(const char* name, int kind, int value) {
     int h = symhash(name);
     for (ListNode* p = buckets[h]; p; p = p->next)
         if (std::strcmp(symname(p->value), name) == 0) return p->value;
     if (tracelevel == 1)
-        std::printf("newsym %s (%s, value %d)\n", name, kind == KIND_TOKEN ? "token" : "var", value);
+        std::printf("newsym %s (%s, value %d)\n", name, kind == KIND_TOKEN ? "token" : "var",
+                    value);
     int len = static_cast<int>(std::strlen(name));
     if (kind == KIND_TOKEN) {
         if (ntoken == token_capacity - 1) {

@@ -1,0 +1,19 @@
+// The header file and the value type: token definitions, the %union value type, the value
+// declarations at the first "%%" and the integer value type, with the parts of the same text
+// that the parser file carries.
+#pragma once
+
+namespace vorg {
+
+// One token definition, for a name that is an identifier or a quoted identifier such as 'IF'.
+void write_token_definition(const char* name, int value);
+// Reads the value-type declaration after "%union {" and writes it.
+void read_union();
+// The declarations of the parser's value variables (first "%%").
+void write_value_declarations();
+// The Turbo Pascal integer value type, when no type is used.
+void write_integer_type();
+// Releases the literal-name buffer (end of parsing).
+void release_literal_names();
+
+} // namespace vorg

@@ -1,0 +1,167 @@
+// Actions: each action is copied into the action text as one case of the parser's action
+// switch, labelled with the number of the rule that will own it, its value references
+// translated into value-stack expressions and checked against the declared types.
+// Reads the grammar file, symbol_list and the type table; writes the action text.
+#include "driver/diagnostics.h"
+#include "driver/settings.h"
+#include "output/output.h"
+#include "reader/operations.h"
+#include "reader/scanner.h"
+
+namespace vorg {
+
+bool untagged_result;
+
+static void write_type(int t) {
+    std::fprintf(actiontext, ".%s", type_names[t]);
+}
+
+// The type named by a tag, entered as a new type (with a warning) when it is unknown.
+static int tag_type(const char* tag) {
+    int t = find_type(tag);
+    if (t == 0) {
+        warn("Warning: unknown type: <%s>", tag);
+        t = add_type(tag);
+    }
+    return t;
+}
+
+// A value reference after '$': $$, $n, $-n, optionally with a tag $<tag>.
+static void value_reference() {
+    char tagbuf[MAXIDENT + 1];
+    const char* tag = nullptr;
+    int c = getch();
+    if (c == '<') {
+        read_ident(getch());
+        std::snprintf(tagbuf, sizeof tagbuf, "%s", lextext);
+        tag = tagbuf;
+        if (getch() != '>') warn("Mangled $<...> construction");
+        if (!types_used) {
+            count_error("It's too late to start using types");
+            tag = nullptr;
+        }
+        c = getch();
+    }
+    if (c == '$') {
+        std::fprintf(actiontext, "%sval", prefix_lower);
+        if (ntypes > 1) {
+            int t;
+            if (tag) {
+                t = find_type(tag);
+                if (t == 0) t = add_type(tag);
+            } else {
+                t = vars[current_lhs].type;
+                if (t == 0) warn("Need a type for $$");
+                untagged_result = true;
+            }
+            write_type(t);
+        }
+        return;
+    }
+    int sign = 1;
+    if (c == '-')
+        sign = -1;
+    else
+        ungetch(c);
+    int number = 1;
+    if (scan() == T_NUMBER)
+        number = lexval;
+    else
+        warn("Mangled $n construction");
+    int n = sign * number;
+    int k = symbol_fill;
+    if (n > 0 && n > k) warn("Warning: $n value %d too big", n);
+    std::fprintf(actiontext, descriptor().value_ref_form, prefix_lower, n - k);
+    if (ntypes <= 1) return;
+    if (n > 0 && n <= k) {
+        SymbolId s = symbol_list[n - 1];
+        int d = is_token(s) ? tokens[s].type : vars[-s].type;
+        if (d != 0) {
+            if (tag && find_type(tag) != d) warn("Type is <%s> should be <%s>", type_names[d], tag);
+            write_type(d);
+        } else if (!tag) {
+            warn("Need a type for %s", symname(s));
+            write_type(0);
+        } else {
+            int t = tag_type(tag);
+            set_symbol_type(s, t);
+            write_type(t);
+        }
+    } else if (tag) {
+        // n <= 0, or a symbol not read yet: only the tag can give the type.
+        write_type(tag_type(tag));
+    } else if (n <= 0) {
+        warn("Need an explicit type for $n when n <= 0");
+        write_type(0);
+    } else {
+        // Beyond the symbols read so far and untagged: no symbol can give a type.
+        write_type(0);
+    }
+}
+
+void copy_action(int closing) {
+    const LanguageDescriptor& d = descriptor();
+    std::fprintf(actiontext, d.action_begin_form, prefix_upper, nrule);
+    std::fprintf(actiontext, "\t%s %s :  ", d.comment_open, vars[current_lhs].name);
+    for (int i = 0; i < symbol_fill; i++) std::fprintf(actiontext, "%s ", symname(symbol_list[i]));
+    std::fprintf(actiontext, "%s\n", d.comment_close);
+    write_line_marker(actiontext, false);
+    int first = lineno;
+    int depth = 1;
+    for (;;) {
+        int c = getch();
+        switch (c) {
+        case EOF:
+            fatal("Code started at line %d never ends", first);
+        case '\n':
+            newline_seen();
+            write_line_marker(actiontext, true);
+            break;
+        case '$':
+            value_reference();
+            break;
+        case '/':
+            c = getch();
+            if (c == '*') {
+                skip_comment();
+                break;
+            }
+            std::fputc('/', actiontext);
+            ungetch(c);
+            break;
+        case '{':
+            depth++;
+            std::fputc(c, actiontext);
+            break;
+        case '}':
+            if (--depth == 0) {
+                std::fputs(d.action_end, actiontext);
+                return;
+            }
+            std::fputc(c, actiontext);
+            break;
+        case ';':
+            std::fputc(c, actiontext);
+            if (closing == ';' && depth == 1) {
+                std::fputs(d.action_end, actiontext);
+                return;
+            }
+            break;
+        case '"':
+        case '\'':
+            copy_quoted(actiontext, c);
+            break;
+        case '`':
+            if (language == LANG_PASCAL)
+                copy_quoted(actiontext, c);
+            else
+                std::fputc(c, actiontext);
+            break;
+        default:
+            std::fputc(c, actiontext);
+            break;
+        }
+    }
+}
+
+} // namespace vorg

@@ -1,0 +1,273 @@
+// The declarations section: token values, precedence levels, value types and the type table,
+// %start, the name prefix, code blocks, and the reader's start-up and first "%%". Writes the
+// token and variable records, type_names, the prefixes, the parser file and the action text.
+#include "driver/diagnostics.h"
+#include "driver/memory.h"
+#include "driver/settings.h"
+#include "output/header.h"
+#include "output/output.h"
+#include "output/parser_output.h"
+#include "reader/operations.h"
+#include "reader/reader.h"
+#include "reader/scanner.h"
+
+#include <cstring>
+
+namespace vorg {
+
+SymbolId* symbol_list;
+int symbol_fill;
+int symbol_capacity;
+int ident_kind;
+bool in_rules;
+int next_token_value;
+int next_prec_level;
+FILE* actiontext;
+
+char* prefix_lower;
+char* prefix_upper;
+char** type_names;
+int ntypes;
+static int type_capacity;
+bool types_used;
+SymbolId start_symbol;
+static int prefix_fixed; // how often the prefix has been fixed
+
+void append_symbol(SymbolId s) {
+    if (symbol_fill == symbol_capacity) {
+        symbol_list = xresize(symbol_list, symbol_capacity, symbol_capacity + 10);
+        symbol_capacity += 10;
+    }
+    symbol_list[symbol_fill++] = s;
+}
+
+static void replace_prefix(const char* text) {
+    size_t n = std::strlen(text);
+    if (prefix_lower) xfree(prefix_lower, std::strlen(prefix_lower) + 1);
+    if (prefix_upper) xfree(prefix_upper, std::strlen(prefix_upper) + 1);
+    prefix_lower = xstrdup(text);
+    prefix_upper = xstrdup(text);
+    for (size_t i = 0; i < n; i++)
+        if (prefix_upper[i] >= 'a' && prefix_upper[i] <= 'z')
+            prefix_upper[i] = static_cast<char>(prefix_upper[i] - 'a' + 'A');
+}
+
+// Start-up: the action text, the working list, the mapped-index counter and the type table
+// with entry 0. The rule map itself comes with the rule table.
+void begin_grammar() {
+    actiontext = open_temp(actiontemp, "w");
+    symbol_capacity = 10;
+    symbol_list = xnew<SymbolId>(symbol_capacity);
+    symbol_fill = 0;
+    rin = 3;
+    ident_kind = KIND_TOKEN;
+    in_rules = false;
+    next_token_value = 257;
+    next_prec_level = 1;
+    start_symbol = 0;
+    prefix_fixed = 0;
+    replace_prefix(default_prefix);
+    type_names = nullptr;
+    ntypes = type_capacity = 0;
+    add_type("NoneDefined");
+    types_used = false;
+    current_lhs = 0;
+    rule_prec = 0;
+    action_seen = false;
+    pending_set = nullptr;
+    untagged_result = false;
+}
+
+// %token, %left, %right, %nonassoc and %type applied to the names just read. Every
+// declaration but %type takes one precedence level, used or not.
+void declare_names(int keyword, int tag) {
+    if (keyword == T_TYPE) {
+        if (tag == 0) warn("Mangled %%type construction");
+        for (int i = 0; i < symbol_fill; i++) set_symbol_type(symbol_list[i], tag);
+        ident_kind = KIND_TOKEN;
+        symbol_fill = 0;
+        return;
+    }
+    for (int i = 0; i < symbol_fill; i++) {
+        SymbolId s = symbol_list[i];
+        if (!is_token(s)) {
+            warn("Variables aren't allowed here");
+            continue;
+        }
+        TokenRecord& t = tokens[s];
+        if (keyword != T_TOKEN) {
+            if (t.assoc || t.prec) warn("Warning: precedence of %s redefined", t.name);
+            t.assoc = keyword == T_LEFT ? 1 : keyword == T_RIGHT ? 2 : 3;
+            t.prec = next_prec_level;
+        }
+        if (tag) set_symbol_type(s, tag);
+    }
+    next_prec_level++;
+    symbol_fill = 0;
+}
+
+void set_token_value(SymbolId s, int value) {
+    if (!is_token(s)) return;
+    if (value == 0 || value == 256) {
+        warn("Sorry, value %d is reserved for %s", value, value == 0 ? "EOF" : "error");
+        value = next_token_value++;
+    }
+    TokenRecord& t = tokens[s];
+    if (t.value != 0) warn("Warning: %s redefined", t.name);
+    t.value = value;
+    write_token_definition(t.name, value);
+}
+
+int find_type(const char* text) {
+    if (!text) return 0;
+    for (int i = 0; i < ntypes; i++)
+        if (std::strcmp(type_names[i], text) == 0) return i;
+    return 0;
+}
+
+int add_type(const char* text) {
+    if (ntypes == type_capacity) {
+        type_names = xresize(type_names, type_capacity, type_capacity + 10);
+        type_capacity += 10;
+    }
+    type_names[ntypes] = xstrdup(text);
+    types_used = true;
+    return ntypes++;
+}
+
+// Releases the type table with the sizes it was allocated with.
+void release_types() {
+    for (int i = 0; i < ntypes; i++) xfree(type_names[i], std::strlen(type_names[i]) + 1);
+    xdelete(type_names, type_capacity);
+    type_names = nullptr;
+    ntypes = type_capacity = 0;
+}
+
+void set_symbol_type(SymbolId s, int type) {
+    int& t = is_token(s) ? tokens[s].type : vars[-s].type;
+    if (t != 0 && t != type) warn("Warning: redeclaration of type of %s", symname(s));
+    t = type;
+}
+
+void set_start_symbol(const char* text) {
+    SymbolId s = newsym(text, KIND_VARIABLE, 0);
+    if (is_token(s)) {
+        warn("Start symbol must be a variable");
+        return;
+    }
+    if (start_symbol) warn("Warning: start symbol redefined; was %s", symname(start_symbol));
+    start_symbol = s;
+}
+
+// The prefix is fixed once, by the first %prefix, code block, %union or "%%"; fixing it
+// copies the first prototype stage. A later %prefix is reported and changes nothing, so the
+// output keeps one prefix and the prototype stages stay in step.
+void set_prefix(const char* text) {
+    if (!text) {
+        if (prefix_fixed) return;
+        text = default_prefix;
+    }
+    if (prefix_fixed) {
+        warn("%%prefix is already set to \"%s\"", prefix_lower);
+        prefix_fixed++;
+        return;
+    }
+    prefix_fixed++;
+    replace_prefix(text);
+    start_parser_output();
+}
+
+void write_line_marker(FILE* dest, bool newline_first) {
+    if (!dest) return;
+    if (newline_first) std::fputc('\n', dest);
+    if (language == LANG_PASCAL && !lflag)
+        std::fprintf(dest, descriptor().line_form, lineno, grammarname);
+}
+
+static void put(FILE* dest, int c) {
+    if (dest) std::fputc(c, dest);
+}
+
+// A string or character constant, copied as it stands; the language's escape character
+// protects the character after it, a newline included.
+void copy_quoted(FILE* dest, int quote) {
+    put(dest, quote);
+    int start = lineno;
+    for (;;) {
+        int c = getch();
+        if (c == quote) {
+            put(dest, c);
+            return;
+        }
+        if (c == EOF) fatal("String started at line %d never ends", start);
+        if (c == '\n') {
+            newline_seen();
+            warn("Newline in string started at line %d", start);
+            write_line_marker(dest, true);
+            return;
+        }
+        put(dest, c);
+        if (c == descriptor().escape_char) {
+            c = getch();
+            if (c == EOF) fatal("String started at line %d never ends", start);
+            if (c == '\n') {
+                newline_seen();
+                write_line_marker(dest, true);
+            } else {
+                put(dest, c);
+            }
+        }
+    }
+}
+
+// A "%{ ... %}" block ("%{" read), copied unchanged but for line markers; strings and
+// comments are copied whole, so a "%}" inside them does not end the block.
+void copy_code_block(FILE* dest) {
+    set_prefix(nullptr);
+    write_line_marker(dest, false);
+    int first = lineno;
+    int c = getch();
+    for (;;) {
+        if (c == EOF) fatal("Code segment started at line %d never ends", first);
+        if (c == '\n') {
+            newline_seen();
+            write_line_marker(dest, true);
+        } else if (c == '"' || c == '\'' || c == '`') {
+            copy_quoted(dest, c);
+        } else if (c == '%') {
+            c = getch();
+            if (c == '}') return;
+            put(dest, '%');
+            continue;
+        } else if (c == '/') {
+            put(dest, '/');
+            c = getch();
+            if (c != '*') continue;
+            put(dest, '*');
+            int start = lineno;
+            int prev = 0;
+            for (;;) {
+                c = getch();
+                if (c == EOF) fatal("Comment started at line %d never ends", start);
+                if (c == '\n') newline_seen();
+                put(dest, c);
+                if (prev == '*' && c == '/') break;
+                prev = c;
+            }
+        } else {
+            put(dest, c);
+        }
+        c = getch();
+    }
+}
+
+// The first "%%": the prefix is fixed, the value declarations are written, and from now on
+// new identifiers are variables.
+void begin_rules() {
+    set_prefix(nullptr);
+    write_value_declarations();
+    ident_kind = KIND_VARIABLE;
+    in_rules = true;
+}
+
+} // namespace vorg

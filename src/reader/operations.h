@@ -1,0 +1,56 @@
+// The grammar reader's shared working state and the operations the grammar-file parser
+// performs when it recognises a phrase: declarations, actions and rule assembly.
+// Private to src/reader (and the header writer in src/output).
+#pragma once
+
+#include "reader/grammar.h"
+
+#include <cstdio>
+
+namespace vorg {
+
+// The working list of one declaration's names or of the right side built so far.
+extern SymbolId* symbol_list;
+extern int symbol_fill;     // entries in use
+extern int symbol_capacity; // entries allocated
+void append_symbol(SymbolId s);
+
+extern int ident_kind;        // kind of an identifier seen for the first time
+extern bool in_rules;         // the first "%%" has been read
+extern int next_token_value;  // next automatic token value
+extern int next_prec_level;   // level of the next precedence declaration
+extern int32_t current_lhs;   // variable number of the rule being read
+extern int rule_prec;         // %prec level of the part being read
+extern bool action_seen;      // the part being read has an action
+extern ListNode* pending_set; // the lookahead set being read: head node (sign), then members
+extern bool untagged_result;  // an untagged $$ was translated in a typed grammar
+extern FILE* actiontext;      // the action text stream, open while the grammar is read
+
+// Declarations.
+void declare_names(int keyword, int tag);
+void set_token_value(SymbolId s, int value);
+int find_type(const char* text);
+int add_type(const char* text);
+void set_symbol_type(SymbolId s, int type);
+void set_start_symbol(const char* text);
+void set_prefix(const char* text); // null: fix the default prefix unless already fixed
+void copy_code_block(FILE* dest);
+void begin_rules();
+void release_types();
+void copy_quoted(FILE* dest, int quote);
+void write_line_marker(FILE* dest, bool newline_first);
+
+// Actions.
+void copy_action(int closing);
+
+// Rule assembly.
+void begin_rule(const char* text);
+void finish_rule(int32_t lhs);
+SymbolId make_midrule();
+void set_rule_prec(SymbolId s);
+void open_set();
+void add_to_set(SymbolId s);
+void close_set(int sign);
+void finish_grammar();
+
+} // namespace vorg

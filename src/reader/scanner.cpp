@@ -1,0 +1,294 @@
+// The grammar scanner and the input layer under it: characters of the grammar file with
+// carriage returns before newlines dropped, and the tokens of the grammar file with lexval and
+// lextext. Reads only the grammar file; writes lineno and diagnostics.
+#include "reader/scanner.h"
+
+#include "driver/diagnostics.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace vorg {
+
+int lexval;
+char lextext[MAXIDENT + 1];
+int lextext_len;
+
+static FILE* input = stdin;
+static int pending[2]; // pushed-back characters, the last one pushed on top
+static int npending;
+
+void set_grammar_input(FILE* f) {
+    input = f;
+    npending = 0;
+}
+
+// One raw character, or a pending one. A carriage return is looked past: when a newline
+// follows, the pair reads as one newline, otherwise the character after it waits its turn.
+int getch() {
+    if (npending > 0) return pending[--npending];
+    int c = std::getc(input);
+    if (c == '\r') {
+        int n = std::getc(input);
+        if (n == '\n') return '\n';
+        if (n != EOF) std::ungetc(n, input);
+    }
+    return c;
+}
+
+void ungetch(int c) {
+    if (c == EOF) return;
+    if (npending == 2) internal_error("grammar input: push-back overflow");
+    pending[npending++] = c;
+}
+
+bool is_letter(int c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x80 && c <= 0x9A) ||
+           (c >= 0xA0 && c <= 0xA7);
+}
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
+bool is_upper(int c) {
+    if (c >= 'A' && c <= 'Z') return true;
+    switch (c) {
+    case 0x80:
+    case 0x8E:
+    case 0x8F:
+    case 0x90:
+    case 0x92:
+    case 0x99:
+    case 0x9A:
+    case 0xA5:
+        return true;
+    }
+    return false;
+}
+static bool is_ident_char(int c) {
+    return is_letter(c) || is_digit(c) || c == '_' || c == '.' || c == '-';
+}
+
+// A comment runs to the first "*/"; it must end before the file does.
+void skip_comment() {
+    int start = lineno;
+    int c = getch();
+    for (;;) {
+        if (c == EOF) fatal("Comment started at line %d never ends", start);
+        if (c == '\n') newline_seen();
+        if (c == '*') {
+            c = getch();
+            while (c == '*') c = getch();
+            if (c == '/') return;
+            continue;
+        }
+        c = getch();
+    }
+}
+
+// The identifier rule, shared by identifiers and reserved words: up to MAXIDENT characters
+// are kept, the rest dropped with one warning; then white space and comments are skipped and
+// a following ':' is taken with the identifier.
+bool read_ident(int first) {
+    int n = 0;
+    bool warned = false;
+    if (first == '\n') newline_seen();
+    lextext[n++] = static_cast<char>(first);
+    int c;
+    while (is_ident_char(c = getch())) {
+        if (n < MAXIDENT) {
+            lextext[n++] = static_cast<char>(c);
+        } else if (!warned) {
+            warn("Warning: Identifier too long (max %d)", MAXIDENT);
+            warned = true;
+        }
+    }
+    lextext[n] = '\0';
+    lextext_len = n;
+    for (;;) {
+        if (c == ' ' || c == '\t' || c == '\f') {
+        } else if (c == '\n') {
+            newline_seen();
+        } else if (c == '/') {
+            int d = getch();
+            if (d != '*') {
+                ungetch(d);
+                break;
+            }
+            skip_comment();
+        } else {
+            break;
+        }
+        c = getch();
+    }
+    if (c == ':') return true;
+    ungetch(c);
+    return false;
+}
+
+// Reserved words after '%', searched from the top; the first equal entry wins.
+struct ReservedWord {
+    const char* word;
+    int code;
+};
+static const ReservedWord reserved[] = {
+    {"token", T_TOKEN},   {"left", T_LEFT},   {"right", T_RIGHT},     {"nonassoc", T_NONASSOC},
+    {"prec", T_PREC},     {"start", T_START}, {"type", T_TYPE},       {"union", T_UNION},
+    {"prefix", T_PREFIX}, {"term", T_TOKEN},  {"binary", T_NONASSOC}, {"0", T_TOKEN},
+    {"=", T_PREC},        {"<", T_LEFT},      {">", T_RIGHT},         {"2", T_NONASSOC},
+};
+
+// A word starting with an upper-case letter is compared with its upper-case letters lowered.
+static int lookup_reserved(const char* word) {
+    size_t n = std::strlen(word);
+    if (n > 8) return 0;
+    char w[9];
+    std::memcpy(w, word, n + 1);
+    if (is_upper(static_cast<unsigned char>(w[0])))
+        for (char* p = w; *p; p++)
+            if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
+    for (const ReservedWord& r : reserved)
+        if (std::strcmp(r.word, w) == 0) return r.code;
+    return 0;
+}
+
+static bool is_octal(int c) {
+    return c >= '0' && c <= '7';
+}
+
+// The value of a literal's text (quotes included): a single character's code, an escape's
+// value, or 0 for anything longer.
+static int literal_value(const char* t, int len, int q) {
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(t);
+    if (len == 3 && u[2] == q) return u[1];
+    if (len < 3 || u[1] != '\\') return 0;
+    int c = u[2];
+    if (len > (is_octal(c) ? 6 : 4)) return 0;
+    if (is_octal(c)) {
+        int v = 0, i = 2;
+        while (i < len && i < 5 && is_octal(u[i])) v = v * 8 + (u[i++] - '0');
+        if (i >= len || u[i] != q) fatal("Mangled character constant");
+        return v;
+    }
+    switch (c) {
+    case 'b':
+        return 8;
+    case 'f':
+        return 12;
+    case 'n':
+        return 10;
+    case 'r':
+        return 13;
+    case 't':
+        return 9;
+    case 'v':
+        return 11;
+    default:
+        return c;
+    }
+}
+
+// A quoted literal opened by q. Its text shares the identifier buffer: characters beyond
+// MAXIDENT are read and dropped with one warning, so a long literal never overruns it.
+static void read_literal(int q) {
+    int n = 0;
+    bool warned = false;
+    auto store = [&](int c) {
+        if (n < MAXIDENT) {
+            lextext[n++] = static_cast<char>(c);
+        } else if (!warned) {
+            warn("Warning: Character constant too long (max %d)", MAXIDENT);
+            warned = true;
+        }
+    };
+    store(q);
+    for (;;) {
+        int c = getch();
+        if (c == EOF) fatal("End of file in character constant");
+        if (c == '\n') {
+            warn("Warning:  newline in character constant");
+            newline_seen();
+            break;
+        }
+        store(c);
+        if (c == q) break;
+        if (c == '\\') {
+            c = getch();
+            if (c == EOF) fatal("End of file in character constant");
+            store(c);
+        }
+    }
+    lextext[n] = '\0';
+    lextext_len = n;
+    if (n == 2 && static_cast<unsigned char>(lextext[1]) == q) fatal("Empty character string");
+    lexval = literal_value(lextext, n, q);
+}
+
+int scan() {
+    for (;;) {
+        int c = getch();
+        switch (c) {
+        case ' ':
+        case '\t':
+        case '\f':
+            continue;
+        case '\n':
+            newline_seen();
+            continue;
+        case EOF:
+        case 0:
+            return T_END;
+        case '%': {
+            c = getch();
+            if (c == '%') return lexval = T_MARK;
+            if (c == '{') return lexval = T_LCURL;
+            if (c == EOF) {
+                lextext[0] = '\0';
+            } else {
+                read_ident(c);
+            }
+            int code = lookup_reserved(lextext);
+            if (!code) fatal("Unknown reserved word: %%%s", lextext);
+            return lexval = code;
+        }
+        case '\'':
+        case '"':
+            read_literal(c);
+            return T_LITERAL;
+        case '=':
+            for (;;) {
+                c = getch();
+                if (c == '\n')
+                    newline_seen();
+                else if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r')
+                    break;
+            }
+            if (c == '{') return '{';
+            ungetch(c);
+            return '=';
+        case '/':
+            c = getch();
+            if (c == '*') {
+                skip_comment();
+                continue;
+            }
+            ungetch(c);
+            return '/';
+        default:
+            if (is_letter(c) || c == '_' || c == '.' || c == '-')
+                return read_ident(c) ? T_C_IDENT : T_IDENT;
+            if (is_digit(c)) {
+                int16_t v = 0;
+                while (is_digit(c)) {
+                    v = static_cast<int16_t>(v * 10 + (c - '0'));
+                    c = getch();
+                }
+                ungetch(c);
+                lexval = v;
+                return T_NUMBER;
+            }
+            return c;
+        }
+    }
+}
+
+} // namespace vorg

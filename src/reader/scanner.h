@@ -1,0 +1,62 @@
+// The grammar file's input layer and its scanner. Every reader of the grammar file (the scanner
+// and the raw-text copiers of code blocks, actions, %union and user code) takes its characters
+// from getch/ungetch and reports each newline it consumes through newline_seen.
+#pragma once
+
+#include "driver/diagnostics.h"
+
+#include <cstdio>
+
+namespace vorg {
+
+// Token codes of the scanner; single characters are returned as their own code.
+enum TokenCode {
+    T_END = 0,
+    T_ERROR = 256,
+    T_IDENT = 257,
+    T_C_IDENT = 258,
+    T_LCURL = 259,
+    T_LEFT = 260,
+    T_RIGHT = 261,
+    T_NONASSOC = 262,
+    T_LITERAL = 263,
+    T_MARK = 264,
+    T_NUMBER = 265,
+    T_PREC = 266,
+    T_START = 267,
+    T_TOKEN = 268,
+    T_TYPE = 269,
+    T_UNION = 270,
+    T_PREFIX = 271,
+};
+
+constexpr int MAXIDENT = 100; // characters kept of an identifier or literal
+
+extern int lexval;                 // value of the last token (number, literal, keyword code)
+extern char lextext[MAXIDENT + 1]; // text of the last identifier, reserved word or literal
+extern int lextext_len;            // its length (a literal may hold NUL bytes)
+
+// Reads the grammar from f (standard input unless a test says otherwise), from its start.
+void set_grammar_input(FILE* f);
+// The next character as the reference text mode delivers it: a carriage return directly
+// before a newline is dropped. EOF at the end.
+int getch();
+// Pushes a character back (up to two may be pending; EOF is ignored).
+void ungetch(int c);
+// The shared newline hook: one more line of the grammar file has been consumed.
+inline void newline_seen() {
+    lineno++;
+}
+
+int scan();
+// Reads an identifier whose first character is first into lextext; true when a ':' followed.
+bool read_ident(int first);
+// Skips the rest of a comment whose "/*" has been read.
+void skip_comment();
+
+// Character classes of the reference code page.
+bool is_letter(int c);
+bool is_digit(int c);
+bool is_upper(int c);
+
+} // namespace vorg
