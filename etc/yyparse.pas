@@ -1,0 +1,451 @@
+(* Table-driven LALR(1) parser for Turbo Pascal.
+   The program text around it comes from the grammar: the declarations' code blocks
+   (which must include the header file, for the token constants and YYSTYPE) precede
+   the tables; the third section follows yyparse and must define
+     function yylex: integer;           the next token, 0 at the end of the input
+     procedure yyerror(msg: string);    reports an error
+   and the main program. Inside actions:
+     yyval, $$$$ and $$n     the values (yYv^[yypvt+(n)] is the value stack)
+     yyerrok; yyclearin;    leave error recovery; drop the lookahead token
+     goto yyaccept;         return 0 from yyparse at once
+     goto yyabort;          return 1 from yyparse at once
+     goto yyerrlab;         start error recovery as after a syntax error,
+                            without calling yyerror (YYERROR)
+     yyrecovering           true while error recovery is under way
+   YYMAXDEPTH limits the stacks (they grow as needed up to it); with the
+   debugging code compiled in (option -t), setting yydebug traces the parse. *)
+$@
+$L{LINE 19 $P}
+const
+  yyhardlimit = 100000000;   (* the largest YYMAXDEPTH the stack types allow *)
+  YYINITDEPTH = 200;         (* the stacks' first size *)
+  YYMAXDEPTH: longint = 10000;
+  yydebug: boolean = false;
+
+type
+  yystatestack = array[0..yyhardlimit] of longint;
+  yystateptr = ^yystatestack;
+  yyvaluestack = array[0..yyhardlimit] of YYSTYPE;
+  yyvalueptr = ^yyvaluestack;
+
+var
+  yylval: YYSTYPE;      (* the value of the token yylex returns *)
+  yychar: integer;      (* the lookahead token, -1 when none has been read *)
+  yyerrflag: integer;   (* 3 right after an error, then less by one per shift *)
+  yynerrs: integer;     (* syntax errors reported *)
+
+function yylex: integer; forward;
+procedure yyerror(msg: string); forward;
+
+procedure yyerrok;
+begin
+  yyerrflag := 0;
+end;
+
+procedure yyclearin;
+begin
+  yychar := -1;
+end;
+
+function yyrecovering: boolean;
+begin
+  yyrecovering := yyerrflag <> 0;
+end;
+
+(* The explicit shift of new state s on token value c, or 0 when s has none. *)
+function yyshift(s, c: longint): longint;
+var m, j: longint;
+begin
+  yyshift := 0;
+  if s >= YYNPACT then exit;
+  m := yypact[s];
+  j := 0;
+  while yyact[m + j] >= 0 do begin
+    if yyact[m + j] = c then begin
+      yyshift := yyact[m - 1 - j];
+      exit;
+    end;
+    if yyact[m + j] < c then exit;
+    j := j + 1;
+  end;
+end;
+
+(* Whether new state s acts alike on every token (so no token need be read). *)
+function yyconstant(s: longint): boolean;
+var d: longint;
+begin
+  if s >= YYNPACT then
+    yyconstant := true
+  else if (yyact[yypact[s]] >= 0) or (s >= YYNDEF) then
+    yyconstant := false
+  else begin
+    d := yydef[s];
+    yyconstant := (d >= 0) and (d <> YYrACCEPT) and (d <> YYrERROR) and (d <> YYrLR2);
+  end;
+end;
+
+(* The action of new state s on token value c: v >= 0 reduce by mapped rule v
+   (accept, error and lookahead included), v < 0 shift to new state not v. *)
+function yyaction(s, c: longint): longint;
+var v, i: longint;
+begin
+  if s >= YYNPACT then begin
+    yyaction := s - YYDELTA;
+    exit;
+  end;
+  v := yyshift(s, c);
+  if v < 0 then begin
+    yyaction := v;
+    exit;
+  end;
+  if s >= YYNDEF then begin
+    yyaction := YYrERROR;
+    exit;
+  end;
+  v := yydef[s];
+  if v < 0 then begin
+    i := not v;
+    while (yyex[i] <> -1) and (yyex[i] <> c) do i := i + 2;
+    v := yyex[i + 1];
+  end;
+  yyaction := v;
+end;
+
+(* The state reached after a reduction by mapped rule r uncovers new state s. *)
+function yygoto(r, s: longint): longint;
+var m, j: longint;
+begin
+  m := yypgo[r];
+  j := 0;
+  while yygo[m + 1 + j] >= 0 do begin
+    if yygo[m + 1 + j] = s then begin
+      yygoto := not yygo[m - 1 - j];
+      exit;
+    end;
+    if yygo[m + 1 + j] < s then begin
+      yygoto := not yygo[m];
+      exit;
+    end;
+    j := j + 1;
+  end;
+  yygoto := not yygo[m];
+end;
+
+{$IFDEF YYDEBUG}
+(* Trace texts: token names from yystoken, old state and rule numbers. *)
+function yytokname(c: longint): string;
+var s: string;
+begin
+  if c = 0 then
+    yytokname := '$$end'
+  else if (c >= 256) and (c - 256 <= High(yystoken)) and (yystoken[c - 256] <> '') then
+    yytokname := yystoken[c - 256]
+  else if (c > 32) and (c < 127) then
+    yytokname := '''' + chr(c) + ''''
+  else begin
+    str(c, s);
+    yytokname := 'token ' + s;
+  end;
+end;
+
+function yystatename(s: longint): longint;
+begin
+  if (s >= 0) and (s <= High(yysmap)) then yystatename := yysmap[s] else yystatename := s;
+end;
+
+function yyrulename(r: longint): longint;
+begin
+  if (r >= 0) and (r <= High(yyrmap)) then yyrulename := yyrmap[r] else yyrulename := r;
+end;
+{$$ENDIF}
+
+{$IFDEF YYLR2}
+(* Whether the input t1 t2 gets past t2 when new state top (above the stack
+   yys[0..sp]) takes action a on t1. The stack is only read: states pushed
+   while trying go to a small overlay. *)
+function yytry(yys: yystateptr; sp: longint; a, t1, t2: longint): boolean;
+const yyoverlay = 256;
+var ov: array[0..yyoverlay - 1] of longint;
+    n, base, tok, steps: longint;
+    second: boolean;
+  function top: longint;
+  begin
+    if n > 0 then top := ov[n - 1] else top := yys^[base];
+  end;
+begin
+  yytry := true;
+  n := 0;
+  base := sp;
+  tok := t1;
+  second := false;
+  steps := 0;
+  while steps < 10000 do begin
+    steps := steps + 1;
+    if a < 0 then begin
+      if second then exit;
+      if n >= yyoverlay then exit;
+      ov[n] := not a;
+      n := n + 1;
+      tok := t2;
+      second := true;
+    end else if (a = YYrACCEPT) or (a = YYrLR2) then
+      exit
+    else if a = YYrERROR then begin
+      yytry := false;
+      exit;
+    end else begin
+      if yyrlen[a] <= n then
+        n := n - yyrlen[a]
+      else begin
+        base := base - (yyrlen[a] - n);
+        n := 0;
+        if base < 0 then begin
+          yytry := false;
+          exit;
+        end;
+      end;
+      if n >= yyoverlay then exit;
+      ov[n] := yygoto(a, top);
+      n := n + 1;
+    end;
+    a := yyaction(top, tok);
+  end;
+end;
+
+(* The action for the lookahead pseudo-action of new state s on token value t1,
+   chosen by the token t2 after it: the first competing action of the cell
+   (the shift first, then the reductions) with which the parse gets past t2. *)
+function yyresolve(yys: yystateptr; sp: longint; s, t1, t2: longint): longint;
+var i, first: longint;
+begin
+  first := YYrERROR;
+  i := 0;
+  while yylr2[i] <> -1 do begin
+    if (yylr2[i] = s) and (yylr2[i + 1] = t1) then begin
+      if first = YYrERROR then first := yylr2[i + 2];
+      if yytry(yys, sp, yylr2[i + 2], t1, t2) then begin
+        yyresolve := yylr2[i + 2];
+        exit;
+      end;
+    end;
+    i := i + 3;
+  end;
+  yyresolve := first;
+end;
+{$$ENDIF}
+
+(* Parses the input from yylex: 0 when it is accepted, 1 when it is not. *)
+function yyparse: integer;
+label yynewstate, yypush, yyerrlab, yyaccept, yyabort, yydone;
+var
+  yys: yystateptr;        (* the state stack *)
+  yYv: yyvalueptr;        (* the value stack, in step with it *)
+  yysize: longint;        (* entries of both stacks *)
+  yysp: longint;          (* index of the top entries *)
+  yypvt: longint;         (* the top value while an action runs *)
+  yyval: YYSTYPE;         (* $$$$ *)
+  yystate: longint;       (* the new state being entered *)
+  yyn: longint;           (* the current action *)
+  yym: longint;           (* length of the rule being reduced *)
+  yychar2: integer;       (* the token after the lookahead, when read *)
+  yylval2: YYSTYPE;       (* its value *)
+  yyhave2: boolean;       (* yychar2 holds a token *)
+  yysaved: YYSTYPE;
+$A
+$L{LINE 256 $P}
+
+  (* Makes both stacks larger, up to YYMAXDEPTH; false when they are full. *)
+  function yygrow: boolean;
+  var n: longint;
+      ns: yystateptr;
+      nv: yyvalueptr;
+  begin
+    yygrow := false;
+    if YYMAXDEPTH > yyhardlimit then YYMAXDEPTH := yyhardlimit;
+    if yysize >= YYMAXDEPTH then exit;
+    n := yysize * 2;
+    if n > YYMAXDEPTH then n := YYMAXDEPTH;
+    GetMem(ns, n * SizeOf(longint));
+    GetMem(nv, n * SizeOf(YYSTYPE));
+    Move(yys^, ns^, yysize * SizeOf(longint));
+    Move(yYv^, nv^, yysize * SizeOf(YYSTYPE));
+    FreeMem(yys, yysize * SizeOf(longint));
+    FreeMem(yYv, yysize * SizeOf(YYSTYPE));
+    yys := ns;
+    yYv := nv;
+    yysize := n;
+    yygrow := true;
+  end;
+
+  (* Reads the lookahead token, taking the one read ahead first. *)
+  procedure yyread;
+  begin
+    if yyhave2 then begin
+      yychar := yychar2;
+      yylval := yylval2;
+      yyhave2 := false;
+    end else begin
+      yychar := yylex;
+      if yychar < 0 then yychar := 0;
+    end;
+{$IFDEF YYDEBUG}
+    if yydebug then writeln(StdErr, 'reading ', yytokname(yychar), ' (', yychar, ')');
+{$$ENDIF}
+  end;
+
+begin
+  FillChar(yyval, SizeOf(yyval), 0);
+  FillChar(yylval2, SizeOf(yylval2), 0);
+  yysize := YYINITDEPTH;
+  if yysize > YYMAXDEPTH then yysize := YYMAXDEPTH;
+  if yysize < 1 then yysize := 1;
+  GetMem(yys, yysize * SizeOf(longint));
+  GetMem(yYv, yysize * SizeOf(YYSTYPE));
+  yysp := -1;
+  yystate := YYS0;
+  yychar := -1;
+  yychar2 := 0;
+  yyhave2 := false;
+  yyerrflag := 0;
+  yynerrs := 0;
+  yym := 0;
+
+yypush:
+  (* Enter yystate with the value yyval. *)
+  yysp := yysp + 1;
+  if yysp >= yysize then
+    if not yygrow then begin
+      yyerror('parser stack overflow');
+      goto yyabort;
+    end;
+  yys^[yysp] := yystate;
+  yYv^[yysp] := yyval;
+{$IFDEF YYDEBUG}
+  if yydebug then writeln(StdErr, 'state ', yystatename(yystate));
+{$$ENDIF}
+
+yynewstate:
+  if yyconstant(yystate) then
+    yyn := yyaction(yystate, 0)
+  else begin
+    if yychar < 0 then yyread;
+    yyn := yyaction(yystate, yychar);
+  end;
+  if yyn = YYrLR2 then begin
+    if yychar < 0 then yyread;
+{$IFDEF YYLR2}
+    if not yyhave2 then begin
+      if yychar = 0 then
+        yychar2 := 0
+      else begin
+        yysaved := yylval;
+        yychar2 := yylex;
+        if yychar2 < 0 then yychar2 := 0;
+        yylval2 := yylval;
+        yylval := yysaved;
+      end;
+      yyhave2 := true;
+    end;
+    yyn := yyresolve(yys, yysp, yystate, yychar, yychar2);
+{$IFDEF YYDEBUG}
+    if yydebug then writeln(StdErr, 'lookahead ', yytokname(yychar2), ' chooses ', yyn);
+{$$ENDIF}
+{$$ELSE}
+    yyn := YYrERROR;
+{$$ENDIF}
+  end;
+
+  if yyn < 0 then begin
+    (* Shift the lookahead token. *)
+{$IFDEF YYDEBUG}
+    if yydebug then
+      writeln(StdErr, 'shift ', yytokname(yychar), ', to state ', yystatename(not yyn));
+{$$ENDIF}
+    yystate := not yyn;
+    yyval := yylval;
+    yychar := -1;
+    if yyerrflag > 0 then yyerrflag := yyerrflag - 1;
+    goto yypush;
+  end;
+
+  if yyn = YYrACCEPT then goto yyaccept;
+
+  if yyn = YYrERROR then begin
+    (* A syntax error: report it unless recovering, then resynchronise. *)
+    if yychar < 0 then yyread;
+{$IFDEF YYDEBUG}
+    if yydebug then
+      writeln(StdErr, 'error in state ', yystatename(yystate), ' on ', yytokname(yychar));
+{$$ENDIF}
+    if yyerrflag = 0 then begin
+      yyerror('syntax error');
+      yynerrs := yynerrs + 1;
+    end;
+    if yyerrflag = 3 then begin
+      (* No token shifted since the last error: drop this one. *)
+      if yychar = 0 then goto yyabort;
+{$IFDEF YYDEBUG}
+      if yydebug then writeln(StdErr, 'discard ', yytokname(yychar));
+{$$ENDIF}
+      yychar := -1;
+      goto yynewstate;
+    end;
+    yym := 0;
+    goto yyerrlab;
+  end;
+
+  (* Reduce by mapped rule yyn. *)
+  yym := yyrlen[yyn];
+  yypvt := yysp;
+  if yym > 0 then yyval := yYv^[yysp - yym + 1] else yyval := yYv^[yysp];
+{$IFDEF YYDEBUG}
+  if yydebug then writeln(StdErr, 'reduce by rule ', yyrulename(yyn));
+{$$ENDIF}
+  case yyn of
+    -1: ;
+$A
+$L{LINE 408 $P}
+  end;
+  yysp := yysp - yym;
+  yystate := yygoto(yyn, yys^[yysp]);
+  goto yypush;
+
+yyerrlab:
+  (* Error recovery: drop the yym entries of an action that failed, then pop
+     states until one shifts the error token, and shift it. *)
+  yysp := yysp - yym;
+  yyerrflag := 3;
+  while yysp >= 0 do begin
+    yyn := yyshift(yys^[yysp], 256);
+    if yyn < 0 then begin
+{$IFDEF YYDEBUG}
+      if yydebug then writeln(StdErr, 'shift error, to state ', yystatename(not yyn));
+{$$ENDIF}
+      yystate := not yyn;
+      yyval := yylval;
+      goto yypush;
+    end;
+{$IFDEF YYDEBUG}
+    if yydebug then writeln(StdErr, 'pop state ', yystatename(yys^[yysp]));
+{$$ENDIF}
+    yysp := yysp - 1;
+  end;
+
+yyabort:
+{$IFDEF YYDEBUG}
+  if yydebug then writeln(StdErr, 'abort');
+{$$ENDIF}
+  yyparse := 1;
+  goto yydone;
+
+yyaccept:
+{$IFDEF YYDEBUG}
+  if yydebug then writeln(StdErr, 'accept');
+{$$ENDIF}
+  yyparse := 0;
+
+yydone:
+  FreeMem(yys, yysize * SizeOf(longint));
+  FreeMem(yYv, yysize * SizeOf(YYSTYPE));
+end;
+$@
