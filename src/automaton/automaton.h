@@ -16,12 +16,12 @@ constexpr uint8_t ITEM_LISTED = 0x02;   // shown in state listings
 constexpr uint8_t ITEM_NULLTAIL = 0x04; // a variable follows the dot, then only nullable variables
 
 // Per-item tables (maxival entries) and per-rule tables (nrule entries), built by seti.
-extern int32_t* item_rule;     // rule of the item
-extern int32_t* item_pos;      // dot position
-extern SymbolId* item_symbol;  // symbol after the dot (no value for final items)
-extern uint8_t* item_flags;    // ITEM_ flags
-extern int32_t* rule_item;     // first item of the rule
-extern int32_t* rule_length;   // right-side length of the rule
+extern int32_t* item_rule;    // rule of the item
+extern int32_t* item_pos;     // dot position
+extern SymbolId* item_symbol; // symbol after the dot (no value for final items)
+extern uint8_t* item_flags;   // ITEM_ flags
+extern int32_t* rule_item;    // first item of the rule
+extern int32_t* rule_length;  // right-side length of the rule
 
 // State flags.
 constexpr uint8_t STATE_REDUCES = 0x01; // at least one final item
@@ -73,8 +73,8 @@ struct StateRecord {
     uint8_t flags;              // STATE_ flags
 };
 
-extern StateRecord** states; // indexed by state number
-extern int nstate;           // states in use
+extern StateRecord** states;     // indexed by state number
+extern int nstate;               // states in use
 extern bool inconsistent_states; // some state has STATE_SR or STATE_RR
 extern bool states_compacted;    // the states are in the compact form
 

@@ -21,7 +21,11 @@ int set_subset(const uint16_t* a, const uint16_t* b, int n) {
     return 1;
 }
 
-uint16_t* set_new(int n) { return xnewz<uint16_t>(n); }
-void set_free(uint16_t* s, int n) { xdelete(s, n); }
+uint16_t* set_new(int n) {
+    return xnewz<uint16_t>(n);
+}
+void set_free(uint16_t* s, int n) {
+    xdelete(s, n);
+}
 
 } // namespace vorg

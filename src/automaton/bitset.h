@@ -8,15 +8,21 @@
 namespace vorg {
 
 // Words for a universe of n members (n / 16 rounded up).
-inline int set_words(long n) { return static_cast<int>(((n + 7) / 8 + 1) / 2); }
+inline int set_words(long n) {
+    return static_cast<int>(((n + 7) / 8 + 1) / 2);
+}
 
 extern int tokenset_words; // words of a token set (fixed at the end of parsing)
 extern int varset_words;   // words of a variable set (fixed at the end of parsing)
 extern int itemset_words;  // words of an item set (fixed by seti)
 extern int stateset_words; // words of a state set (fixed at the end of state generation)
 
-inline bool set_has(const uint16_t* s, long m) { return (s[m >> 4] >> (m & 15)) & 1; }
-inline void set_add(uint16_t* s, long m) { s[m >> 4] |= static_cast<uint16_t>(1u << (m & 15)); }
+inline bool set_has(const uint16_t* s, long m) {
+    return (s[m >> 4] >> (m & 15)) & 1;
+}
+inline void set_add(uint16_t* s, long m) {
+    s[m >> 4] |= static_cast<uint16_t>(1u << (m & 15));
+}
 
 // a := a | b over n words.
 void set_union(uint16_t* a, const uint16_t* b, int n);

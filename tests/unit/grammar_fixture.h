@@ -21,8 +21,11 @@
 // - `%start S` chooses the start symbol; otherwise it is the first rule's left side.
 //
 // Rules are numbered 1, 2, ... in the order of the alternatives; the placeholder rules follow.
+// build_automaton(text) also runs the analysis and builds the states and lookaheads.
 #pragma once
 
+#include "analysis/analysis.h"
+#include "automaton/automaton.h"
 #include "automaton/bitset.h"
 #include "reader/grammar.h"
 
@@ -144,6 +147,22 @@ inline void build_grammar(const char* text) {
     }
     for (int r = 0; r < nrule; r++)
         if (rmap[r] < 0) rmap[r] = j++;
+}
+
+// build_grammar, then every step from squeezing to the lookaheads, as the driver runs them
+// between "Parsing" and "Writing Tables" (the listing steps left out). A grammar with an
+// undefined or useless variable ends the process there, as the run would.
+inline void build_automaton(const char* text) {
+    build_grammar(text);
+    squeeze();
+    set_rule_precedence();
+    check_undefined();
+    check_useless();
+    mark_nulls();
+    seti();
+    close_variables();
+    generate_states();
+    if (inconsistent_states) resolve_conflicts();
 }
 
 } // namespace vorg::fixture

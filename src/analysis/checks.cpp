@@ -1,0 +1,106 @@
+// The grammar checks before any automaton is built: variables without rules, and variables
+// that derive no token string or cannot be reached from $accept. Reads vars[].rules and the
+// rule table; either defect ends the run with the no-parser stop.
+#include "analysis/analysis.h"
+
+#include "automaton/bitset.h"
+#include "driver/settings.h"
+#include "driver/stats.h"
+#include "reader/grammar.h"
+
+#include <cstdio>
+
+namespace vorg {
+
+static uint16_t* grounded;         // variables that derive a token string
+static uint16_t* reachable;        // variables reachable from $accept
+static uint16_t* reachable_tokens; // tokens reachable from $accept (for the trace only)
+
+static bool tracing() {
+    return tracelevel == 1 || tracelevel == 2;
+}
+
+// Every variable but $accept needs at least one rule. The messages are not warnings: they
+// are written even under -q, since the run stops because of them.
+void check_undefined() {
+    bool found = false;
+    for (int v = 1; v < nvar; v++) {
+        if (vars[v].rules != vars[v].rules_end) continue;
+        std::fprintf(stderr, "Undefined nonterminal '%s'\n", vars[v].name);
+        found = true;
+    }
+    if (found) no_parser();
+}
+
+// Fixed point over the rules, last to first: a left side is grounded once one of its right
+// sides holds only tokens and grounded variables.
+static void grounding() {
+    if (tracing()) std::printf("grounding: ");
+    int passes = 0;
+    bool changed;
+    do {
+        changed = false;
+        for (int r = nrule - 1; r >= 0; r--) {
+            const RuleRecord& rule = rules[r];
+            if (set_has(grounded, rule.lhs)) continue;
+            const SymbolId* p = rule.rhs;
+            while (p < rule.rhs_end && (*p >= 0 || set_has(grounded, -*p))) p++;
+            if (p < rule.rhs_end) continue;
+            set_add(grounded, rule.lhs);
+            changed = true;
+            if (tracing()) std::printf(" %s", vars[rule.lhs].name);
+        }
+        passes++;
+    } while (changed);
+    if (tracing()) std::printf("  (%d passes)\n", passes);
+}
+
+// Fixed point over the rules, first to last: the symbols of a rule whose left side is
+// grounded and reachable are reachable.
+static void access() {
+    if (tracing()) std::printf("access: ");
+    set_add(reachable, 0);
+    int passes = 0;
+    bool changed;
+    do {
+        changed = false;
+        for (int r = 0; r < nrule; r++) {
+            const RuleRecord& rule = rules[r];
+            if (!set_has(grounded, rule.lhs) || !set_has(reachable, rule.lhs)) continue;
+            for (const SymbolId* p = rule.rhs; p < rule.rhs_end; p++) {
+                uint16_t* set = *p >= 0 ? reachable_tokens : reachable;
+                long m = *p >= 0 ? *p : -*p;
+                if (set_has(set, m)) continue;
+                set_add(set, m);
+                changed = true;
+                if (tracing()) std::printf(" %s", symname(*p));
+            }
+        }
+        passes++;
+    } while (changed);
+    if (tracing()) std::printf("  (%d passes)\n", passes);
+}
+
+// Every variable but $accept must be both grounded and reachable; the others are listed on
+// one line and the run stops.
+void check_useless() {
+    grounded = set_new(varset_words);
+    reachable = set_new(varset_words);
+    reachable_tokens = set_new(tokenset_words);
+    grounding();
+    access();
+    bool found = false;
+    for (int v = 1; v < nvar; v++) {
+        if (set_has(grounded, v) && set_has(reachable, v)) continue;
+        if (!found) std::fputs("Useless variables: ", stderr);
+        std::fprintf(stderr, " %s", vars[v].name);
+        found = true;
+    }
+    if (found) no_parser();
+    set_free(grounded, varset_words);
+    set_free(reachable, varset_words);
+    set_free(reachable_tokens, tokenset_words);
+    grounded = reachable = reachable_tokens = nullptr;
+}
+
+} // namespace vorg

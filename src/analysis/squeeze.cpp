@@ -1,0 +1,55 @@
+// Table squeezing and default rule precedence: cuts the token, variable and rule tables to
+// their counts, turns each variable's rules list into an array (vars[].rules), and gives every
+// rule without a precedence that of its rightmost token (rules[].prec).
+#include "analysis/analysis.h"
+
+#include "driver/memory.h"
+#include "driver/settings.h"
+#include "reader/grammar.h"
+
+#include <cstdio>
+
+namespace vorg {
+
+// The tables stop growing here: each is cut to exactly its records, and each variable's
+// rules list (newest first) becomes an array in the same order.
+void squeeze() {
+    if (tracelevel == 1 || tracelevel == 2) {
+        std::printf("squeezing:\n");
+        for (int b = 0; b < 201; b++) {
+            if (!buckets[b]) continue;
+            std::printf("\t%d: ", b);
+            for (ListNode* p = buckets[b]; p; p = p->next) std::printf("%s ", symname(p->value));
+            std::printf("\n");
+        }
+    }
+    rules = xresize(rules, rule_capacity, nrule);
+    rmap = xresize(rmap, rule_capacity, nrule);
+    rule_capacity = nrule;
+    tokens = xresize(tokens, token_capacity, ntoken);
+    token_capacity = ntoken;
+    vars = xresize(vars, var_capacity, nvar);
+    var_capacity = nvar;
+    for (int v = 0; v < nvar; v++) {
+        vars[v].rules = listarray(vars[v].rules_list, &vars[v].rules_end);
+        vars[v].rules_list = nullptr;
+    }
+}
+
+// A rule without an explicit precedence takes the level of its rightmost token other than
+// $end; without such a token it keeps 0.
+void set_rule_precedence() {
+    for (int r = 0; r < nrule; r++) {
+        RuleRecord& rule = rules[r];
+        if (rule.prec != 0) continue;
+        for (SymbolId* p = rule.rhs_end; p > rule.rhs;) {
+            SymbolId s = *--p;
+            if (s > 0) {
+                rule.prec = tokens[s].prec;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace vorg

@@ -1,0 +1,233 @@
+// State storage: the record pool and free list, the transition-node pool, the compaction of
+// all states into three exactly sized vectors (transitions, items, predecessors), the lookups
+// in the compact form, and the release of the whole storage.
+#include "automaton/storage.h"
+
+#include "driver/diagnostics.h"
+#include "driver/memory.h"
+#include "driver/settings.h"
+#include "driver/stats.h"
+
+#include <cstdio>
+
+namespace vorg {
+
+StateRecord** states;
+int nstate;
+bool inconsistent_states;
+bool states_compacted;
+int state_capacity;
+int32_t goto_space, pred_space;
+
+static StateRecord* block;     // the preallocated records
+static int block_size;         // their number
+static StateRecord* free_list; // records ready for reuse, linked by free_next
+
+constexpr int GOTO_BLOCK = 200;
+struct GotoBlock {
+    GotoBlock* next;
+    GotoNode nodes[GOTO_BLOCK];
+};
+static GotoBlock* goto_blocks; // the pool's blocks, newest first
+static int goto_used;          // nodes taken from the newest block
+
+static GotoEntry empty_header = {0, 0}; // shared by every state without transitions
+static GotoEntry* goto_vector;          // all transition vectors
+static int32_t* item_vector;            // all item lists
+static int32_t item_vector_size;
+static int32_t* pred_vector; // all predecessor arrays
+
+static bool in_block(const StateRecord* t) {
+    return t >= block && t < block + block_size;
+}
+static unsigned identity(const void* p) {
+    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(p));
+}
+
+void prealloc_states(int n) {
+    block_size = n;
+    block = xnewz<StateRecord>(n);
+    free_list = nullptr;
+    for (int i = n - 1; i >= 0; i--) {
+        block[i].free_next = free_list;
+        free_list = &block[i];
+    }
+}
+
+// Records come from the front of the free list, keeping their item set storage; only when
+// the list is empty is a single record allocated.
+StateRecord* alloc_state() {
+    StateRecord* t = free_list;
+    if (t) {
+        if (tracelevel == 1) std::printf(" reusing 0x%x\n", identity(t));
+        free_list = t->free_next;
+        if (t->itemset)
+            for (int w = 0; w < itemset_words; w++) t->itemset[w] = 0;
+    } else {
+        t = xnewz<StateRecord>(1);
+        if (tracelevel == 1) std::printf(" creating 0x%x\n", identity(t));
+    }
+    t->free_next = nullptr;
+    t->preds = nullptr;
+    t->goto_list = nullptr;
+    t->lookaheads = nullptr;
+    t->item_sum = 0;
+    t->item_product = 1;
+    t->flags = 0;
+    return t;
+}
+
+void free_state(StateRecord* t) {
+    t->free_next = free_list;
+    free_list = t;
+}
+
+GotoNode* new_goto() {
+    if (!goto_blocks || goto_used == GOTO_BLOCK) {
+        GotoBlock* b = xnew<GotoBlock>(1);
+        b->next = goto_blocks;
+        goto_blocks = b;
+        goto_used = 0;
+    }
+    return &goto_blocks->nodes[goto_used++];
+}
+
+// The unused records go (their item sets released; those outside the block counted as
+// released, those inside as wasted); then the transitions, the items and the predecessors
+// of every state are copied into one vector each, whose size was counted during generation.
+void compact_states() {
+    for (StateRecord* t = free_list; t;) {
+        StateRecord* next = t->free_next;
+        if (t->itemset) set_free(t->itemset, itemset_words);
+        t->itemset = nullptr;
+        if (in_block(t))
+            states_wasted++;
+        else
+            xdelete(t, 1);
+        t = next;
+    }
+    free_list = nullptr;
+
+    goto_vector = xnew<GotoEntry>(goto_space > 0 ? goto_space : 1);
+    int32_t used = 0;
+    for (int s = 0; s < nstate; s++) {
+        StateRecord* st = states[s];
+        if (!st->goto_list) {
+            st->gotos = &empty_header;
+            continue;
+        }
+        GotoEntry* v = goto_vector + used;
+        int32_t n = 1;
+        for (GotoNode* g = st->goto_list; g; g = g->next) {
+            if (used + n < goto_space) v[n] = GotoEntry{g->target->number, g->symbol};
+            n++;
+        }
+        if (used < goto_space) v[0] = GotoEntry{0, n};
+        st->gotos = v;
+        st->goto_list = nullptr;
+        used += n;
+    }
+    if (used != goto_space) internal_error("gspace: should be %d, is %d", goto_space, used);
+    while (goto_blocks) {
+        GotoBlock* next = goto_blocks->next;
+        xdelete(goto_blocks, 1);
+        goto_blocks = next;
+    }
+
+    item_vector_size = static_cast<int32_t>(items_total) + nstate;
+    item_vector = xnew<int32_t>(item_vector_size);
+    used = 0;
+    for (int s = 0; s < nstate; s++) {
+        StateRecord* st = states[s];
+        st->items = item_vector + used;
+        for (int w = 0; w < itemset_words; w++) {
+            uint16_t bits = st->itemset[w];
+            for (int b = 0; bits; b++, bits >>= 1) {
+                if (!(bits & 1)) continue;
+                if (used < item_vector_size) item_vector[used] = w * 16 + b;
+                used++;
+            }
+        }
+        if (used < item_vector_size) item_vector[used] = -1;
+        used++;
+        set_free(st->itemset, itemset_words);
+        st->itemset = nullptr;
+    }
+    vars[0].closure = nullptr; // it was state 0's item set
+    if (used != item_vector_size)
+        internal_error("ispace: should be %d, is %d\n", item_vector_size, used);
+
+    pred_vector = xnew<int32_t>(pred_space > 0 ? pred_space : 1);
+    used = 0;
+    for (int s = 0; s < nstate; s++) {
+        for (PredEntry* e = states[s]->preds; e; e = e->next) {
+            e->states = pred_vector + used;
+            for (ListNode* p = e->state_list; p; p = p->next) {
+                if (used < pred_space) pred_vector[used] = p->value;
+                used++;
+            }
+            if (used < pred_space) pred_vector[used] = -1;
+            used++;
+            freelist(e->state_list);
+            e->state_list = nullptr;
+        }
+    }
+    if (used != pred_space) internal_error("pspace: should be %d, is %d\n", pred_space, used);
+    states_compacted = true;
+}
+
+// The target of the state's transition on the symbol.
+int32_t getgv(int32_t state, SymbolId symbol) {
+    const GotoEntry* v = states[state]->gotos;
+    int n = v[0].symbol;
+    for (int i = 1; i < n; i++)
+        if (v[i].symbol == symbol) return v[i].target;
+    internal_error("getgv(%d, %s)", state, symname(symbol));
+}
+
+// The states that enter the state on the symbol, highest number first, then -1.
+const int32_t* getpred(int32_t state, SymbolId symbol) {
+    for (const PredEntry* e = states[state]->preds; e; e = e->next)
+        if (e->symbol == symbol) return e->states;
+    internal_error("getpred(%d,%s)", state, symname(symbol));
+}
+
+const uint16_t* find_lookahead(int32_t state, int32_t item) {
+    for (const LookaheadEntry* e = states[state]->lookaheads; e; e = e->next)
+        if (e->item == item) return e->set;
+    return nullptr;
+}
+
+// Everything the states own: lookahead entries and their sets, predecessor entries, the
+// records outside the preallocated block, the three vectors, the block and the table.
+void release_states() {
+    if (!states) return;
+    for (int s = 0; s < nstate; s++) {
+        StateRecord* st = states[s];
+        for (LookaheadEntry* e = st->lookaheads; e;) {
+            LookaheadEntry* next = e->next;
+            set_free(e->set, tokenset_words);
+            xdelete(e, 1);
+            e = next;
+        }
+        for (PredEntry* e = st->preds; e;) {
+            PredEntry* next = e->next;
+            xdelete(e, 1);
+            e = next;
+        }
+        if (!in_block(st)) xdelete(st, 1);
+    }
+    xdelete(goto_vector, goto_space > 0 ? goto_space : 1);
+    xdelete(item_vector, item_vector_size);
+    xdelete(pred_vector, pred_space > 0 ? pred_space : 1);
+    xdelete(block, block_size);
+    xdelete(states, state_capacity);
+    goto_vector = nullptr;
+    item_vector = nullptr;
+    pred_vector = nullptr;
+    block = nullptr;
+    block_size = 0;
+    states = nullptr;
+}
+
+} // namespace vorg

@@ -1,0 +1,193 @@
+// Texts of items, lookahead sets and states, shared by the traces and the listing: pad,
+// pitem, pitem_la, set_text, print_wrapped, and the trace dumps of states and of the state
+// hash table. Reads the item tables, the rule table, the names and the state storage.
+#include "automaton/automaton.h"
+#include "driver/diagnostics.h"
+#include "driver/memory.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace vorg {
+
+static const char blanks[] = "                    "; // 20 blanks
+
+// A run of min(n, 20) blanks (none for n <= 0).
+const char* pad(int n) {
+    if (n <= 0) return blanks + 20;
+    return blanks + 20 - (n > 20 ? 20 : n);
+}
+
+// The item text: left side, colon, padding to the longest variable name, then the right
+// side with the dot in place of the blank before the symbol after it, or at the end. The
+// text grows as needed, so a long name past the size check cannot overrun it.
+const char* pitem(int32_t item) {
+    static str text;
+    int32_t r = item_rule[item], pos = item_pos[item];
+    const RuleRecord& rule = rules[r];
+    const char* lhs = vars[rule.lhs].name;
+    text.assign(lhs);
+    text += ':';
+    text += pad(maxvarlen - static_cast<int>(std::strlen(lhs)) + 1);
+    int32_t len = static_cast<int32_t>(rule.rhs_end - rule.rhs);
+    if (pos > len || pos < 0) internal_error("pitem: (%d,%d)", r, pos);
+    for (int32_t j = 0; j < len; j++) {
+        if (text.size() >= 498) return "ITEM TOO BIG!";
+        text += j == pos ? '.' : ' ';
+        text += symname(rule.rhs[j]);
+    }
+    if (item_flags[item] & ITEM_FINAL) text += '.';
+    return text.c_str();
+}
+
+// The item text, and for a final item with a lookahead set in the state, a tab and the set.
+const char* pitem_la(int32_t state, int32_t item) {
+    static str text;
+    const char* t = pitem(item);
+    if (!(item_flags[item] & ITEM_FINAL)) return t;
+    const uint16_t* set = find_lookahead(state, item);
+    if (!set) return t;
+    size_t n = std::strlen(t);
+    const char* la = set_text(const_cast<uint16_t*>(set));
+    if (n + 1 + std::strlen(la) > 498) return "ITEM and lookahead TOO BIG";
+    text.assign(t);
+    text += '\t';
+    text += la;
+    return text.c_str();
+}
+
+// "[ a b ]", or "[ ^ c ]" naming the missing tokens when the set holds more than half of
+// more than 5 tokens; names stop at about 390 characters with "... ". The empty set gives
+// the empty text.
+const char* set_text(uint16_t* set) {
+    static char text[420];
+    int count = 0;
+    for (int t = 0; t < ntoken; t++) count += set_has(set, t);
+    bool caret = ntoken > 5 && count > ntoken / 2;
+    int tokenset = set_words(ntoken);
+    if (caret) set_complement(set, tokenset);
+    size_t p = 0;
+    text[p++] = '[';
+    text[p++] = ' ';
+    if (caret) {
+        text[p++] = '^';
+        text[p++] = ' ';
+    }
+    for (int t = 0; t < ntoken; t++) {
+        if (!set_has(set, t)) continue;
+        const char* name = tokens[t].name;
+        size_t n = std::strlen(name);
+        if (p + n < 390) {
+            std::memcpy(text + p, name, n);
+            p += n;
+            text[p++] = ' ';
+        } else if (p + n < 396) {
+            std::memcpy(text + p, "... ", 4);
+            p += 4;
+        }
+    }
+    text[p++] = ']';
+    text[p] = 0;
+    if (caret) set_complement(set, tokenset);
+    if (p == 3) text[0] = 0;
+    return text;
+}
+
+// Writes a tab and the text, broken before 60 characters at the last blank from position
+// 41 on (or hard at 41), continuing on lines that start with three tabs.
+void print_wrapped(const char* text) {
+    std::putchar('\t');
+    size_t len = std::strlen(text);
+    while (len > 60) {
+        size_t k = len;
+        for (size_t i = len; i-- > 41;)
+            if (text[i] == ' ') {
+                k = i;
+                break;
+            }
+        if (k < len) {
+            std::fwrite(text, 1, k, stdout);
+            text += k + 1;
+            len -= k + 1;
+        } else {
+            std::fwrite(text, 1, 41, stdout);
+            text += 41;
+            len -= 41;
+        }
+        std::fputs("\n\t\t\t", stdout);
+    }
+    std::fputs(text, stdout);
+}
+
+// One listed item line of a state dump.
+static void print_item_line(int32_t state, int32_t item) {
+    if (!(item_flags[item] & ITEM_LISTED)) return;
+    print_wrapped(pitem_la(state, item));
+    if (item_flags[item] & ITEM_FINAL) std::printf("\t(%d)", item_rule[item]);
+    std::printf("\n");
+}
+
+// A state's dump in either storage form: its marks, listed items, accept, shifts, gotos and
+// predecessors.
+void print_state(int32_t state) {
+    const StateRecord* st = states[state];
+    std::printf("state %d", st->number);
+    if (st->flags & STATE_RR) std::printf("\t(r/r conflict)");
+    if (st->flags & STATE_SR) std::printf("\t(s/r conflict)");
+    std::printf("\n");
+    if (states_compacted) {
+        for (const int32_t* i = st->items; *i >= 0; i++) print_item_line(state, *i);
+    } else if (st->itemset) {
+        for (int w = 0; w < itemset_words; w++) {
+            uint16_t bits = st->itemset[w];
+            for (int k = 0; bits; k++, bits >>= 1)
+                if (bits & 1) print_item_line(state, w * 16 + k);
+        }
+    }
+    std::printf("\n");
+    if (st->flags & STATE_ACCEPT) std::printf("\t$end\taccept\n");
+    bool any = states_compacted ? st->gotos[0].symbol != 0 : st->goto_list != nullptr;
+    for (int pass = 0; pass < 2; pass++) {
+        const char* verb = pass == 0 ? "shift" : "goto";
+        if (states_compacted) {
+            for (int i = 1; i < st->gotos[0].symbol; i++) {
+                const GotoEntry& g = st->gotos[i];
+                if ((g.symbol >= 0) == (pass == 0))
+                    std::printf("\t%s\t%s %d\n", symname(g.symbol), verb, g.target);
+            }
+        } else {
+            for (const GotoNode* g = st->goto_list; g; g = g->next)
+                if ((g->symbol >= 0) == (pass == 0))
+                    std::printf("\t%s\t%s %d\n", symname(g->symbol), verb, g->target->number);
+        }
+        if (any) std::printf("\n");
+    }
+    for (const PredEntry* e = st->preds; e; e = e->next) {
+        std::printf("\t%s\tfrom ", symname(e->symbol));
+        if (states_compacted) {
+            for (const int32_t* p = e->states; *p >= 0; p++) std::printf(" %d", *p);
+        } else {
+            for (const ListNode* p = e->state_list; p; p = p->next) std::printf(" %d", p->value);
+        }
+        std::printf("\n");
+    }
+    std::printf("\n");
+}
+
+// The state hash table: each non-empty bucket with its states and their item products.
+void print_state_hash() {
+    std::printf("State hash table\n");
+    int entries = 0;
+    for (int b = 0; b < 201; b++) {
+        if (!buckets[b]) continue;
+        std::printf("%d:\t", b);
+        for (const ListNode* p = buckets[b]; p; p = p->next) {
+            std::printf(" %d(%u)", p->value, static_cast<unsigned>(states[p->value]->item_product));
+            entries++;
+        }
+        std::printf("\n");
+    }
+    std::printf("%d entries, %d.%d per bucket\n", entries, entries / 201, entries * 10 / 201 % 10);
+}
+
+} // namespace vorg

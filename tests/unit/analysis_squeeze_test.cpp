@@ -1,0 +1,109 @@
+// Squeezing turns the rules lists into arrays; rules without a precedence take their
+// rightmost token's; the checks reject undefined and useless variables.
+#include "grammar_fixture.h"
+
+#include "analysis/analysis.h"
+#include "driver/settings.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorg;
+using vorg::fixture::build_grammar;
+using vorg::fixture::sym;
+
+TEST(Squeeze, RuleArraysRunFromTheNewestRuleAndTablesFitTheirCounts) {
+    // A is defined by rules 1, 2 and 4.
+    build_grammar("A : x B | y ; B : z ; A : w ;");
+    squeeze();
+    int32_t* a = vars[-sym("A")].rules;
+    ASSERT_EQ(vars[-sym("A")].rules_end - a, 3);
+    EXPECT_EQ(a[0], 4);
+    EXPECT_EQ(a[1], 2);
+    EXPECT_EQ(a[2], 1);
+    ASSERT_EQ(vars[0].rules_end - vars[0].rules, 1);
+    EXPECT_EQ(vars[0].rules[0], 0);
+    EXPECT_EQ(rule_capacity, nrule);
+    EXPECT_EQ(token_capacity, ntoken);
+    EXPECT_EQ(var_capacity, nvar);
+}
+
+TEST(Squeeze, UsedButUndefinedVariableHasNoArray) {
+    build_grammar("S : a U ;");
+    squeeze();
+    EXPECT_EQ(vars[-sym("U")].rules, nullptr);
+    EXPECT_EQ(vars[-sym("U")].rules_end, nullptr);
+}
+
+TEST(RulePrecedence, RightmostTokenOtherThanEndDecides) {
+    build_grammar("%left '+' ; %left '*' ; %token x ; "
+                  "E : E '+' E '*' E | E '*' E '+' E | E '+' E "
+                  "| E '*' E %prec '+' | | x E | E ;");
+    squeeze();
+    set_rule_precedence();
+    const int expected[] = {0, 2, 1, 1, 1, 0, 0, 0};
+    for (int r = 0; r < 8; r++) EXPECT_EQ(rules[r].prec, expected[r]) << "rule " << r;
+}
+
+static void no_traces() {
+    tracelevel = 0;
+}
+
+TEST(GrammarChecks, UndefinedNonterminalsAreListedInIndexOrderAndStopTheRun) {
+    no_traces();
+    build_grammar("S : A B | C ; C : c ;");
+    squeeze();
+    EXPECT_EXIT(check_undefined(), testing::ExitedWithCode(1),
+                "^Undefined nonterminal 'A'\nUndefined nonterminal 'B'\n\nNo parser produced\n$");
+}
+
+TEST(GrammarChecks, UndefinedStartSymbolIsReported) {
+    no_traces();
+    build_grammar("%var S ; %start S ; T : t ;");
+    squeeze();
+    EXPECT_EXIT(check_undefined(), testing::ExitedWithCode(1), "^Undefined nonterminal 'S'\n");
+}
+
+TEST(GrammarChecks, UselessVariablesAreListedOnOneLine) {
+    struct Case {
+        const char* grammar;
+        const char* message;
+    } cases[] = {
+        // defined but unreachable
+        {"S : s ; U : u ;", "^Useless variables:  U\nNo parser produced\n$"},
+        // left recursion without a base case, and what only it reaches
+        {"S : s | L ; L : L x | M ; M : L ;", "^Useless variables:  L M\nNo parser produced\n$"},
+        // reachable only through an ungrounded variable's rule
+        {"S : s | L ; L : L R ; R : r ;", "^Useless variables:  L R\nNo parser produced\n$"},
+    };
+    no_traces();
+    for (const Case& c : cases) {
+        build_grammar(c.grammar);
+        squeeze();
+        check_undefined();
+        EXPECT_EXIT(check_useless(), testing::ExitedWithCode(1), c.message) << c.grammar;
+    }
+}
+
+TEST(GrammarChecks, SoundGrammarPassesSilently) {
+    no_traces();
+    build_grammar("S : A S | ; A : a | S b ;");
+    squeeze();
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    check_undefined();
+    check_useless();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(GrammarChecks, TraceShowsGroundingAndAccessWithTheirPasses) {
+    build_grammar("S : A b ; A : a ;");
+    squeeze();
+    tracelevel = 2;
+    testing::internal::CaptureStdout();
+    check_useless();
+    tracelevel = 0;
+    // Grounding runs from the last rule (a placeholder of $accept) down.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "grounding:  $accept A S  (2 passes)\naccess:  S $end A b a  (2 passes)\n");
+}
