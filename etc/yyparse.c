@@ -1,3 +1,311 @@
-/* placeholder */
+$L#line 2 "$P"
+/* Table-driven LALR(1) parser (C). The generator copies this prototype into the parser
+   file in three stages: this first stage comes before the user's declarations, the second
+   after the parse tables (it holds the actions), the third ends the file. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#ifndef YYDEBUG
+#define YYDEBUG $Y
+#endif
+int yylex(void);
+void yyerror(const char *message);
 int yyparse(void);
-$@$A$A$@
+extern int yynerrs, yydebug;
+$H#ifndef YYPARSE_HEADER_INCLUDED
+#define YYPARSE_HEADER_INCLUDED
+int yyparse(void);
+extern int yychar, yyerrflag, yynerrs, yydebug;
+$E$@
+$L#line 21 "$P"
+/* ---- the parser proper: settings, state, stacks ---- */
+#ifndef YYMAXDEPTH
+#define YYMAXDEPTH 10000 /* most entries the stacks may grow to */
+#endif
+#ifndef YYINITDEPTH
+#define YYINITDEPTH 200 /* entries allocated at the start of a parse */
+#endif
+#define yyerrok (yyerrflag = 0)
+#define yyclearin (yychar = -1)
+#define YYACCEPT goto yyaccept
+#define YYABORT goto yyabort
+#define YYERROR                                                                              \
+    do {                                                                                     \
+        if (yyerrflag == 3) yyerrflag = 2; /* recover by popping, not by dropping a token */ \
+        goto yyrecover;                                                                      \
+    } while (0)
+#define YYRECOVERING() (yyerrflag != 0)
+
+int yychar = -1;  /* the lookahead token, -1 when none is waiting */
+int yyerrflag;    /* 3 after an error, counted down by each shifted token */
+int yynerrs;      /* syntax errors reported in this parse */
+int yydebug;      /* with YYDEBUG, non-zero writes a trace to standard error */
+YYSTYPE yylval;   /* the value of the token the scanner returned last */
+YYSTYPE yyval;    /* the value of the phrase being reduced */
+
+/* The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
+   v >= 0 reduce by mapped rule v. */
+static int yyaction(int state, int token) {
+    int m, j, d;
+    if (state >= YYNPACT) return state - YYDELTA;
+    m = yypact[state];
+    for (j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
+        if (yyact[m + j] == token) return yyact[m - 1 - j];
+    if (state >= YYNDEF) return YYrERROR;
+    d = yydef[state];
+    if (d >= 0) return d;
+    for (j = ~d; yyex[j] >= 0 && yyex[j] != token; j += 2) {
+    }
+    return yyex[j + 1];
+}
+
+/* The state entered on the left side of mapped rule r from the uncovered state. */
+static int yygoto(int r, int state) {
+    int m = yypgo[r], j;
+    for (j = 0; yygo[m + 1 + j] >= 0 && yygo[m + 1 + j] >= state; j++)
+        if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];
+    return ~yygo[m];
+}
+
+/* Whether the state reduces without looking at the token (no shifts, a plain default). */
+static int yynolook(int state) {
+    if (state >= YYNPACT) return 1;
+    if (yyact[yypact[state]] >= 0 || state >= YYNDEF) return 0;
+    return yydef[state] >= 0;
+}
+
+#if YYDEBUG
+/* The name of a token value for the trace: $end, a character, or a declared name. */
+static const char *yytokname(int token) {
+    static char buffer[32];
+    int i;
+    if (token == 0) return "$end";
+    if (token >= 256) {
+        for (i = 0; i <= token - 256; i++)
+            if (!yystoken[i]) break;
+        if (i > token - 256) return yystoken[token - 256];
+    }
+    if (token == '\n') return "'\\n'";
+    if (token == '\t') return "'\\t'";
+    if (token > 32 && token < 127) sprintf(buffer, "'%c'", token);
+    else sprintf(buffer, "token %d", token);
+    return buffer;
+}
+#define YYTRACE(args)                                                                        \
+    do {                                                                                     \
+        if (yydebug) fprintf args;                                                          \
+    } while (0)
+#else
+#define YYTRACE(args) ((void)0)
+#endif
+
+/* Reads the next token: the one the two-token lookahead put aside, or a new one. */
+#ifdef YYLR2
+static int yysaved = -1;    /* token read ahead by the two-token lookahead, -1 when none */
+static YYSTYPE yysavedlval; /* its value */
+#endif
+static int yyread(void) {
+    int token;
+#ifdef YYLR2
+    if (yysaved >= 0) {
+        token = yysaved;
+        yylval = yysavedlval;
+        yysaved = -1;
+        return token;
+    }
+#endif
+    token = yylex();
+    return token < 0 ? 0 : token;
+}
+
+#ifdef YYLR2
+/* Runs the tables on a copy of the state stack: the action, then the tokens t1 and t2.
+   Succeeds when both tokens are shifted (or the input is accepted) without an error. */
+static int yytrial(const int *stack, int depth, int action, int t1, int t2) {
+    int size = depth + 64, top = depth - 1, used = 0, steps = 0, token, r;
+    int *s = (int *)malloc(sizeof(int) * (size_t)size);
+    if (!s) return 0;
+    memcpy(s, stack, sizeof(int) * (size_t)depth);
+    for (;;) {
+        if (action == YYrACCEPT) break;
+        if (action == YYrERROR || ++steps > 10000) {
+            used = -1;
+            break;
+        }
+        if (action == YYrLR2) { /* a nested cell: follow its first competing action */
+            int i;
+            token = used == 0 ? t1 : t2;
+            for (i = 0; yylr2[i] >= 0; i += 3)
+                if (yylr2[i] == s[top] && yylr2[i + 1] == token) break;
+            action = yylr2[i] >= 0 ? yylr2[i + 2] : YYrERROR;
+            continue;
+        }
+        if (top + 2 >= size) {
+            int *bigger = (int *)realloc(s, sizeof(int) * (size_t)(size *= 2));
+            if (!bigger) {
+                used = -1;
+                break;
+            }
+            s = bigger;
+        }
+        if (action < 0) {
+            s[++top] = ~action;
+            if (++used == 2) break;
+        } else {
+            r = action;
+            top -= yyrlen[r];
+            if (top < 0) {
+                used = -1;
+                break;
+            }
+            s[top + 1] = yygoto(r, s[top]);
+            top++;
+        }
+        action = yyaction(s[top], used == 0 ? t1 : t2);
+    }
+    free(s);
+    return used >= 0;
+}
+
+/* The action for a cell with competing actions: the first of them, in table order (shift
+   first), with which the token after the lookahead can be parsed too; else the first. */
+static int yyresolve(const int *stack, int depth) {
+    int i, first = -1, t2;
+    YYSTYPE keep = yylval;
+    if (yysaved < 0) {
+        yysaved = yyread();
+        yysavedlval = yylval;
+        yylval = keep;
+    }
+    t2 = yysaved;
+    for (i = 0; yylr2[i] >= 0; i += 3) {
+        if (yylr2[i] != stack[depth - 1] || yylr2[i + 1] != yychar) continue;
+        if (first < 0) first = i;
+        if (yytrial(stack, depth, yylr2[i + 2], yychar, t2)) {
+            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(t2)));
+            return yylr2[i + 2];
+        }
+    }
+    return first >= 0 ? yylr2[first + 2] : YYrERROR;
+}
+#endif
+
+/* Parses the input; 0 when it was accepted, 1 on an unrecoverable error. */
+int yyparse(void) {
+    int *yys = NULL;       /* state stack */
+    YYSTYPE *yyv = NULL;   /* value stack, parallel to the state stack */
+    int yysize = 0;        /* entries allocated */
+    int yydepth = 0;       /* entries in use */
+    int yystate = YYS0;    /* the state to push next */
+    int yym, yylen, yyresult;
+    YYSTYPE *yypvt;        /* top of the value stack while an action runs */
+$A
+    yychar = -1;
+    yyerrflag = 0;
+    yynerrs = 0;
+    memset(&yyval, 0, sizeof yyval);
+
+yypush: /* push yystate with yyval, growing the stacks up to YYMAXDEPTH */
+    if (yydepth >= yysize) {
+        int newsize = yysize ? 2 * yysize : YYINITDEPTH;
+        int *s;
+        YYSTYPE *v;
+        if (yysize >= YYMAXDEPTH) {
+            yyerror("parser stack overflow");
+            goto yyabort;
+        }
+        if (newsize > YYMAXDEPTH) newsize = YYMAXDEPTH;
+        s = (int *)realloc(yys, sizeof(int) * (size_t)newsize);
+        if (s) yys = s;
+        v = s ? (YYSTYPE *)realloc(yyv, sizeof(YYSTYPE) * (size_t)newsize) : NULL;
+        if (!v) {
+            yyerror("out of memory for the parser stacks");
+            goto yyabort;
+        }
+        yyv = v;
+        yysize = newsize;
+    }
+    yys[yydepth] = yystate;
+    yyv[yydepth] = yyval;
+    yydepth++;
+    YYTRACE((stderr, "state %d\n", yysmap[yystate]));
+
+yytry: /* the action of the state on top for the waiting token */
+    yystate = yys[yydepth - 1];
+    if (yychar < 0 && !yynolook(yystate)) {
+        yychar = yyread();
+        YYTRACE((stderr, "read %s\n", yytokname(yychar)));
+    }
+    yym = yyaction(yystate, yychar < 0 ? 0 : yychar);
+#ifdef YYLR2
+    if (yym == YYrLR2) {
+        if (yychar < 0) yychar = yyread();
+        yym = yyresolve(yys, yydepth);
+    }
+#endif
+    if (yym < 0) { /* shift */
+        YYTRACE((stderr, "shift %s\n", yytokname(yychar)));
+        yystate = ~yym;
+        yyval = yylval;
+        yychar = -1;
+        if (yyerrflag > 0) yyerrflag--;
+        goto yypush;
+    }
+    if (yym == YYrACCEPT) goto yyaccept;
+    if (yym == YYrERROR) goto yyerrlab;
+
+    /* reduce by mapped rule yym: pop its right side, run its action, take the goto */
+    yylen = yyrlen[yym];
+    YYTRACE((stderr, "reduce by rule %d\n", yyrmap[yym]));
+    yypvt = &yyv[yydepth - 1];
+    yyval = yylen ? yypvt[1 - yylen] : *yypvt;
+    yydepth -= yylen;
+    switch (yym) {
+$A
+$L#line 266 "$P"
+    }
+    yystate = yygoto(yym, yys[yydepth - 1]);
+    goto yypush;
+
+yyerrlab: /* a syntax error found by the tables */
+    if (yyerrflag == 0) {
+        yyerror("syntax error");
+        yynerrs++;
+    }
+    goto yyrecover;
+yyrecover: /* also the target of YYERROR, which writes no message */
+    if (yyerrflag == 3) { /* nothing shifted since the last error: drop the token */
+        if (yychar == 0) goto yyabort;
+        YYTRACE((stderr, "discard %s\n", yytokname(yychar)));
+        yychar = -1;
+        goto yytry;
+    }
+    yyerrflag = 3;
+    while (yydepth > 0) { /* pop to a state that shifts the error token */
+        yym = yys[yydepth - 1] < YYNPACT ? yyaction(yys[yydepth - 1], 256) : 0;
+        if (yym < 0) {
+            YYTRACE((stderr, "shift error in state %d\n", yysmap[yys[yydepth - 1]]));
+            yystate = ~yym;
+            goto yypush;
+        }
+        YYTRACE((stderr, "error recovery pops state %d\n", yysmap[yys[yydepth - 1]]));
+        yydepth--;
+    }
+    goto yyabort;
+
+yyaccept:
+    yyresult = 0;
+    goto yyreturn;
+yyabort:
+    yyresult = 1;
+yyreturn:
+#ifdef YYLR2
+    yysaved = -1;
+#endif
+    free(yys);
+    free(yyv);
+    return yyresult;
+}
+$@$H
+#endif
+$E
