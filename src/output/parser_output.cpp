@@ -7,26 +7,15 @@
 #include "driver/settings.h"
 #include "output/builtin_prototypes.h"
 #include "output/output.h"
+#include "reader/grammar.h"
+#include "reader/operations.h"
+#include "reader/scanner.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace vorg {
-
-// Provided by the declarations of the grammar reader; weak stand-ins keep the output testable
-// on its own and give way to the reader's definitions when those are linked.
-__attribute__((weak)) char* prefix_lower = const_cast<char*>("yy");
-__attribute__((weak)) char* prefix_upper = const_cast<char*>("YY");
-__attribute__((weak)) void write_line_marker(FILE* destination, bool newline_first) {
-    if (!destination) return;
-    if (newline_first) std::fputc('\n', destination);
-    if (language == LANG_PASCAL && !lflag)
-        std::fprintf(destination, descriptor().line_form, lineno, grammarname);
-}
-__attribute__((weak)) int grammar_getc() {
-    return std::getchar();
-}
 
 static FILE* prototype = nullptr;    // the prototype stream, open from the first stage on
 static bool user_code_saved = false; // codetemp holds the Turbo Pascal user code
@@ -178,8 +167,8 @@ void copy_prototype_stage(int stage) {
 // Pascal (appended after stage 1), every Pascal line opened by a line marker.
 void copy_user_code() {
     int c;
-    while ((c = grammar_getc()) != EOF && std::strchr(" \t\n\v\f\r", c)) {
-        if (c == '\n') lineno++;
+    while ((c = getch()) != EOF && c != 0 && std::strchr(" \t\n\v\f\r", c)) {
+        if (c == '\n') newline_seen();
     }
     if (c == EOF) return;
     FILE* destination = parserfile;
@@ -188,10 +177,10 @@ void copy_user_code() {
         user_code_saved = true;
     }
     write_line_marker(destination, false);
-    for (; c != EOF; c = grammar_getc()) {
+    for (; c != EOF; c = getch()) {
         put(destination, c);
         if (c == '\n' && language == LANG_PASCAL) {
-            lineno++;
+            newline_seen();
             write_line_marker(destination, false);
         }
     }

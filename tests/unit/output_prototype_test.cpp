@@ -2,6 +2,7 @@
 // "yy"/"YY" substitution and the separator of the action text, on small prototypes.
 #include "driver/settings.h"
 #include "output/parser_output.h"
+#include "reader/grammar.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,6 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
-
-namespace vorg {
-extern char* prefix_lower;
-extern char* prefix_upper;
-} // namespace vorg
 
 using namespace vorg;
 
