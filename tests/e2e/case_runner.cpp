@@ -221,9 +221,10 @@ std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(E2E, Case, ::testing::ValuesIn(case_names()), test_name);
 
-// An interrupt while vorg waits for its grammar on standard input: status 2, no output, and
-// the temporary files are gone (kept with a trace level).
-void interrupt_run(bool traced, int* status, std::string* err, int* temps_left) {
+// A signal while vorg waits for more of its grammar on standard input, after it has read
+// `input`. Gives the exit status, the standard error and the number of temporary files left.
+void signal_run(int sig, const std::string& input, bool traced, int* status, std::string* err,
+                int* temps_left) {
     fs::path work = fs::temp_directory_path() / ("vorg-int-" + std::to_string(getpid()) + (traced ? "z" : ""));
     fs::remove_all(work);
     fs::create_directories(work);
@@ -243,15 +244,16 @@ void interrupt_run(bool traced, int* status, std::string* err, int* temps_left) 
         _exit(127);
     }
     close(pipefd[0]);
-    // Wait until the run has made its temporary files, then interrupt it.
+    ASSERT_EQ(write(pipefd[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    // Wait until the run has made its temporary files, then signal it.
     for (int i = 0; i < 500; i++) {
         int n = 0;
         for (auto& e : fs::directory_iterator(work)) n += is_temp_name(e.path().filename().string());
         if (n >= 2) break;
         usleep(10000);
     }
-    usleep(50000);
-    kill(pid, SIGINT);
+    usleep(300000); // time to read the input that was written
+    kill(pid, sig);
     int st = 0;
     waitpid(pid, &st, 0);
     close(pipefd[1]);
@@ -265,7 +267,7 @@ void interrupt_run(bool traced, int* status, std::string* err, int* temps_left) 
 TEST(Interrupt, EndsWithStatusTwoAndRemovesTemporaryFiles) {
     int status, left;
     std::string err;
-    interrupt_run(false, &status, &err, &left);
+    signal_run(SIGINT, "", false, &status, &err, &left);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(err, "");
     EXPECT_EQ(left, 0);
@@ -274,10 +276,20 @@ TEST(Interrupt, EndsWithStatusTwoAndRemovesTemporaryFiles) {
 TEST(Interrupt, KeepsTemporaryFilesWithATraceLevel) {
     int status, left;
     std::string err;
-    interrupt_run(true, &status, &err, &left);
+    signal_run(SIGINT, "", true, &status, &err, &left);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(err, "");
     EXPECT_EQ(left, 2);
+}
+
+// The quit signal is a fatal signal: reported as a bug with the grammar's file and line.
+TEST(Interrupt, QuitSignalDuringParsingIsReportedAsABug) {
+    int status, left;
+    std::string err;
+    signal_run(SIGQUIT, "%token A\n\n\n\n\n\n", false, &status, &err, &left);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, "\nBug:  -: line 7: quit\n");
+    EXPECT_EQ(left, 0);
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+/* vorg -P x.skel g.y */
+from x.s
+{**}

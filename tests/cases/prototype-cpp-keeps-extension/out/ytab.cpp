@@ -1,0 +1,3 @@
+/* vorg -LC -P x.skel g.y */
+from x.skel
+{**}

@@ -1,0 +1,3 @@
+/* vorg -P ./proto g.y */
+from proto
+{**}

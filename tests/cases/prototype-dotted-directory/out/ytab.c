@@ -1,0 +1,3 @@
+/* vorg -P dir.d/p g.y */
+from dir.d/p
+{**}

@@ -1,0 +1,3 @@
+(* vorg -LP g.y *)
+from rootdir pascal
+{**}

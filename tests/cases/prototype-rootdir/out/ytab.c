@@ -1,0 +1,3 @@
+/* vorg g.y */
+from rootdir
+{**}
