@@ -36,6 +36,8 @@ int getch() {
     return c;
 }
 
+int grammar_getc() { return getch(); }
+
 void ungetch(int c) {
     if (c == EOF) return;
     if (npending == 2) internal_error("grammar input: push-back overflow");

@@ -41,6 +41,8 @@ void set_grammar_input(FILE* f);
 // The next character as the reference text mode delivers it: a carriage return directly
 // before a newline is dropped. EOF at the end.
 int getch();
+// The same input for the readers outside the reader (the user-code copy).
+int grammar_getc();
 // Pushes a character back (up to two may be pending; EOF is ignored).
 void ungetch(int c);
 // The shared newline hook: one more line of the grammar file has been consumed.

@@ -1,0 +1,4 @@
+const IF = 300;
+const ID = 258;
+typedef union { struct { int a; } p; int i; } YYSTYPE;
+extern YYSTYPE yylval;
