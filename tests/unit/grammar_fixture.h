@@ -18,7 +18,7 @@
 //   tokens up to the `;`. In an alternative `%prec t` gives the rule t's level, `{}` marks the
 //   rule as having an action (it gets the next mapped index from 3 on, in order), and
 //   `[ a b ]` or `[^ a b ]` gives it a lookahead set.
-// - `%start S` chooses the start symbol; otherwise it is the first rule's left side.
+// - `%start S ;` chooses the start symbol; otherwise it is the first rule's left side.
 //
 // Rules are numbered 1, 2, ... in the order of the alternatives; the placeholder rules follow.
 // build_automaton(text) also runs the analysis and builds the states and lookaheads.
@@ -27,6 +27,7 @@
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
 #include "automaton/bitset.h"
+#include "driver/memory.h"
 #include "reader/grammar.h"
 
 #include <cctype>
@@ -48,6 +49,48 @@ inline SymbolId sym(const char* name) {
     return 0;
 }
 
+// Releases the grammar of the previous build and what the analysis and the automaton made
+// from it (tables are found through the globals), so that tests building several grammars
+// leave nothing unreachable behind. Called by build_grammar.
+inline void release_grammar() {
+    if (states) release_states();
+    if (item_flags) {
+        xdelete(item_rule, maxival);
+        xdelete(item_pos, maxival);
+        xdelete(item_symbol, maxival);
+        xdelete(item_flags, maxival);
+        xdelete(rule_item, nrule);
+        xdelete(rule_length, nrule);
+        item_rule = item_pos = rule_item = rule_length = nullptr;
+        item_symbol = nullptr;
+        item_flags = nullptr;
+    }
+    if (nullable) set_free(nullable, varset_words);
+    nullable = nullptr;
+    if (!tokens) return;
+    for (int t = 0; t < ntoken; t++) xfree(tokens[t].name, std::strlen(tokens[t].name) + 1);
+    for (int v = 0; v < nvar; v++) {
+        VariableRecord& var = vars[v];
+        xfree(var.name, std::strlen(var.name) + 1);
+        xdelete(var.rules, var.rules_end - var.rules);
+        freelist(var.rules_list);
+        if (var.closure) set_free(var.closure, itemset_words);
+    }
+    for (int r = 0; r < nrule; r++) {
+        xdelete(rules[r].rhs, rules[r].rhs_end - rules[r].rhs);
+        if (rules[r].lookset) set_free(rules[r].lookset, tokenset_words);
+        freelist(rules[r].lookset_list);
+    }
+    xdelete(tokens, token_capacity);
+    xdelete(vars, var_capacity);
+    xdelete(rules, rule_capacity);
+    xdelete(rmap, rule_capacity);
+    tokens = nullptr;
+    vars = nullptr;
+    rules = nullptr;
+    rmap = nullptr;
+}
+
 inline void build_grammar(const char* text) {
     std::vector<std::string> words;
     {
@@ -65,6 +108,7 @@ inline void build_grammar(const char* text) {
         return newsym(w.c_str(), is_var(w) ? KIND_VARIABLE : KIND_TOKEN, 0);
     };
 
+    release_grammar();
     init_symbols();
     SymbolId start = 0;
     int level = 0, rin = 3;
@@ -88,6 +132,7 @@ inline void build_grammar(const char* text) {
         if (w == "%start") {
             start = enter(words[i + 1]);
             i += 2;
+            if (i < words.size() && words[i] == ";") i++;
             continue;
         }
         // A rule: Name : alternatives ;
