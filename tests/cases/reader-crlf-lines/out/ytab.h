@@ -1,0 +1,3 @@
+typedef union { int i; } YYSTYPE;
+#define A	257
+extern YYSTYPE yylval;

@@ -1,0 +1,5 @@
+#define Txxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx	257
+#ifndef YYSTYPE
+#define YYSTYPE int
+#endif
+extern YYSTYPE yylval;
