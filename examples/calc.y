@@ -1,8 +1,12 @@
 /* A desk calculator: integer arithmetic with precedence, unary minus and 26 variables.
    An error skips the rest of its line and the calculator goes on with the next one. */
 %{
+#ifdef __cplusplus
+#include "ytab.hpp" /* C++: the token constants and the value type live in the header */
+#endif
 #include <ctype.h>
 #include <stdio.h>
+#include <stdlib.h>
 int yylex(void);
 void yyerror(const char *message);
 static int vars[26];
@@ -56,6 +60,11 @@ int yylex(void) {
     return c;
 }
 
-void yyerror(const char *message) { fprintf(stderr, "%s\n", message); }
+void yyerror(const char *message) { printf("%s\n", message); }
 
-int main(void) { return yyparse(); }
+int main(void) {
+#if YYDEBUG
+    yydebug = getenv("CALC_TRACE") != NULL; /* with -t: the parser's trace on request */
+#endif
+    return yyparse();
+}

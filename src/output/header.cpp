@@ -53,7 +53,8 @@ void write_token_definition(const char* name, int value) {
         printboth("#define %s\t%d\n", name, value);
         break;
     case LANG_CPP:
-        header_printf("const %s = %d;\n", name, value);
+        // C++ has no implicit int: the constant carries its type.
+        header_printf("const int %s = %d;\n", name, value);
         break;
     default:
         header_printf("const %s\t= %d;\n", name, value);

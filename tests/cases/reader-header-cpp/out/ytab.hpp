@@ -1,4 +1,4 @@
-const IF = 300;
-const ID = 258;
+const int IF = 300;
+const int ID = 258;
 typedef union { struct { int a; } p; int i; } YYSTYPE;
 extern YYSTYPE yylval;
