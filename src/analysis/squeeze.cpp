@@ -19,7 +19,12 @@ void squeeze() {
         for (int b = 0; b < 201; b++) {
             if (!buckets[b]) continue;
             std::printf("\t%d: ", b);
-            for (ListNode* p = buckets[b]; p; p = p->next) std::printf("%s ", symname(p->value));
+            for (ListNode* p = buckets[b]; p; p = p->next) {
+                // SymbolId 0 stands for both $end and $accept; the bucket tells which.
+                const char* name = symname(p->value);
+                if (p->value == 0 && symhash(name) != b) name = vars[0].name;
+                std::printf("%s ", name);
+            }
             std::printf("\n");
         }
     }
