@@ -1,0 +1,119 @@
+// The conflicts after the last state (a table in the listing, or a report on standard output
+// naming the items involved) and the rules never reduced, after which the states and the rule
+// data no later step reads are released. Reads conflicts, reduced_rules, the states and rules.
+#include "automaton/automaton.h"
+#include "driver/memory.h"
+#include "driver/settings.h"
+#include "listing/listing.h"
+#include "reader/grammar.h"
+
+#include <cstdio>
+
+namespace vorg {
+
+// Whether a right side that starts with symbol can start with token. Only the first symbol of
+// each right side is followed, so a nullable first symbol does not let the test look further;
+// visited keeps a recursion through left-recursive variables finite.
+static bool can_begin(SymbolId symbol, SymbolId token, uint16_t* visited) {
+    if (symbol == token) return true;
+    if (symbol >= 0) return false;
+    int v = -symbol;
+    if (set_has(visited, v)) return false;
+    set_add(visited, v);
+    for (const int32_t* r = vars[v].rules; r && r != vars[v].rules_end; r++) {
+        const RuleRecord& rule = rules[*r];
+        if (rule.rhs != rule.rhs_end && can_begin(rule.rhs[0], token, visited)) return true;
+    }
+    return false;
+}
+
+// The table of every recorded competing action, one line each, in the listing.
+static void conflict_table() {
+    std::fputs("Conflicts:\n", listfile);
+    std::fputs("\tState  Token      Action\n", listfile);
+    for (int i = 0; i < nconflicts; i++) {
+        const ConflictRecord& c = conflicts[i];
+        std::fprintf(listfile, "\t%5d  %-10s %s\n", c.state, tokens[c.token].name,
+                     action_name(c.action));
+    }
+    std::fputc('\n', listfile);
+}
+
+// One conflict cell on standard output: the items of the state that can shift the token and
+// the final items whose lookahead set holds it.
+static void report_cell(int32_t state, int32_t token) {
+    if (warnings) std::printf("State %d token \"%s\"\n", state, tokens[token].name);
+    const int32_t* items = states[state]->items;
+    uint16_t* visited = set_new(varset_words);
+    for (const int32_t* p = items; *p >= 0; p++) {
+        if (item_flags[*p] & ITEM_FINAL) continue;
+        for (int w = 0; w < varset_words; w++) visited[w] = 0;
+        if (can_begin(item_symbol[*p], token, visited) && warnings)
+            std::printf(" shift  %s\n", pitem(*p));
+    }
+    set_free(visited, varset_words);
+    for (const int32_t* p = items; *p >= 0; p++) {
+        if (!(item_flags[*p] & ITEM_FINAL)) continue;
+        const uint16_t* la = find_lookahead(state, *p);
+        if (la && set_has(la, token) && warnings) std::printf(" reduce %s\n", pitem(*p));
+    }
+}
+
+// After the last state: the conflict table when a listing is open, otherwise the report on
+// standard output, one group per (state, token) cell. "Conflicts:" is written even under -q.
+void report_conflicts() {
+    if (nconflicts == 0) return;
+    if (listfile) {
+        conflict_table();
+        return;
+    }
+    std::fputs("Conflicts:\n", stdout);
+    for (int i = 0; i < nconflicts; i++) {
+        const ConflictRecord& c = conflicts[i];
+        if (i > 0 && conflicts[i - 1].state == c.state && conflicts[i - 1].token == c.token)
+            continue;
+        report_cell(c.state, c.token);
+    }
+}
+
+// Releases the states, the right sides of the rules and the variables' rule arrays and
+// closures: nothing after the goto lists reads them.
+static void release_rule_data() {
+    release_states();
+    for (int r = 0; r < nrule; r++) {
+        RuleRecord& rule = rules[r];
+        xdelete(rule.rhs, static_cast<size_t>(rule.rhs_end - rule.rhs));
+        rule.rhs = rule.rhs_end = nullptr;
+    }
+    for (int v = 0; v < nvar; v++) {
+        VariableRecord& var = vars[v];
+        xdelete(var.rules, static_cast<size_t>(var.rules_end - var.rules));
+        var.rules = var.rules_end = nullptr;
+        if (var.closure) set_free(var.closure, itemset_words);
+        var.closure = nullptr;
+    }
+}
+
+// Every user rule that no table entry reduces by, to the listing or standard output; with a
+// listing the count goes to standard output as well.
+void rules_not_reduced() {
+    FILE* out = listfile ? listfile : stdout;
+    int count = 0;
+    for (int r = 1; r <= nrule - 4; r++) {
+        if (set_has(reduced_rules, r)) continue;
+        if (count++ == 0) std::fputs("Rules not reduced:\n", out);
+        std::fprintf(out, "%s%s :  ", rule_tag(r), vars[rules[r].lhs].name);
+        for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
+            std::fprintf(out, " %s", symname(*p));
+        std::fputc('\n', out);
+    }
+    if (listfile) {
+        if (count == 1)
+            std::fputs("1 Rule not reduced\n", stdout);
+        else if (count > 1)
+            std::printf("%d Rules not reduced\n", count);
+    }
+    release_rule_data();
+}
+
+} // namespace vorg

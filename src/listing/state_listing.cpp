@@ -1,0 +1,55 @@
+// The block of one state in the listing, written by outact in two parts around the building
+// of the state's action row. Reads the compact states, the item tables and the action row.
+#include "automaton/automaton.h"
+#include "driver/settings.h"
+#include "listing/listing.h"
+#include "reader/grammar.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace vorg {
+
+// "State %d", then every listed item: a final item behind its rule tag with its lookahead set,
+// any other item behind nine blanks; then a blank line. The conflict lines follow as the row
+// is built.
+void list_state_head(int32_t state) {
+    if (!listfile) return;
+    std::fprintf(listfile, "State %d\n", state);
+    for (const int32_t* p = states[state]->items; *p >= 0; p++) {
+        int32_t i = *p;
+        if (!(item_flags[i] & ITEM_LISTED)) continue;
+        const char* tag = (item_flags[i] & ITEM_FINAL) ? rule_tag(item_rule[i]) : "         ";
+        std::fprintf(listfile, "%s%s\n", tag, pitem_la(state, i));
+    }
+    std::fputc('\n', listfile);
+}
+
+// The row's actions that differ from the default d, in token order, the default itself under
+// a dot in the token column, then (when the state has any transition) the gotos; the block
+// ends with a blank line.
+void list_state_actions(int32_t state, const ActionCode* row, ActionCode d) {
+    if (!listfile) return;
+    for (int t = 0; t < ntoken; t++) {
+        if (row[t] == 0 || row[t] == d) continue;
+        const char* name = tokens[t].name;
+        std::fprintf(listfile, "\t%s%s%s\n", name,
+                     pad(maxtoklen - static_cast<int>(std::strlen(name)) + 1), action_name(row[t]));
+    }
+    std::fprintf(listfile, "\t.%s%s\n", pad(maxtoklen), action_name(d));
+    const StateRecord* s = states[state];
+    int n = goto_count(s);
+    if (n > 0) {
+        std::fputc('\n', listfile);
+        for (int k = 1; k <= n; k++) {
+            const GotoEntry& g = s->gotos[k];
+            if (g.symbol >= 0) continue;
+            const char* name = vars[-g.symbol].name;
+            std::fprintf(listfile, "\t%s%sgoto %d\n", name,
+                         pad(maxvarlen - static_cast<int>(std::strlen(name)) + 1), g.target);
+        }
+    }
+    std::fputc('\n', listfile);
+}
+
+} // namespace vorg
