@@ -8,6 +8,8 @@
 #include "driver/settings.h"
 #include "driver/stats.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace vorg {
@@ -44,6 +46,98 @@ static void memo_add(MemoSet& m, int32_t n) {
     int32_t w = n >> 4;
     if (m.words[w] == 0) m.used[m.nused++] = w;
     set_add(m.words, n);
+}
+
+// What the searches read of each state, gathered once for the phase so that a search does
+// not rescan the item lists of large states: the distinct tokens after a dot, the distinct
+// gotos on nullable variables after a dot (both in the order of their first item), the items
+// with a nullable tail by symbol, and the variable transitions by symbol.
+struct SymbolTarget {
+    SymbolId symbol;
+    int32_t value; // a target state or an item
+};
+struct Digest {
+    int32_t tokens, nullgotos, tails, vgotos, end; // offsets into the arrays below
+};
+static Digest* digest;                 // per state, offsets of its runs
+static SymbolId* digest_tokens;        // token runs
+static SymbolTarget* digest_nullgotos; // (variable, target; -1 when missing) runs
+static SymbolTarget* digest_tails;     // (variable, item) runs, by variable then item
+static SymbolTarget* digest_vgotos;    // (variable, target) runs, by variable
+static int32_t digest_items, digest_gotos;
+
+static bool by_symbol(const SymbolTarget& a, const SymbolTarget& b) {
+    return a.symbol != b.symbol ? a.symbol < b.symbol : a.value < b.value;
+}
+
+static void build_digests() {
+    digest_items = static_cast<int32_t>(items_total);
+    digest_gotos = 0;
+    for (int32_t s = 0; s < nstate; s++) digest_gotos += goto_count(states[s]);
+    digest = xnew<Digest>(nstate + 1);
+    digest_tokens = xnew<SymbolId>(digest_items + 1);
+    digest_nullgotos = xnew<SymbolTarget>(digest_items + 1);
+    digest_tails = xnew<SymbolTarget>(digest_items + 1);
+    digest_vgotos = xnew<SymbolTarget>(digest_gotos + 1);
+    // seen[x + nvar]: the last state whose run holds symbol x; target[x + nvar]: its goto.
+    int32_t* seen = xnew<int32_t>(ntoken + nvar);
+    int32_t* target = xnew<int32_t>(ntoken + nvar);
+    for (int i = 0; i < ntoken + nvar; i++) seen[i] = target[i] = -1;
+    int32_t nt = 0, nn = 0, ntail = 0, nv = 0;
+    for (int32_t s = 0; s < nstate; s++) {
+        const StateRecord* st = states[s];
+        Digest& d = digest[s];
+        d.tokens = nt;
+        d.nullgotos = nn;
+        d.tails = ntail;
+        d.vgotos = nv;
+        for (int i = 1; i <= goto_count(st); i++) {
+            const GotoEntry& g = st->gotos[i];
+            target[g.symbol + nvar] = g.target;
+            if (g.symbol < 0) digest_vgotos[nv++] = SymbolTarget{g.symbol, g.target};
+        }
+        std::sort(digest_vgotos + d.vgotos, digest_vgotos + nv, by_symbol);
+        for (const int32_t* b = st->items; *b >= 0; b++) {
+            if (item_flags[*b] & ITEM_FINAL) continue;
+            SymbolId x = item_symbol[*b];
+            if (item_flags[*b] & ITEM_NULLTAIL) digest_tails[ntail++] = SymbolTarget{x, *b};
+            if (x >= 0 || set_has(nullable, -x)) {
+                if (seen[x + nvar] == s) continue;
+                seen[x + nvar] = s;
+                if (x >= 0)
+                    digest_tokens[nt++] = x;
+                else
+                    digest_nullgotos[nn++] = SymbolTarget{x, target[x + nvar]};
+            }
+        }
+        std::sort(digest_tails + d.tails, digest_tails + ntail, by_symbol);
+        for (int i = 1; i <= goto_count(st); i++) target[st->gotos[i].symbol + nvar] = -1;
+    }
+    digest[nstate] = Digest{nt, nn, ntail, nv, 0};
+    xdelete(seen, ntoken + nvar);
+    xdelete(target, ntoken + nvar);
+}
+
+static void release_digests() {
+    xdelete(digest, nstate + 1);
+    xdelete(digest_tokens, digest_items + 1);
+    xdelete(digest_nullgotos, digest_items + 1);
+    xdelete(digest_tails, digest_items + 1);
+    xdelete(digest_vgotos, digest_gotos + 1);
+    digest = nullptr;
+}
+
+// The run of (symbol, value) pairs of one symbol within a sorted run [begin, end).
+static const SymbolTarget* find_run(const SymbolTarget* begin, const SymbolTarget* end,
+                                    SymbolId symbol) {
+    return std::lower_bound(begin, end, SymbolTarget{symbol, INT32_MIN}, by_symbol);
+}
+
+// The target of state p's transition on variable x (getgv reports a missing one).
+static int32_t goto_on(int32_t p, SymbolId x) {
+    const SymbolTarget* end = digest_vgotos + digest[p + 1].vgotos;
+    const SymbolTarget* at = find_run(digest_vgotos + digest[p].vgotos, end, x);
+    return at < end && at->symbol == x ? at->value : getgv(p, x);
 }
 
 static MemoSet visited_states; // goto targets whose tokens this search has collected
@@ -111,20 +205,20 @@ static int32_t* epred(int32_t s, int32_t a) {
     return list;
 }
 
-// Adds the tokens readable in state t, following gotos on nullable variables.
+// Adds the tokens readable in state t, following gotos on nullable variables. A token or a
+// nullable variable after several dots of t is taken once: a repeated goto would find its
+// target visited.
 static void trans(int32_t t) {
     memo_add(visited_states, t);
-    for (const int32_t* b = states[t]->items; *b >= 0; b++) {
-        if (item_flags[*b] & ITEM_FINAL) continue;
-        SymbolId x = item_symbol[*b];
-        if (x >= 0) {
-            add_token(x);
-        } else if (set_has(nullable, -x)) {
-            int32_t u = getgv(t, x);
-            if (!memo_has(visited_states, u)) {
-                transitions++;
-                trans(u);
-            }
+    const Digest& d = digest[t];
+    const Digest& next = digest[t + 1];
+    for (int32_t i = d.tokens; i < next.tokens; i++) add_token(digest_tokens[i]);
+    for (int32_t i = d.nullgotos; i < next.nullgotos; i++) {
+        int32_t u = digest_nullgotos[i].value;
+        if (u < 0) u = getgv(t, digest_nullgotos[i].symbol);
+        if (!memo_has(visited_states, u)) {
+            transitions++;
+            trans(u);
         }
     }
 }
@@ -148,12 +242,13 @@ static void lalr1(int32_t a, int32_t s) {
         int32_t pair = q * nvar + lhs;
         if (memo_has(done_pairs, pair)) continue;
         memo_add(done_pairs, pair);
-        trans(getgv(q, -lhs));
-        for (const int32_t* g = states[q]->items; *g >= 0; g++) {
-            if ((item_flags[*g] & ITEM_NULLTAIL) && item_symbol[*g] == -lhs) {
-                recursions++;
-                lalr1(*g, q);
-            }
+        trans(goto_on(q, -lhs));
+        // The items of q with a nullable tail after A, in item order.
+        const SymbolTarget* end = digest_tails + digest[q + 1].tails;
+        for (const SymbolTarget* g = find_run(digest_tails + digest[q].tails, end, -lhs);
+             g < end && g->symbol == -lhs; g++) {
+            recursions++;
+            lalr1(g->value, q);
         }
     }
     if (list != single) {
@@ -200,6 +295,7 @@ void resolve_conflicts() {
     memo_init(done_pairs, static_cast<int32_t>(words));
     epred_capacity = 100;
     epred_buffer = xnew<int32_t>(epred_capacity);
+    build_digests();
 
     for (int32_t s = 0; s < nstate; s++) {
         StateRecord* st = states[s];
@@ -214,6 +310,7 @@ void resolve_conflicts() {
         }
     }
 
+    release_digests();
     memo_release(visited_states);
     memo_release(done_pairs);
     xdelete(epred_buffer, epred_capacity);

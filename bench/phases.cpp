@@ -1,0 +1,151 @@
+// Times the analysis and automaton phases on a large synthetic grammar built straight into
+// the rule store, and reports each phase's time, its peak memory and the memory it leaves.
+//
+//   bench_phases [groups] [--write file.y]
+//
+// The grammar has `groups` (default 250) families of ten rules each: lists with separators,
+// optional parts, nullable tails and references into the next family, so that there are many
+// inconsistent states and the lookahead searches walk long contexts. With --write the same
+// grammar is also written as a grammar file, for timing the whole program.
+#include "grammar_fixture.h"
+
+#include "analysis/analysis.h"
+#include "automaton/automaton.h"
+#include "driver/memory.h"
+#include "driver/stats.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace vorg;
+
+namespace {
+
+struct Rule {
+    std::string lhs;
+    std::vector<std::string> alternatives;
+};
+
+std::vector<Rule> synthetic_grammar(int groups) {
+    std::vector<Rule> g;
+    std::string top;
+    for (int i = 0; i < groups; i++)
+        top += (i ? " | S " : "S ") + std::string("L") + std::to_string(i);
+    g.push_back({"S", {top, ""}});
+    for (int i = 0; i < groups; i++) {
+        std::string n = std::to_string(i), next = std::to_string((i + 1) % groups);
+        auto t = [&](const char* p) { return std::string(p) + n; };
+        g.push_back({t("L"), {t("L") + " " + t("sep") + " " + t("X"), t("X")}});
+        g.push_back({t("X"),
+                     {t("a") + " " + t("O") + " " + t("b"), t("c") + " " + t("Y"),
+                      t("Y") + " " + t("d") + " " + t("O")}});
+        g.push_back({t("O"), {"", t("o")}});
+        g.push_back({t("Y"), {t("y"), t("y") + " Z" + next + " " + t("O")}});
+        g.push_back({t("Z"), {t("z") + " " + t("X") + " " + t("O"), "end"}});
+    }
+    return g;
+}
+
+// The text for the grammar fixture: names starting with an upper-case letter are variables.
+std::string fixture_text(const std::vector<Rule>& g) {
+    std::string s;
+    for (const Rule& r : g) {
+        s += r.lhs + " :";
+        for (size_t i = 0; i < r.alternatives.size(); i++)
+            s += (i ? " | " : " ") + r.alternatives[i];
+        s += " ;\n";
+    }
+    return s;
+}
+
+void write_grammar_file(const std::vector<Rule>& g, const char* path) {
+    FILE* f = std::fopen(path, "w");
+    if (!f) {
+        std::perror(path);
+        std::exit(1);
+    }
+    // Every lower-case name is a token.
+    std::vector<std::string> seen;
+    for (const Rule& r : g)
+        for (const std::string& alt : r.alternatives) {
+            size_t at = 0;
+            while (at < alt.size()) {
+                size_t end = alt.find(' ', at);
+                if (end == std::string::npos) end = alt.size();
+                std::string w = alt.substr(at, end - at);
+                if (!w.empty() && std::islower(static_cast<unsigned char>(w[0]))) seen.push_back(w);
+                at = end + 1;
+            }
+        }
+    std::set<std::string> declared;
+    int count = 0;
+    for (const std::string& w : seen) {
+        if (!declared.insert(w).second) continue;
+        std::fprintf(f, count++ % 10 ? " %s" : "%%token %s", w.c_str());
+        if (count % 10 == 0) std::fputs("\n", f);
+    }
+    std::fputs("\n%%\n", f);
+    std::fputs(fixture_text(g).c_str(), f);
+    std::fclose(f);
+}
+
+using Clock = std::chrono::steady_clock;
+
+void run_phase(const char* name, void (*step)()) {
+    mem_peak = mem_current;
+    uint32_t before = mem_current;
+    auto start = Clock::now();
+    step();
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::printf("%-22s %10.2f ms  peak +%8.1f KiB  now %9.1f KiB\n", name, ms,
+                (mem_peak - before) / 1024.0, mem_current / 1024.0);
+}
+
+std::string grammar_text;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int groups = 250;
+    const char* out = nullptr;
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--write") == 0 && i + 1 < argc)
+            out = argv[++i];
+        else
+            groups = std::atoi(argv[i]);
+    }
+    if (groups < 1) groups = 1;
+    std::vector<Rule> g = synthetic_grammar(groups);
+    if (out) write_grammar_file(g, out);
+    grammar_text = fixture_text(g);
+
+    run_phase("build rule store", [] { fixture::build_grammar(grammar_text.c_str()); });
+    std::printf("  %d rules, %d tokens, %d variables, %d items\n", nrule - 3, ntoken, nvar,
+                maxival);
+    run_phase("squeeze + precedence", [] {
+        squeeze();
+        set_rule_precedence();
+    });
+    run_phase("undefined + useless", [] {
+        check_undefined();
+        check_useless();
+    });
+    run_phase("mark_nulls", mark_nulls);
+    run_phase("seti", seti);
+    run_phase("close_variables", close_variables);
+    run_phase("generate_states", generate_states);
+    std::printf("  %d states, %u resets, %u items, %u kernel, %s\n", nstate, state_resets,
+                items_total, kernel_items, inconsistent_states ? "inconsistent" : "consistent");
+    if (inconsistent_states) {
+        run_phase("resolve_conflicts", resolve_conflicts);
+        std::printf("  lalr: %u calls, %u recurs, %u trans, %u epred\n", lalr_calls, lalr_recurs,
+                    lalr_trans, lalr_epred);
+    }
+    run_phase("release_states", release_states);
+    return 0;
+}
