@@ -31,6 +31,8 @@ const LanguageDescriptor c_descriptor = {
     nullptr,
     nullptr,
     "/etc/yyparse.cpp",
+    "static int",
+    "int",
 };
 
 const LanguageDescriptor pascal_descriptor = {
@@ -59,6 +61,8 @@ const LanguageDescriptor pascal_descriptor = {
     "const",
     "{LINE %d %s}",
     "/etc/yyparse.pas",
+    "longint",
+    "longint",
 };
 
 const LanguageDescriptor& descriptor() {

@@ -30,6 +30,8 @@ struct LanguageDescriptor {
     const char* const_section;       // written before each debug constant, or null
     const char* line_form;           // line marker: line number, grammar file name; or null
     const char* prototype_path;      // default prototype (C cuts it to ".c")
+    const char* wide_table_type;     // table_type when some table value needs 32 bits
+    const char* wide_short_type;     // short_type when some table value needs 32 bits
 };
 
 extern const LanguageDescriptor c_descriptor;

@@ -1,0 +1,187 @@
+// Table packing: reads the action and goto lists back from the table temp file, lets states
+// with identical shift lists share one stored list, and lays the lists out mirrored about
+// their central index into act/pact and go/pgo (kept in memory until emission). Reads smap,
+// rinverse and the rule store; uses the name hash and node pool of the rule store as its hash.
+#include "automaton/automaton.h"
+#include "driver/diagnostics.h"
+#include "driver/settings.h"
+#include "driver/stats.h"
+#include "reader/grammar.h"
+#include "tables/work.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace vorg {
+
+int32_t* atable;
+int atable_cap;
+int atable_used;
+
+static bool tracing() {
+    return tracelevel >= 1 && tracelevel <= 7;
+}
+
+// Finds the stored record equal to the list's first list[0] values, or stores it; records are
+// hashed on the 16-bit sum of their values.
+int32_t lookup(const int32_t* list) {
+    int32_t L = list[0];
+    int16_t h = 0;
+    for (int32_t i = 0; i < L; i++) h = static_cast<int16_t>(h + list[i]);
+    int bucket = std::abs(static_cast<int>(h)) % 201;
+    for (ListNode* n = buckets[bucket]; n; n = n->next) {
+        if (std::equal(list, list + L, atable + n->value)) {
+            merge_saved += L - 1;
+            return n->value;
+        }
+    }
+    if (tracing()) std::printf(" lookup adds %d at %d\n", atable_used, bucket);
+    buckets[bucket] = pushnode(buckets[bucket], atable_used);
+    if (static_cast<long>(atable_used) + L >= atable_cap) {
+        long grown = static_cast<long>(atable_cap) + 4L * L;
+        atable = xresize(atable, atable_cap, grown);
+        atable_cap = checked32(grown, "packing table entries");
+    }
+    std::copy(list, list + L, atable + atable_used);
+    int32_t at = atable_used;
+    atable_used = checked32(static_cast<long long>(atable_used) + L, "packing table entries");
+    return at;
+}
+
+// Sorts the n/2 pairs (key, old target) by key, descending, and writes the actions (the
+// complements of the new targets) for the keys in ascending order followed by the keys in
+// descending order: key j and its action lie mirrored about position n/2.
+void layout(const int32_t* pairs, int n, int32_t* out) {
+    int p = n / 2;
+    vec<std::pair<int32_t, int32_t>> v(p);
+    for (int i = 0; i < p; i++) v[i] = {pairs[2 * i], pairs[2 * i + 1]};
+    std::stable_sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (int j = 0; j < p; j++) {
+        out[p + j] = v[j].first;
+        out[p - 1 - j] = ~smap[v[j].second];
+    }
+}
+
+static int buffer_size() {
+    return std::max(max_action_list, max_goto_list) + 1;
+}
+
+// Shift lists: pass 1 stores every ordinary state's shift pairs (without the default) and
+// checks that the eliminated simple states shift nothing; pass 2 lays out each stored record
+// once and points every state sharing it at the same central index.
+static void action_phase(int32_t* list, int32_t* out) {
+    int32_t npact = nstate - (Hi - Lo);
+    vec<int32_t>& pact = pending.pact;
+    pact.assign(npact, 0);
+    for (int32_t s = 0; s < nstate; s++) {
+        readlist(list, buffer_size());
+        list[0] -= 1;
+        int32_t c = smap[s];
+        if (c < npact)
+            pact[c] = lookup(list);
+        else if (list[0] != 1)
+            internal_error("topt: state %d->%d len %d\n", s, c, list[0]);
+    }
+    vec<int32_t>& act = pending.act;
+    act.clear();
+    long long sum = 0;
+    for (int32_t s = 0; s < nstate; s++) {
+        int32_t c = smap[s];
+        if (c >= npact) continue;
+        int32_t x = pact[c];
+        if (atable[x] < 0) {
+            pact[c] = -atable[x];
+            continue;
+        }
+        int32_t n = atable[x] - 1;
+        pact[c] = checked32(n / 2 + sum, "action table entries");
+        if (n > 0) {
+            layout(atable + x + 1, n, out);
+            act.insert(act.end(), out, out + n);
+            sum += n;
+            atable[x] = -pact[c];
+        }
+    }
+    act.push_back(-1);
+    action_entries = checked32(sum + 1, "action table entries");
+    optimizer_out += npact + sum + 1;
+}
+
+// Goto lists: one per variable, stored with its default; the output is the explicit targets,
+// the default at the central index, then the source states (new numbers) as keys.
+static void goto_phase(int32_t* list, int32_t* out) {
+    int c = std::getc(list_stream);
+    char mark[14] = {0};
+    size_t got = std::fread(mark, 1, 13, list_stream);
+    if (c == EOF || got != 13 || std::strcmp(mark, "\nGoto Table:\n") != 0)
+        internal_error("Bad goto mark in temp file");
+    vec<int32_t> by_var(std::max(nvar - 1, 0), 0);
+    vec<int32_t>& go = pending.go;
+    go.clear();
+    vec<int32_t> pairs(buffer_size());
+    long long sum = 0;
+    for (int i = 0; i + 1 < nvar; i++) {
+        readlist(list, buffer_size());
+        int32_t x = lookup(list);
+        int32_t L = atable[x];
+        int32_t g = ~smap[atable[x + L - 1]];
+        int32_t n = L - 2;
+        by_var[i] = checked32(n / 2 + sum, "goto table entries");
+        if (n == 0) {
+            go.push_back(g);
+        } else {
+            for (int32_t j = 0; j < n; j += 2) {
+                pairs[j] = smap[atable[x + 1 + j]];
+                pairs[j + 1] = atable[x + 2 + j];
+            }
+            layout(pairs.data(), n, out);
+            go.insert(go.end(), out, out + n / 2);
+            go.push_back(g);
+            go.insert(go.end(), out + n / 2, out + n);
+        }
+        sum += n + 1;
+    }
+    go.push_back(-1);
+    vec<int32_t>& pgo = pending.pgo;
+    pgo.assign(nrule, 0);
+    for (int32_t m = 0; m < nrule; m++) {
+        int32_t v = rules[rinverse[m]].lhs;
+        pgo[m] = v >= 1 ? by_var[v - 1] : 0;
+    }
+    goto_entries = checked32(sum + 1, "goto table entries");
+    optimizer_out += nrule + sum + 1;
+}
+
+// The packer: both phases over the temp file, then the tables and constants are written.
+void topt() {
+    if (!parserfile || nstate == 0) return;
+    list_stream = open_temp(tabletemp, "r");
+    int bsize = buffer_size();
+    int32_t* list = xnewz<int32_t>(bsize);
+    int32_t* out = xnewz<int32_t>(bsize);
+    atable_cap = checked32(list_total / 2 + 1, "packing table entries");
+    atable = xnewz<int32_t>(atable_cap);
+    atable_used = 0;
+    if (tracing()) std::printf("topt: estimate atable needs %d\n", atable_cap);
+
+    clearsyms();
+    action_phase(list, out);
+    if (tracing()) std::printf("topt: atable used %d (max %d)\n", atable_used, atable_cap);
+    clearsyms();
+    atable_used = 0;
+    goto_phase(list, out);
+    clearsyms();
+
+    xdelete(atable, atable_cap);
+    atable = nullptr;
+    xdelete(list, bsize);
+    xdelete(out, bsize);
+    close_temp(tabletemp);
+    list_stream = nullptr;
+    emit_tables();
+    table_bytes += (pending.wide ? 4 : 2) * optimizer_out;
+}
+
+} // namespace vorg

@@ -1,0 +1,96 @@
+// Working storage of the table phases, private to src/tables: the action row, the per-state
+// defaults and classes, the exception list, the list sizes, and the tables computed in memory
+// before they are written (their element width is chosen once every value is known).
+#pragma once
+
+#include "driver/memory.h"
+#include "tables/tables.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace vorg {
+
+// From the grammar reader: the name prefixes and the first mapped index after the action rules.
+extern char* prefix_lower;
+extern char* prefix_upper;
+extern int rin;
+
+// The three pseudo-actions and the exception marker (the placeholder rules are the last three).
+ActionCode accept_code();
+ActionCode error_code();
+ActionCode lookahead_code();
+ActionCode exception_marker();
+inline bool is_shift(ActionCode a) {
+    return a != 0 && (a & 3) == 0;
+}
+inline bool is_reduce(ActionCode a) {
+    return (a & 3) == 1;
+}
+
+// Action selection (actions.cpp).
+extern ActionCode* row;             // one entry per token (action rows) or per state (goto rows)
+extern int32_t* default_action;     // per state: default action, or ~(start of its exception run)
+extern int32_t* state_class;        // per state: default, exception marker or ~rule; becomes smap
+extern vec<int32_t> exception_list; // (token value, action) pairs, each run closed by (-1, default)
+extern int max_action_list;         // largest action list written, in values
+extern int best_capacity;           // capacity of the work buffer of best (grown as needed)
+extern vec<int32_t> best_work;      // the work buffer of best
+
+void outact();
+ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int32_t rule);
+void note_conflict(int32_t state, int32_t token, ActionCode action);
+int32_t best(const int32_t* values, int n, int mode);
+void push_exception(int32_t value);
+void release_conflicts();
+
+// The table temp file and renumbering (lists.cpp).
+extern long list_total;   // the larger of the total sizes of all action and all goto lists
+extern int max_goto_list; // largest goto list written, in values
+extern FILE* list_stream; // the stream outlist writes to, read_pair and readlist read from
+
+int outlist(int32_t* values, int n, int32_t dflt, int mode);
+void write_goto_lists();
+void renumber();
+int32_t mangle(ActionCode code);
+void read_pair(int32_t& first, int32_t& second);
+// Reads one list into buf (slot 0 the count of the values after it); cap is buf's size.
+int32_t* readlist(int32_t* buf, int cap);
+
+// Packing (pack.cpp).
+extern int32_t* atable; // stored lists
+extern int atable_cap;  // its capacity in values
+extern int atable_used; // values in use
+int32_t lookup(const int32_t* list);
+// Orders n values (n/2 pairs key, old target) into out: actions mirrored about the keys.
+void layout(const int32_t* pairs, int n, int32_t* out);
+
+// Tables computed in memory and written by emission (emit.cpp).
+struct PendingTables {
+    vec<int32_t> def, ex, lr2, act, pact, go, pgo, rlen; // lr2 holds the triples without the -1
+    bool have_lr2 = false;                               // -2 given and some conflict recorded
+    bool wide = false;                                   // some value needs 32-bit elements
+};
+extern PendingTables pending;
+// Builds def, ex and lr2 after renumbering (also marks conflict rules reduced with -2).
+void build_def_ex_lr2();
+// Chooses the element width and writes every table and constant of the packer's part.
+void emit_tables();
+// Releases the working tables of the phase.
+void release_pending();
+
+// Array writing.
+extern int element_counter; // elements written since the last array head
+long write_array_head(const char* type, const char* name, long count);
+void write_elements(const int32_t* values, long k);
+void write_array_end(int32_t last);
+void write_table(const char* name, const int32_t* values, long n, bool with_storage);
+// Element types for the chosen width: the descriptor's texts, or their 32-bit counterparts.
+const char* table_type_text();
+const char* short_type_text();
+// Whether every value of the array fits a signed 16-bit element.
+bool fits16(const int32_t* values, long n);
+// Stops the run when a count exceeds what the tables can hold.
+int32_t checked32(long long value, const char* what);
+
+} // namespace vorg

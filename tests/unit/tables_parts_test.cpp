@@ -1,0 +1,278 @@
+// The table routines one at a time, on hand-made inputs: the temp-file lists, conflict
+// ordering, default choice, renumbering, the packer on a hand-written temp file, and the
+// array format of every language.
+#include "automaton/automaton.h"
+#include "driver/settings.h"
+#include "driver/stats.h"
+#include "grammar_fixture.h"
+#include "reader/grammar.h"
+#include "tables/work.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace vorg;
+using vorg::fixture::build_grammar;
+using vorg::fixture::sym;
+
+namespace {
+
+std::string file_text(FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    int c;
+    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
+    return s;
+}
+
+// A scratch stream for the routines that write the parser file.
+struct ParserFile {
+    FILE* saved = parserfile;
+    ParserFile() { parserfile = std::tmpfile(); }
+    ~ParserFile() {
+        std::fclose(parserfile);
+        parserfile = saved;
+    }
+    std::string text() { return file_text(parserfile); }
+};
+
+char yy[] = "yy", YY[] = "YY";
+
+} // namespace
+
+TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
+    build_grammar("%token p q ; S : p q ;");
+    tokens[sym("p")].value = 40;
+    tokens[sym("q")].value = 43;
+    list_stream = std::tmpfile();
+    list_total = 0;
+    int32_t r[4] = {0, 0, 7, 9};
+    EXPECT_EQ(outlist(r, 4, 21, 1), 6);
+    EXPECT_EQ(r[2], 0) << "outlist clears what it consumes";
+    EXPECT_EQ(r[3], 0);
+    // A goto row leaves out the entries equal to the default.
+    int32_t g[5] = {0, 12, 12, 20, 0};
+    EXPECT_EQ(outlist(g, 5, 12, 0), 4);
+    EXPECT_EQ(list_total, 10);
+    EXPECT_EQ(file_text(list_stream), "40,7 43,9 21,-1\n3,20 12,-1\n");
+    std::rewind(list_stream);
+    int32_t buf[10];
+    uint32_t in = optimizer_in;
+    readlist(buf, 10);
+    EXPECT_EQ(std::vector<int32_t>(buf, buf + 7), (std::vector<int32_t>{6, 40, 7, 43, 9, 21, -1}));
+    readlist(buf, 10);
+    EXPECT_EQ(std::vector<int32_t>(buf, buf + 5), (std::vector<int32_t>{4, 3, 20, 12, -1}));
+    EXPECT_EQ(optimizer_in - in, 5u + 3u);
+    std::fclose(list_stream);
+    list_stream = nullptr;
+}
+
+TEST(TablesLists, MalformedPairsAreInternalErrors) {
+    for (const char* text : {"40;7 1,-1\n", "40,x\n", "-,3\n", "", "4,\n"}) {
+        EXPECT_EXIT(
+            {
+                list_stream = std::tmpfile();
+                std::fputs(text, list_stream);
+                std::rewind(list_stream);
+                int32_t buf[10];
+                readlist(buf, 10);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(1), "Bug:  Bad temp file \\(read\\)")
+            << text;
+    }
+}
+
+TEST(TablesConflicts, RecordsStayOrderedByStateTokenThenReduction) {
+    build_grammar("S : a | b | c ;");
+    release_conflicts();
+    note_conflict(3, 2, 4 * 2 + 1);
+    note_conflict(1, 4, 4 * 5); // a shift
+    note_conflict(1, 4, 4 * 3 + 1);
+    note_conflict(1, 2, 4 * 1 + 1);
+    note_conflict(3, 2, 4 * 1 + 1);        // smaller reduction of the same cell goes before
+    note_conflict(1, 4, 4 * 1 + 1);        // before the larger reduction, after the shift
+    note_conflict(1, 4, lookahead_code()); // never recorded
+    const ConflictRecord expected[] = {{1, 2, 5},  {1, 4, 20}, {1, 4, 5},
+                                       {1, 4, 13}, {3, 2, 5},  {3, 2, 9}};
+    ASSERT_EQ(nconflicts, 6);
+    for (int i = 0; i < 6; i++) {
+        EXPECT_EQ(conflicts[i].state, expected[i].state) << i;
+        EXPECT_EQ(conflicts[i].token, expected[i].token) << i;
+        EXPECT_EQ(conflicts[i].action, expected[i].action) << i;
+    }
+    release_conflicts();
+}
+
+TEST(TablesBest, ChoosesTheDefaultOfActionAndGotoRows) {
+    build_grammar("%start S E : ; S : E b | a | a a ;");
+    // Rules: 1 E: (empty), 2 S:E b, 3 S:a, 4 S:a a, 5..7 placeholders.
+    static int32_t lengths[8] = {2, 0, 2, 1, 2, 0, 0, 0};
+    rule_length = lengths;
+    ActionCode e = 5, r3 = 13, r4 = 17;
+    struct Case {
+        std::vector<int32_t> row;
+        int32_t expected;
+    } cases[] = {
+        {{r3, r3, r3}, error_code()},             // three cells are not enough
+        {{r3, 0, r3, r3, r3}, r3},                // four are
+        {{r4, r4, r4, r4, r3, r3, r3, r3}, r3},   // equal runs: the smaller rule
+        {{8, 8, 8, 8, 8, 8, 4}, error_code()},    // shifts never become the default
+        {{e, e, e, e, e}, e},                     // an empty rule may serve
+        {{e, e, e, e, e, e, r4, r4, r4, r4}, r4}, // but a shorter real run displaces it
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(best(c.row.data(), static_cast<int>(c.row.size()), 1), c.expected);
+    std::vector<int32_t> gotos = {0, 9, 4, 9, 4, 7};
+    EXPECT_EQ(best(gotos.data(), 6, 0), 4) << "ties go to the smallest state";
+    gotos = {0, 9, 4, 9, 4, 9};
+    EXPECT_EQ(best(gotos.data(), 6, 0), 9);
+}
+
+TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
+    build_grammar("S : A {} | B {} ; A : a ; B : b ;");
+    // Rules 1 S:A, 2 S:B (actions: mapped 3, 4), 3 A:a, 4 B:b, 5..7 placeholders.
+    rin = 5;
+    static int32_t inv[8], cls[6];
+    rinverse = inv;
+    for (int i = 0; i < nrule; i++) rinverse[rmap[i]] = i;
+    // Rule 2 (mapped 4, below rin) and rule 4 (from rin on) have simple states 4 and 2.
+    rinverse[rmap[2]] = ~2;
+    rinverse[rmap[4]] = ~4;
+    nstate = 6;
+    state_class = cls;
+    int32_t classes[6] = {error_code(), 4 * 1 + 1, ~4, exception_marker(), ~2, error_code()};
+    std::copy(classes, classes + 6, cls);
+    renumber();
+    EXPECT_EQ(Lo, 4);
+    EXPECT_EQ(Hi, 6);
+    // Mapped order: the placeholders and rule 1, then the simple rules 2 and 4, then the
+    // rules from rin on without a simple state in reverse order.
+    const int32_t expected_rinverse[8] = {5, 6, 7, 1, 2, 4, 3, 0};
+    for (int i = 0; i < nrule; i++) EXPECT_EQ(rinverse[i], expected_rinverse[i]) << i;
+    for (int i = 0; i < nrule; i++) EXPECT_EQ(rmap[rinverse[i]], i);
+    const int32_t expected_smap[6] = {3, 0, 5, 1, 4, 2};
+    for (int s = 0; s < 6; s++) EXPECT_EQ(smap[s], expected_smap[s]) << "state " << s;
+    EXPECT_EQ(NDEF, 2);
+    int32_t delta = nstate - Hi;
+    EXPECT_EQ(smap[4], delta + rmap[2]) << "state DELTA+m reduces by mapped rule m";
+    EXPECT_EQ(smap[2], delta + rmap[4]);
+    EXPECT_EQ(errdefault_elim, 4u);
+    rinverse = nullptr;
+    smap = state_class = nullptr;
+}
+
+TEST(TablesPacking, LayoutMirrorsActionsAboutTheKeys) {
+    static int32_t ident[10];
+    for (int i = 0; i < 10; i++) ident[i] = i;
+    smap = ident;
+    const int32_t pairs[] = {40, 7, 43, 9};
+    int32_t out[4];
+    layout(pairs, 4, out);
+    EXPECT_EQ(std::vector<int32_t>(out, out + 4), (std::vector<int32_t>{-8, -10, 43, 40}));
+    smap = nullptr;
+}
+
+namespace {
+
+// A hand-written temp file for 21 states without simple states, packed by topt: states 0
+// and 1 share their shifts but not their defaults, the others shift nothing; variable S has
+// gotos from 3 and 5 to 12 and from 8 to 20.
+std::string pack_by_hand(int lang) {
+    build_grammar("S : p q ;");
+    language = lang;
+    prefix_lower = yy;
+    prefix_upper = YY;
+    rin = 3;
+    nstate = 21;
+    static int32_t ident[21], inv[5], lengths[5] = {2, 2, 0, 0, 0};
+    for (int i = 0; i < 21; i++) ident[i] = i;
+    smap = ident;
+    for (int i = 0; i < nrule; i++) inv[rmap[i]] = i;
+    rinverse = inv;
+    rule_length = lengths;
+    Lo = Hi = rin;
+    NDEF = 21;
+    pending = PendingTables();
+    std::string lists = "40,7 43,9 21,-1\n40,7 43,9 25,-1\n";
+    for (int s = 2; s < 21; s++) lists += "9,-1\n";
+    lists += "\nGoto Table:\n8,20 12,-1\n";
+    EXPECT_TRUE(tempname(tabletemp, "/tmp"));
+    FILE* f = open_temp(tabletemp, "w");
+    std::fputs(lists.c_str(), f);
+    close_temp(tabletemp);
+    max_action_list = 6;
+    max_goto_list = 4;
+    list_total = 50;
+    merge_saved = 0;
+    ParserFile pf;
+    topt();
+    remove_temp(tabletemp);
+    std::string text = pf.text();
+    smap = nullptr;
+    rinverse = nullptr;
+    language = LANG_C;
+    return text;
+}
+
+} // namespace
+
+TEST(TablesPacking, SharedShiftListsAndTheGotoLayout) {
+    std::string text = pack_by_hand(LANG_C);
+    EXPECT_NE(text.find("static short yyact[] = {\n\t  -8,  -10,   43,   40,   -1\n};\n"),
+              std::string::npos)
+        << text;
+    // pact: both sharing states point at 43; the rest at the end of what was written.
+    EXPECT_NE(text.find("static short yypact[] = {\n\t   2,    2,    4,    4,"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("static short yygo[] = {\n\t -21,  -13,    8,   -1\n};\n"),
+              std::string::npos)
+        << text;
+    // Rules of S (mapped 4: rule 1) point at the default -13; rules of $accept at 0.
+    EXPECT_NE(text.find("static short yypgo[] = {\n\t   0,    0,    0,    0,    1\n};\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(merge_saved, 4u) << "the second state's shifts were not stored again";
+    EXPECT_NE(text.find("#define YYS0\t0\n#define YYDELTA\t18\n#define YYNPACT\t21\n"
+                        "#define YYNDEF\t21\n\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("#define YYrACCEPT\tYYr2\n#define YYrERROR\tYYr3\n#define YYrLR2\tYYr4\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("yylr2"), std::string::npos) << "no lr2 table without -2";
+    EXPECT_EQ(text.find("#define YYLR2"), std::string::npos);
+}
+
+TEST(TablesEmission, TenElementsToALineAndTheLastClosesTheArray) {
+    ParserFile pf;
+    language = LANG_C;
+    prefix_lower = yy;
+    pending.wide = false;
+    std::vector<int32_t> v;
+    for (int i = 1; i <= 12; i++) v.push_back(i);
+    write_table("t", v.data(), 11, true);
+    write_table("u", v.data(), 12, false);
+    write_table("e", v.data(), 0, true);
+    EXPECT_EQ(pf.text(), "static short yyt[] = {\n"
+                         "\t   1,    2,    3,    4,    5,    6,    7,    8,    9,   10,   11\n};\n"
+                         "short yyu[] = {\n"
+                         "\t   1,    2,    3,    4,    5,    6,    7,    8,    9,   10, \n"
+                         "\t  11,   12\n};\n"
+                         "static short yye[] = {   0\n};\n");
+}
+
+TEST(TablesEmission, PascalHeadsCarryTheTrueBound) {
+    std::string text = pack_by_hand(LANG_PASCAL);
+    EXPECT_NE(text.find("const\n\tyyact: array[0..4] of integer = (\n"
+                        "\t  -8,  -10,   43,   40,   -1\n);\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("const\n\tyypact: array[0..20] of integer = (\n"), std::string::npos);
+    EXPECT_NE(text.find("const\n\tYYS0 = 0;\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\tYYrACCEPT = YYr2;\n"), std::string::npos) << text;
+}
