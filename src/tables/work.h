@@ -11,11 +11,6 @@
 
 namespace vorg {
 
-// From the grammar reader: the name prefixes and the first mapped index after the action rules.
-extern char* prefix_lower;
-extern char* prefix_upper;
-extern int rin;
-
 // The three pseudo-actions and the exception marker (the placeholder rules are the last three).
 ActionCode accept_code();
 ActionCode error_code();

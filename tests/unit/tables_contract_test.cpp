@@ -152,7 +152,7 @@ TEST(TablesContract, DanglingElseShiftsAndCountsOneConflict) {
     EXPECT_EQ(rr_conflicts, 0u);
 }
 
-TEST(TablesContract, EmptyRulesAndMidRulePlaceholders) {
+TEST(TablesContract, EmptyRulesBeforeAToken) {
     // 1 S: A B c, 2 A:, 3 A: a, 4 B:, 5 B: b
     check_sentences("S : A B c ; A : | a ; B : | b ;", {
                                                            {"c", {2, 4, 1}, -1},
@@ -161,10 +161,16 @@ TEST(TablesContract, EmptyRulesAndMidRulePlaceholders) {
                                                            {"b a c", {}, 1},
                                                            {"a", {}, 1},
                                                        });
+}
+
+TEST(TablesContract, LeftRecursiveListWithEmptyStart) {
     // 1 L: L x, 2 L:
     check_sentences("L : L x | ;", {{"", {2}, -1}, {"x x", {2, 1, 1}, -1}});
+}
+
+TEST(TablesContract, MidRulePlaceholder) {
     // The placeholder of a mid-rule action: 1 $1: (action), 2 S: a $1 b (action).
-    check_sentences("%start S $1 : {} ; S : a $1 b {} ;",
+    check_sentences("%start S $1 : {} ; S : a $1 b {} ; X : y ;",
                     {{"a b", {1, 2}, -1}, {"a", {}, 1}, {"b", {}, 0}});
 }
 
@@ -202,14 +208,16 @@ TEST(TablesContract, EqualShiftsWithDifferentDefaultsShareOneActList) {
     EXPECT_EQ(merge_saved, 2u);
 }
 
-TEST(TablesContract, LookaheadTableOnlyWithTheOption) {
-    std::string g = "S : i S | i S e S | x ;";
-    std::string plain = tables_for(g);
+TEST(TablesContract, NoLookaheadTableWithoutTheOption) {
+    std::string plain = tables_for("S : i S | i S e S | x ;");
     EXPECT_EQ(plain.find("lr2"), std::string::npos);
     EXPECT_EQ(plain.find("LR2\n"), std::string::npos);
+}
+
+TEST(TablesContract, LookaheadTableListsTheCompetingActions) {
     Options o;
     o.lr2 = 1;
-    std::string text = tables_for(g, o);
+    std::string text = tables_for("S : i S | i S e S | x ;", o);
     size_t at = text.find("#define YYLR2\nstatic short yylr2[] = {\n");
     ASSERT_NE(at, std::string::npos) << text;
     interp::Tables t = interp::read_c_tables(text);
@@ -227,6 +235,9 @@ TEST(TablesContract, LookaheadTableOnlyWithTheOption) {
                   "yylr2[] = {\n%4ld,%4ld,%4ld, %4ld,%4ld,%4ld,  -1\n};\n", lr2[0], lr2[1], lr2[2],
                   lr2[3], lr2[4], lr2[5]);
     EXPECT_NE(text.find(expected), std::string::npos) << text;
+    // The unresolved cell holds the lookahead pseudo-action.
+    interp::Outcome o2 = interp::run(t, sentence("i i x e x"));
+    EXPECT_EQ(o2.error_at(), 3);
 }
 
 TEST(TablesContract, PrefixRenamesEveryTableAndConstant) {
@@ -274,53 +285,73 @@ TEST(TablesContract, PascalActHeadCarriesTheTrueBound) {
     EXPECT_NE(text.find("const\tyyntoken = "), std::string::npos);
 }
 
-TEST(TablesContract, TablesWidenTo32BitsOnlyWhenAValueNeedsIt) {
-    std::string g = "S : a b ;";
+// The bytes the statistics count for the tables: every element of the packed tables, at the
+// element width.
+uint32_t counted_bytes(const interp::Tables& t, uint32_t width) {
+    size_t n = 0;
+    for (const char* name : {"def", "ex", "act", "pact", "go", "pgo", "rlen"})
+        n += t.arrays.at(name).size();
+    return static_cast<uint32_t>(n) * width;
+}
+
+TEST(TablesContract, SixteenBitTablesWhileEveryValueFits) {
     Options o;
     o.last_value = 32767;
-    std::string narrow = tables_for(g, o);
-    uint32_t narrow_bytes = table_bytes;
+    std::string narrow = tables_for("S : a b ;", o);
     EXPECT_NE(narrow.find("static short yyact[]"), std::string::npos);
     EXPECT_NE(narrow.find("static short yydef[]"), std::string::npos);
     EXPECT_NE(narrow.find("short yyrmap[]"), std::string::npos);
     EXPECT_EQ(narrow.find(" int yy"), std::string::npos);
-    EXPECT_TRUE(interp::run(interp::read_c_tables(narrow), {257, 32767}).accepted);
+    interp::Tables t = interp::read_c_tables(narrow);
+    EXPECT_EQ(table_bytes, counted_bytes(t, 2));
+    EXPECT_TRUE(interp::run(t, {257, 32767}).accepted);
+}
 
+TEST(TablesContract, ThirtyTwoBitTablesWhenAValueDoesNotFit) {
+    Options o;
     o.last_value = 32768;
-    std::string wide = tables_for(g, o);
-    EXPECT_EQ(table_bytes, 2 * narrow_bytes) << "4 bytes per element";
+    std::string wide = tables_for("S : a b ;", o);
     for (const char* head : {"static int yydef[]", "static int yyex[]", "static int yyact[]",
                              "static int yypact[]", "static int yygo[]", "static int yypgo[]",
                              "static int yyrlen[]", "int yyrmap[]", "int yysmap[]"})
         EXPECT_NE(wide.find(head), std::string::npos) << head;
     EXPECT_EQ(wide.find("short"), std::string::npos);
     interp::Tables t = interp::read_c_tables(wide);
+    EXPECT_EQ(table_bytes, counted_bytes(t, 4)) << "4 bytes per element";
     EXPECT_TRUE(interp::run(t, {257, 32768}).accepted);
     EXPECT_EQ(interp::run(t, {257, 32767}).error_at(), 1);
+}
 
+TEST(TablesContract, ThirtyTwoBitPascalTablesAreLongint) {
+    Options o;
+    o.last_value = 32768;
     o.lang = LANG_PASCAL;
-    std::string pascal = tables_for(g, o);
+    std::string pascal = tables_for("S : a b ;", o);
     EXPECT_NE(pascal.find("\tyyact: array[0..4] of longint = ("), std::string::npos) << pascal;
+    EXPECT_NE(pascal.find("\tyyrlen: array[0..4] of longint = ("), std::string::npos) << pascal;
     EXPECT_EQ(pascal.find("integer"), std::string::npos);
 }
 
-TEST(TablesContract, ManyStatesOutgrowSixteenBits) {
-    // S : x x ... x gives one state per position; every shift list differs, so act holds two
-    // values per state and its indices pass 32767 beyond about 16400 states.
-    for (int n : {16000, 17000}) {
-        std::string g = "S :";
-        for (int i = 0; i < n; i++) g += " x";
-        g += " ;";
-        interp::Tables t = interp::read_c_tables(tables_for(g));
-        long biggest = 0;
-        for (auto& [name, values] : t.arrays)
-            for (long v : values) biggest = std::max(biggest, std::labs(v));
-        bool wide = t.types.at("act") == "static int";
-        EXPECT_EQ(wide, biggest > 32767) << n << " states, largest value " << biggest;
-        EXPECT_EQ(wide, n == 17000);
-        std::vector<long> input(n, 257);
-        EXPECT_TRUE(interp::run(t, input).accepted) << n;
-        input.pop_back();
-        EXPECT_EQ(interp::run(t, input).error_at(), n - 1);
-    }
+// S : x x ... x gives one state per position; every shift list differs, so act holds two
+// values per state and its indices pass 32767 beyond about 16400 states.
+class ManyStates : public testing::TestWithParam<int> {};
+
+TEST_P(ManyStates, WidenExactlyWhenSomeValueOutgrowsSixteenBits) {
+    int n = GetParam();
+    std::string g = "S :";
+    for (int i = 0; i < n; i++) g += " x";
+    g += " ;";
+    interp::Tables t = interp::read_c_tables(tables_for(g));
+    long biggest = 0;
+    for (auto& [name, values] : t.arrays)
+        for (long v : values) biggest = std::max(biggest, std::labs(v));
+    bool wide = t.types.at("act") == "static int";
+    EXPECT_EQ(wide, biggest > 32767) << n << " states, largest value " << biggest;
+    EXPECT_EQ(wide, n == 17000);
+    std::vector<long> input(n, 257);
+    EXPECT_TRUE(interp::run(t, input).accepted) << n;
+    input.pop_back();
+    EXPECT_EQ(interp::run(t, input).error_at(), n - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(TablesContract, ManyStates, testing::Values(16000, 17000));
