@@ -170,7 +170,7 @@ TEST(TablesContract, LeftRecursiveListWithEmptyStart) {
 
 TEST(TablesContract, MidRulePlaceholder) {
     // The placeholder of a mid-rule action: 1 $1: (action), 2 S: a $1 b (action).
-    check_sentences("%start S $1 : {} ; S : a $1 b {} ; X : y ;",
+    check_sentences("%start S ; $1 : {} ; S : a $1 b {} ;",
                     {{"a b", {1, 2}, -1}, {"a", {}, 1}, {"b", {}, 0}});
 }
 

@@ -109,7 +109,7 @@ TEST(TablesConflicts, RecordsStayOrderedByStateTokenThenReduction) {
 }
 
 TEST(TablesBest, ChoosesTheDefaultOfActionAndGotoRows) {
-    build_grammar("%start S E : ; S : E b | a | a a ;");
+    build_grammar("%start S ; E : ; S : E b | a | a a ;");
     // Rules: 1 E: (empty), 2 S:E b, 3 S:a, 4 S:a a, 5..7 placeholders.
     static int32_t lengths[8] = {2, 0, 2, 1, 2, 0, 0, 0};
     rule_length = lengths;
