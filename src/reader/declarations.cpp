@@ -31,7 +31,9 @@ int ntypes;
 static int type_capacity;
 bool types_used;
 SymbolId start_symbol;
-static int prefix_fixed; // how often the prefix has been fixed
+static int prefix_fixed;  // how often the prefix has been fixed
+static char* owned_lower; // the prefix texts this file allocated (released on replacement)
+static char* owned_upper;
 
 void append_symbol(SymbolId s) {
     if (symbol_fill == symbol_capacity) {
@@ -43,10 +45,10 @@ void append_symbol(SymbolId s) {
 
 static void replace_prefix(const char* text) {
     size_t n = std::strlen(text);
-    if (prefix_lower) xfree(prefix_lower, std::strlen(prefix_lower) + 1);
-    if (prefix_upper) xfree(prefix_upper, std::strlen(prefix_upper) + 1);
-    prefix_lower = xstrdup(text);
-    prefix_upper = xstrdup(text);
+    if (owned_lower) xfree(owned_lower, std::strlen(owned_lower) + 1);
+    if (owned_upper) xfree(owned_upper, std::strlen(owned_upper) + 1);
+    prefix_lower = owned_lower = xstrdup(text);
+    prefix_upper = owned_upper = xstrdup(text);
     for (size_t i = 0; i < n; i++)
         if (prefix_upper[i] >= 'a' && prefix_upper[i] <= 'z')
             prefix_upper[i] = static_cast<char>(prefix_upper[i] - 'a' + 'A');
@@ -56,6 +58,8 @@ static void replace_prefix(const char* text) {
 // with entry 0. The rule map itself comes with the rule table.
 void begin_grammar() {
     actiontext = open_temp(actiontemp, "w");
+    xdelete(symbol_list, symbol_capacity); // left by an earlier parse that failed (tests)
+    release_types();
     symbol_capacity = 10;
     symbol_list = xnew<SymbolId>(symbol_capacity);
     symbol_fill = 0;
@@ -67,8 +71,6 @@ void begin_grammar() {
     start_symbol = 0;
     prefix_fixed = 0;
     replace_prefix(default_prefix);
-    type_names = nullptr;
-    ntypes = type_capacity = 0;
     add_type("NoneDefined");
     types_used = false;
     current_lhs = 0;

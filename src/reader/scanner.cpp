@@ -36,7 +36,9 @@ int getch() {
     return c;
 }
 
-int grammar_getc() { return getch(); }
+int grammar_getc() {
+    return getch();
+}
 
 void ungetch(int c) {
     if (c == EOF) return;

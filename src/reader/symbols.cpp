@@ -1,6 +1,7 @@
 // Symbol table, rule store and the list-node pool.
 #include "reader/grammar.h"
 
+#include "automaton/bitset.h"
 #include "driver/diagnostics.h"
 #include "driver/memory.h"
 #include "driver/settings.h"
@@ -176,7 +177,23 @@ void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec
     maxival += n + 1;
 }
 
+// Releases the tables of an earlier set-up (only a test sets up more than once).
+static void release_tables() {
+    if (!tokens) return;
+    for (int t = 0; t < ntoken; t++) xfree(tokens[t].name, std::strlen(tokens[t].name) + 1);
+    for (int v = 0; v < nvar; v++) xfree(vars[v].name, std::strlen(vars[v].name) + 1);
+    for (int r = 0; r < nrule; r++) {
+        xdelete(rules[r].rhs, rules[r].rhs_end - rules[r].rhs);
+        set_free(rules[r].lookset, tokenset_words);
+    }
+    xdelete(tokens, token_capacity);
+    xdelete(vars, var_capacity);
+    xdelete(rules, rule_capacity);
+    xdelete(rmap, rule_capacity);
+}
+
 void init_symbols() {
+    release_tables();
     for (ListNode*& b : buckets) b = nullptr;
     ntoken = nvar = nrule = 0;
     maxtoklen = maxvarlen = maxival = 0;

@@ -1,0 +1,210 @@
+// The grammar reader end to end on small grammars, without output files: the rule store it
+// leaves (rules, placeholder rules, rmap, lookahead sets, start symbol) and the action text
+// as written to the action temporary file.
+#include "automaton/bitset.h"
+#include "driver/diagnostics.h"
+#include "driver/settings.h"
+#include "output/parser_output.h"
+#include "reader/grammar.h"
+#include "reader/reader.h"
+#include "reader/scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace vorg;
+
+namespace {
+
+struct ReadResult {
+    int status;          // parse_grammar's result
+    std::string actions; // the action text
+};
+
+// Reads a grammar text with the reader as the "Parsing" phase runs it.
+ReadResult read_grammar(const std::string& text, int lang = LANG_C, const char* prefix = "yy") {
+    static std::string held;
+    static FILE* in = nullptr;
+    if (in) std::fclose(in);
+    held = text;
+    in = fmemopen(held.data(), held.size(), "r");
+    set_grammar_input(in);
+    init_symbols();
+    nerrors = 0;
+    lineno = 1;
+    warnings = false;
+    language = lang;
+    default_prefix = prefix;
+    grammarname = "g.y";
+    protoname = const_cast<char*>("/dev/null");
+    reset_parser_output();
+    parserfile = headerfile = nullptr;
+    actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
+    EXPECT_TRUE(tempname(actiontemp, "/tmp"));
+    begin_grammar();
+    ReadResult r;
+    r.status = parse_grammar();
+    close_temp(actiontemp);
+    FILE* a = open_temp(actiontemp, "r");
+    for (int c; (c = std::getc(a)) != EOF;) r.actions += static_cast<char>(c);
+    close_temp(actiontemp);
+    remove_temp(actiontemp);
+    close(actiontemp.fd);
+    std::free(actiontemp.name);
+    actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
+    language = LANG_C;
+    default_prefix = "yy";
+    return r;
+}
+
+std::vector<int> rmap_values() {
+    return std::vector<int>(rmap, rmap + nrule);
+}
+
+std::vector<SymbolId> rhs_of(int r) {
+    return std::vector<SymbolId>(rules[r].rhs, rules[r].rhs_end);
+}
+
+SymbolId find(const char* name) {
+    for (int t = 0; t < ntoken; t++)
+        if (std::strcmp(tokens[t].name, name) == 0) return t;
+    for (int v = 0; v < nvar; v++)
+        if (std::strcmp(vars[v].name, name) == 0) return -v;
+    ADD_FAILURE() << "no symbol " << name;
+    return 0;
+}
+
+// Rules 1 (action), 2 (none) and 3 (action), rule 0 and the placeholders 4, 5, 6.
+TEST(ReaderRules, RmapOrder) {
+    ReadResult r = read_grammar("%token x\n%%\na : x { } ;\na : x x ;\na : { } ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(nrule, 7);
+    EXPECT_EQ(rmap_values(), (std::vector<int>{5, 3, 6, 4, 0, 1, 2}));
+    EXPECT_EQ(rin, 5);
+    for (int i = 4; i < 7; i++) {
+        EXPECT_EQ(rules[i].lhs, 0);
+        EXPECT_EQ(rules[i].rhs, rules[i].rhs_end);
+    }
+    EXPECT_EQ(rhs_of(0), (std::vector<SymbolId>{find("a"), 0}));
+    // The left side's rule list runs newest first.
+    std::vector<int> listed;
+    for (ListNode* p = vars[-find("a")].rules_list; p; p = p->next) listed.push_back(p->value);
+    EXPECT_EQ(listed, (std::vector<int>{3, 2, 1}));
+}
+
+// Lookahead sets: a bare set shared by equal placeholders, a complemented set not shared, the
+// set's rules numbered after the action rules, and a rule with an action keeping its index.
+TEST(ReaderRules, LookaheadSets) {
+    ReadResult r = read_grammar("%token x y b c e f\n%%\n"
+                                "s : a d | [ y ] { } ;\n"
+                                "a : b [ x ] c ;\n"
+                                "d : e [ x ] f | e [ ^ x ] f ;\n");
+    ASSERT_EQ(r.status, 0);
+    // 1 s: a d; 2 s: (set y, action); 3 $3: (set x); 4 a: b $3 c; 5 d: e $3 f;
+    // 6 $6: (set ^x); 7 d: e $6 f; 8..10 placeholders.
+    ASSERT_EQ(nrule, 11);
+    EXPECT_EQ(rhs_of(5), (std::vector<SymbolId>{find("e"), find("$3"), find("f")}));
+    EXPECT_EQ(rhs_of(7), (std::vector<SymbolId>{find("e"), find("$6"), find("f")}));
+    EXPECT_EQ(rmap_values(), (std::vector<int>{6, 7, 3, 4, 8, 9, 5, 10, 0, 1, 2}));
+    ASSERT_EQ(tokenset_words, 1);
+    ASSERT_NE(rules[3].lookset, nullptr);
+    EXPECT_EQ(rules[3].lookset[0], 1u << find("x"));
+    EXPECT_EQ(rules[2].lookset[0], 1u << find("y"));
+    EXPECT_EQ(rules[6].lookset[0], static_cast<uint16_t>(~(1u << find("x"))));
+    EXPECT_EQ(rules[1].lookset, nullptr);
+    EXPECT_EQ(rules[3].lookset_list, nullptr);
+}
+
+// A mid-rule action becomes an empty rule of its own, numbered before the rule that uses it.
+TEST(ReaderRules, MidRuleAction) {
+    ReadResult r = read_grammar("%token b c\n%%\na : b { $1 } c ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_STREQ(vars[rules[1].lhs].name, "$1");
+    EXPECT_EQ(rules[1].rhs, nullptr);
+    EXPECT_EQ(rhs_of(2), (std::vector<SymbolId>{find("b"), find("$1"), find("c")}));
+    EXPECT_EQ(rmap[1], 3);
+    EXPECT_EQ(r.actions, "\n%%\ncase YYr1: {\t/* a :  b */\n yypvt[0] \n} break;\n");
+    EXPECT_EQ(start_symbol, find("a"));
+}
+
+TEST(ReaderRules, StartSymbol) {
+    read_grammar("%start s\n%%\na : s ;\ns : ;\n");
+    EXPECT_EQ(rules[0].rhs[0], find("s"));
+    read_grammar("%%\na : s ;\ns : ;\n");
+    EXPECT_EQ(rules[0].rhs[0], find("a"));
+}
+
+TEST(ReaderRules, UntypedActionText) {
+    ReadResult r =
+        read_grammar("%%\ne : e '+' t { $$ = $1 + $3; }\n"
+                     "  | t = x = 1;\n"
+                     "  | '(' = if (a) { b; } ;\n"
+                     "  ;\n"
+                     "t : 'n' { s = \"$1 /* } */\"; /* $2 } */ c = '}'; d = a/$1; } ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.actions,
+              "\n%%"
+              "\ncase YYr1: {\t/* e :  e '+' t */\n yyval = yypvt[-2] + yypvt[0]; \n} break;\n"
+              "\ncase YYr2: {\t/* e :  t */\nx = 1;\n} break;\n"
+              "\ncase YYr3: {\t/* e :  '(' */\nif (a) { b; } ;\n} break;\n"
+              "\ncase YYr4: {\t/* t :  'n' */\n s = \"$1 /* } */\";  c = '}'; "
+              "d = a/yypvt[0]; \n} break;\n");
+}
+
+// Typed references, including the choice for $n beyond the symbols read so far: the tag's type
+// when a tag is given, otherwise NoneDefined.
+TEST(ReaderRules, TypedActionText) {
+    ReadResult r = read_grammar("%union { int i; char *s; }\n%type <i> e\n%token <s> N\n%%\n"
+                                "e : N { $$ = $<i>$; $1; $<i>0; $<i>-2; $<i>2; $2; $<s>3; } ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.actions, "\n%%\ncase YYr1: {\t/* e :  N */\n yyval.i = yyval.i; yypvt[0].s; "
+                         "yypvt[-1].i; yypvt[-3].i; yypvt[1].i; yypvt[1].NoneDefined; "
+                         "yypvt[2].s; \n} break;\n");
+}
+
+TEST(ReaderRules, PascalActionText) {
+    ReadResult r = read_grammar("%%\ne : e '+' e { $$ := $1\n + $3 } ;\n", LANG_PASCAL, "zz");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.actions, "\n%%\nZZr1: begin\t(* e :  e '+' e *)\n{LINE 2 g.y} zzval := "
+                         "yyv^[zzpvt+(-2)]\n{LINE 3 g.y} + yyv^[zzpvt+(0)] \nend;\n");
+}
+
+TEST(ReaderRules, RulesHeadCodeBlock) {
+    ReadResult r = read_grammar("%%\n%{\nint a; /* %} */\n%}\ns : { x } ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.actions, "\nint a; /* %} */\n\n%%\ncase YYr1: {\t/* s :  */\n x \n} break;\n");
+}
+
+// Counted errors make the parse fail at its end; warnings do not.
+TEST(ReaderRules, CountedErrorsFailTheParse) {
+    EXPECT_EQ(read_grammar("%token A\n%%\nA : ;\n").status, 1);
+    EXPECT_EQ(read_grammar("%%\ns : { $<t>$ = 1; } ;\n").status, 1);
+    EXPECT_EQ(read_grammar("%%\ns : a\n").status, 0);
+    EXPECT_EQ(read_grammar("%%\n").status, 1);
+}
+
+// Token values: automatic numbering, explicit numbers, literals, and literals of several
+// characters numbered when they first appear in the rules.
+TEST(ReaderRules, TokenValues) {
+    ReadResult r = read_grammar("%token A B\n%token C 400 '+' \"ab\"\n%left D\n%%\n"
+                                "s : A \"cd\" 'x' ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(tokens[find("A")].value, 257);
+    EXPECT_EQ(tokens[find("B")].value, 258);
+    EXPECT_EQ(tokens[find("C")].value, 400);
+    EXPECT_EQ(tokens[find("'+'")].value, 43);
+    EXPECT_EQ(tokens[find("\"ab\"")].value, 259);
+    EXPECT_EQ(tokens[find("D")].value, 260);
+    EXPECT_EQ(tokens[find("\"cd\"")].value, 261);
+    EXPECT_EQ(tokens[find("'x'")].value, 120);
+    EXPECT_EQ(tokens[find("A")].prec, 0);
+    EXPECT_EQ(tokens[find("D")].prec, 3);
+    EXPECT_EQ(tokens[find("D")].assoc, 1);
+}
+
+} // namespace
