@@ -80,6 +80,12 @@ void printboth(const char* format, ...) {
 void quit(int status) {
     close_temp(actiontemp);
     close_temp(tabletemp);
+    if (status == 0) {
+        // A successful run has written everything: a failed write must not pass for success.
+        close_output(headerfile, headername);
+        close_output(listfile, listname);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) write_failed("standard output");
+    }
     if (tracelevel == 0) {
         remove_temp(actiontemp);
         remove_temp(tabletemp);

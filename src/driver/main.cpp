@@ -49,8 +49,7 @@ int main(int argc, char** argv) {
     copy_prototype_stage(1);
     append_user_code();
     copy_prototype_stage(2);
-    std::fclose(parserfile);
-    parserfile = nullptr;
+    close_output(parserfile, parsername);
 
     phase("Done");
     report_statistics();

@@ -32,6 +32,11 @@ const char* grammarname = nullptr;
 FILE* parserfile = nullptr;
 FILE* headerfile = nullptr;
 FILE* listfile = nullptr;
+const char* parsername = nullptr;
+const char* headername = nullptr;
+const char* listname = nullptr;
+bool proto_given = false;
+static bool output_regular[3]; // parser, header, listing: a regular file that may be removed
 const char* program_name = "vorg";
 
 TempFile tabletemp = {"vort", nullptr, -1, nullptr, false};
@@ -200,10 +205,7 @@ FILE* open_temp(TempFile& t, const char* mode) {
 }
 
 void close_temp(TempFile& t) {
-    if (t.stream) {
-        std::fclose(t.stream);
-        t.stream = nullptr;
-    }
+    if (t.stream) close_output(t.stream, t.name);
 }
 
 void remove_temp(TempFile& t) {
@@ -220,6 +222,42 @@ void cut_extension(char* path) {
     if (char* dot = std::strrchr(base, '.'); dot && dot[1]) dot[2] = '\0';
 }
 
+// Opens an output file for writing and notes whether it is a regular file (a device such as
+// /dev/null is never removed after a failed write).
+static FILE* open_output(const char* name, bool* regular) {
+    FILE* f = std::fopen(name, "w");
+    struct stat st;
+    *regular = f && fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+    return f;
+}
+
+void write_failed(const char* name) {
+    std::fprintf(stderr, "Cannot write file '%s': %s\n", name, std::strerror(errno));
+    const char* names[3] = {parsername, headername, listname};
+    for (int k = 0; k < 3; k++)
+        if (names[k] && output_regular[k]) unlink(names[k]);
+    for (FILE* f : {parserfile, headerfile, listfile})
+        if (f) {
+            clearerr(f);
+            std::fclose(f); // the data is lost anyway; only the descriptor is released
+        }
+    parserfile = headerfile = listfile = nullptr;
+    for (TempFile* t : {&tabletemp, &actiontemp, &uniontemp, &codetemp}) {
+        if (t->stream) std::fclose(t->stream);
+        t->stream = nullptr;
+        if (tracelevel == 0) remove_temp(*t);
+    }
+    std::exit(1);
+}
+
+void close_output(FILE*& file, const char* name) {
+    if (!file) return;
+    bool bad = std::ferror(file) != 0;
+    if (std::fclose(file) != 0) bad = true;
+    file = nullptr;
+    if (bad) write_failed(name);
+}
+
 // The value of an option that takes the next argument.
 static const char* option_value(int& i, int argc, char** argv, const char* what, char letter) {
     if (i + 1 >= argc) usage("Missing %s after \"-%c\"", what, letter);
@@ -231,9 +269,6 @@ void setup(int argc, char** argv) {
     if (argc < 2) usage(nullptr);
 
     const char* fileprefix = nullptr;
-    const char* parsername = nullptr;
-    const char* headername = nullptr;
-    const char* listname = nullptr;
     bool header_given = false, list_given = false;
 
     int i = 1;
@@ -286,6 +321,7 @@ void setup(int argc, char** argv) {
                 break;
             case 'P':
                 protoname = malloc_copy(option_value(i, argc, argv, "file name", 'P'));
+                proto_given = true;
                 break;
             case 'q':
                 warnings = false;
@@ -340,11 +376,12 @@ void setup(int argc, char** argv) {
     if (listname && !list_given) listname = prefixed(listname);
     if (!parsername) parsername = prefixed(default_parser_name[language]);
 
-    if (headername && !(headerfile = std::fopen(headername, "w")))
+    if (headername && !(headerfile = open_output(headername, &output_regular[1])))
         cannot("write header file \"%s\"", headername);
-    if (listname && !(listfile = std::fopen(listname, "w")))
+    if (listname && !(listfile = open_output(listname, &output_regular[2])))
         cannot("write listing file \"%s\"", listname);
-    if (!(parserfile = std::fopen(parsername, "w"))) cannot("write parser file \"%s\"", parsername);
+    if (!(parserfile = open_output(parsername, &output_regular[0])))
+        cannot("write parser file \"%s\"", parsername);
 
     if (listfile) {
         for (int a = 0; a < argc; a++) std::fprintf(listfile, "%s ", argv[a]);

@@ -22,6 +22,10 @@ extern const char* grammarname;   // grammar file name as given, "-" for standar
 extern FILE* parserfile; // the generated parser
 extern FILE* headerfile; // token definitions and value type, or null
 extern FILE* listfile;   // the verbose listing, or null
+extern const char* parsername; // their names as opened
+extern const char* headername;
+extern const char* listname;
+extern bool proto_given;       // the prototype was named with -P
 
 // One temporary file. The file is created (exclusively, owner-only) when its name is made and
 // stays reserved through the descriptor fd, so its path is never opened again for writing.
@@ -51,6 +55,12 @@ void cut_extension(char* path);
 const char* temp_dir(const char* dir);
 // Names and creates a fresh temporary file in dir (or its fallback); false when none can be made.
 bool tempname(TempFile& t, const char* dir);
+
+// Closes an output file; a write or close error ends the run through write_failed.
+void close_output(FILE*& file, const char* name);
+// A write to the named file failed: reports it, removes the output files this run wrote and
+// the temporary files, and exits with status 1.
+[[noreturn]] void write_failed(const char* name);
 
 // Opens a file or ends the run with "Cannot read/write file '...'".
 FILE* openfile(const char* name, const char* mode);
