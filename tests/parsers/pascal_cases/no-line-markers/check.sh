@@ -1,0 +1,2 @@
+# Under -l neither the prototype nor the grammar leaves a line marker.
+! grep -q "{LINE" "$1"

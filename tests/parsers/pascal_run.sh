@@ -1,0 +1,64 @@
+#!/bin/sh
+# Generates a Turbo Pascal parser with vorg, compiles it with fpc -Mtp (a warning fails the
+# test), runs it on the case's input and compares standard output, standard error and status.
+#
+# Usage: pascal_run.sh VORG CASEDIR WORKDIR
+# A case folder holds:
+#   grammar   path of the grammar, relative to the repository root, or g.y in the folder
+#   args      optional further vorg options (before the grammar)
+#   input     standard input of the parser (empty when missing)
+#   stdout    expected standard output (empty when missing)
+#   stderr    expected standard error (empty when missing)
+#   status    expected exit status (0 when missing)
+#   check.sh  optional script run in WORKDIR with the parser file name, after generation
+# The parser is written to NAME.pas with the header NAME.hp, NAME being the grammar's base name.
+set -u
+vorg=$1
+case=$2
+work=$3
+root=$(cd "$(dirname "$0")/../.." && pwd)
+
+if [ -f "$case/grammar" ]; then grammar=$root/$(cat "$case/grammar"); else grammar=$case/g.y; fi
+name=$(basename "$grammar" .y)
+args=""
+[ -f "$case/args" ] && args=$(cat "$case/args")
+
+rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+cp "$grammar" "$name.y"
+
+# shellcheck disable=SC2086
+if ! "$vorg" -LP -P "$root/etc/yyparse.pas" $args -D "$name.hp" -o "$name.pas" "$name.y" >vorg.out 2>vorg.err; then
+    echo "vorg failed:"; cat vorg.out vorg.err
+    exit 1
+fi
+if [ -f "$case/check.sh" ] && ! sh "$case/check.sh" "$name.pas"; then
+    echo "check.sh failed"
+    exit 1
+fi
+if ! fpc -Mtp -vw "$name.pas" >fpc.out 2>&1 || grep -q "Warning:\|Error:" fpc.out; then
+    echo "fpc failed or warned:"; cat fpc.out
+    exit 1
+fi
+
+input=/dev/null
+[ -f "$case/input" ] && input=$case/input
+"./$name" <"$input" >run.out 2>run.err
+status=$?
+
+fail=0
+expect() { # expected-file actual-file what
+    if [ -f "$1" ]; then exp=$1; else exp=/dev/null; fi
+    if ! cmp -s "$exp" "$2"; then
+        echo "unexpected $3:"; diff "$exp" "$2"
+        fail=1
+    fi
+}
+expect "$case/stdout" run.out "standard output"
+expect "$case/stderr" run.err "standard error"
+want=0
+[ -f "$case/status" ] && want=$(cat "$case/status")
+if [ "$status" != "$want" ]; then
+    echo "exit status $status, expected $want"
+    fail=1
+fi
+exit $fail
