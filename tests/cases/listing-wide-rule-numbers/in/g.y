@@ -1,0 +1,3 @@
+%%
+list : | list item ;
+item : 'a' | 'b' | 'c' | 'd' | 'e' | 'f' | 'g' | 'h' | 'i' | 'j' ;
