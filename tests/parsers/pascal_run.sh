@@ -4,6 +4,8 @@
 #
 # Usage: pascal_run.sh VORG CASEDIR WORKDIR
 # A case folder holds:
+#   example   NAME: the grammar examples/pascal/NAME.y runs on examples/NAME.in, and its
+#             output followed by the line "exit STATUS" must equal examples/NAME.expected
 #   grammar   path of the grammar, relative to the repository root, or g.y in the folder
 #   args      optional further vorg options (before the grammar)
 #   input     standard input of the parser (empty when missing)
@@ -18,7 +20,15 @@ case=$2
 work=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
-if [ -f "$case/grammar" ]; then grammar=$root/$(cat "$case/grammar"); else grammar=$case/g.y; fi
+example=""
+[ -f "$case/example" ] && example=$(cat "$case/example")
+if [ -n "$example" ]; then
+    grammar=$root/examples/pascal/$example.y
+elif [ -f "$case/grammar" ]; then
+    grammar=$root/$(cat "$case/grammar")
+else
+    grammar=$case/g.y
+fi
 name=$(basename "$grammar" .y)
 args=""
 [ -f "$case/args" ] && args=$(cat "$case/args")
@@ -42,8 +52,18 @@ fi
 
 input=/dev/null
 [ -f "$case/input" ] && input=$case/input
+[ -n "$example" ] && input=$root/examples/$example.in
 "./$name" <"$input" >run.out 2>run.err
 status=$?
+
+if [ -n "$example" ]; then
+    echo "exit $status" >>run.out
+    if ! cmp -s "$root/examples/$example.expected" run.out; then
+        echo "unexpected output:"; diff "$root/examples/$example.expected" run.out
+        exit 1
+    fi
+    exit 0
+fi
 
 fail=0
 expect() { # expected-file actual-file what
