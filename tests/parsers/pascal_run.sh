@@ -4,8 +4,9 @@
 #
 # Usage: pascal_run.sh VORG CASEDIR WORKDIR
 # A case folder holds:
-#   example   NAME: the grammar examples/pascal/NAME.y runs on examples/NAME.in, and its
-#             output followed by the line "exit STATUS" must equal examples/NAME.expected
+#   example   NAME [RUN]: the grammar examples/pascal/NAME.y runs on examples/RUN.in (RUN is
+#             NAME when not given), and its output followed by the line "exit STATUS" must
+#             equal examples/RUN.expected
 #   grammar   path of the grammar, relative to the repository root, or g.y in the folder
 #   args      optional further vorg options (before the grammar)
 #   input     standard input of the parser (empty when missing)
@@ -21,7 +22,8 @@ work=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
 example=""
-[ -f "$case/example" ] && example=$(cat "$case/example")
+[ -f "$case/example" ] && read -r example run <"$case/example"
+[ -n "$example" ] && [ -z "${run:-}" ] && run=$example
 if [ -n "$example" ]; then
     grammar=$root/examples/pascal/$example.y
 elif [ -f "$case/grammar" ]; then
@@ -52,14 +54,14 @@ fi
 
 input=/dev/null
 [ -f "$case/input" ] && input=$case/input
-[ -n "$example" ] && input=$root/examples/$example.in
+[ -n "$example" ] && input=$root/examples/$run.in
 "./$name" <"$input" >run.out 2>run.err
 status=$?
 
 if [ -n "$example" ]; then
     echo "exit $status" >>run.out
-    if ! cmp -s "$root/examples/$example.expected" run.out; then
-        echo "unexpected output:"; diff "$root/examples/$example.expected" run.out
+    if ! cmp -s "$root/examples/$run.expected" run.out; then
+        echo "unexpected output:"; diff "$root/examples/$run.expected" run.out
         exit 1
     fi
     exit 0
