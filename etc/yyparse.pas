@@ -250,9 +250,11 @@ var
   yychar2: integer;       (* the token after the lookahead, when read *)
   yylval2: YYSTYPE;       (* its value *)
   yyhave2: boolean;       (* yychar2 holds a token *)
-  yysaved: YYSTYPE;
+{$IFDEF YYLR2}
+  yysaved: YYSTYPE;       (* yylval while the token after the lookahead is read *)
+{$$ENDIF}
 $A
-$L{LINE 256 $P}
+$L{LINE 258 $P}
 
   (* Makes both stacks larger, up to YYMAXDEPTH; false when they are full. *)
   function yygrow: boolean;
@@ -404,7 +406,7 @@ yynewstate:
   case yyn of
     -1: ;
 $A
-$L{LINE 408 $P}
+$L{LINE 410 $P}
   end;
   yysp := yysp - yym;
   yystate := yygoto(yyn, yys^[yysp]);
