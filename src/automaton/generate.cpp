@@ -67,10 +67,9 @@ static void set_pred(StateRecord* t, SymbolId x, int32_t s) {
         *e = PredEntry{x, pushnode(nullptr, s), nullptr, t->preds};
         t->preds = e;
         pred_space += 2;
-        return;
     }
     if (tracelevel == 1) std::printf("looking for %d in pred list\n", s);
-    if (e->state_list && e->state_list->value == s) return;
+    if (e->state_list->value == s) return;
     if (tracelevel == 1) std::printf("adding state %d to pred list\n", s);
     e->state_list = pushnode(e->state_list, s);
     pred_space += 1;
@@ -89,6 +88,8 @@ static void do_state(int32_t s) {
             if (!(bits & 1)) continue;
             int32_t b = w * 16 + k;
             items_total++;
+            // Kernel items are those a state is built from: the advanced items added to it
+            // (dot past the start), and item 0 for state 0. Closure items have the dot first.
             if (item_pos[b] > 0 || b == 0) kernel_items++;
             if (item_flags[b] & ITEM_FINAL) {
                 reductions++;

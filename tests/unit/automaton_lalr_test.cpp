@@ -6,7 +6,11 @@
 #include "driver/stats.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace vorg;
 using vorg::fixture::build_automaton;
@@ -99,4 +103,145 @@ TEST(Lalr, CapacityLimitOfThePairMatrix) {
     nvar = saved_nvar;
     nstate = saved_nstate;
     release_states();
+}
+
+// An independent reference: the canonical LR(1) states of the grammar in the rule store,
+// whose lookaheads, merged by LR(0) core, are the LALR(1) lookaheads.
+namespace {
+
+using Core = std::vector<int32_t>;                 // item numbers, ascending
+using Lr1 = std::set<std::pair<int32_t, int32_t>>; // (item, lookahead token)
+
+struct Reference {
+    std::vector<std::set<int32_t>> first; // per variable: tokens that begin its strings
+    std::map<Core, std::map<int32_t, std::set<int32_t>>> lookaheads; // core -> final item -> tokens
+
+    bool nullable_var(int v) const { return set_has(nullable, v); }
+
+    // FIRST of the symbols of rule r from position pos, then the token la.
+    std::set<int32_t> first_of(int32_t r, int32_t pos, int32_t la) const {
+        std::set<int32_t> out;
+        for (const SymbolId* p = rules[r].rhs + pos; p < rules[r].rhs_end; p++) {
+            if (*p >= 0) return out.insert(*p), out;
+            out.insert(first[-*p].begin(), first[-*p].end());
+            if (!nullable_var(-*p)) return out;
+        }
+        out.insert(la);
+        return out;
+    }
+
+    Lr1 closure(Lr1 set) const {
+        std::vector<std::pair<int32_t, int32_t>> work(set.begin(), set.end());
+        while (!work.empty()) {
+            auto [item, la] = work.back();
+            work.pop_back();
+            if (item_flags[item] & ITEM_FINAL) continue;
+            SymbolId x = item_symbol[item];
+            if (x >= 0) continue;
+            for (int32_t b : first_of(item_rule[item], item_pos[item] + 1, la))
+                for (const int32_t* r = vars[-x].rules; r < vars[-x].rules_end; r++)
+                    if (set.insert({rule_item[*r], b}).second) work.push_back({rule_item[*r], b});
+        }
+        return set;
+    }
+
+    void build() {
+        first.assign(nvar, {});
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int r = 0; r < nrule; r++)
+                for (int32_t t : first_of(r, 0, -1))
+                    if (t >= 0 && first[rules[r].lhs].insert(t).second) changed = true;
+        }
+        std::set<Lr1> seen;
+        std::vector<Lr1> work{closure({{0, 0}})};
+        while (!work.empty()) {
+            Lr1 st = work.back();
+            work.pop_back();
+            if (!seen.insert(st).second) continue;
+            Core core;
+            for (auto& [item, la] : st)
+                if (core.empty() || core.back() != item) core.push_back(item);
+            std::map<SymbolId, Lr1> next;
+            for (auto& [item, la] : st) {
+                if (item_flags[item] & ITEM_FINAL) {
+                    lookaheads[core][item].insert(la);
+                } else if (item != 1) {
+                    next[item_symbol[item]].insert({item + 1, la});
+                }
+            }
+            for (auto& [x, kernel] : next) work.push_back(closure(kernel));
+        }
+    }
+};
+
+} // namespace
+
+TEST(Lalr, RandomGrammarsAgreeWithMergedCanonicalStates) {
+    tracelevel = 0;
+    std::mt19937 rng(4711);
+    const char* names[] = {"A", "B", "C", "D", "a", "b", "c"};
+    int checked = 0;
+    for (int round = 0; round < 300; round++) {
+        // Four variables, three tokens; one to three alternatives of length 0 to 3 each.
+        std::string g;
+        std::vector<std::vector<std::vector<int>>> alts(4);
+        for (int v = 0; v < 4; v++) {
+            int n = 1 + rng() % 3;
+            for (int k = 0; k < n; k++) {
+                std::vector<int> rhs;
+                for (int len = rng() % 4; len > 0; len--) rhs.push_back(rng() % 7);
+                alts[v].push_back(rhs);
+            }
+        }
+        // Keep grammars whose variables are all grounded and reachable from A.
+        std::set<int> grounded, reached{0};
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int v = 0; v < 4; v++)
+                for (auto& rhs : alts[v]) {
+                    bool ok = true;
+                    for (int s : rhs) ok = ok && (s >= 4 || grounded.count(s));
+                    if (ok && grounded.insert(v).second) changed = true;
+                }
+        }
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int v : std::set<int>(reached))
+                if (grounded.count(v))
+                    for (auto& rhs : alts[v])
+                        for (int s : rhs)
+                            if (s < 4 && reached.insert(s).second) changed = true;
+        }
+        if (grounded.size() < 4 || reached.size() < 4) continue;
+        g = "%token a b c ; ";
+        for (int v = 0; v < 4; v++) {
+            g += std::string(names[v]) + " :";
+            for (size_t k = 0; k < alts[v].size(); k++) {
+                if (k) g += " |";
+                for (int s : alts[v][k]) g += std::string(" ") + names[s];
+            }
+            g += " ; ";
+        }
+        build_automaton(g.c_str());
+        Reference ref;
+        ref.build();
+        for (int s = 0; s < nstate; s++) {
+            if (!(states[s]->flags & (STATE_SR | STATE_RR))) continue;
+            Core core;
+            for (const int32_t* i = states[s]->items; *i >= 0; i++) core.push_back(*i);
+            ASSERT_TRUE(ref.lookaheads.count(core)) << g << " state " << s;
+            for (const int32_t* i = states[s]->items; *i >= 0; i++) {
+                if (!(item_flags[*i] & ITEM_FINAL)) continue;
+                std::set<int32_t> mine;
+                if (const uint16_t* set = find_lookahead(s, *i))
+                    for (int t = 0; t < ntoken; t++)
+                        if (set_has(set, t)) mine.insert(t);
+                EXPECT_EQ(mine, ref.lookaheads[core][*i]) << g << " state " << s << " item " << *i;
+            }
+        }
+        checked++;
+        release_states();
+    }
+    EXPECT_GT(checked, 50);
 }
