@@ -19,19 +19,20 @@ namespace vorg {
 struct MemoSet {
     uint16_t* words;
     int32_t size;  // words of the set
-    int32_t* used; // indexes of the words that are not zero
-    int32_t nused;
+    int32_t* used; // indexes of the words that are not zero, grown as needed
+    int32_t nused, capacity;
 };
 
 static void memo_init(MemoSet& m, int32_t size) {
     m.size = size;
     m.words = xnewz<uint16_t>(size > 0 ? size : 1);
-    m.used = xnew<int32_t>(size > 0 ? size : 1);
+    m.capacity = 64;
+    m.used = xnew<int32_t>(m.capacity);
     m.nused = 0;
 }
 static void memo_release(MemoSet& m) {
     xdelete(m.words, m.size > 0 ? m.size : 1);
-    xdelete(m.used, m.size > 0 ? m.size : 1);
+    xdelete(m.used, m.capacity);
     m.words = nullptr;
     m.used = nullptr;
 }
@@ -44,7 +45,13 @@ static bool memo_has(const MemoSet& m, int32_t n) {
 }
 static void memo_add(MemoSet& m, int32_t n) {
     int32_t w = n >> 4;
-    if (m.words[w] == 0) m.used[m.nused++] = w;
+    if (m.words[w] == 0) {
+        if (m.nused == m.capacity) {
+            m.used = xresize(m.used, m.capacity, 2 * m.capacity);
+            m.capacity *= 2;
+        }
+        m.used[m.nused++] = w;
+    }
     set_add(m.words, n);
 }
 
