@@ -50,7 +50,7 @@ const LanguageDescriptor pascal_descriptor = {
     "yyv^[%spvt+(%d)]",
     "\nend;\n",
     "\n%sr%d: begin",
-    "{DEFINE %sLR2}\n",
+    "{$DEFINE %sLR2}\n", // a compiler directive, so the prototype can see the lr2 table
     "\t%sr%s = %sr%d;\n",
     "\t%sr%d = %d;\n",
     "\t%s%s = %d;\n",
