@@ -1,0 +1,7 @@
+%token N
+%nonassoc '<'
+%%
+s : e ';' | e ',' | e ')' | e ':' ;
+e : e '<' e
+  | N
+  ;
