@@ -174,6 +174,13 @@ TEST(ReaderRules, PascalActionText) {
                          "yyv^[zzpvt+(-2)]\n{LINE 3 g.y} + yyv^[zzpvt+(0)] \nend;\n");
 }
 
+// A code block ends at the first "%}" outside strings and comments, also right after a '/'.
+TEST(ReaderRules, CodeBlockEnds) {
+    ReadResult r = read_grammar("%%\n%{ s = \"%}\"; x = a/%}\ns : ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.actions, " s = \"%}\"; x = a/\n%%");
+}
+
 TEST(ReaderRules, RulesHeadCodeBlock) {
     ReadResult r = read_grammar("%%\n%{\nint a; /* %} */\n%}\ns : { x } ;\n");
     ASSERT_EQ(r.status, 0);

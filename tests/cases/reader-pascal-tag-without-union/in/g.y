@@ -1,0 +1,4 @@
+%token A
+%type <x> e
+%%
+e : A ;
