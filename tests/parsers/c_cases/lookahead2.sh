@@ -1,0 +1,26 @@
+# -2: cells with a shift/reduce and a reduce/reduce conflict are resolved by the token after
+# the lookahead; without -2 the first action always wins.
+G=$SRC/tests/parsers/grammars/lookahead2.y
+check() { # INPUT EXPECTED-LINES...
+    local input=$1
+    shift
+    printf '%s\n' "$input" >in.txt
+    printf '%s\n' "$@" >expected.txt
+    run la in.txt out.txt
+    same expected.txt out.txt
+}
+for lang in c cpp; do
+    gen $lang "$G" -2 >gen.out
+    grep -q 'LR2' ytab.c* || fail "-2 wrote no lookahead table"
+    build $lang la
+    check pxy 'a' 'a x y' 'yyparse 0' 'exit 0'
+    check pxz 'b' 'b x z' 'yyparse 0' 'exit 0'
+    check pw 'b' 'b w' 'yyparse 0' 'exit 0'
+    check qxy 'q x y' 'yyparse 0' 'exit 0'
+    check qxv 'd' 'd x v' 'yyparse 0' 'exit 0'
+    check pxq 'a' 'syntax error' 'yyparse 1' 'exit 0'
+    gen $lang "$G" >gen.out
+    build $lang la
+    check pxz 'a' 'syntax error' 'yyparse 1' 'exit 0'
+    check qxv 'syntax error' 'yyparse 1' 'exit 0'
+done
