@@ -1,0 +1,7 @@
+%token A
+%%
+s : A { one; } ;
+%%
+
+  first line
+second line

@@ -1,0 +1,5 @@
+#define A	257
+header mylval 0#ifndef MYSTYPE
+#define MYSTYPE int
+#endif
+extern MYSTYPE mylval;

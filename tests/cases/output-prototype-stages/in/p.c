@@ -1,0 +1,8 @@
+stage0 yyparse YYSTYPE yyy y$A Y$$Y $$ $x $p
+$L#line 2 "$P"
+$Hheader yylval $Y$E back
+$@stage1 {
+$A|
+$A|
+$A}
+$@stage2 end

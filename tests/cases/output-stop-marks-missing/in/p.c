@@ -1,0 +1,1 @@
+all yy$A in stage 0
