@@ -14,3 +14,9 @@ for lang in c cpp; do
     ROOTDIR=$WORK/root "$VORG" $opt "$SRC/examples/calc.y"
     grep -qx 'from the root' ytab.$ext || fail "$lang: ROOTDIR prototype not used"
 done
+# The Turbo Pascal prototype is built in as well.
+ROOTDIR=$WORK/none "$VORG" -LP -l "$SRC/examples/calc.y"
+tail -n +2 ytab.pas >builtin.txt
+"$VORG" -LP -l -P "$SRC/etc/yyparse.pas" "$SRC/examples/calc.y"
+tail -n +2 ytab.pas >source.txt
+same source.txt builtin.txt
