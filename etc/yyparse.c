@@ -127,8 +127,8 @@ static int yytrial(const int *stack, int depth, int action, int t1, int t2) {
     if (!s) return 0;
     memcpy(s, stack, sizeof(int) * (size_t)depth);
     for (;;) {
-        if (action == YYrACCEPT) break;
-        if (action == YYrERROR || ++steps > 10000) {
+        if (action == YYrACCEPT && (used == 0 ? t1 : t2) == 0) break;
+        if (action == YYrACCEPT || action == YYrERROR || ++steps > 10000) {
             used = -1;
             break;
         }
@@ -251,7 +251,11 @@ yytry: /* the action of the state on top for the waiting token */
         if (yyerrflag > 0) yyerrflag--;
         goto yypush;
     }
-    if (yym == YYrACCEPT) goto yyaccept;
+    if (yym == YYrACCEPT) { /* only at the end of the input, even as a state's default */
+        if (yychar < 0) yychar = yyread();
+        if (yychar == 0) goto yyaccept;
+        yym = YYrERROR;
+    }
     if (yym == YYrERROR) goto yyerrlab;
 
     /* reduce by mapped rule yym: pop its right side, run its action, take the goto */
@@ -262,7 +266,7 @@ yytry: /* the action of the state on top for the waiting token */
     yydepth -= yylen;
     switch (yym) {
 $A
-$L#line 266 "$P"
+$L#line 270 "$P"
     }
     yystate = yygoto(yym, yys[yydepth - 1]);
     goto yypush;

@@ -131,7 +131,7 @@ bool yytrial(std::vector<int> s, int action, int t1, int t2) {
     int used = 0;
     for (int steps = 0; steps < 10000; steps++) {
         int token = used == 0 ? t1 : t2;
-        if (action == YYrACCEPT) return true;
+        if (action == YYrACCEPT) return token == 0;
         if (action == YYrERROR) return false;
         if (action == YYrLR2) { // a nested cell: follow its first competing action
             int i = 0;
@@ -223,7 +223,11 @@ yytry: // the action of the state on top for the waiting token
         if (yyerrflag > 0) yyerrflag--;
         goto yypush;
     }
-    if (yym == YYrACCEPT) return 0;
+    if (yym == YYrACCEPT) { // only at the end of the input, even as a state's default
+        if (yychar < 0) yychar = yyinput.read();
+        if (yychar == 0) return 0;
+        yym = YYrERROR;
+    }
     if (yym == YYrERROR) goto yyerrlab;
 
     // reduce by mapped rule yym: pop its right side, run its action, take the goto
@@ -233,7 +237,7 @@ yytry: // the action of the state on top for the waiting token
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
     switch (yym) {
 $A
-$L#line 237 "$P"
+$L#line 241 "$P"
     }
     yys.resize(yys.size() - yylen);
     yyv.resize(yyv.size() - yylen);

@@ -24,3 +24,10 @@ for lang in c cpp; do
     check pxz 'a' 'syntax error' 'yyparse 1' 'exit 0'
     check qxv 'syntax error' 'yyparse 1' 'exit 0'
 done
+# A complete sentence followed by more input is an error, also where accepting is the
+# default action of the state.
+for lang in c cpp; do
+    gen $lang "$G" -2 >gen.out
+    build $lang la
+    check pxyq 'a' 'a x y' 'syntax error' 'yyparse 1' 'exit 0'
+done
