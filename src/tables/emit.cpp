@@ -60,7 +60,8 @@ void build_def_ex_lr2() {
             const ConflictRecord& c = conflicts[i];
             if (is_reduce(c.action)) set_add(reduced_rules, c.action >> 2);
             pending.lr2.push_back(smap[c.state]);
-            pending.lr2.push_back(c.token);
+            // The parser meets tokens by their values, so the cell names its token by value.
+            pending.lr2.push_back(tokens[c.token].value);
             pending.lr2.push_back(mangle(c.action));
         }
     }

@@ -225,8 +225,8 @@ TEST(TablesContract, LookaheadTableListsTheCompetingActions) {
     // One cell, two competing actions: the shift first, then the reduction; then -1.
     ASSERT_EQ(lr2.size(), 7u);
     EXPECT_EQ(lr2[0], lr2[3]) << "same state";
-    EXPECT_EQ(lr2[1], sym("e")) << "token number, not value";
-    EXPECT_EQ(lr2[4], sym("e"));
+    EXPECT_EQ(lr2[1], tokens[sym("e")].value) << "the token's value, as the parser sees it";
+    EXPECT_EQ(lr2[4], tokens[sym("e")].value);
     EXPECT_LT(lr2[2], 0) << "shift";
     EXPECT_EQ(t.arrays.at("rmap").at(lr2[5]), 1) << "reduce by rule 1";
     EXPECT_EQ(lr2[6], -1);
