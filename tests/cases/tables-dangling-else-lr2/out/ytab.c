@@ -7,7 +7,7 @@ static short yyex[] = {
 };
 #define YYLR2
 static short yylr2[] = {
-   1,   3,  -3,    1,   3,   5,  -1
+   1, 258,  -3,    1, 258,   5,  -1
 };
 static short yyact[] = {
 	  -4,   -7,  259,  257,   -1
