@@ -91,6 +91,19 @@ static const char *yytokname(int token) {
     else sprintf(buffer, "token %d", token);
     return buffer;
 }
+/* The left side of mapped rule m. The goto lists lie in the order of the variables, so the
+   rank of the rule's goto index among those of the other rules names its variable (rule 0
+   and the three placeholder rules belong to $accept). */
+static const char *yylhsname(int m) {
+    int i, j, rank = 0;
+    for (i = 0; i < yynrule; i++) {
+        if (yyrmap[i] == 0 || yyrmap[i] >= yynrule - 3 || yypgo[i] >= yypgo[m]) continue;
+        for (j = 0; j < i; j++)
+            if (yyrmap[j] != 0 && yyrmap[j] < yynrule - 3 && yypgo[j] == yypgo[i]) break;
+        if (j == i) rank++;
+    }
+    return rank + 1 < yynvar ? yysvar[rank + 1] : "?";
+}
 #define YYTRACE(args)                                                                        \
     do {                                                                                     \
         if (yydebug) fprintf args;                                                          \
@@ -260,13 +273,13 @@ yytry: /* the action of the state on top for the waiting token */
 
     /* reduce by mapped rule yym: pop its right side, run its action, take the goto */
     yylen = yyrlen[yym];
-    YYTRACE((stderr, "reduce by rule %d\n", yyrmap[yym]));
+    YYTRACE((stderr, "reduce by rule %d (%s)\n", yyrmap[yym], yylhsname(yym)));
     yypvt = &yyv[yydepth - 1];
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
     yydepth -= yylen;
     switch (yym) {
 $A
-$L#line 270 "$P"
+$L#line 283 "$P"
     }
     yystate = yygoto(yym, yys[yydepth - 1]);
     goto yypush;

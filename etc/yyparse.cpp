@@ -99,6 +99,20 @@ const char* yytokname(int token) {
     else std::snprintf(buffer, sizeof buffer, "token %d", token);
     return buffer;
 }
+// The left side of mapped rule m. The goto lists lie in the order of the variables, so the
+// rank of the rule's goto index among those of the other rules names its variable (rule 0
+// and the three placeholder rules belong to $accept).
+const char* yylhsname(int m) {
+    auto of_accept = [](int i) { return yyrmap[i] == 0 || yyrmap[i] >= yynrule - 3; };
+    int rank = 0;
+    for (int i = 0; i < yynrule; i++) {
+        if (of_accept(i) || yypgo[i] >= yypgo[m]) continue;
+        int j = 0;
+        while (j < i && (of_accept(j) || yypgo[j] != yypgo[i])) j++;
+        if (j == i) rank++;
+    }
+    return rank + 1 < yynvar ? yysvar[rank + 1] : "?";
+}
 #define YYTRACE(...)                                                                         \
     do {                                                                                     \
         if (yydebug) std::fprintf(stderr, __VA_ARGS__);                                     \
@@ -232,12 +246,12 @@ yytry: // the action of the state on top for the waiting token
 
     // reduce by mapped rule yym: pop its right side, run its action, take the goto
     yylen = yyrlen[yym];
-    YYTRACE("reduce by rule %d\n", yyrmap[yym]);
+    YYTRACE("reduce by rule %d (%s)\n", yyrmap[yym], yylhsname(yym));
     yypvt = &yyv.back();
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
     switch (yym) {
 $A
-$L#line 241 "$P"
+$L#line 255 "$P"
     }
     yys.resize(yys.size() - yylen);
     yyv.resize(yyv.size() - yylen);

@@ -6,7 +6,8 @@ for lang in c cpp; do
     build $lang calc
     CALC_TRACE=1 run calc in.txt trace-$lang.txt
     for line in 'state 0' 'read NUMBER' 'shift NUMBER' "read '+'" "shift '+'" 'read NAME' \
-        "read '\\n'" 'read $end' 'reduce by rule 1' 'exit 0'; do
+        "read '\\n'" 'read $end' 'reduce by rule 1 (lines)' \
+        'reduce by rule 7 (expr)' 'exit 0'; do
         grep -qxF "$line" trace-$lang.txt || fail "$lang trace lacks: $line"
     done
     gen $lang "$SRC/examples/calc.y"
