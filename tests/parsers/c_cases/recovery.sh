@@ -1,6 +1,6 @@
 # Error recovery and the control macros: the error token with the three-token scheme (one
 # message per error, resynchronisation at ';'), YYERROR, YYACCEPT, YYABORT, YYRECOVERING,
-# yyerrok, and the end of input during recovery.
+# yyerrok, yyclearin, and the end of input during recovery.
 G=$SRC/tests/parsers/grammars/control.y
 check() { # INPUT EXPECTED-LINES...
     local input=$1
@@ -23,4 +23,5 @@ for lang in c cpp; do
         'recovered while recovering' 'syntax error' 'recovered while recovering' \
         'yyparse 0, 3 syntax errors' 'exit 0'
     check '' 'yyparse 0, 0 syntax errors' 'exit 0'
+    check 's 1 2 ; 5;' 'skip 2 numbers' 'num 5' 'yyparse 0, 0 syntax errors' 'exit 0'
 done

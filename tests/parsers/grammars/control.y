@@ -1,6 +1,7 @@
 /* The parser's control from actions: YYERROR rejects a value and recovers without a message,
    YYACCEPT and YYABORT end the parse, the error rule resynchronises at ';' and reports
-   YYRECOVERING, yyerrok ends the recovery at once; "skip" drops its lookahead with yyclearin. */
+   YYRECOVERING, yyerrok ends the recovery at once; "skip" and its numbers end at the token
+   after them, which yyclearin then drops. */
 %{
 #ifdef __cplusplus
 #include "ytab.hpp"
@@ -19,9 +20,12 @@ cmd     :   NUM ';'         { if ($1 > 100) { printf("too big: %d\n", $1); YYERR
                               printf("num %d\n", $1); }
         |   QUIT ';'        { printf("quit\n"); YYACCEPT; }
         |   ABORT ';'       { printf("abort\n"); YYABORT; }
-        |   SKIP            { yyclearin; } NUM ';' { printf("skipped to %d\n", $3); }
+        |   SKIP nums       { printf("skip %d numbers\n", $2); yyclearin; }
         |   error ';'       { printf("recovered%s\n", YYRECOVERING() ? " while recovering" : "");
                               yyerrok; }
+        ;
+nums    :   /* empty */     { $$ = 0; }
+        |   nums NUM        { $$ = $1 + 1; }
         ;
 %%
 int yylex(void) {
