@@ -1,6 +1,7 @@
 // The table routines one at a time, on hand-made inputs: the temp-file lists, conflict
 // ordering, default choice, renumbering, the packer on a hand-written temp file, and the
 // array format of every language.
+#include "analysis/analysis.h"
 #include "automaton/automaton.h"
 #include "driver/settings.h"
 #include "driver/stats.h"
@@ -41,6 +42,12 @@ struct ParserFile {
 };
 
 char yy[] = "yy", YY[] = "YY";
+
+// Right-side lengths as seti leaves them, in storage the fixture releases with the grammar.
+void set_rule_lengths(std::initializer_list<int32_t> lengths) {
+    rule_length = xnew<int32_t>(nrule);
+    std::copy(lengths.begin(), lengths.end(), rule_length);
+}
 
 } // namespace
 
@@ -111,8 +118,7 @@ TEST(TablesConflicts, RecordsStayOrderedByStateTokenThenReduction) {
 TEST(TablesBest, ChoosesTheDefaultOfActionAndGotoRows) {
     build_grammar("%start S ; E : ; S : E b | a | a a ;");
     // Rules: 1 E: (empty), 2 S:E b, 3 S:a, 4 S:a a, 5..7 placeholders.
-    static int32_t lengths[8] = {2, 0, 2, 1, 2, 0, 0, 0};
-    rule_length = lengths;
+    set_rule_lengths({2, 0, 2, 1, 2, 0, 0, 0});
     ActionCode e = 5, r3 = 13, r4 = 17;
     struct Case {
         std::vector<int32_t> row;
@@ -182,25 +188,31 @@ namespace {
 // A hand-written temp file for 21 states without simple states, packed by topt: states 0
 // and 1 share their shifts but not their defaults, the others shift nothing; variable S has
 // gotos from 3 and 5 to 12 and from 8 to 20.
-std::string pack_by_hand(int lang) {
+std::string pack_by_hand(int lang, const char* goto_part = "\nGoto Table:\n8,20 12,-1\n",
+                         const char* simple_list = nullptr) {
     build_grammar("S : p q ;");
+    squeeze(); // the rule lists become arrays before the packer reuses the node pool
     language = lang;
     prefix_lower = yy;
     prefix_upper = YY;
     rin = 3;
     nstate = 21;
-    static int32_t ident[21], inv[5], lengths[5] = {2, 2, 0, 0, 0};
+    static int32_t ident[21], inv[5];
+    set_rule_lengths({2, 2, 0, 0, 0});
     for (int i = 0; i < 21; i++) ident[i] = i;
     smap = ident;
     for (int i = 0; i < nrule; i++) inv[rmap[i]] = i;
     rinverse = inv;
-    rule_length = lengths;
     Lo = Hi = rin;
     NDEF = 21;
     pending = PendingTables();
     std::string lists = "40,7 43,9 21,-1\n40,7 43,9 25,-1\n";
-    for (int s = 2; s < 21; s++) lists += "9,-1\n";
-    lists += "\nGoto Table:\n8,20 12,-1\n";
+    for (int s = 2; s < 21; s++) lists += s == 20 && simple_list ? simple_list : "9,-1\n";
+    lists += goto_part;
+    if (simple_list) {
+        Lo = 2; // the last state is the simple state of the rule with mapped index 2
+        NDEF = 20;
+    }
     EXPECT_TRUE(tempname(tabletemp, "/tmp"));
     FILE* f = open_temp(tabletemp, "w");
     std::fputs(lists.c_str(), f);
@@ -275,4 +287,14 @@ TEST(TablesEmission, PascalHeadsCarryTheTrueBound) {
     EXPECT_NE(text.find("const\n\tyypact: array[0..20] of integer = (\n"), std::string::npos);
     EXPECT_NE(text.find("const\n\tYYS0 = 0;\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\tYYrACCEPT = YYr2;\n"), std::string::npos) << text;
+}
+
+TEST(TablesPacking, BrokenTempFilesAndOverflowsStopTheRun) {
+    EXPECT_EXIT(pack_by_hand(LANG_C, "\nGoto Tables\n8,20 12,-1\n"), testing::ExitedWithCode(1),
+                "Bug:  Bad goto mark in temp file");
+    EXPECT_EXIT(pack_by_hand(LANG_C, "\nGoto Table:\n8,20 12,-1\n", "3,4 9,-1\n"),
+                testing::ExitedWithCode(1), "Bug:  topt: state 20->20 len 3");
+    EXPECT_EXIT(checked32(1LL << 32, "action table entries"), testing::ExitedWithCode(1),
+                "Too many action table entries for the parse tables: 4294967296 does not fit "
+                "in 32 bits");
 }
