@@ -1,0 +1,3 @@
+%token a b
+%%
+E : | E a | b ;

@@ -1,0 +1,5 @@
+%token a u
+%%
+S : a ;
+U : u S ;
+L : L a ;

@@ -1,0 +1,7 @@
+%token A B
+%%
+s : A t ;
+t : B } B } B ;
+u : ; ;
+v : A A A ; ;
+w : A ;

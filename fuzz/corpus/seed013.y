@@ -1,0 +1,4 @@
+%token b
+%%
+S : A b | B ;
+B : C ;

@@ -1,0 +1,3 @@
+%token a b c
+%%
+S : a S b | c ;

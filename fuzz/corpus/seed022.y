@@ -1,0 +1,9 @@
+%prefix my
+%union { int i; }
+%{
+int code;
+%}
+%prefix other
+%token <i> A
+%%
+s : A { $$ = $1; } ;

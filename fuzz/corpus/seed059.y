@@ -1,0 +1,5 @@
+%token A
+
+%tokn B
+%%
+s : A ;

@@ -1,0 +1,2 @@
+%union {
+ int i;

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Fuzzes the whole generator on arbitrary grammar bytes with AFL++ (one process per input, so
+# vorg's fatal exits are ordinary ends of a run).
+# Usage: fuzz/run.sh SECONDS [OUTPUT_DIR]   (SECONDS 0 runs until interrupted)
+set -euo pipefail
+cd "$(dirname "$0")"
+seconds=${1:-3600}
+out=${2:-$PWD/findings}
+vorg=$(./build.sh)
+vorg=$PWD/../$vorg
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:symbolize=0
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1
+duration=()
+[ "$seconds" != 0 ] && duration=(-V "$seconds")
+cd "$work"
+afl-fuzz "${duration[@]}" -i "$OLDPWD/corpus" -o "$out" -t 5000 -m none -- \
+  "$vorg" -2 -V /dev/null -D /dev/null -o /dev/null @@
