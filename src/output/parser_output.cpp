@@ -20,26 +20,11 @@ namespace vorg {
 static FILE* prototype = nullptr;    // the prototype stream, open from the first stage on
 static bool user_code_saved = false; // codetemp holds the Turbo Pascal user code
 
-// The prototype path the run chose by default (no -P): the descriptor's path under ROOTDIR,
-// cut to ".c" for C. Only a default path may fall back to the copy built into the program.
-static bool is_default_prototype() {
-    char* path = rootpath(descriptor().prototype_path);
-    if (language == LANG_C) {
-        char* base = path;
-        for (char* p = path; *p; p++)
-            if (*p == '/' || *p == '\\') base = p + 1;
-        if (char* dot = std::strrchr(base, '.'); dot && dot[1]) dot[2] = '\0';
-    }
-    bool same = std::strcmp(path, protoname) == 0;
-    std::free(path);
-    return same;
-}
-
 // Opens the prototype: the named file, or, when the default file is missing, the built-in copy
 // of the language's prototype read from memory. A missing -P file ends the run as before.
 static FILE* open_prototype() {
     if (FILE* f = std::fopen(protoname, "r")) return f;
-    if (is_default_prototype()) {
+    if (!proto_given) {
         size_t size = 0;
         if (const char* text = builtin_prototype(language, &size); text && size > 0)
             if (FILE* f = fmemopen(const_cast<char*>(text), size, "r")) return f;

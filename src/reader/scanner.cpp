@@ -281,13 +281,16 @@ int scan() {
             if (is_letter(c) || c == '_' || c == '.' || c == '-')
                 return read_ident(c) ? T_C_IDENT : T_IDENT;
             if (is_digit(c)) {
-                int16_t v = 0;
+                // Numbers are token values and value-reference numbers: they are kept whole
+                // (the tables widen to 32 bits when a value needs it) rather than wrapped.
+                int64_t v = 0;
                 while (is_digit(c)) {
-                    v = static_cast<int16_t>(v * 10 + (c - '0'));
+                    v = v * 10 + (c - '0');
+                    if (v > INT32_MAX) fatal("Number too large (max %d)", INT32_MAX);
                     c = getch();
                 }
                 ungetch(c);
-                lexval = v;
+                lexval = static_cast<int>(v);
                 return T_NUMBER;
             }
             return c;

@@ -92,7 +92,7 @@ TEST(ReaderScanner, TokenSequences) {
         {"=\n\t{", {{'{', "", -1}, end}},
         {"= x", {{'=', "", -1}, {T_IDENT, "x", -1}, end}},
         {"123abc", {{T_NUMBER, "", 123}, {T_IDENT, "abc", -1}, end}},
-        {"70000", {{T_NUMBER, "", 4464}}}, // 16-bit wrap
+        {"70000", {{T_NUMBER, "", 70000}}}, // numbers are not cut to 16 bits
         {", ; < > | [ ] ^ } $",
          {{',', "", -1},
           {';', "", -1},

@@ -1,0 +1,3 @@
+%token BIG 70000
+%%
+s : BIG ;
