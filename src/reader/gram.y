@@ -1,110 +1,173 @@
-/* The grammar of vorg's own grammar files. The reader's parser (parser.cpp) is driven by
-   tables computed from this file (gram_tables.inc); each action names the operation that
-   parser.cpp performs when the production is reduced, and the production numbers in the
-   comments are the rule numbers the dispatcher switches on. */
+/* The grammar of vorg's own grammar files, with the operation of every production as its
+   action. vorg turns this file into gram_tables.inc (the packed tables, the constants and
+   the action switch perform()) with the prototype gram_proto.cpp.in; parser.cpp runs the
+   parse loop over them. Regenerate with the CMake target regen-grammar. The numbers in the
+   comments are the rule numbers (YYr1 .. YYr66); $n is a value on the parser's stack (the
+   SymbolId of a symbol, the type number of a tag, the code or number of a token) and $$ the
+   value of the phrase, preset to $1. */
 
-%token IDENT C_IDENT LCURL LEFT RIGHT NONASSOC LITERAL MARK NUMBER PREC START TOKEN TYPE UNION PREFIX
+/* Token values 257 .. 271 in this order, as the scanner returns them. */
+%token IDENT C_IDENT LCURL LEFT RIGHT NONASSOC LITERAL MARK
+%token NUMBER PREC START TOKEN TYPE UNION PREFIX
 
 %start spec
 
 %%
 
+/* 1 */
 spec            : definitions first_mark rules_head rule_list tail
-                    { /* 1: fail when nerrors, else finish_grammar and accept */ }
+                    {
+                        if (nerrors) return FAIL;
+                        finish_grammar();
+                        return SUCCEED;
+                    }
                 ;
-definitions     : /* 2 */
-                | definitions definition        /* 3 */
-                | error                         /* 4 */
+/* 2 3 4 */
+definitions     :
+                | definitions definition
+                | error
                 ;
-definition      : decl_keyword tag name_list    { /* 5: declare_names($1, $2) */ }
-                | PREFIX IDENT                  { /* 6: set_prefix(text) */ }
-                | START IDENT                   { /* 7: set_start_symbol(text) */ }
-                | LCURL                         { /* 8: copy_code_block(parser file) */ }
-                | UNION '{'                     { /* 9: set_prefix(none); read_union */ }
+/* 5 6 7 8 9 */
+definition      : decl_keyword tag name_list    { declare_names($1, $2); }
+                | PREFIX IDENT                  { set_prefix(lextext); }
+                | START IDENT                   { set_start_symbol(lextext); }
+                | LCURL                         { copy_code_block(parserfile); }
+                | UNION '{'                     { set_prefix(nullptr); read_union(); }
                 ;
-decl_keyword    : TOKEN                         /* 10 */
-                | LEFT                          /* 11 */
-                | RIGHT                         /* 12 */
-                | NONASSOC                      /* 13 */
-                | TYPE                          { /* 14: ident_kind := variable */ }
+/* 10 11 12 13 14: the value is the keyword's code */
+decl_keyword    : TOKEN
+                | LEFT
+                | RIGHT
+                | NONASSOC
+                | TYPE                          { ident_kind = KIND_VARIABLE; }
                 ;
-tag             :                               { /* 15: $$ = 0 */ }
-                | '<' IDENT '>'                 { /* 16: find_type or add_type(text) */ }
+/* 15 16 */
+tag             :                               { $$ = 0; }
+                | '<' IDENT '>'
+                    {
+                        $$ = find_type(lextext);
+                        if ($$ == 0) $$ = add_type(lextext);
+                    }
                 ;
-name_list       : name_number                   { /* 17: append $1 to symbol_list */ }
+/* 17 18 */
+name_list       : name_number                   { append_symbol($1); }
                 | name_list opt_comma name_number
-                                                { /* 18: append $3 to symbol_list */ }
+                                                { append_symbol($3); }
                 ;
-opt_comma       : /* 19 */
-                | ','                           /* 20 */
+/* 19 20 */
+opt_comma       :
+                | ','
                 ;
-name_number     : symbol                        { /* 21: automatic token value */ }
-                | symbol NUMBER                 { /* 22: set_token_value($1, $2) */ }
+/* 21 22 */
+name_number     : symbol
+                    {
+                        if ($1 > 0 && tokens[$1].value == 0)
+                            set_token_value($1, next_token_value++);
+                    }
+                | symbol NUMBER                 { set_token_value($1, $2); }
                 ;
-symbol          : LITERAL                       { /* 23: newsym(text, token, value) */ }
-                | IDENT                         { /* 24: newsym(text, ident_kind, 0) */ }
+/* 23 24 */
+symbol          : LITERAL
+                    {
+                        if (tracelevel == 1) std::printf("see LITERAL %s\n", lextext);
+                        $$ = newsym(lextext, KIND_TOKEN, $1);
+                        if (in_rules && is_token($$) && tokens[$$].value == 0)
+                            tokens[$$].value = next_token_value++;
+                    }
+                | IDENT
+                    {
+                        if (tracelevel == 1) std::printf("see ID %s\n", lextext);
+                        $$ = newsym(lextext, ident_kind, 0);
+                    }
                 ;
-first_mark      : MARK                          { /* 25: begin_rules */ }
+/* 25 */
+first_mark      : MARK                          { begin_rules(); }
                 ;
-rules_head      :                               { /* 26: append the separator */ }
-                | LCURL                         { /* 27: copy_code_block(action text) */ }
+/* 26 27: the separator between the rules-head code block and the action cases */
+rules_head      :                               { std::fputs("\n%%", actiontext); }
+                | LCURL
+                    { copy_code_block(actiontext); std::fputs("\n%%", actiontext); }
                 ;
-rule_list       : rule                          /* 28 */
-                | rule_list rule                /* 29 */
+/* 28 29 */
+rule_list       : rule
+                | rule_list rule
                 ;
-rule            : rule_lhs alternatives rule_end /* 30 */
-                | error                         /* 31 */
+/* 30 31 */
+rule            : rule_lhs alternatives rule_end
+                | error
                 ;
-rule_lhs        : C_IDENT                       { /* 32: begin_rule(text) */ }
+/* 32 */
+rule_lhs        : C_IDENT
+                    {
+                        if (tracelevel == 1) std::printf("see %s:\n", lextext);
+                        begin_rule(lextext);
+                    }
                 ;
-alternatives    : body                          { /* 33: finish_rule */ }
-                | alternatives '|' body         { /* 34: finish_rule */ }
+/* 33 34 */
+alternatives    : body                          { finish_rule(current_lhs); }
+                | alternatives '|' body         { finish_rule(current_lhs); }
                 ;
-rule_end        :                               { /* 35: warn missing ; */ }
-                | ';'                           /* 36 */
+/* 35 36 */
+rule_end        :                               { warn("Warning: missing ; at end of rule"); }
+                | ';'
                 ;
-body            : /* 37 */
-                | last_part                     /* 38 */
-                | mid_parts last_part           /* 39 */
+/* 37 38 39 */
+body            :
+                | last_part
+                | mid_parts last_part
                 ;
-mid_parts       : mid_part                      { /* 40: append make_midrule() */ }
-                | mid_parts mid_part            { /* 41: append make_midrule() */ }
+/* 40 41 */
+mid_parts       : mid_part                      { append_symbol(make_midrule()); }
+                | mid_parts mid_part            { append_symbol(make_midrule()); }
                 ;
-mid_part        : extra                         /* 42 */
-                | symbols extra                 /* 43 */
+/* 42 43 */
+mid_part        : extra
+                | symbols extra
                 ;
-last_part       : prec_part action              /* 44 */
-                | extra                         /* 45 */
-                | prec_part                     /* 46 */
-                | symbols extra                 /* 47 */
-                | symbols                       /* 48 */
+/* 44 45 46 47 48 */
+last_part       : prec_part action
+                | extra
+                | prec_part
+                | symbols extra
+                | symbols
                 ;
-symbols         : symbol_seq prec_part          /* 49 */
-                | symbol_seq                    /* 50 */
+/* 49 50 */
+symbols         : symbol_seq prec_part
+                | symbol_seq
                 ;
-symbol_seq      : symbol                        { /* 51: append $1 to symbol_list */ }
-                | symbol_seq symbol             { /* 52: append $2 to symbol_list */ }
+/* 51 52 */
+symbol_seq      : symbol                        { append_symbol($1); }
+                | symbol_seq symbol             { append_symbol($2); }
                 ;
-prec_part       : PREC symbol                   { /* 53: set_rule_prec($2) */ }
+/* 53 */
+prec_part       : PREC symbol                   { set_rule_prec($2); }
                 ;
-extra           : action                        /* 54 */
-                | lookahead_set set_marker action /* 55 */
-                | lookahead_set                 /* 56 */
+/* 54 55 56 */
+extra           : action
+                | lookahead_set set_marker action
+                | lookahead_set
                 ;
-action          : '{'                           { /* 57: copy_action('}') */ }
-                | '='                           { /* 58: copy_action(';') */ }
+/* 57 58 */
+action          : '{'                           { copy_action('}'); action_seen = true; }
+                | '='                           { copy_action(';'); action_seen = true; }
                 ;
-lookahead_set   : '[' set_open set_members ']'  { /* 59: close_set(+1) */ }
+/* 59 60 */
+lookahead_set   : '[' set_open set_members ']'  { close_set(+1); }
                 | '[' '^' set_open set_members ']'
-                                                { /* 60: close_set(-1) */ }
+                                                { close_set(-1); }
                 ;
-set_open        :                               { /* 61: open_set */ }
+/* 61 */
+set_open        :                               { open_set(); }
                 ;
-set_members     : /* 62 */
-                | set_members symbol            { /* 63: add_to_set($2) */ }
+/* 62 63 */
+set_members     :
+                | set_members symbol            { add_to_set($2); }
                 ;
-set_marker      : [ '{' '=' ]                   /* 64: wins over 56 before an action */
+/* 64: reduced before '{' and '=', so a set directly followed by an action forms one part
+   with it (55) rather than ending a part of its own (56) */
+set_marker      : [ '{' '=' ]
                 ;
-tail            : /* 65 */
-                | MARK                          { /* 66: copy_user_code */ }
+/* 65 66 */
+tail            :
+                | MARK                          { copy_user_code(); }
                 ;
