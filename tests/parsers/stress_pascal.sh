@@ -1,0 +1,82 @@
+#!/bin/bash
+# Stress runs of the Turbo Pascal parsers of the examples: 1,000,000 tokens of valid input,
+# 100,000 levels of nesting (the stacks stop with their overflow message at the default
+# YYMAXDEPTH) and random lexeme and byte streams, from stress_gen.c at test time. The random
+# streams and the deep input also run in a build with range checks, which turn an index
+# outside a stack into a runtime error; any runtime error or hang fails the test (the time
+# limit only catches hangs). The long inputs run only in the plain build: the examples count
+# in 16-bit integers, which range checks would stop on a million tokens.
+# Usage: stress_pascal.sh VORG SOURCE_DIR WORKDIR; STRESS_SEEDS=N runs N streams of each kind.
+set -euo pipefail
+VORG=$1
+SRC=$2
+WORK=$3
+seeds=${STRESS_SEEDS:-4}
+rm -rf "$WORK" && mkdir -p "$WORK" && cd "$WORK"
+gcc -std=c99 -O2 -o stress_gen "$SRC/tests/parsers/stress_gen.c"
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# srun PROGRAM INPUT: runs the parser under the hang guard into out.txt and err.txt and sets
+# status; a runtime error or a hang fails the test at once.
+srun() {
+    status=0
+    timeout 120 "./$1" <"$2" >out.txt 2>err.txt || status=$?
+    if [ $status -gt 2 ] || grep -q "Runtime error" out.txt err.txt; then
+        head -c 4000 err.txt >&2
+        fail "pascal $1 on $2: runtime error or hang (status $status)"
+    fi
+}
+
+# expect_tail PROGRAM INPUT STATUS LINE...: the run ends with STATUS and the given last lines.
+expect_tail() {
+    local program=$1 input=$2 want=$3
+    shift 3
+    srun "$program" "$input"
+    printf '%s\n' "$@" >want.txt
+    tail -n $# out.txt >last.txt
+    diff -u want.txt last.txt || fail "pascal $program on $input: unexpected output"
+    [ "$status" = "$want" ] || fail "pascal $program on $input: status $status, expected $want"
+}
+
+for example in calc types midrule minic; do
+    cp "$SRC/examples/pascal/$example.y" .
+    "$VORG" -LP -P "$SRC/etc/yyparse.pas" -D $example.hp -o $example.pas $example.y \
+        >vorg.out 2>&1 || { cat vorg.out; fail "vorg failed on $example"; }
+    for build in plain checked; do
+        flags=""
+        [ $build = plain ] || flags="-Cr -o$example-checked"
+        # shellcheck disable=SC2086
+        if ! fpc -Mtp -vw $flags $example.pas >fpc.out 2>&1 || grep -q "Warning:\|Error:" fpc.out; then
+            cat fpc.out
+            fail "fpc failed or warned on $example"
+        fi
+    done
+    for kind in long deep; do ./stress_gen $example $kind >$kind.in; done
+
+    case $example in
+    midrule) last='list of 1 items' ;;
+    *) last=999 ;;
+    esac
+    expect_tail $example long.in 0 "$last"
+    ! grep -q "error\|overflow" out.txt || fail "pascal $example: an error on valid input"
+
+    for program in $example $example-checked; do
+        case $example in
+        calc | midrule) expect_tail $program deep.in 1 'parser stack overflow' ;;
+        types) expect_tail $program deep.in 0 100000 7 ;;
+        minic) expect_tail $program deep.in 1 'line 1: parser stack overflow' 'not run: 0 error(s)' ;;
+        esac
+    done
+
+    for kind in random bytes; do
+        for seed in $(seq 1 $seeds); do
+            ./stress_gen $example $kind $seed >r.in
+            srun $example-checked r.in
+        done
+    done
+done
+echo ok
