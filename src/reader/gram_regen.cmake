@@ -10,6 +10,10 @@
 # and the fixed program name "vorg" (found through PATH), so the line always reads
 #   /* vorg -LC -P gram_proto.cpp.in -o gram_tables.inc gram.y */
 # and the temporary files and the header vorg writes for C++ stay in the scratch directory.
+#
+# The target regen-grammar builds vorg first, and vorg compiles the committed file. After a
+# change that the committed file no longer compiles against (parser.cpp's side of perform(),
+# say), run this script by hand with -DVORG= naming a vorg built before the change.
 
 foreach(var VORG SOURCE WORK MODE)
   if(NOT DEFINED ${var})

@@ -86,7 +86,7 @@ int parse_grammar() {
                     }
                 }
                 if (state >= YYNDEF) {
-                    rule = 1;
+                    rule = YYrERROR;
                 } else if (yydef[state] >= 0) {
                     rule = yydef[state];
                 } else {
@@ -96,11 +96,13 @@ int parse_grammar() {
                     rule = yyex[i + 1];
                 }
             }
-            if (rule == 0) {
+            if (rule == YYrACCEPT) {
                 result = SUCCEED;
                 break;
             }
-            if (rule != 1) {
+            // The two-token lookahead never appears (gram.y leaves no conflict unresolved);
+            // were it there, it would be an error like the error action itself.
+            if (rule != YYrERROR && rule != YYrLR2) {
                 int n = yyrlen[rule];
                 const int* last = &values[top]; // the value of the rule's last symbol
                 top -= n;
