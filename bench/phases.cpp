@@ -1,12 +1,17 @@
 // Times the analysis and automaton phases on a large synthetic grammar built straight into
 // the rule store, and reports each phase's time, its peak memory and the memory it leaves.
 //
-//   bench_phases [groups] [--write file.y]
+//   bench_phases [groups] [--shape families|chains] [--write file.y]
 //
-// The grammar has `groups` (default 250) families of ten rules each: lists with separators,
-// optional parts, nullable tails and references into the next family, so that there are many
-// inconsistent states and the lookahead searches walk long contexts. With --write the same
-// grammar is also written as a grammar file, for timing the whole program.
+// Shape "families" (the default): `groups` (default 250) families of ten rules each: lists
+// with separators, optional parts, nullable tails and references into the next family, so
+// that there are many inconsistent states and the lookahead searches walk long contexts.
+// Shape "chains": `groups` (default 50) variables of 200 rules each, X<v> : t<k> c X<v+1>
+// for 199 tokens t<k> plus X<v> : a, the last variable leading back to the first, and
+// S : a X0. Every state after "t<k> c" holds a whole variable's rules and has 200 targets
+// that almost all exist already, so the duplicate search and the item sets dominate.
+// With --write the same grammar is also written as a grammar file, for timing the whole
+// program.
 #include "grammar_fixture.h"
 
 #include "analysis/analysis.h"
@@ -47,6 +52,20 @@ std::vector<Rule> synthetic_grammar(int groups) {
         g.push_back({t("O"), {"", t("o")}});
         g.push_back({t("Y"), {t("y"), t("y") + " Z" + next + " " + t("O")}});
         g.push_back({t("Z"), {t("z") + " " + t("X") + " " + t("O"), "end"}});
+    }
+    return g;
+}
+
+std::vector<Rule> chain_grammar(int variables) {
+    std::vector<Rule> g;
+    g.push_back({"S", {"a X0"}});
+    for (int v = 0; v < variables; v++) {
+        std::string next = "X" + std::to_string((v + 1) % variables);
+        Rule r{"X" + std::to_string(v), {}};
+        for (int k = 0; k < 199; k++)
+            r.alternatives.push_back("t" + std::to_string(k) + " c " + next);
+        r.alternatives.push_back("a");
+        g.push_back(r);
     }
     return g;
 }
@@ -111,16 +130,19 @@ std::string grammar_text;
 } // namespace
 
 int main(int argc, char** argv) {
-    int groups = 250;
+    int groups = 0;
+    bool chains = false;
     const char* out = nullptr;
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--write") == 0 && i + 1 < argc)
             out = argv[++i];
+        else if (std::strcmp(argv[i], "--shape") == 0 && i + 1 < argc)
+            chains = std::strcmp(argv[++i], "chains") == 0;
         else
             groups = std::atoi(argv[i]);
     }
-    if (groups < 1) groups = 1;
-    std::vector<Rule> g = synthetic_grammar(groups);
+    if (groups < 1) groups = chains ? 50 : 250;
+    std::vector<Rule> g = chains ? chain_grammar(groups) : synthetic_grammar(groups);
     if (out) write_grammar_file(g, out);
     grammar_text = fixture_text(g);
 

@@ -60,8 +60,13 @@ struct LookaheadEntry {
 };
 
 struct StateRecord {
-    uint16_t* itemset;          // working form: kernel and closure items
+    uint16_t* itemset;          // working form, while the state is done: all its items
     int32_t* items;             // compact form: item numbers ascending, then -1
+    int32_t* kernel;            // working form: the kernel items ascending (kernel_size)
+    int32_t kernel_size;        // kernel items held
+    int32_t kernel_capacity;    // room of the kernel array, kept when the record is reused
+    int32_t items_at;           // working form: where the item list starts once written
+    uint32_t kernel_hash;       // hash of the kernel, the key of the duplicate index
     PredEntry* preds;           // predecessor entries
     StateRecord* free_next;     // link while the record sits on the free list
     GotoNode* goto_list;        // working form: transitions, newest first

@@ -1,6 +1,7 @@
 // LR(0) state generation: builds the states breadth first from the closure of $accept, finds
-// duplicates through the 201-bucket hash on item_sum, records transitions, predecessors and
-// flags, then compacts the storage. Writes states, nstate, inconsistent_states and counters.
+// duplicates by their kernels, records transitions, predecessors and flags, writes each
+// state's item list as it is done, then compacts the storage. Writes states, nstate,
+// inconsistent_states, the 201-bucket state chains and the counters.
 #include "analysis/analysis.h"
 #include "automaton/storage.h"
 #include "driver/memory.h"
@@ -13,32 +14,87 @@ namespace vorg {
 
 static GotoNode** goto_of; // while a state is done: its node for each symbol (offset by nvar)
 
+// The one item set in use: the state being done builds its kernel and closure here. Only the
+// words from work_low to work_high (exclusive) can be non-zero, so building, walking and
+// clearing it cost the words a state touches, not the whole universe.
+static uint16_t* work;
+static int work_low, work_high;
+// The non-zero words of each variable's closure: from closure_low[v] to closure_high[v].
+static int* closure_low;
+static int* closure_high;
+
+// Duplicate index: open addressing over state numbers (-1 free), keyed by kernel_hash. The
+// 201 chains on item_sum stay as they are for the hash-table trace; this index only makes
+// finding an equal state cost a probe or two instead of a walk along a chain.
+static int32_t* slots;
+static uint32_t slot_mask; // slot count minus one (a power of two)
+
 static bool tracing() {
     return tracelevel == 1 || tracelevel == 2;
 }
 
-// Adds an advanced kernel item to a state under construction, with the closure of the
-// variable after its dot; the hash key and the product follow every kernel item.
+// Adds an advanced kernel item to a state under construction; the hash key and the product
+// follow every kernel item. Items arrive in increasing order, so the kernel stays sorted.
+// The closure of the variable after the dot is added when the state is done.
+static void push_kernel(StateRecord* t, int32_t a) {
+    if (t->kernel_size == t->kernel_capacity) {
+        int32_t capacity = t->kernel_capacity > 0 ? 2 * t->kernel_capacity : 4;
+        t->kernel = xresize(t->kernel, t->kernel_capacity, capacity);
+        t->kernel_capacity = capacity;
+    }
+    t->kernel[t->kernel_size++] = a;
+}
+
 static void add_item(StateRecord* t, int32_t a) {
     t->item_sum = static_cast<uint16_t>(t->item_sum + static_cast<uint16_t>(a));
     t->item_product *= static_cast<uint32_t>(a);
     if (tracing()) std::printf("adding item [%s]\n", pitem(a));
-    if (!t->itemset) t->itemset = set_new(itemset_words);
-    set_add(t->itemset, a);
-    if (!(item_flags[a] & ITEM_FINAL) && item_symbol[a] < 0)
-        set_union(t->itemset, vars[-item_symbol[a]].closure, itemset_words);
+    push_kernel(t, a);
+}
+
+static uint32_t hash_kernel(const int32_t* k, int32_t n) {
+    uint64_t h = 0x9e3779b97f4a7c15ull ^ static_cast<uint64_t>(n);
+    for (int32_t i = 0; i < n; i++) {
+        h ^= static_cast<uint32_t>(k[i]);
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+    }
+    return static_cast<uint32_t>(h);
+}
+
+static bool same_kernel(const StateRecord* q, const StateRecord* t) {
+    if (q->kernel_hash != t->kernel_hash || q->kernel_size != t->kernel_size) return false;
+    for (int32_t i = 0; i < t->kernel_size; i++)
+        if (q->kernel[i] != t->kernel[i]) return false;
+    return true;
+}
+
+static void index_insert(int32_t n) {
+    uint32_t i = states[n]->kernel_hash & slot_mask;
+    while (slots[i] >= 0) i = (i + 1) & slot_mask;
+    slots[i] = n;
+}
+
+// Keeps the index at most half full: doubles it and enters every state again.
+static void index_reserve() {
+    if (2 * static_cast<uint32_t>(nstate + 1) <= slot_mask + 1) return;
+    xdelete(slots, slot_mask + 1);
+    slot_mask = 2 * (slot_mask + 1) - 1;
+    slots = xnew<int32_t>(slot_mask + 1);
+    for (uint32_t i = 0; i <= slot_mask; i++) slots[i] = -1;
+    for (int32_t n = 0; n < nstate; n++) index_insert(n);
 }
 
 // The state that holds t's item set: an equal existing state (t goes back to the free list)
-// or t itself, entered under the next number.
+// or t itself, entered under the next number. Two states are equal when their kernels are:
+// the closure follows from the kernel, and kernel items (dot past the start, or item 0 in
+// state 0) are never closure items.
 static StateRecord* intern_state(StateRecord* t) {
     int bucket = t->item_sum % 201;
-    for (ListNode* p = buckets[bucket]; p; p = p->next) {
-        StateRecord* q = states[p->value];
-        if (q->item_product != t->item_product) continue;
-        int w = 0;
-        while (w < itemset_words && q->itemset[w] == t->itemset[w]) w++;
-        if (w < itemset_words) continue;
+    t->kernel_hash = hash_kernel(t->kernel, t->kernel_size);
+    for (uint32_t i = t->kernel_hash & slot_mask; slots[i] >= 0; i = (i + 1) & slot_mask) {
+        StateRecord* q = states[slots[i]];
+        if (!same_kernel(q, t)) continue;
         state_resets++;
         if (tracing()) std::printf(" dumping copy of %d\n", q->number);
         free_state(t);
@@ -53,7 +109,37 @@ static StateRecord* intern_state(StateRecord* t) {
     t->number = nstate;
     states[nstate] = t;
     buckets[bucket] = pushnode(buckets[bucket], nstate);
+    index_reserve();
+    index_insert(nstate);
     return states[nstate++];
+}
+
+// Unions v's closure into the work set and widens the touched range.
+static void add_closure(int v) {
+    int low = closure_low[v], high = closure_high[v];
+    if (low >= high) return;
+    const uint16_t* c = vars[v].closure;
+    for (int w = low; w < high; w++) work[w] |= c[w];
+    if (low < work_low) work_low = low;
+    if (high > work_high) work_high = high;
+}
+
+// Builds state s's item set in the work set: its kernel items and the closures of the
+// variables after their dots. State 0 is the closure of $accept itself.
+static void build_items(const StateRecord* st) {
+    work_low = itemset_words;
+    work_high = 0;
+    if (st->number == 0) {
+        add_closure(0);
+        return;
+    }
+    for (int32_t i = 0; i < st->kernel_size; i++) {
+        int32_t a = st->kernel[i];
+        set_add(work, a);
+        if (a / 16 < work_low) work_low = a / 16;
+        if (a / 16 + 1 > work_high) work_high = a / 16 + 1;
+        if (!(item_flags[a] & ITEM_FINAL) && item_symbol[a] < 0) add_closure(-item_symbol[a]);
+    }
 }
 
 // Records that state s enters t on symbol x. States are done in increasing order, so s can
@@ -81,12 +167,18 @@ static void set_pred(StateRecord* t, SymbolId x, int32_t s) {
 static void do_state(int32_t s) {
     StateRecord* st = states[s];
     if (tracing()) std::printf("doing state %d,", s);
+    build_items(st);
+    st->itemset = work;
+    reserve_items((work_high > work_low ? (work_high - work_low) * 16 : 0) + 1);
+    st->items_at = item_buffer_used;
+    int32_t* list = item_buffer + item_buffer_used;
     int reductions = 0;
-    for (int w = 0; w < itemset_words; w++) {
-        uint16_t bits = st->itemset[w];
+    for (int w = work_low; w < work_high; w++) {
+        uint16_t bits = work[w];
         for (int k = 0; bits; k++, bits >>= 1) {
             if (!(bits & 1)) continue;
             int32_t b = w * 16 + k;
+            *list++ = b;
             items_total++;
             // Kernel items are those a state is built from: the advanced items added to it
             // (dot past the start), and item 0 for state 0. Closure items have the dot first.
@@ -111,6 +203,8 @@ static void do_state(int32_t s) {
             add_item(node->target, b + 1);
         }
     }
+    *list++ = -1;
+    item_buffer_used = static_cast<int32_t>(list - item_buffer);
     for (GotoNode* g = st->goto_list; g; g = g->next) {
         goto_of[g->symbol + nvar] = nullptr;
         g->target = intern_state(g->target);
@@ -135,6 +229,8 @@ static void do_state(int32_t s) {
         }
     }
     if (tracing()) print_state(s);
+    for (int w = work_low; w < work_high; w++) work[w] = 0;
+    st->itemset = nullptr;
 }
 
 // The whole automaton: state 0 is the closure of $accept; every state is done in number
@@ -150,19 +246,40 @@ void generate_states() {
     clearsyms();
     prealloc_states(nrule * 3 / 2);
     goto_of = xnewz<GotoNode*>(ntoken + nvar);
+    work = set_new(itemset_words);
+    closure_low = xnew<int>(nvar);
+    closure_high = xnew<int>(nvar);
+    for (int v = 0; v < nvar; v++) {
+        const uint16_t* c = vars[v].closure;
+        int low = 0, high = itemset_words;
+        while (low < high && !c[low]) low++;
+        while (high > low && !c[high - 1]) high--;
+        closure_low[v] = low;
+        closure_high[v] = high;
+    }
+    slot_mask = 1023;
+    slots = xnew<int32_t>(slot_mask + 1);
+    for (uint32_t i = 0; i <= slot_mask; i++) slots[i] = -1;
 
+    // State 0's kernel is item 0; its item set is the closure of $accept, and its sum and
+    // product stay at 0 and 1, since no item goes through add_item.
     StateRecord* t = alloc_state();
-    if (t->itemset) set_free(t->itemset, itemset_words);
-    t->itemset = vars[0].closure;
+    push_kernel(t, 0);
     intern_state(t);
     for (int32_t s = 0; s < nstate; s++) do_state(s);
 
+    xdelete(slots, slot_mask + 1);
+    slots = nullptr;
+    xdelete(closure_low, nvar);
+    xdelete(closure_high, nvar);
+    set_free(work, itemset_words);
+    work = nullptr;
     xdelete(goto_of, ntoken + nvar);
     goto_of = nullptr;
     stateset_words = set_words(nstate);
     compact_states();
-    // The closures are read only while states are built; $accept's went with state 0.
-    for (int v = 1; v < nvar; v++) {
+    // The closures are read only while states are built.
+    for (int v = 0; v < nvar; v++) {
         set_free(vars[v].closure, itemset_words);
         vars[v].closure = nullptr;
     }

@@ -1,6 +1,6 @@
-// State storage: the record pool and free list, the transition-node pool, the compaction of
-// all states into three exactly sized vectors (transitions, items, predecessors), the lookups
-// in the compact form, and the release of the whole storage.
+// State storage: the record pool and free list, the transition-node pool, the item lists
+// written as states are done, the compaction of all states into three exactly sized vectors
+// (transitions, items, predecessors), the lookups in the compact form, and the release.
 #include "automaton/storage.h"
 
 #include "driver/diagnostics.h"
@@ -35,6 +35,9 @@ static GotoEntry empty_header = {0, 0}; // shared by every state without transit
 static GotoEntry* goto_vector;          // all transition vectors
 static int32_t* item_vector;            // all item lists
 static int32_t item_vector_size;
+int32_t* item_buffer;
+int32_t item_buffer_used;
+static int32_t item_buffer_capacity;
 static int32_t* pred_vector; // all predecessor arrays
 
 static bool in_block(const StateRecord* t) {
@@ -54,15 +57,22 @@ void prealloc_states(int n) {
     }
 }
 
-// Records come from the front of the free list, keeping their item set storage; only when
-// the list is empty is a single record allocated.
+// The buffer doubles, so writing all item lists costs amortised constant time per item.
+void reserve_items(int32_t n) {
+    if (item_buffer_used + n <= item_buffer_capacity) return;
+    int32_t capacity = item_buffer_capacity > 0 ? item_buffer_capacity : 1024;
+    while (item_buffer_used + n > capacity) capacity *= 2;
+    item_buffer = xresize(item_buffer, item_buffer_capacity, capacity);
+    item_buffer_capacity = capacity;
+}
+
+// Records come from the front of the free list, keeping their kernel array, which is emptied
+// in constant time; only when the list is empty is a single record allocated.
 StateRecord* alloc_state() {
     StateRecord* t = free_list;
     if (t) {
         if (tracelevel == 1) std::printf(" reusing 0x%x\n", identity(t));
         free_list = t->free_next;
-        if (t->itemset)
-            for (int w = 0; w < itemset_words; w++) t->itemset[w] = 0;
     } else {
         t = xnewz<StateRecord>(1);
         if (tracelevel == 1) std::printf(" creating 0x%x\n", identity(t));
@@ -71,6 +81,7 @@ StateRecord* alloc_state() {
     t->preds = nullptr;
     t->goto_list = nullptr;
     t->lookaheads = nullptr;
+    t->kernel_size = 0;
     t->item_sum = 0;
     t->item_product = 1;
     t->flags = 0;
@@ -92,14 +103,20 @@ GotoNode* new_goto() {
     return &goto_blocks->nodes[goto_used++];
 }
 
-// The unused records go (their item sets released; those outside the block counted as
-// released, those inside as wasted); then the transitions, the items and the predecessors
-// of every state are copied into one vector each, whose size was counted during generation.
+static void release_kernel(StateRecord* t) {
+    if (t->kernel) xdelete(t->kernel, t->kernel_capacity);
+    t->kernel = nullptr;
+    t->kernel_size = t->kernel_capacity = 0;
+}
+
+// The unused records go (their kernels released; those outside the block counted as
+// released, those inside as wasted); then the transitions and the predecessors of every
+// state are copied into one vector each, whose size was counted during generation, and the
+// item lists, written as the states were done, are linked to their states.
 void compact_states() {
     for (StateRecord* t = free_list; t;) {
         StateRecord* next = t->free_next;
-        if (t->itemset) set_free(t->itemset, itemset_words);
-        t->itemset = nullptr;
+        release_kernel(t);
         if (in_block(t))
             states_wasted++;
         else
@@ -135,27 +152,16 @@ void compact_states() {
     }
 
     item_vector_size = static_cast<int32_t>(items_total) + nstate;
-    item_vector = xnew<int32_t>(item_vector_size);
-    used = 0;
+    if (item_buffer_used != item_vector_size)
+        internal_error("ispace: should be %d, is %d\n", item_vector_size, item_buffer_used);
+    item_vector = xresize(item_buffer, item_buffer_capacity, item_vector_size);
+    item_buffer = nullptr;
+    item_buffer_used = item_buffer_capacity = 0;
     for (int s = 0; s < nstate; s++) {
         StateRecord* st = states[s];
-        st->items = item_vector + used;
-        for (int w = 0; w < itemset_words; w++) {
-            uint16_t bits = st->itemset[w];
-            for (int b = 0; bits; b++, bits >>= 1) {
-                if (!(bits & 1)) continue;
-                if (used < item_vector_size) item_vector[used] = w * 16 + b;
-                used++;
-            }
-        }
-        if (used < item_vector_size) item_vector[used] = -1;
-        used++;
-        set_free(st->itemset, itemset_words);
-        st->itemset = nullptr;
+        st->items = item_vector + st->items_at;
+        release_kernel(st);
     }
-    vars[0].closure = nullptr; // it was state 0's item set
-    if (used != item_vector_size)
-        internal_error("ispace: should be %d, is %d\n", item_vector_size, used);
 
     pred_vector = xnew<int32_t>(pred_space > 0 ? pred_space : 1);
     used = 0;

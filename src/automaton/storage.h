@@ -1,5 +1,6 @@
 // State storage shared by state generation and compaction: the record pool with its free
-// list, the transition-node pool, and the space counters that size the compact vectors.
+// list, the transition-node pool, the item lists written as states are done, and the space
+// counters that size the compact vectors.
 #pragma once
 
 #include "automaton/automaton.h"
@@ -12,11 +13,18 @@ extern int state_capacity; // entries of the states table
 extern int32_t goto_space; // slots of all transition vectors, headers included
 extern int32_t pred_space; // entries of all predecessor arrays, terminators included
 
+// The item lists of the states done so far, in state order, each ended by -1; compaction
+// takes the buffer over as the shared item vector.
+extern int32_t* item_buffer;
+extern int32_t item_buffer_used;
+// Makes room for n more entries in item_buffer.
+void reserve_items(int32_t n);
+
 // Preallocates a block of n records and chains them into the free list in address order.
 void prealloc_states(int n);
-// A cleared record: from the free list (its item set cleared) or newly allocated.
+// A cleared record with an empty kernel: from the free list or newly allocated.
 StateRecord* alloc_state();
-// Gives a record back to the front of the free list; it keeps its item set.
+// Gives a record back to the front of the free list; it keeps its kernel array.
 void free_state(StateRecord* t);
 // A transition node from the pool of 200-node blocks.
 GotoNode* new_goto();
