@@ -29,11 +29,7 @@ $L#line 21 "$P"
 #define yyclearin (yychar = -1)
 #define YYACCEPT goto yyaccept
 #define YYABORT goto yyabort
-#define YYERROR                                                                              \
-    do {                                                                                     \
-        if (yyerrflag == 3) yyerrflag = 2; /* recover by popping, not by dropping a token */ \
-        goto yyrecover;                                                                      \
-    } while (0)
+#define YYERROR goto yyrecover
 #define YYRECOVERING() (yyerrflag != 0)
 
 int yychar = -1;  /* the lookahead token, -1 when none is waiting */
@@ -279,7 +275,7 @@ yytry: /* the action of the state on top for the waiting token */
     yydepth -= yylen;
     switch (yym) {
 $A
-$L#line 283 "$P"
+$L#line 279 "$P"
     }
     yystate = yygoto(yym, yys[yydepth - 1]);
     goto yypush;
@@ -292,6 +288,7 @@ yyerrlab: /* a syntax error found by the tables */
     goto yyrecover;
 yyrecover: /* also the target of YYERROR, which writes no message */
     if (yyerrflag == 3) { /* nothing shifted since the last error: drop the token */
+        if (yychar < 0) yychar = yyread(); /* after YYERROR: so each round moves on */
         if (yychar == 0) goto yyabort;
         YYTRACE((stderr, "discard %s\n", yytokname(yychar)));
         yychar = -1;

@@ -36,10 +36,9 @@ $L#line 27 "$P"
 #define YYACCEPT return 0
 #define YYABORT return 1
 #define YYERROR                                                                              \
-    do { /* the rule's right side goes; recovery pops rather than drops a token */          \
+    do { /* the rule's right side goes, then recovery as after a syntax error */            \
         yys.resize(yys.size() - yylen);                                                      \
         yyv.resize(yyv.size() - yylen);                                                      \
-        if (yyerrflag == 3) yyerrflag = 2;                                                   \
         goto yyrecover;                                                                      \
     } while (0)
 #define YYRECOVERING() (yyerrflag != 0)
@@ -251,7 +250,7 @@ yytry: // the action of the state on top for the waiting token
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
     switch (yym) {
 $A
-$L#line 255 "$P"
+$L#line 254 "$P"
     }
     yys.resize(yys.size() - yylen);
     yyv.resize(yyv.size() - yylen);
@@ -266,6 +265,7 @@ yyerrlab: // a syntax error found by the tables
     goto yyrecover;
 yyrecover: // also the target of YYERROR, which writes no message
     if (yyerrflag == 3) { // nothing shifted since the last error: drop the token
+        if (yychar < 0) yychar = yyinput.read(); // after YYERROR: so each round moves on
         if (yychar == 0) return 1;
         YYTRACE("discard %s\n", yytokname(yychar));
         yychar = -1;

@@ -414,8 +414,17 @@ $L{LINE 410 $P}
 
 yyerrlab:
   (* Error recovery: drop the yym entries of an action that failed, then pop
-     states until one shifts the error token, and shift it. *)
+     states until one shifts the error token, and shift it. An action that
+     fails before a token was shifted since the last error drops a token
+     instead, as a syntax error would, so that each round moves on. *)
   yysp := yysp - yym;
+  if yyerrflag = 3 then begin
+    if yychar < 0 then yyread;
+    if yychar = 0 then goto yyabort;
+    yychar := -1;
+    yystate := yys^[yysp];
+    goto yynewstate;
+  end;
   yyerrflag := 3;
   while yysp >= 0 do begin
     yyn := yyshift(yys^[yysp], 256);

@@ -15,3 +15,7 @@ if(STRESS_FPC)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/stress_pascal.sh $<TARGET_FILE:vorg>
             ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/pascal_work/stress)
 endif()
+# Recovery after YYERROR in a rule reduced right after the error token ends (C, C++, Pascal).
+add_test(NAME parser.stress_yyerror
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/c_run.sh $<TARGET_FILE:vorg> ${CMAKE_SOURCE_DIR}
+          ${CMAKE_CURRENT_LIST_DIR}/stress_yyerror.sh)
