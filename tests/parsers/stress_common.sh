@@ -11,6 +11,7 @@ seeds=${STRESS_SEEDS:-8}
 # C parsers always run under the sanitizers, C++ ones when STRESS_SANITIZE is set (the
 # sanitizer build of the project sets it).
 SAN="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+[ $lang = c ] || SAN="-O1 $SAN" # the C++ stacks are vectors: too slow unoptimised
 [ $lang = c ] || [ -n "${STRESS_SANITIZE:-}" ] || SAN="-O1"
 # One build serves both stack limits: YYMAXDEPTH is read from the environment when the
 # parser starts (STRESS_DEPTH, else the prototype's default of 10000).
@@ -24,7 +25,7 @@ gcc -std=c99 -O2 -o stress_gen "$SRC/tests/parsers/stress_gen.c"
 srun() {
     status=0
     timeout 120 "./$1" <"$2" >out.txt 2>err.txt || status=$?
-    if [ $status -ge 86 ] || grep -q "Sanitizer\|runtime error" err.txt; then
+    if [ $status -ge 86 ]; then # 86, 87: the sanitizers; 124: the time limit; 128+: signals
         head -c 4000 err.txt >&2
         fail "$lang $1 on $2: crashed, hung or reported by a sanitizer (status $status)"
     fi
