@@ -1,7 +1,7 @@
 #!/bin/bash
 # Stress runs of the Turbo Pascal parsers of the examples: 1,000,000 tokens of valid input,
 # 100,000 levels of nesting (the stacks stop with their overflow message at the default
-# YYMAXDEPTH) and random lexeme and byte streams, from stress_gen.c at test time. The random
+# YYMAXDEPTH, and grow to 100,000 levels with a larger one) and random lexeme and byte streams, from stress_gen.c at test time. The random
 # streams and the deep input also run in a build with range checks, which turn an index
 # outside a stack into a runtime error; any runtime error or hang fails the test (the time
 # limit only catches hangs). The long inputs run only in the plain build: the examples count
@@ -79,4 +79,40 @@ for example in calc types midrule minic; do
         done
     done
 done
+
+# The examples keep the default YYMAXDEPTH; a right-recursive list whose parser sets it from
+# the first input line shows the stacks growing to 100,000 levels (100,002 entries), and the
+# overflow message one entry short of that.
+cat >deep.y <<'GRAMMAR'
+%{
+program deep;
+{$I deep.hp}
+%}
+%union { n: (n: longint); }
+%type <n> list
+%%
+top     :   list '\n'       { writeln($1, ' elements'); } ;
+list    :   /* empty */     { $$ := 0; }
+        |   'a' list        { $$ := $2 + 1; } ;
+%%
+function yylex: integer;
+var ch: char;
+begin
+  if eof(input) then yylex := 0 else begin read(ch); yylex := ord(ch); end;
+end;
+procedure yyerror(msg: string);
+begin writeln('yyerror: ', msg); end;
+var d: longint;
+    r: integer;
+begin readln(d); YYMAXDEPTH := d; r := yyparse; writeln('yyparse ', r); end.
+GRAMMAR
+"$VORG" -LP -P "$SRC/etc/yyparse.pas" -D deep.hp -o deep.pas deep.y >vorg.out 2>&1 ||
+    { cat vorg.out; fail "vorg failed on deep.y"; }
+fpc -Mtp -vw -Cr deep.pas >fpc.out 2>&1 && ! grep -q "Warning:\|Error:" fpc.out ||
+    { cat fpc.out; fail "fpc failed on deep.pas"; }
+as=$(head -c 100000 /dev/zero | tr '\0' a)
+printf '100002\n%s\n' "$as" >list.in
+expect_tail deep list.in 0 '100000 elements' 'yyparse 0'
+printf '100001\n%s\n' "$as" >list.in
+expect_tail deep list.in 0 'yyerror: parser stack overflow' 'yyparse 1'
 echo ok
