@@ -1,11 +1,12 @@
 #!/bin/bash
 # Stress runs of the Turbo Pascal parsers of the examples: 1,000,000 tokens of valid input,
 # 100,000 levels of nesting (the stacks stop with their overflow message at the default
-# YYMAXDEPTH, and grow to 100,000 levels with a larger one) and random lexeme and byte streams, from stress_gen.c at test time. The random
-# streams and the deep input also run in a build with range checks, which turn an index
-# outside a stack into a runtime error; any runtime error or hang fails the test (the time
-# limit only catches hangs). The long inputs run only in the plain build: the examples count
-# in 16-bit integers, which range checks would stop on a million tokens.
+# YYMAXDEPTH, and grow to 100,000 levels with a larger one) and random lexeme and byte
+# streams, made by stress_gen.c at test time. The random streams and the deep inputs also run
+# in a build with range checks, which turn an index outside a stack into a runtime error; any
+# runtime error or hang fails the test (the time limit only catches hangs). The long inputs
+# run only in the plain build: the examples count in 16-bit integers, which range checks
+# would stop on a million tokens.
 # Usage: stress_pascal.sh VORG SOURCE_DIR WORKDIR; STRESS_SEEDS=N runs N streams of each kind.
 set -euo pipefail
 VORG=$1
