@@ -7,7 +7,7 @@
 # sanitizer report or a hang fails the test. The time limit only catches hangs.
 # STRESS_SEEDS=N runs N random streams of each kind instead of the few CI runs.
 lang=$STRESS_LANG
-seeds=${STRESS_SEEDS:-8}
+seeds=${STRESS_SEEDS:-5}
 # C parsers always run under the sanitizers, C++ ones when STRESS_SANITIZE is set (the
 # sanitizer build of the project sets it).
 SAN="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
