@@ -66,6 +66,7 @@ struct StateRecord {
     int32_t kernel_size;        // kernel items held
     int32_t kernel_capacity;    // room of the kernel array, kept when the record is reused
     int32_t items_at;           // working form: where the item list starts once written
+    int32_t gotos_at;           // working form: where the transitions start once written, or -1
     uint32_t kernel_hash;       // hash of the kernel, the key of the duplicate index
     PredEntry* preds;           // predecessor entries
     StateRecord* free_next;     // link while the record sits on the free list

@@ -229,6 +229,7 @@ static void do_state(int32_t s) {
         }
     }
     if (tracing()) print_state(s);
+    write_gotos(st);
     for (int w = work_low; w < work_high; w++) work[w] = 0;
     st->itemset = nullptr;
 }

@@ -30,6 +30,7 @@ struct GotoBlock {
 };
 static GotoBlock* goto_blocks; // the pool's blocks, newest first
 static int goto_used;          // nodes taken from the newest block
+static GotoNode* goto_free;    // nodes given back by done states
 
 static GotoEntry empty_header = {0, 0}; // shared by every state without transitions
 static GotoEntry* goto_vector;          // all transition vectors
@@ -38,6 +39,8 @@ static int32_t item_vector_size;
 int32_t* item_buffer;
 int32_t item_buffer_used;
 static int32_t item_buffer_capacity;
+static GotoEntry* goto_buffer; // the transitions of the states done so far
+static int32_t goto_buffer_used, goto_buffer_capacity;
 static int32_t* pred_vector; // all predecessor arrays
 
 static bool in_block(const StateRecord* t) {
@@ -57,13 +60,17 @@ void prealloc_states(int n) {
     }
 }
 
-// The buffer doubles, so writing all item lists costs amortised constant time per item.
+// The buffers double, so writing all lists costs amortised constant time per entry.
+template <class T> static void reserve(T*& buffer, int32_t used, int32_t& capacity, int32_t n) {
+    if (used + n <= capacity) return;
+    int32_t room = capacity > 0 ? capacity : 1024;
+    while (used + n > room) room *= 2;
+    buffer = xresize(buffer, capacity, room);
+    capacity = room;
+}
+
 void reserve_items(int32_t n) {
-    if (item_buffer_used + n <= item_buffer_capacity) return;
-    int32_t capacity = item_buffer_capacity > 0 ? item_buffer_capacity : 1024;
-    while (item_buffer_used + n > capacity) capacity *= 2;
-    item_buffer = xresize(item_buffer, item_buffer_capacity, capacity);
-    item_buffer_capacity = capacity;
+    reserve(item_buffer, item_buffer_used, item_buffer_capacity, n);
 }
 
 // Records come from the front of the free list, keeping their kernel array, which is emptied
@@ -82,6 +89,7 @@ StateRecord* alloc_state() {
     t->goto_list = nullptr;
     t->lookaheads = nullptr;
     t->kernel_size = 0;
+    t->gotos_at = -1;
     t->item_sum = 0;
     t->item_product = 1;
     t->flags = 0;
@@ -94,6 +102,11 @@ void free_state(StateRecord* t) {
 }
 
 GotoNode* new_goto() {
+    if (goto_free) {
+        GotoNode* g = goto_free;
+        goto_free = g->next;
+        return g;
+    }
     if (!goto_blocks || goto_used == GOTO_BLOCK) {
         GotoBlock* b = xnew<GotoBlock>(1);
         b->next = goto_blocks;
@@ -103,6 +116,25 @@ GotoNode* new_goto() {
     return &goto_blocks->nodes[goto_used++];
 }
 
+// The header counts itself and the entries; the entries keep the order of the list.
+void write_gotos(StateRecord* st) {
+    if (!st->goto_list) return;
+    int32_t n = 1;
+    GotoNode* last = st->goto_list;
+    for (GotoNode* g = st->goto_list; g; g = g->next, n++) last = g;
+    reserve(goto_buffer, goto_buffer_used, goto_buffer_capacity, n);
+    GotoEntry* v = goto_buffer + goto_buffer_used;
+    v[0] = GotoEntry{0, n};
+    int32_t i = 1;
+    for (GotoNode* g = st->goto_list; g; g = g->next)
+        v[i++] = GotoEntry{g->target->number, g->symbol};
+    st->gotos_at = goto_buffer_used;
+    goto_buffer_used += n;
+    last->next = goto_free;
+    goto_free = st->goto_list;
+    st->goto_list = nullptr;
+}
+
 static void release_kernel(StateRecord* t) {
     if (t->kernel) xdelete(t->kernel, t->kernel_capacity);
     t->kernel = nullptr;
@@ -110,9 +142,9 @@ static void release_kernel(StateRecord* t) {
 }
 
 // The unused records go (their kernels released; those outside the block counted as
-// released, those inside as wasted); then the transitions and the predecessors of every
-// state are copied into one vector each, whose size was counted during generation, and the
-// item lists, written as the states were done, are linked to their states.
+// released, those inside as wasted); the transitions and the item lists, written as the
+// states were done, are checked against the sizes counted during generation and linked to
+// their states; the predecessors of every state are copied into one vector.
 void compact_states() {
     for (StateRecord* t = free_list; t;) {
         StateRecord* next = t->free_next;
@@ -125,26 +157,17 @@ void compact_states() {
     }
     free_list = nullptr;
 
-    goto_vector = xnew<GotoEntry>(goto_space > 0 ? goto_space : 1);
-    int32_t used = 0;
+    int32_t size = goto_space > 0 ? goto_space : 1;
+    if (goto_buffer_used != goto_space)
+        internal_error("gspace: should be %d, is %d", goto_space, goto_buffer_used);
+    goto_vector = xresize(goto_buffer, goto_buffer_capacity, size);
+    goto_buffer = nullptr;
+    goto_buffer_used = goto_buffer_capacity = 0;
     for (int s = 0; s < nstate; s++) {
         StateRecord* st = states[s];
-        if (!st->goto_list) {
-            st->gotos = &empty_header;
-            continue;
-        }
-        GotoEntry* v = goto_vector + used;
-        int32_t n = 1;
-        for (GotoNode* g = st->goto_list; g; g = g->next) {
-            if (used + n < goto_space) v[n] = GotoEntry{g->target->number, g->symbol};
-            n++;
-        }
-        if (used < goto_space) v[0] = GotoEntry{0, n};
-        st->gotos = v;
-        st->goto_list = nullptr;
-        used += n;
+        st->gotos = st->gotos_at < 0 ? &empty_header : goto_vector + st->gotos_at;
     }
-    if (used != goto_space) internal_error("gspace: should be %d, is %d", goto_space, used);
+    goto_free = nullptr;
     while (goto_blocks) {
         GotoBlock* next = goto_blocks->next;
         xdelete(goto_blocks, 1);
@@ -164,7 +187,7 @@ void compact_states() {
     }
 
     pred_vector = xnew<int32_t>(pred_space > 0 ? pred_space : 1);
-    used = 0;
+    int32_t used = 0;
     for (int s = 0; s < nstate; s++) {
         for (PredEntry* e = states[s]->preds; e; e = e->next) {
             e->states = pred_vector + used;

@@ -26,8 +26,11 @@ void prealloc_states(int n);
 StateRecord* alloc_state();
 // Gives a record back to the front of the free list; it keeps its kernel array.
 void free_state(StateRecord* t);
-// A transition node from the pool of 200-node blocks.
+// A transition node: one given back, or a new one from the pool of 200-node blocks.
 GotoNode* new_goto();
+// Writes a done state's transitions, in list order, into the buffer that compaction takes
+// over as the shared transition vector, and gives the list's nodes back for reuse.
+void write_gotos(StateRecord* st);
 // Turns every state into the compact form and releases the working storage.
 void compact_states();
 
