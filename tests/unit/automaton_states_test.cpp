@@ -8,6 +8,9 @@
 #include "driver/stats.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace vorg;
@@ -135,4 +138,84 @@ TEST(States, ReleaseReturnsTheStateStorage) {
     EXPECT_LT(mem_current, before);
     EXPECT_EQ(states, nullptr);
     EXPECT_EQ(nstate, n); // the count stays for the statistics
+}
+
+// Checks the whole automaton against its definition: every state's items are its kernel and
+// the closure of that kernel, no two states are equal, and every transition leads to the
+// state whose kernel is the advanced items of its symbol.
+static void expect_lr0_automaton(const char* grammar) {
+    std::vector<std::set<int>> kernels(nstate);
+    std::map<std::set<int>, int> by_kernel;
+    for (int s = 0; s < nstate; s++) {
+        std::vector<int> items = items_of(s);
+        for (size_t i = 1; i < items.size(); i++)
+            ASSERT_LT(items[i - 1], items[i]) << grammar << " state " << s;
+        for (int i : items)
+            if (item_pos[i] > 0 || i == 0) kernels[s].insert(i);
+        std::set<int> closed = kernels[s];
+        std::vector<int> work(closed.begin(), closed.end());
+        while (!work.empty()) {
+            int i = work.back();
+            work.pop_back();
+            if ((item_flags[i] & ITEM_FINAL) || item_symbol[i] >= 0) continue;
+            const VariableRecord& v = vars[-item_symbol[i]];
+            for (const int32_t* r = v.rules; r < v.rules_end; r++)
+                if (closed.insert(rule_item[*r]).second) work.push_back(rule_item[*r]);
+        }
+        EXPECT_EQ(std::vector<int>(closed.begin(), closed.end()), items)
+            << grammar << " state " << s;
+        EXPECT_TRUE(by_kernel.emplace(kernels[s], s).second) << grammar << " state " << s;
+    }
+    for (int s = 0; s < nstate; s++) {
+        std::map<SymbolId, std::set<int>> next;
+        for (int i : items_of(s))
+            if (!(item_flags[i] & ITEM_FINAL) && i != 1) next[item_symbol[i]].insert(i + 1);
+        EXPECT_EQ(static_cast<size_t>(goto_count(states[s])), next.size()) << grammar << " " << s;
+        for (auto& [x, kernel] : next) {
+            ASSERT_TRUE(by_kernel.count(kernel)) << grammar << " state " << s;
+            EXPECT_EQ(getgv(s, x), by_kernel[kernel]) << grammar << " state " << s;
+        }
+    }
+}
+
+TEST(States, EveryStateIsTheClosureOfItsKernelAcrossManyItemSetWords) {
+    tracelevel = 0;
+    // Chains of variables whose rules span many words of an item set: X0 ... X3, each with
+    // 30 rules t<k> c X<next> and X<v> : a, the last leading back to X0; each state after
+    // "t<k> c" holds a whole variable's rules, and its targets almost all exist already.
+    auto chain_grammar = [](int variables, int tokens, const char* start = "S : a X0 ; ") {
+        std::string g = start;
+        for (int v = 0; v < variables; v++) {
+            g += "X" + std::to_string(v) + " :";
+            for (int k = 0; k < tokens; k++)
+                g += " t" + std::to_string(k) + " c X" + std::to_string((v + 1) % variables) + " |";
+            g += " a ; ";
+        }
+        return g;
+    };
+    std::string chains = chain_grammar(4, 30);
+    const std::string grammars[] = {
+        chains,
+        chain_grammar(3, 29), // other word boundaries
+        chain_grammar(5, 27),
+        chain_grammar(3, 30, "S : a X0 | b | b b X1 ; "),
+        chain_grammar(3, 30, "S : a X0 | b b X2 | b b b ; "),
+        "S : A B t | x c ; A : x ; B : | b ;",
+        "E : E p T | T ; T : T m F | F ; F : l E r | i ;",
+        "S : L q R | R ; L : s R | i ; R : L ;",
+    };
+    for (const std::string& g : grammars) {
+        build_automaton(g.c_str());
+        expect_lr0_automaton(g.c_str());
+        release_states();
+    }
+    // The chains: per variable 30 states after t<k>, 30 after "t<k> c", 30 after the whole
+    // rule, one after a; then state 0, the state after the start and the two after a and
+    // "a X0". Every transition but those to the 367 new states finds an existing state: 2
+    // from state 0, 32 after a, and per variable 30 on c and 30 times 32 after "t<k> c".
+    build_automaton(chains.c_str());
+    EXPECT_GT(itemset_words, 30);
+    EXPECT_EQ(nstate, 4 * 91 + 4);
+    EXPECT_EQ(state_resets, static_cast<uint32_t>(2 + 32 + 4 * 30 * 33 - (nstate - 1)));
+    release_states();
 }
