@@ -33,9 +33,8 @@ static bool tracing() {
     return tracelevel == 1 || tracelevel == 2;
 }
 
-// Adds an advanced kernel item to a state under construction; the hash key and the product
-// follow every kernel item. Items arrive in increasing order, so the kernel stays sorted.
-// The closure of the variable after the dot is added when the state is done.
+// Appends an item to a record's kernel; the array doubles and is kept when the record is
+// reused, so kernels cost no allocation once the free list has warmed up.
 static void push_kernel(StateRecord* t, int32_t a) {
     if (t->kernel_size == t->kernel_capacity) {
         int32_t capacity = t->kernel_capacity > 0 ? 2 * t->kernel_capacity : 4;
@@ -45,6 +44,9 @@ static void push_kernel(StateRecord* t, int32_t a) {
     t->kernel[t->kernel_size++] = a;
 }
 
+// Adds an advanced kernel item to a state under construction; the hash key and the product
+// follow every kernel item. Items arrive in increasing order, so the kernel stays sorted.
+// The closure of the variable after the dot is added when the state is done.
 static void add_item(StateRecord* t, int32_t a) {
     t->item_sum = static_cast<uint16_t>(t->item_sum + static_cast<uint16_t>(a));
     t->item_product *= static_cast<uint32_t>(a);
@@ -52,6 +54,8 @@ static void add_item(StateRecord* t, int32_t a) {
     push_kernel(t, a);
 }
 
+// The index key: a multiplicative mix of the kernel's items, so that kernels with equal sums
+// and products (whose products often end in many zero bits) still spread over the slots.
 static uint32_t hash_kernel(const int32_t* k, int32_t n) {
     uint64_t h = 0x9e3779b97f4a7c15ull ^ static_cast<uint64_t>(n);
     for (int32_t i = 0; i < n; i++) {
@@ -62,6 +66,7 @@ static uint32_t hash_kernel(const int32_t* k, int32_t n) {
     return static_cast<uint32_t>(h);
 }
 
+// Equal kernels: the stored hash first, then the sizes, then the items.
 static bool same_kernel(const StateRecord* q, const StateRecord* t) {
     if (q->kernel_hash != t->kernel_hash || q->kernel_size != t->kernel_size) return false;
     for (int32_t i = 0; i < t->kernel_size; i++)
@@ -69,6 +74,7 @@ static bool same_kernel(const StateRecord* q, const StateRecord* t) {
     return true;
 }
 
+// Enters state n at the first free slot from its hash on.
 static void index_insert(int32_t n) {
     uint32_t i = states[n]->kernel_hash & slot_mask;
     while (slots[i] >= 0) i = (i + 1) & slot_mask;
@@ -163,7 +169,9 @@ static void set_pred(StateRecord* t, SymbolId x, int32_t s) {
 
 // Computes the transitions of state s: one target per symbol after a dot, built from the
 // advanced items; the targets are interned in list order (newest symbol first), which fixes
-// the numbering of new states. Then predecessors and flags.
+// the numbering of new states. Then predecessors and flags. The state's item set lives in
+// the work set only for this call: its item list and its transitions are written in their
+// compact form before the set is cleared.
 static void do_state(int32_t s) {
     StateRecord* st = states[s];
     if (tracing()) std::printf("doing state %d,", s);
