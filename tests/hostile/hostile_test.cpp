@@ -173,6 +173,21 @@ TEST_F(Hostile, FiftyThousandTokens) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// 200 variables of 200 rules each, every one in its own context: about 120,000 states.
+TEST_F(Hostile, FortyThousandRules) {
+    std::string g = "%token A C";
+    for (int k = 0; k < 199; k++) g += " T" + std::to_string(k);
+    g += "\n%%\ns : A x0 ;\n";
+    for (int v = 0; v < 200; v++) {
+        std::string x = "x" + std::to_string(v), next = "x" + std::to_string((v + 1) % 200);
+        for (int k = 0; k < 199; k++) g += x + " : T" + std::to_string(k) + " C " + next + " ;\n";
+        g += x + " : A ;\n";
+    }
+    Outcome r = vorg(g, {"-m"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Size of tables"), std::string::npos);
+}
+
 TEST_F(Hostile, DeepLeftAndRightRecursion) {
     std::string left = head, right = head;
     for (int i = 0; i < 2000; i++) {
