@@ -32,7 +32,7 @@ var
   yylval: YYSTYPE;      (* the value of the token yylex returns *)
   yychar: integer;      (* the lookahead token, -1 when none has been read *)
   yyerrflag: integer;   (* 3 right after an error, then less by one per shift *)
-  yynerrs: integer;     (* syntax errors reported *)
+  yynerrs: longint;     (* syntax errors reported: a long input may have more than 32767 *)
 
 function yylex: integer; forward;
 procedure yyerror(msg: string); forward;

@@ -3,8 +3,9 @@
 # from stress_gen.c at test time: 1,000,000 tokens of valid input, 100,000 levels of nesting
 # (the stacks overflow with their clear message at the default YYMAXDEPTH and grow with a
 # larger one), an error at the innermost level (recovery pops the whole nest), and random
-# lexeme and byte streams. Every parser is built with AddressSanitizer and UBSan; a crash, a
-# sanitizer report or a hang fails the test. The time limit only catches hangs.
+# lexeme and byte streams. The C parsers are always built with AddressSanitizer and UBSan,
+# the C++ ones in the sanitizer build of the project; a crash, a sanitizer report or a hang
+# fails the test. The time limit only catches hangs.
 # STRESS_SEEDS=N runs N random streams of each kind instead of the few CI runs.
 lang=$STRESS_LANG
 seeds=${STRESS_SEEDS:-5}
@@ -16,7 +17,6 @@ SAN="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-poin
 # One build serves both stack limits: YYMAXDEPTH is read from the environment when the
 # parser starts (STRESS_DEPTH, else the prototype's default of 10000).
 DEPTH='-DYYMAXDEPTH=(getenv("STRESS_DEPTH") ? atoi(getenv("STRESS_DEPTH")) : 10000)'
-export ASAN_OPTIONS=exitcode=86:detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=halt_on_error=1:exitcode=87:print_stacktrace=1
 gcc -std=c99 -O2 -o stress_gen "$SRC/tests/parsers/stress_gen.c"
 
@@ -82,6 +82,8 @@ for example in calc types midrule minic; do
         export STRESS_DEPTH=1000000
         expect_tail $example deep.in 0 1
         expect_tail $example deeperr.in 1 'line 1: syntax error' 'not run: 1 error(s)'
+        ./stress_gen minic errors >errors.in # more errors than 16 bits count: none is lost
+        expect_tail $example errors.in 1 'not run: 65536 error(s)'
         ;;
     esac
     unset STRESS_DEPTH

@@ -5,6 +5,7 @@
      deep      valid input nested 100,000 levels deep (types, which has no nesting: one sum
                of 100,000 terms)
      deeperr   like deep, with a syntax error at the innermost level, then valid input
+     errors    minic only: a program with 65,536 statements in error, each one recovered
      random    a random stream of the example's lexemes (SEED picks it)
      bytes     random bytes, NUL and bytes above 127 included (SEED picks it) */
 #include <stdio.h>
@@ -150,7 +151,11 @@ int main(int argc, char** argv) {
         deep_input(example, 0);
     else if (strcmp(kind, "deeperr") == 0)
         deep_input(example, 1);
-    else if (strcmp(kind, "random") == 0)
+    else if (strcmp(kind, "errors") == 0) {
+        fputs("int main() { print 1;\n", stdout);
+        repeat("x x;\n", 65536L);
+        fputs("return 0; }\n", stdout);
+    } else if (strcmp(kind, "random") == 0)
         random_input(example);
     else if (strcmp(kind, "bytes") == 0)
         random_bytes();

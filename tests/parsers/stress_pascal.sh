@@ -3,10 +3,10 @@
 # 100,000 levels of nesting (the stacks stop with their overflow message at the default
 # YYMAXDEPTH, and grow to 100,000 levels with a larger one) and random lexeme and byte
 # streams, made by stress_gen.c at test time. The random streams and the deep inputs also run
-# in a build with range checks, which turn an index outside a stack into a runtime error; any
-# runtime error or hang fails the test (the time limit only catches hangs). The long inputs
-# run only in the plain build: the examples count in 16-bit integers, which range checks
-# would stop on a million tokens.
+# in a copy of the parser with range checks on in the prototype's code (and off in the
+# example's own, whose 16-bit arithmetic wraps on purpose), which turn an index outside a
+# stack into a runtime error; any runtime error or hang fails the test (the time limit only
+# catches hangs).
 # Usage: stress_pascal.sh VORG SOURCE_DIR WORKDIR; STRESS_SEEDS=N runs N streams of each kind.
 set -euo pipefail
 VORG=$1
@@ -47,13 +47,25 @@ for example in calc types midrule minic; do
     cp "$SRC/examples/pascal/$example.y" .
     "$VORG" -LP -P "$SRC/etc/yyparse.pas" -D $example.hp -o $example.pas $example.y \
         >vorg.out 2>&1 || { cat vorg.out; fail "vorg failed on $example"; }
-    for build in plain checked; do
-        flags=""
-        [ $build = plain ] || flags="-Cr -o$example-checked"
-        # shellcheck disable=SC2086
-        if ! fpc -Mtp -vw $flags $example.pas >fpc.out 2>&1 || grep -q "Warning:\|Error:" fpc.out; then
+    # The checked copy: {$R+} from the prototype's first line marker to its action cases and
+    # from its last line marker to the end of yyparse, {$R-} elsewhere.
+    awk '/^\{LINE [0-9]+ .*yyparse\.pas\}$/ { last = NR }
+         /^  FreeMem\(yYv/ { free = NR }
+         { line[NR] = $0 }
+         END {
+             for (i = 1; i <= NR; i++) {
+                 if (line[i] ~ /^\{LINE [0-9]+ .*yyparse\.pas\}$/ && !begun) { print "{$R+}"; begun = 1 }
+                 print line[i]
+                 if (line[i] == "  case yyn of" || i == free + 1) print "{$R-}"
+                 if (i == last) print "{$R+}"
+             }
+         }' $example.pas >$example-checked.pas
+    [ "$(grep -c '^{\$R[+-]}$' $example-checked.pas)" = 4 ] ||
+        fail "pascal $example: the prototype's range-check points were not found"
+    for program in $example $example-checked; do
+        if ! fpc -Mtp -vw $program.pas >fpc.out 2>&1 || grep -q "Warning:\|Error:" fpc.out; then
             cat fpc.out
-            fail "fpc failed or warned on $example"
+            fail "fpc failed or warned on $program"
         fi
     done
     for kind in long deep; do ./stress_gen $example $kind >$kind.in; done
@@ -72,6 +84,12 @@ for example in calc types midrule minic; do
         minic) expect_tail $program deep.in 1 'line 1: parser stack overflow' 'not run: 0 error(s)' ;;
         esac
     done
+    if [ $example = minic ]; then # more syntax errors than 16 bits count: none may be lost
+        ./stress_gen minic errors >errors.in
+        for program in $example $example-checked; do
+            expect_tail $program errors.in 1 'not run: 65536 error(s)'
+        done
+    fi
 
     for kind in random bytes; do
         for seed in $(seq 1 $seeds); do
