@@ -74,7 +74,7 @@ TEST(Texts, SetTextsWithAndWithoutTheCaret) {
 
 TEST(Texts, LongSetTextIsCutWithDots) {
     std::string g = "S :";
-    char name[8];
+    char name[16];
     for (int i = 0; i < 140; i++) {
         std::snprintf(name, sizeof name, " tk%03d", i);
         g += name;
