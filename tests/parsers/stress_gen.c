@@ -5,7 +5,7 @@
      deep      valid input nested 100,000 levels deep (types, which has no nesting: one sum
                of 100,000 terms)
      deeperr   like deep, with a syntax error at the innermost level, then valid input
-     errors    minic only: a program with 65,536 statements in error, each one recovered
+     errors    minic only: 65,536 functions, each with a statement in error that recovers
      random    a random stream of the example's lexemes (SEED picks it)
      bytes     random bytes, NUL and bytes above 127 included (SEED picks it) */
 #include <stdio.h>
@@ -152,9 +152,8 @@ int main(int argc, char** argv) {
     else if (strcmp(kind, "deeperr") == 0)
         deep_input(example, 1);
     else if (strcmp(kind, "errors") == 0) {
-        fputs("int main() { print 1;\n", stdout);
-        repeat("x x;\n", 65536L);
-        fputs("return 0; }\n", stdout);
+        fputs("int main() { print 1; return 0; }\n", stdout); /* short statement lists */
+        repeat("int f() { x x; }\n", 65536L);
     } else if (strcmp(kind, "random") == 0)
         random_input(example);
     else if (strcmp(kind, "bytes") == 0)
