@@ -11,9 +11,9 @@ type
   nodeptr = ^node;
   (* A node of the syntax tree. *)
   node = record
-    kind: integer;          (* one of the N_ constants, or an operator's token *)
-    value: integer;         (* a number's value *)
-    name: string[63];       (* a variable's or function's name *)
+    kind: integer;          (* one of the N_ constants, or the token of an operator *)
+    value: integer;         (* the value of a number *)
+    name: string[63];       (* the name of a variable or function *)
     a, b, c: nodeptr;       (* operands, condition and branches, body *)
     next: nodeptr;          (* the next statement, parameter or argument *)
   end;
