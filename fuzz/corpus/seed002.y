@@ -1,3 +1,0 @@
-%token a b
-%%
-E : | E a | b ;

@@ -1,5 +1,0 @@
-%token a u
-%%
-S : a ;
-U : u S ;
-L : L a ;

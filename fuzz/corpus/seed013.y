@@ -1,4 +1,0 @@
-%token b
-%%
-S : A b | B ;
-B : C ;

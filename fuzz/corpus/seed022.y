@@ -1,9 +1,0 @@
-%prefix my
-%union { int i; }
-%{
-int code;
-%}
-%prefix other
-%token <i> A
-%%
-s : A { $$ = $1; } ;

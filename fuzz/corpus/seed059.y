@@ -1,5 +1,0 @@
-%token A
-
-%tokn B
-%%
-s : A ;

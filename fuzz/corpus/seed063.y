@@ -1,2 +1,0 @@
-%union {
- int i;
