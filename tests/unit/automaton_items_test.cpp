@@ -8,14 +8,7 @@
 
 using namespace vorg;
 using vorg::fixture::build_grammar;
-
-static void number_items(const char* grammar) {
-    tracelevel = 0;
-    build_grammar(grammar);
-    squeeze();
-    mark_nulls();
-    seti();
-}
+using vorg::fixture::number_items;
 
 TEST(BitSet, WordCountsAndComplementOfTheLastWord) {
     EXPECT_EQ(set_words(0), 0);

@@ -12,15 +12,8 @@
 using namespace vorg;
 using vorg::fixture::build_automaton;
 using vorg::fixture::build_grammar;
+using vorg::fixture::number_items;
 using vorg::fixture::sym;
-
-static void number_items(const char* grammar) {
-    tracelevel = 0;
-    build_grammar(grammar);
-    squeeze();
-    mark_nulls();
-    seti();
-}
 
 TEST(Texts, PadGivesAtMostTwentyBlanks) {
     EXPECT_STREQ(pad(3), "   ");

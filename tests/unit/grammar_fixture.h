@@ -28,6 +28,7 @@
 #include "automaton/automaton.h"
 #include "automaton/bitset.h"
 #include "driver/memory.h"
+#include "driver/settings.h"
 #include "reader/grammar.h"
 
 #include <cctype>
@@ -194,11 +195,10 @@ inline void build_grammar(const char* text) {
         if (rmap[r] < 0) rmap[r] = j++;
 }
 
-// build_grammar, then every step from squeezing to the lookaheads, as the driver runs them
-// between "Parsing" and "Writing Tables" (the listing steps left out). A grammar with an
-// undefined or useless variable ends the process there, as the run would.
-inline void build_automaton(const char* text) {
-    build_grammar(text);
+// Every step from squeezing to the lookaheads, as the driver runs them between "Parsing" and
+// "Writing Tables" (the listing steps left out), on the grammar in the rule store. A grammar
+// with an undefined or useless variable ends the process there, as the run would.
+inline void run_to_lookaheads() {
     squeeze();
     set_rule_precedence();
     check_undefined();
@@ -208,6 +208,21 @@ inline void build_automaton(const char* text) {
     close_variables();
     generate_states();
     if (inconsistent_states) resolve_conflicts();
+}
+
+// build_grammar, then run_to_lookaheads.
+inline void build_automaton(const char* text) {
+    build_grammar(text);
+    run_to_lookaheads();
+}
+
+// build_grammar, then the steps up to the item numbering, without traces.
+inline void number_items(const char* text) {
+    tracelevel = 0;
+    build_grammar(text);
+    squeeze();
+    mark_nulls();
+    seti();
 }
 
 } // namespace vorg::fixture

@@ -55,15 +55,7 @@ std::string tables_for(const std::string& grammar, Options o = {}) {
     prefix_upper = upper_prefix;
     language = o.lang;
     lr2flag = o.lr2;
-    squeeze();
-    set_rule_precedence();
-    check_undefined();
-    check_useless();
-    mark_nulls();
-    seti();
-    close_variables();
-    generate_states();
-    if (inconsistent_states) resolve_conflicts();
+    fixture::run_to_lookaheads();
     sr_conflicts = rr_conflicts = 0;
     exception_states = exception_entries = merge_saved = simple_elim = errdefault_elim = 0;
     optimizer_in = optimizer_out = table_bytes = action_entries = goto_entries = 0;
