@@ -12,10 +12,12 @@
      goto yyerrlab;         start error recovery as after a syntax error,
                             without calling yyerror (YYERROR)
      yyrecovering           true while error recovery is under way
+   The actions run in procedures of their own (yyactions1, yyactions2, ...), so a code
+   block at the start of the rules section declares names local to those procedures.
    YYMAXDEPTH limits the stacks (they grow as needed up to it); with the
    debugging code compiled in (option -t), setting yydebug traces the parse. *)
 $@
-$L{LINE 19 $P}
+$L{LINE 21 $P}
 const
   yyhardlimit = 100000000;   (* the largest YYMAXDEPTH the stack types allow *)
   YYINITDEPTH = 200;         (* the stacks' first size *)
@@ -283,7 +285,38 @@ begin
 end;
 {$$ENDIF}
 
-(* Parses the input from yylex: 0 when it is accepted, 1 when it is not. *)
+$[
+(* The actions (group $#): the case of mapped rule yyn runs with the value stack yYv, its
+   top yypvt and the value yyval being made. yyresult tells yyparse how to go on: 0 as
+   usual, 1 accept, 2 abort, 3 error recovery (YYERROR), 4 no action of this group. The
+   generator writes one such procedure per thousand actions: a single procedure with
+   thousands of cases is more than the compiler can handle. *)
+procedure yyactions$#(yyn: longint; yYv: yyvalueptr; yypvt: longint; var yyval: YYSTYPE;
+                     var yyresult: integer);
+label yyaccept, yyabort, yyerrlab;
+$A
+$L{LINE 299 $P}
+begin
+  yyresult := 0;
+  case yyn of
+    -1: ;
+$A
+$L{LINE 305 $P}
+  else
+    yyresult := 4;
+  end;
+  exit;
+yyaccept:
+  yyresult := 1;
+  exit;
+yyabort:
+  yyresult := 2;
+  exit;
+yyerrlab:
+  yyresult := 3;
+end;
+
+$](* Parses the input from yylex: 0 when it is accepted, 1 when it is not. *)
 function yyparse: integer;
 label yynewstate, yypush, yyerrlab, yyaccept, yyabort, yydone;
 var
@@ -299,11 +332,10 @@ var
   yychar2: integer;       (* the token after the lookahead, when read *)
   yylval2: YYSTYPE;       (* its value *)
   yyhave2: boolean;       (* yychar2 holds a token *)
+  yyresult: integer;      (* how the parse goes on after an action *)
 {$IFDEF YYLR2}
   yysaved: YYSTYPE;       (* yylval while the token after the lookahead is read *)
 {$$ENDIF}
-$A
-$L{LINE 307 $P}
 
   (* Makes both stacks larger, up to YYMAXDEPTH; false when they are full. *)
   function yygrow: boolean;
@@ -446,10 +478,12 @@ yynewstate:
 {$IFDEF YYDEBUG}
   if yydebug then writeln(StdErr, 'reduce by rule ', yyrulename(yyn));
 {$$ENDIF}
-  case yyn of
-    -1: ;
-$A
-$L{LINE 453 $P}
+  yyresult := 4;
+$(  if yyresult = 4 then yyactions$#(yyn, yYv, yypvt, yyval, yyresult);
+$)  case yyresult of
+    1: goto yyaccept;
+    2: goto yyabort;
+    3: goto yyerrlab;
   end;
   yysp := yysp - yym;
   yystate := yygoto(yyn, yys^[yysp]);

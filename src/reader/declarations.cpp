@@ -23,6 +23,7 @@ bool in_rules;
 int next_token_value;
 int next_prec_level;
 FILE* actiontext;
+vec<long> action_starts;
 
 char* prefix_lower;
 char* prefix_upper;
@@ -58,6 +59,7 @@ static void replace_prefix(const char* text) {
 // with entry 0. The rule map itself comes with the rule table.
 void begin_grammar() {
     actiontext = open_temp(actiontemp, "w");
+    vec<long>().swap(action_starts);
     xdelete(symbol_list, symbol_capacity); // left by an earlier parse that failed (tests)
     release_types();
     symbol_capacity = 10;
