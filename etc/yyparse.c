@@ -8,6 +8,10 @@ $L#line 2 "$P"
 #ifndef YYDEBUG
 #define YYDEBUG $Y
 #endif
+#if defined(__cplusplus) && defined(__GNUC__)
+/* Compiled as C++: the debugging name tables are char * arrays of string literals. */
+#pragma GCC diagnostic ignored "-Wwrite-strings"
+#endif
 int yylex(void);
 void yyerror(const char *message);
 int yyparse(void);
@@ -17,7 +21,7 @@ $H#ifndef YYPARSE_HEADER_INCLUDED
 int yyparse(void);
 extern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
-$L#line 21 "$P"
+$L#line 25 "$P"
 /* ---- the parser proper: settings, state, stacks ---- */
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH 10000 /* most entries the stacks may grow to */
@@ -415,7 +419,7 @@ yytry: /* the action of the state on top for the waiting token */
     yydepth -= yylen;
     switch (yym) {
 $A
-$L#line 419 "$P"
+$L#line 423 "$P"
     }
     yystate = yygoto(yym, yys[yydepth - 1]);
     goto yypush;
