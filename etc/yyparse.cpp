@@ -11,10 +11,6 @@ $L#line 2 "$P"
 #ifndef YYDEBUG
 #define YYDEBUG $Y
 #endif
-#if defined(__GNUC__)
-// The debugging name tables are plain char* arrays initialised from string literals.
-#pragma GCC diagnostic ignored "-Wwrite-strings"
-#endif
 int yyparse();
 int yylex();
 void yyerror(const char* message);
@@ -25,7 +21,7 @@ int yylex();                   // supplied by the user: the next token, 0 or les
 void yyerror(const char* message); // supplied by the user: reports a syntax error
 extern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
-$L#line 29 "$P"
+$L#line 25 "$P"
 // ---- the parser proper: settings, state, stacks ----
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH 10000 // most entries the stacks may grow to
@@ -379,7 +375,7 @@ yytry: // the action of the state on top for the waiting token
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
     switch (yym) {
 $A
-$L#line 383 "$P"
+$L#line 379 "$P"
     }
     yys.resize(yys.size() - static_cast<size_t>(yylen));
     yyv.resize(yyv.size() - static_cast<size_t>(yylen));
