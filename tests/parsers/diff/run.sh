@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs the C, C++ and Turbo Pascal parsers of one grammar on the same token streams and
 # requires the same reductions, values, messages, error counts and yylex calls from all
-# three, in each mode (plain, -t with the trace compared as events, -2, -2 -t).
+# three, in each mode (plain, -t with the trace compared as events, -2, -2 -t). The parsers
+# compile with strict warnings as errors (the C++ one with g++ and, when present, clang++).
 #
 #   run.sh VORG SOURCE_DIR DIFFGEN WORK GRAMMAR|--random SEED|--case DIR
 #
@@ -29,7 +30,8 @@ langs="c cpp"
 command -v fpc >/dev/null && langs="c cpp pas"
 
 CFLAGS="-std=c99 -Wall -Wextra -pedantic -Wconversion -Wsign-conversion -Werror"
-CXXFLAGS="-std=c++17 -Wall -Wextra -pedantic -Wconversion -Wsign-conversion -Werror"
+CXXFLAGS="-std=c++17 -Wall -Wextra -pedantic -Wconversion -Wsign-conversion -Wzero-as-null-pointer-constant
+    -Wold-style-cast -Wshadow -Werror"
 
 # The trace as a sequence of events: the C and Pascal traces word them differently.
 events() {
@@ -58,7 +60,8 @@ for mode in "${modes[@]}"; do
             ;;
         cpp)
             (cd "$dir" && "$VORG" -LC -P "$SRC/etc/yyparse.cpp" $mode ../c.y >vorg.out &&
-                g++ $CXXFLAGS -o parser ytab.cpp)
+                g++ $CXXFLAGS -o parser ytab.cpp &&
+                if command -v clang++ >/dev/null; then clang++ $CXXFLAGS -fsyntax-only ytab.cpp; fi)
             ;;
         pas)
             (cd "$dir" && "$VORG" -LP -P "$SRC/etc/yyparse.pas" $mode ../p.y >vorg.out &&
