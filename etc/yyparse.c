@@ -63,11 +63,14 @@ static int yygoto(int r, int state) {
     return ~yygo[m];
 }
 
-/* Whether the state reduces without looking at the token (no shifts, a plain default). */
+/* Whether the state reduces without looking at the token: no shifts and a default that is
+   a plain reduction (accepting, an error and the two-token lookahead need the token). */
 static int yynolook(int state) {
+    int d;
     if (state >= YYNPACT) return 1;
     if (yyact[yypact[state]] >= 0 || state >= YYNDEF) return 0;
-    return yydef[state] >= 0;
+    d = yydef[state];
+    return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
 }
 
 #if YYDEBUG
@@ -108,11 +111,24 @@ static const char *yylhsname(int m) {
 #define YYTRACE(args) ((void)0)
 #endif
 
-/* Reads the next token: the one the two-token lookahead put aside, or a new one. */
+static int yyeof; /* the scanner has reported the end of the input */
 #ifdef YYLR2
 static int yysaved = -1;    /* token read ahead by the two-token lookahead, -1 when none */
 static YYSTYPE yysavedlval; /* its value */
 #endif
+
+/* The next token from the scanner; once it has reported the end (0 or less), the end again
+   without calling it, since an interactive scanner may block or fail there. */
+static int yynext(void) {
+    int token;
+    if (yyeof) return 0;
+    token = yylex();
+    if (token > 0) return token;
+    yyeof = 1;
+    return 0;
+}
+
+/* Reads the lookahead token: the one the two-token lookahead put aside, or a new one. */
 static int yyread(void) {
     int token;
 #ifdef YYLR2
@@ -120,78 +136,97 @@ static int yyread(void) {
         token = yysaved;
         yylval = yysavedlval;
         yysaved = -1;
-        return token;
-    }
+    } else
 #endif
-    token = yylex();
-    return token < 0 ? 0 : token;
+        token = yynext();
+    YYTRACE((stderr, "read %s\n", yytokname(token)));
+    return token;
 }
 
 #ifdef YYLR2
-/* Runs the tables on a copy of the state stack: the action, then the tokens t1 and t2.
-   Succeeds when both tokens are shifted (or the input is accepted) without an error. */
-static int yytrial(const int *stack, int depth, int action, int t1, int t2) {
-    int size = depth + 64, top = depth - 1, used = 0, steps = 0, token, r;
-    int *s = (int *)malloc(sizeof(int) * (size_t)size);
-    if (!s) return 0;
-    memcpy(s, stack, sizeof(int) * (size_t)depth);
+/* The two-token lookahead decides a cell with competing actions by trials: each runs the
+   tables on the lookahead and the token after it, from the parser's stack, which it only
+   reads (the states it pushes go to an overlay of its own). A trial succeeds when the
+   second token is shifted, or the input is accepted at its end, and fails on an error.
+   A nested cell with competing actions is tried with each of them in table order, each
+   on a copy of the overlay, and succeeds when one of them does. The branches of one trial
+   share YYLR2STEPS steps (one per action taken); a trial that runs out of them fails. */
+#define YYLR2STEPS 10000
+typedef struct {
+    const int *stack; /* the parser's state stack */
+    int token[2];     /* the lookahead and the token after it */
+    int steps;        /* steps left to the trial */
+} yytrial;
+
+/* One branch of a trial: action on the stack stack[0..base] with from[0..n) above it,
+   `used` tokens shifted so far. */
+static int yybranch(yytrial *t, int base, const int *from, int n, int action, int used) {
+    int size = n + 16, ok = 0, i, state;
+    int *over = (int *)malloc(sizeof(int) * (size_t)size);
+    if (!over) return 0;
+    if (n > 0) memcpy(over, from, sizeof(int) * (size_t)n);
     for (;;) {
-        if (action == YYrACCEPT && (used == 0 ? t1 : t2) == 0) break;
-        if (action == YYrACCEPT || action == YYrERROR || ++steps > 10000) {
-            used = -1;
+        if (--t->steps < 0 || action == YYrERROR) break;
+        if (action == YYrACCEPT) {
+            ok = t->token[used] == 0;
             break;
         }
-        if (action == YYrLR2) { /* a nested cell: follow its first competing action */
-            int i;
-            token = used == 0 ? t1 : t2;
-            for (i = 0; yylr2[i] >= 0; i += 3)
-                if (yylr2[i] == s[top] && yylr2[i + 1] == token) break;
-            action = yylr2[i] >= 0 ? yylr2[i + 2] : YYrERROR;
-            continue;
+        if (action == YYrLR2) {
+            state = n > 0 ? over[n - 1] : t->stack[base];
+            for (i = 0; yylr2[i] >= 0 && !ok; i += 3)
+                if (yylr2[i] == state && yylr2[i + 1] == t->token[used])
+                    ok = yybranch(t, base, over, n, yylr2[i + 2], used);
+            break;
         }
-        if (top + 2 >= size) {
-            int *bigger = (int *)realloc(s, sizeof(int) * (size_t)(size *= 2));
-            if (!bigger) {
-                used = -1;
-                break;
-            }
-            s = bigger;
+        if (n + 1 >= size) {
+            int *bigger = (int *)realloc(over, sizeof(int) * (size_t)(size *= 2));
+            if (!bigger) break;
+            over = bigger;
         }
         if (action < 0) {
-            s[++top] = ~action;
-            if (++used == 2) break;
-        } else {
-            r = action;
-            top -= yyrlen[r];
-            if (top < 0) {
-                used = -1;
+            over[n++] = ~action;
+            if (++used == 2) {
+                ok = 1;
                 break;
             }
-            s[top + 1] = yygoto(r, s[top]);
-            top++;
+        } else {
+            int len = yyrlen[action];
+            if (len <= n) {
+                n -= len;
+            } else {
+                base -= len - n;
+                n = 0;
+                if (base < 0) break;
+            }
+            state = n > 0 ? over[n - 1] : t->stack[base];
+            over[n++] = yygoto(action, state);
         }
-        action = yyaction(s[top], used == 0 ? t1 : t2);
+        action = yyaction(over[n - 1], t->token[used]);
     }
-    free(s);
-    return used >= 0;
+    free(over);
+    return ok;
 }
 
 /* The action for a cell with competing actions: the first of them, in table order (shift
-   first), with which the token after the lookahead can be parsed too; else the first. */
+   first), whose trial succeeds; else the first. */
 static int yyresolve(const int *stack, int depth) {
-    int i, first = -1, t2;
-    YYSTYPE keep = yylval;
+    int i, first = -1;
+    yytrial t;
     if (yysaved < 0) {
-        yysaved = yyread();
+        YYSTYPE keep = yylval;
+        yysaved = yynext();
         yysavedlval = yylval;
         yylval = keep;
     }
-    t2 = yysaved;
+    t.stack = stack;
+    t.token[0] = yychar;
+    t.token[1] = yysaved;
     for (i = 0; yylr2[i] >= 0; i += 3) {
         if (yylr2[i] != stack[depth - 1] || yylr2[i + 1] != yychar) continue;
         if (first < 0) first = i;
-        if (yytrial(stack, depth, yylr2[i + 2], yychar, t2)) {
-            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(t2)));
+        t.steps = YYLR2STEPS;
+        if (yybranch(&t, depth - 1, NULL, 0, yylr2[i + 2], 0)) {
+            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(yysaved)));
             return yylr2[i + 2];
         }
     }
@@ -210,6 +245,7 @@ int yyparse(void) {
     YYSTYPE *yypvt;        /* top of the value stack while an action runs */
 $A
     yychar = -1;
+    yyeof = 0;
     yyerrflag = 0;
     yynerrs = 0;
     memset(&yyval, 0, sizeof yyval);
@@ -241,10 +277,7 @@ yypush: /* push yystate with yyval, growing the stacks up to YYMAXDEPTH */
 
 yytry: /* the action of the state on top for the waiting token */
     yystate = yys[yydepth - 1];
-    if (yychar < 0 && !yynolook(yystate)) {
-        yychar = yyread();
-        YYTRACE((stderr, "read %s\n", yytokname(yychar)));
-    }
+    if (yychar < 0 && !yynolook(yystate)) yychar = yyread();
     yym = yyaction(yystate, yychar < 0 ? 0 : yychar);
 #ifdef YYLR2
     if (yym == YYrLR2) {
@@ -275,12 +308,14 @@ yytry: /* the action of the state on top for the waiting token */
     yydepth -= yylen;
     switch (yym) {
 $A
-$L#line 279 "$P"
+$L#line 312 "$P"
     }
     yystate = yygoto(yym, yys[yydepth - 1]);
     goto yypush;
 
-yyerrlab: /* a syntax error found by the tables */
+yyerrlab: /* a syntax error found by the tables; the offending token is read first, even in
+            a state that has no action at all, so that the message and yychar name it */
+    if (yychar < 0) yychar = yyread();
     if (yyerrflag == 0) {
         yyerror("syntax error");
         yynerrs++;
@@ -300,6 +335,7 @@ yyrecover: /* also the target of YYERROR, which writes no message */
         if (yym < 0) {
             YYTRACE((stderr, "shift error in state %d\n", yysmap[yys[yydepth - 1]]));
             yystate = ~yym;
+            yyval = yylval; /* the error token's value: the token that caused the error */
             goto yypush;
         }
         YYTRACE((stderr, "error recovery pops state %d\n", yysmap[yys[yydepth - 1]]));

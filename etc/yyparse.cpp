@@ -37,8 +37,8 @@ $L#line 27 "$P"
 #define YYABORT return 1
 #define YYERROR                                                                              \
     do { /* the rule's right side goes, then recovery as after a syntax error */            \
-        yys.resize(yys.size() - yylen);                                                      \
-        yyv.resize(yyv.size() - yylen);                                                      \
+        yys.resize(yys.size() - static_cast<size_t>(yylen));                                 \
+        yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
         goto yyrecover;                                                                      \
     } while (0)
 #define YYRECOVERING() (yyerrflag != 0)
@@ -75,11 +75,13 @@ int yygoto(int r, int state) {
     return ~yygo[m];
 }
 
-// Whether the state reduces without looking at the token (no shifts, a plain default).
+// Whether the state reduces without looking at the token: no shifts and a default that is
+// a plain reduction (accepting, an error and the two-token lookahead need the token).
 bool yynolook(int state) {
     if (state >= YYNPACT) return true;
     if (yyact[yypact[state]] >= 0 || state >= YYNDEF) return false;
-    return yydef[state] >= 0;
+    int d = yydef[state];
+    return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
 }
 
 #if YYDEBUG
@@ -120,66 +122,102 @@ const char* yylhsname(int m) {
 #define YYTRACE(...) ((void)0)
 #endif
 
-// The scanner side of the parser: the token read ahead by the two-token lookahead, if any.
+// The scanner side of the parser: the token read ahead by the two-token lookahead, if any,
+// and whether the scanner has reported the end of the input.
 struct yyInput {
-    int saved = -1;     // token put aside, -1 when none
+    int saved = -1;      // token put aside, -1 when none
     YYSTYPE savedlval{}; // its value
+    bool eof = false;    // the scanner returned the end (0 or less)
 
+    // The next token from the scanner; after the end, the end again without calling it,
+    // since an interactive scanner may block or fail there.
+    int next() {
+        if (eof) return 0;
+        int token = yylex();
+        if (token > 0) return token;
+        eof = true;
+        return 0;
+    }
+
+    // Reads the lookahead token: the one put aside, or a new one.
     int read() {
+        int token;
         if (saved >= 0) {
-            int token = saved;
+            token = saved;
             yylval = savedlval;
             saved = -1;
-            return token;
+        } else {
+            token = next();
         }
-        int token = yylex();
-        return token < 0 ? 0 : token;
+        YYTRACE("read %s\n", yytokname(token));
+        return token;
     }
 };
 
 #ifdef YYLR2
-// Runs the tables on a copy of the state stack: the action, then the tokens t1 and t2.
-// Succeeds when both tokens are shifted (or the input is accepted) without an error.
-bool yytrial(std::vector<int> s, int action, int t1, int t2) {
-    int used = 0;
-    for (int steps = 0; steps < 10000; steps++) {
-        int token = used == 0 ? t1 : t2;
-        if (action == YYrACCEPT) return token == 0;
-        if (action == YYrERROR) return false;
-        if (action == YYrLR2) { // a nested cell: follow its first competing action
-            int i = 0;
-            while (yylr2[i] >= 0 && !(yylr2[i] == s.back() && yylr2[i + 1] == token)) i += 3;
-            action = yylr2[i] >= 0 ? yylr2[i + 2] : YYrERROR;
-            continue;
+// The two-token lookahead decides a cell with competing actions by trials: each runs the
+// tables on the lookahead and the token after it, from the parser's stack, which it only
+// reads (the states it pushes go to an overlay of its own). A trial succeeds when the
+// second token is shifted, or the input is accepted at its end, and fails on an error.
+// A nested cell with competing actions is tried with each of them in table order, each on
+// a copy of the overlay, and succeeds when one of them does. The branches of one trial
+// share YYLR2STEPS steps (one per action taken); a trial that runs out of them fails.
+constexpr int YYLR2STEPS = 10000;
+struct yyTrial {
+    const std::vector<int>& stack; // the parser's state stack
+    int token[2];                  // the lookahead and the token after it
+    int steps;                     // steps left to the trial
+};
+
+// One branch of a trial: action on the stack stack[0..base] with over above it, `used`
+// tokens shifted so far.
+bool yybranch(yyTrial& t, int base, std::vector<int> over, int action, int used) {
+    auto top = [&]() { return over.empty() ? t.stack[static_cast<size_t>(base)] : over.back(); };
+    for (;;) {
+        if (--t.steps < 0 || action == YYrERROR) return false;
+        if (action == YYrACCEPT) return t.token[used] == 0;
+        if (action == YYrLR2) {
+            int state = top();
+            for (int i = 0; yylr2[i] >= 0; i += 3)
+                if (yylr2[i] == state && yylr2[i + 1] == t.token[used] &&
+                    yybranch(t, base, over, yylr2[i + 2], used))
+                    return true;
+            return false;
         }
         if (action < 0) {
-            s.push_back(~action);
+            over.push_back(~action);
             if (++used == 2) return true;
         } else {
-            int len = yyrlen[action];
-            if (len >= static_cast<int>(s.size())) return false;
-            s.resize(s.size() - len);
-            s.push_back(yygoto(action, s.back()));
+            int len = yyrlen[action], n = static_cast<int>(over.size());
+            if (len <= n) {
+                over.resize(static_cast<size_t>(n - len));
+            } else {
+                base -= len - n;
+                over.clear();
+                if (base < 0) return false;
+            }
+            over.push_back(yygoto(action, top()));
         }
-        action = yyaction(s.back(), used == 0 ? t1 : t2);
+        action = yyaction(over.back(), t.token[used]);
     }
-    return false;
 }
 
 // The action for a cell with competing actions: the first of them, in table order (shift
-// first), with which the token after the lookahead can be parsed too; else the first.
+// first), whose trial succeeds; else the first.
 int yyresolve(const std::vector<int>& stack, yyInput& input) {
     if (input.saved < 0) {
         YYSTYPE keep = yylval;
-        input.saved = input.read();
+        input.saved = input.next();
         input.savedlval = yylval;
         yylval = keep;
     }
+    yyTrial t{stack, {yychar, input.saved}, 0};
     int first = -1;
     for (int i = 0; yylr2[i] >= 0; i += 3) {
         if (yylr2[i] != stack.back() || yylr2[i + 1] != yychar) continue;
         if (first < 0) first = i;
-        if (yytrial(stack, yylr2[i + 2], yychar, input.saved)) {
+        t.steps = YYLR2STEPS;
+        if (yybranch(t, static_cast<int>(stack.size()) - 1, {}, yylr2[i + 2], 0)) {
             YYTRACE("lookahead %s resolves the conflict\n", yytokname(input.saved));
             return yylr2[i + 2];
         }
@@ -217,10 +255,7 @@ yypush: // push yystate with yyval; the stacks grow up to YYMAXDEPTH
 
 yytry: // the action of the state on top for the waiting token
     yystate = yys.back();
-    if (yychar < 0 && !yynolook(yystate)) {
-        yychar = yyinput.read();
-        YYTRACE("read %s\n", yytokname(yychar));
-    }
+    if (yychar < 0 && !yynolook(yystate)) yychar = yyinput.read();
     yym = yyaction(yystate, yychar < 0 ? 0 : yychar);
 #ifdef YYLR2
     if (yym == YYrLR2) {
@@ -250,14 +285,16 @@ yytry: // the action of the state on top for the waiting token
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
     switch (yym) {
 $A
-$L#line 254 "$P"
+$L#line 289 "$P"
     }
-    yys.resize(yys.size() - yylen);
-    yyv.resize(yyv.size() - yylen);
+    yys.resize(yys.size() - static_cast<size_t>(yylen));
+    yyv.resize(yyv.size() - static_cast<size_t>(yylen));
     yystate = yygoto(yym, yys.back());
     goto yypush;
 
-yyerrlab: // a syntax error found by the tables
+yyerrlab: // a syntax error found by the tables; the offending token is read first, even in
+          // a state that has no action at all, so that the message and yychar name it
+    if (yychar < 0) yychar = yyinput.read();
     if (yyerrflag == 0) {
         yyerror("syntax error");
         yynerrs++;
@@ -277,6 +314,7 @@ yyrecover: // also the target of YYERROR, which writes no message
         if (yym < 0) {
             YYTRACE("shift error in state %d\n", yysmap[yys.back()]);
             yystate = ~yym;
+            yyval = yylval; // the error token's value: the token that caused the error
             goto yypush;
         }
         YYTRACE("error recovery pops state %d\n", yysmap[yys.back()]);

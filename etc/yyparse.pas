@@ -12,10 +12,12 @@
      goto yyerrlab;         start error recovery as after a syntax error,
                             without calling yyerror (YYERROR)
      yyrecovering           true while error recovery is under way
+   The actions run in procedures of their own (yyactions1, yyactions2, ...), so a code
+   block at the start of the rules section declares names local to those procedures.
    YYMAXDEPTH limits the stacks (they grow as needed up to it); with the
    debugging code compiled in (option -t), setting yydebug traces the parse. *)
 $@
-$L{LINE 19 $P}
+$L{LINE 21 $P}
 const
   yyhardlimit = 100000000;   (* the largest YYMAXDEPTH the stack types allow *)
   YYINITDEPTH = 200;         (* the stacks' first size *)
@@ -33,6 +35,7 @@ var
   yychar: integer;      (* the lookahead token, -1 when none has been read *)
   yyerrflag: integer;   (* 3 right after an error, then less by one per shift *)
   yynerrs: longint;     (* syntax errors reported: a long input may have more than 32767 *)
+  yyeof: boolean;       (* the scanner has reported the end of the input *)
 
 function yylex: integer; forward;
 procedure yyerror(msg: string); forward;
@@ -40,6 +43,20 @@ procedure yyerror(msg: string); forward;
 procedure yyerrok;
 begin
   yyerrflag := 0;
+end;
+
+(* The next token from the scanner; once it has reported the end (0 or less), the end
+   again without calling it, since an interactive scanner may block or fail there. *)
+function yynext: integer;
+var c: integer;
+begin
+  c := 0;
+  if not yyeof then c := yylex;
+  if c <= 0 then begin
+    yyeof := true;
+    c := 0;
+  end;
+  yynext := c;
 end;
 
 procedure yyclearin;
@@ -140,6 +157,10 @@ begin
     yytokname := '$$end'
   else if (c >= 256) and (c - 256 <= High(yystoken)) and (yystoken[c - 256] <> '') then
     yytokname := yystoken[c - 256]
+  else if c = 10 then
+    yytokname := '''\n'''
+  else if c = 9 then
+    yytokname := '''\t'''
   else if (c > 32) and (c < 127) then
     yytokname := '''' + chr(c) + ''''
   else begin
@@ -160,70 +181,100 @@ end;
 {$$ENDIF}
 
 {$IFDEF YYLR2}
-(* Whether the input t1 t2 gets past t2 when new state top (above the stack
-   yys[0..sp]) takes action a on t1. The stack is only read: states pushed
-   while trying go to a small overlay. *)
-function yytry(yys: yystateptr; sp: longint; a, t1, t2: longint): boolean;
-const yyoverlay = 256;
-var ov: array[0..yyoverlay - 1] of longint;
-    n, base, tok, steps: longint;
-    second: boolean;
-  function top: longint;
-  begin
-    if n > 0 then top := ov[n - 1] else top := yys^[base];
-  end;
+(* The two-token lookahead decides a cell with competing actions by trials: each runs
+   the tables on the lookahead and the token after it, from the parser's stack, which
+   it only reads (the states it pushes go to an overlay of its own). A trial succeeds
+   when the second token is shifted, or the input is accepted at its end, and fails on
+   an error. A nested cell with competing actions is tried with each of them in table
+   order, each on a copy of the overlay, and succeeds when one of them does. The
+   branches of one trial share YYLR2STEPS steps (one per action taken); a trial that
+   runs out of them fails. *)
+const YYLR2STEPS = 10000;
+var yysteps: longint;      (* steps left to the trial under way *)
+    yytok: array[0..1] of longint; (* the lookahead and the token after it *)
+
+(* One branch of a trial: action a on the stack yys^[0..base] with from^[0..n-1]
+   above it, used tokens shifted so far. *)
+function yybranch(yys: yystateptr; base: longint; from: yystateptr; n: longint;
+                  a, used: longint): boolean;
+var over, bigger: yystateptr;
+    size, i, len, state: longint;
+    ok, done: boolean;
 begin
-  yytry := true;
-  n := 0;
-  base := sp;
-  tok := t1;
-  second := false;
-  steps := 0;
-  while steps < 10000 do begin
-    steps := steps + 1;
-    if a < 0 then begin
-      if second then exit;
-      if n >= yyoverlay then exit;
-      ov[n] := not a;
-      n := n + 1;
-      tok := t2;
-      second := true;
-    end else if (a = YYrACCEPT) or (a = YYrLR2) then
-      exit
-    else if a = YYrERROR then begin
-      yytry := false;
-      exit;
+  size := n + 16;
+  GetMem(over, size * SizeOf(longint));
+  if n > 0 then Move(from^, over^, n * SizeOf(longint));
+  ok := false;
+  done := false;
+  repeat
+    yysteps := yysteps - 1;
+    if (yysteps < 0) or (a = YYrERROR) then
+      done := true
+    else if a = YYrACCEPT then begin
+      ok := yytok[used] = 0;
+      done := true;
+    end else if a = YYrLR2 then begin
+      if n > 0 then state := over^[n - 1] else state := yys^[base];
+      i := 0;
+      while (yylr2[i] <> -1) and not ok do begin
+        if (yylr2[i] = state) and (yylr2[i + 1] = yytok[used]) then
+          ok := yybranch(yys, base, over, n, yylr2[i + 2], used);
+        i := i + 3;
+      end;
+      done := true;
     end else begin
-      if yyrlen[a] <= n then
-        n := n - yyrlen[a]
-      else begin
-        base := base - (yyrlen[a] - n);
-        n := 0;
-        if base < 0 then begin
-          yytry := false;
-          exit;
+      if n + 1 >= size then begin
+        GetMem(bigger, 2 * size * SizeOf(longint));
+        Move(over^, bigger^, n * SizeOf(longint));
+        FreeMem(over, size * SizeOf(longint));
+        over := bigger;
+        size := 2 * size;
+      end;
+      if a < 0 then begin
+        over^[n] := not a;
+        n := n + 1;
+        used := used + 1;
+        if used = 2 then begin
+          ok := true;
+          done := true;
+        end;
+      end else begin
+        len := yyrlen[a];
+        if len <= n then
+          n := n - len
+        else begin
+          base := base - (len - n);
+          n := 0;
+          if base < 0 then done := true;
+        end;
+        if not done then begin
+          if n > 0 then state := over^[n - 1] else state := yys^[base];
+          over^[n] := yygoto(a, state);
+          n := n + 1;
         end;
       end;
-      if n >= yyoverlay then exit;
-      ov[n] := yygoto(a, top);
-      n := n + 1;
+      if not done then a := yyaction(over^[n - 1], yytok[used]);
     end;
-    a := yyaction(top, tok);
-  end;
+  until done;
+  FreeMem(over, size * SizeOf(longint));
+  yybranch := ok;
 end;
 
 (* The action for the lookahead pseudo-action of new state s on token value t1,
-   chosen by the token t2 after it: the first competing action of the cell
-   (the shift first, then the reductions) with which the parse gets past t2. *)
+   chosen by the token t2 after it: the first competing action of the cell (the
+   shift first, then the reductions) whose trial succeeds; else the first. *)
 function yyresolve(yys: yystateptr; sp: longint; s, t1, t2: longint): longint;
 var i, first: longint;
 begin
   first := YYrERROR;
+  yytok[0] := t1;
+  yytok[1] := t2;
   i := 0;
   while yylr2[i] <> -1 do begin
     if (yylr2[i] = s) and (yylr2[i + 1] = t1) then begin
       if first = YYrERROR then first := yylr2[i + 2];
-      if yytry(yys, sp, yylr2[i + 2], t1, t2) then begin
+      yysteps := YYLR2STEPS;
+      if yybranch(yys, sp, nil, 0, yylr2[i + 2], 0) then begin
         yyresolve := yylr2[i + 2];
         exit;
       end;
@@ -234,7 +285,38 @@ begin
 end;
 {$$ENDIF}
 
-(* Parses the input from yylex: 0 when it is accepted, 1 when it is not. *)
+$[
+(* The actions (group $#): the case of mapped rule yyn runs with the value stack yYv, its
+   top yypvt and the value yyval being made. yyresult tells yyparse how to go on: 0 as
+   usual, 1 accept, 2 abort, 3 error recovery (YYERROR), 4 no action of this group. The
+   generator writes one such procedure per thousand actions: a single procedure with
+   thousands of cases is more than the compiler can handle. *)
+procedure yyactions$#(yyn: longint; yYv: yyvalueptr; yypvt: longint; var yyval: YYSTYPE;
+                     var yyresult: integer);
+label yyaccept, yyabort, yyerrlab;
+$A
+$L{LINE 299 $P}
+begin
+  yyresult := 0;
+  case yyn of
+    -1: ;
+$A
+$L{LINE 305 $P}
+  else
+    yyresult := 4;
+  end;
+  exit;
+yyaccept:
+  yyresult := 1;
+  exit;
+yyabort:
+  yyresult := 2;
+  exit;
+yyerrlab:
+  yyresult := 3;
+end;
+
+$](* Parses the input from yylex: 0 when it is accepted, 1 when it is not. *)
 function yyparse: integer;
 label yynewstate, yypush, yyerrlab, yyaccept, yyabort, yydone;
 var
@@ -250,11 +332,10 @@ var
   yychar2: integer;       (* the token after the lookahead, when read *)
   yylval2: YYSTYPE;       (* its value *)
   yyhave2: boolean;       (* yychar2 holds a token *)
+  yyresult: integer;      (* how the parse goes on after an action *)
 {$IFDEF YYLR2}
   yysaved: YYSTYPE;       (* yylval while the token after the lookahead is read *)
 {$$ENDIF}
-$A
-$L{LINE 258 $P}
 
   (* Makes both stacks larger, up to YYMAXDEPTH; false when they are full. *)
   function yygrow: boolean;
@@ -286,10 +367,8 @@ $L{LINE 258 $P}
       yychar := yychar2;
       yylval := yylval2;
       yyhave2 := false;
-    end else begin
-      yychar := yylex;
-      if yychar < 0 then yychar := 0;
-    end;
+    end else
+      yychar := yynext;
 {$IFDEF YYDEBUG}
     if yydebug then writeln(StdErr, 'reading ', yytokname(yychar), ' (', yychar, ')');
 {$$ENDIF}
@@ -306,6 +385,7 @@ begin
   yysp := -1;
   yystate := YYS0;
   yychar := -1;
+  yyeof := false;
   yychar2 := 0;
   yyhave2 := false;
   yyerrflag := 0;
@@ -337,15 +417,10 @@ yynewstate:
     if yychar < 0 then yyread;
 {$IFDEF YYLR2}
     if not yyhave2 then begin
-      if yychar = 0 then
-        yychar2 := 0
-      else begin
-        yysaved := yylval;
-        yychar2 := yylex;
-        if yychar2 < 0 then yychar2 := 0;
-        yylval2 := yylval;
-        yylval := yysaved;
-      end;
+      yysaved := yylval;
+      yychar2 := yynext;
+      yylval2 := yylval;
+      yylval := yysaved;
       yyhave2 := true;
     end;
     yyn := yyresolve(yys, yysp, yystate, yychar, yychar2);
@@ -403,10 +478,12 @@ yynewstate:
 {$IFDEF YYDEBUG}
   if yydebug then writeln(StdErr, 'reduce by rule ', yyrulename(yyn));
 {$$ENDIF}
-  case yyn of
-    -1: ;
-$A
-$L{LINE 410 $P}
+  yyresult := 4;
+$(  if yyresult = 4 then yyactions$#(yyn, yYv, yypvt, yyval, yyresult);
+$)  case yyresult of
+    1: goto yyaccept;
+    2: goto yyabort;
+    3: goto yyerrlab;
   end;
   yysp := yysp - yym;
   yystate := yygoto(yyn, yys^[yysp]);

@@ -73,6 +73,70 @@ static void copy_action_text(FILE* actions, long& offset) {
     offset = at;
 }
 
+// Copies the action text from offset `from` up to offset `to` (a later case's start), as is.
+static void copy_action_range(FILE* actions, long from, long to) {
+    std::fseek(actions, from, SEEK_SET);
+    for (long n = from; n < to; n++) {
+        int c = std::getc(actions);
+        if (c == EOF) return;
+        if (parserfile) std::fputc(c, parserfile);
+    }
+}
+
+// Action groups. One procedure holding thousands of action cases is more than the Turbo Pascal
+// compiler can handle, so a Turbo Pascal prototype may frame the cases in stage 1 with "$[" and
+// "$]" (elsewhere these escapes are copied as they stand, as unknown escapes are): that text is
+// copied once per group of at most ACTION_GROUP_SIZE cases, its first $A copying the code
+// block of the rules section and its second the group's cases; the text between "$(" and "$)"
+// is copied once per group too (to call them); "$#" writes the number of the group, from 1.
+constexpr size_t ACTION_GROUP_SIZE = 1000;
+
+struct Repeat {
+    long start = -1; // prototype offset of the repeated text, -1 outside it
+    int line = 0;    // the prototype's line there
+    int number = 0;  // the group being written, from 1
+    int escapes = 0; // $A escapes met in this copy
+};
+
+static int action_groups() {
+    return action_starts.empty() ? 1
+                                 : static_cast<int>((action_starts.size() + ACTION_GROUP_SIZE - 1) /
+                                                    ACTION_GROUP_SIZE);
+}
+
+// $A inside "$[ ... $]": the code block (from the start of the text to the separator), then
+// the cases of the group.
+static void copy_group_actions(FILE* actions, Repeat& group) {
+    long offset = 0;
+    if (++group.escapes == 1) {
+        std::rewind(actions);
+        copy_action_text(actions, offset);
+        return;
+    }
+    size_t first = static_cast<size_t>(group.number - 1) * ACTION_GROUP_SIZE;
+    if (group.escapes > 2 || first >= action_starts.size()) return;
+    size_t end = first + ACTION_GROUP_SIZE;
+    if (end < action_starts.size()) {
+        copy_action_range(actions, action_starts[first], action_starts[end]);
+    } else {
+        std::fseek(actions, action_starts[first], SEEK_SET);
+        offset = action_starts[first];
+        copy_action_text(actions, offset);
+    }
+}
+
+// "$]" or "$)": back to the start of the repeated text for the next group, or past it.
+static void end_repeat(Repeat& r) {
+    if (r.number < action_groups()) {
+        r.number++;
+        r.escapes = 0;
+        std::fseek(prototype, r.start, SEEK_SET);
+        proto_line = r.line;
+    } else {
+        r = Repeat();
+    }
+}
+
 static void put(FILE* destination, int c) {
     if (destination) std::fputc(c, destination);
 }
@@ -98,7 +162,8 @@ static int proto_getc() {
 // line directives itself, so a $L line (a hand-kept directive) is dropped with or without -l.
 static void copy_stage_chars(int stage, FILE* actions) {
     FILE* destination = parserfile;
-    long offset = 0; // position in the action text
+    long offset = 0;     // position in the action text
+    Repeat group, calls; // "$[ ... $]" and "$( ... $)"
     prototype_text(destination);
     for (;;) {
         int c = proto_getc();
@@ -126,9 +191,41 @@ static void copy_stage_chars(int stage, FILE* actions) {
         if (e == '@') return;
         switch (e) {
         case 'A':
-            if (stage == 1) copy_action_text(actions, offset);
+            if (stage == 1 && group.start >= 0)
+                copy_group_actions(actions, group);
+            else if (stage == 1)
+                copy_action_text(actions, offset);
             prototype_text(parserfile);
             break;
+        case '[':
+        case '(':
+            if (language == LANG_PASCAL && stage == 1) {
+                Repeat& r = e == '[' ? group : calls;
+                r = Repeat();
+                r.start = std::ftell(prototype);
+                r.line = proto_line;
+                r.number = 1;
+            } else {
+                put(destination, '$');
+                put(destination, e);
+            }
+            break;
+        case ']':
+        case ')':
+        case '#': {
+            Repeat& r = e == ']' ? group : e == ')' ? calls : group.start >= 0 ? group : calls;
+            if (r.start < 0) {
+                put(destination, '$');
+                put(destination, e);
+            } else if (e == '#') {
+                char number[16];
+                std::snprintf(number, sizeof number, "%d", r.number);
+                puts_to(destination, number);
+            } else {
+                end_repeat(r);
+            }
+            break;
+        }
         case 'E':
             text_from(headerfile, FROM_OUTPUT, 0);
             destination = parserfile;
@@ -186,7 +283,10 @@ void copy_prototype_stage(int stage) {
     if (!prototype) prototype = open_prototype();
     FILE* actions = stage == 1 ? open_temp(actiontemp, "r") : nullptr;
     copy_stage_text(stage, actions);
-    if (stage == 1) close_temp(actiontemp);
+    if (stage == 1) {
+        close_temp(actiontemp);
+        vec<long>().swap(action_starts);
+    }
     if (stage == 2 && language == LANG_PASCAL && parserfile) std::fputc('\n', parserfile);
 }
 

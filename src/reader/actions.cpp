@@ -102,6 +102,7 @@ static void value_reference() {
 
 void copy_action(int closing) {
     const LanguageDescriptor& d = descriptor();
+    if (language == LANG_PASCAL) action_starts.push_back(std::ftell(actiontext));
     std::fprintf(actiontext, d.action_begin_form, prefix_upper, nrule);
     std::fprintf(actiontext, "\t%s %s :  ", d.comment_open, vars[current_lhs].name);
     for (int i = 0; i < symbol_fill; i++) std::fprintf(actiontext, "%s ", symname(symbol_list[i]));

@@ -24,6 +24,7 @@ bool in_rules;
 int next_token_value;
 int next_prec_level;
 FILE* actiontext;
+vec<long> action_starts;
 
 char* prefix_lower;
 char* prefix_upper;
@@ -60,6 +61,7 @@ static void replace_prefix(const char* text) {
 void begin_grammar() {
     actiontext = open_temp(actiontemp, "w");
     clear_action_origins();
+    vec<long>().swap(action_starts);
     xdelete(symbol_list, symbol_capacity); // left by an earlier parse that failed (tests)
     release_types();
     symbol_capacity = 10;

@@ -3,6 +3,7 @@
 // Private to src/reader (and the header writer in src/output).
 #pragma once
 
+#include "driver/memory.h"
 #include "reader/grammar.h"
 
 #include <cstdio>
@@ -25,6 +26,9 @@ extern bool action_seen;      // the part being read has an action
 extern ListNode* pending_set; // the lookahead set being read: head node (sign), then members
 extern bool untagged_result;  // an untagged $$ was translated in a typed grammar
 extern FILE* actiontext;      // the action text stream, open while the grammar is read
+
+// Turbo Pascal: where each action case begins in the action text (for the action groups).
+extern vec<long> action_starts;
 
 // Declarations.
 void declare_names(int keyword, int tag);
