@@ -42,10 +42,10 @@ bool proto_given = false;
 // place when the run succeeds, so a failed run leaves the previous outputs as they were.
 // Targets that are not regular files (devices, pipes, symbolic links) are written directly.
 struct OutputFile {
-    const char* name;   // the target
-    char* newname;      // the new file beside it, or null when the target is written directly
+    const char* name; // the target
+    char* newname;    // the new file beside it, or null when the target is written directly
     volatile sig_atomic_t pending; // newname is on disk and not yet in place
-    bool regular;       // written directly into a regular file, removed after a failed write
+    bool regular; // written directly into a regular file, removed after a failed write
 };
 static OutputFile outputs[3]; // parser, header, listing (the listing is always written directly)
 const char* program_name = "vorg";
@@ -288,8 +288,8 @@ static FILE* open_output(OutputFile& o, const char* prefix) {
         if (fd < 0) return nullptr;
         o.regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     }
-    FILE* f = language != LANG_PASCAL && !lflag ? open_directive_stream(fd, o.name)
-                                                : fdopen(fd, "w");
+    FILE* f =
+        language != LANG_PASCAL && !lflag ? open_directive_stream(fd, o.name) : fdopen(fd, "w");
     if (!f) close(fd);
     return f;
 }

@@ -64,8 +64,8 @@ void remove_new_outputs();
 
 // Closes an output file; a write or close error ends the run through write_failed.
 void close_output(FILE*& file, const char* name);
-// A write to the named file failed: reports it, removes the output files this run wrote and
-// the temporary files, and exits with status 1.
+// A write to the named file failed: reports it, removes the new output files, the files this
+// run wrote directly (a listing, say) and the temporary files, and exits with status 1.
 [[noreturn]] void write_failed(const char* name);
 
 // Opens a file or ends the run with "Cannot read/write file '...'".

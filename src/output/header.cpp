@@ -16,7 +16,7 @@
 
 namespace vorg {
 
-static char* literal_name;    // the identifier inside a quoted literal, for its definition
+static char* literal_name;      // the identifier inside a quoted literal, for its definition
 static vec<str> unnamed_tokens; // the names reported as no identifiers
 
 static void header_printf(const char* format, ...) VORG_PRINTF(1, 2);
@@ -74,7 +74,8 @@ void write_token_definition(const char* name, int value) {
         name = literal_name;
     }
     if (!output_identifier(name)) {
-        if (first_report(name)) warn("Warning: %s is not a valid identifier; no definition written", name);
+        if (first_report(name))
+            warn("Warning: %s is not a valid identifier; no definition written", name);
         return;
     }
     switch (language) {

@@ -126,7 +126,9 @@ void put_directive(LineFilter& f) {
     char head[32];
     int n = std::snprintf(head, sizeof head, "#line %ld \"", line);
     put_bytes(f, head, static_cast<size_t>(n));
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(origin_name(f, f.wanted.origin)); *p; p++) {
+    for (const unsigned char* p =
+             reinterpret_cast<const unsigned char*>(origin_name(f, f.wanted.origin));
+         *p; p++) {
         char e[5];
         put_bytes(f, e, static_cast<size_t>(c_escape(*p, true, e)));
     }
@@ -154,7 +156,8 @@ ssize_t filter_write(void* cookie, const char* data, size_t size) {
         const void* nl = std::memchr(data + i, '\n', size - i);
         size_t end = nl ? static_cast<size_t>(static_cast<const char*>(nl) - data) + 1 : size;
         for (size_t k = i; f.kind == LINE_BLANK && k < end; k++)
-            if (data[k] != ' ' && data[k] != '\t') f.kind = data[k] == '#' ? LINE_DIRECTIVE : LINE_CODE;
+            if (data[k] != ' ' && data[k] != '\t')
+                f.kind = data[k] == '#' ? LINE_DIRECTIVE : LINE_CODE;
         put_bytes(f, data + i, end - i);
         if (nl) {
             f.file_lines++;

@@ -143,7 +143,8 @@ RunResult run_vorg(const fs::path& dir, const std::vector<std::string>& args,
 }
 
 bool is_temp_name(const std::string& n) {
-    return n.size() == 12 && n.compare(0, 3, "vor") == 0 && std::strchr("tabdph", n[3]) && n[8] == '.';
+    return n.size() == 12 && n.compare(0, 3, "vor") == 0 && std::strchr("tabdph", n[3]) &&
+           n[8] == '.';
 }
 
 class Case : public ::testing::TestWithParam<std::string> {};
