@@ -8,6 +8,10 @@ $L#line 2 "$P"
 #ifndef YYDEBUG
 #define YYDEBUG $Y
 #endif
+#if defined(__cplusplus) && defined(__GNUC__)
+/* Compiled as C++: the debugging name tables are char * arrays of string literals. */
+#pragma GCC diagnostic ignored "-Wwrite-strings"
+#endif
 int yylex(void);
 void yyerror(const char *message);
 int yyparse(void);
@@ -17,7 +21,7 @@ $H#ifndef YYPARSE_HEADER_INCLUDED
 int yyparse(void);
 extern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
-$L#line 21 "$P"
+$L#line 25 "$P"
 /* ---- the parser proper: settings, state, stacks ---- */
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH 10000 /* most entries the stacks may grow to */
@@ -39,14 +43,116 @@ int yydebug;      /* with YYDEBUG, non-zero writes a trace to standard error */
 YYSTYPE yylval;   /* the value of the token the scanner returned last */
 YYSTYPE yyval;    /* the value of the phrase being reduced */
 
+/* ---- finding keys in the packed tables ----
+   A state's shift keys (token values, descending in yyact) and a variable's goto keys
+   (states, descending in yygo) are runs that a lookup scans. Long runs of large grammars
+   get a map, built once per process on the first call of yyparse: a bit for each key, 64
+   to a word, and beside each word the number of keys in the words above it, so that a
+   key's place in its run is a popcount away. Short runs, and every run when the maps
+   cannot be allocated, keep the scan; both find the same action. */
+#define YYSCAN 8 /* runs of at most this many keys are scanned */
+typedef unsigned long long yyword;
+#if defined(__GNUC__)
+#define yypopcount(w) __builtin_popcountll(w)
+#else
+static int yypopcount(yyword w) {
+    int n = 0;
+    for (; w; w &= w - 1) n++;
+    return n;
+}
+#endif
+static int yyindexed;          /* the maps have been built, or could not be */
+static int *yyxact, *yyxgo;    /* per state and per mapped rule: 1 + its map's offset, or 0 */
+static yyword *yymap;          /* the maps: bits and count of the words above, in pairs */
+static size_t yymapused, yymapsize; /* words of yymap in use and allocated */
+
+/* Key j of the run at m: a shift key of yyact (goto 0) or a goto key of yygo (goto 1). */
+static int yykey(int go, int m, int j) { return go ? yygo[m + 1 + j] : yyact[m + j]; }
+
+/* Maps the long runs of one table; index[i] names the map of the run of state or rule i
+   (its start in yypact or yypgo), shared by all with the same run. 0 when out of memory. */
+static int yymapruns(int go, int *index, int count, size_t length) {
+    int *owner = (int *)calloc(length, sizeof(int)); /* per run start: 1 + map, or -1 */
+    int i, j, k, n;
+    if (!owner) return 0;
+    for (i = 0; i < count; i++) {
+        int m = go ? yypgo[i] : yypact[i];
+        size_t words;
+        yyword *map;
+        if (!owner[m]) {
+            for (n = 0; yykey(go, m, n) >= 0; n++) {
+            }
+            owner[m] = -1;
+            if (n > YYSCAN) {
+                words = 2 * ((size_t)yykey(go, m, 0) / 64 + 1);
+                if (yymapused + words > yymapsize) {
+                    size_t size = 2 * yymapsize + words;
+                    yyword *bigger = (yyword *)realloc(yymap, size * sizeof(yyword));
+                    if (!bigger) {
+                        free(owner);
+                        return 0;
+                    }
+                    yymap = bigger;
+                    yymapsize = size;
+                }
+                map = yymap + yymapused;
+                memset(map, 0, words * sizeof(yyword));
+                for (j = 0; (k = yykey(go, m, j)) >= 0; j++) map[2 * (k / 64)] |= (yyword)1 << (k % 64);
+                for (k = (int)(words / 2) - 1, n = 0; k >= 0; k--) {
+                    map[2 * k + 1] = (yyword)n;
+                    n += yypopcount(map[2 * k]);
+                }
+                owner[m] = (int)yymapused + 1;
+                yymapused += words;
+            }
+        }
+        index[i] = owner[m] > 0 ? owner[m] : 0;
+    }
+    free(owner);
+    return 1;
+}
+
+/* Builds the maps once; without memory for them the scans serve. */
+static void yymapall(void) {
+    int nrule = (int)(sizeof yypgo / sizeof yypgo[0]);
+    yyindexed = 1;
+    yyxact = (int *)malloc(sizeof(int) * YYNPACT);
+    yyxgo = (int *)malloc(sizeof(int) * (size_t)nrule);
+    if (yyxact && yyxgo && yymapruns(0, yyxact, YYNPACT, sizeof yyact / sizeof yyact[0]) &&
+        yymapruns(1, yyxgo, nrule, sizeof yygo / sizeof yygo[0]))
+        return;
+    free(yyxact);
+    free(yyxgo);
+    free(yymap);
+    yyxact = yyxgo = NULL;
+    yymap = NULL;
+}
+
+/* The place of key k in the run whose map is yymap[x - 1 ...] and whose first (largest)
+   key is top; -1 when k is not a key of the run. */
+static int yyfind(int x, int top, int k) {
+    const yyword *map;
+    yyword bits;
+    if (k > top) return -1;
+    map = yymap + x - 1 + 2 * (k / 64);
+    bits = map[0] >> (k % 64);
+    if (!(bits & 1)) return -1;
+    return (int)map[1] + yypopcount(bits >> 1);
+}
+
 /* The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
    v >= 0 reduce by mapped rule v. */
 static int yyaction(int state, int token) {
     int m, j, d;
     if (state >= YYNPACT) return state - YYDELTA;
     m = yypact[state];
-    for (j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
-        if (yyact[m + j] == token) return yyact[m - 1 - j];
+    if (yyxact && yyxact[state]) {
+        j = yyfind(yyxact[state], yyact[m], token);
+        if (j >= 0) return yyact[m - 1 - j];
+    } else {
+        for (j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
+            if (yyact[m + j] == token) return yyact[m - 1 - j];
+    }
     if (state >= YYNDEF) return YYrERROR;
     d = yydef[state];
     if (d >= 0) return d;
@@ -58,6 +164,10 @@ static int yyaction(int state, int token) {
 /* The state entered on the left side of mapped rule r from the uncovered state. */
 static int yygoto(int r, int state) {
     int m = yypgo[r], j;
+    if (yyxgo && yyxgo[r]) {
+        j = yyfind(yyxgo[r], yygo[m + 1], state);
+        return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];
+    }
     for (j = 0; yygo[m + 1 + j] >= 0 && yygo[m + 1 + j] >= state; j++)
         if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];
     return ~yygo[m];
@@ -244,6 +354,7 @@ int yyparse(void) {
     int yym, yylen, yyresult;
     YYSTYPE *yypvt;        /* top of the value stack while an action runs */
 $A
+    if (!yyindexed) yymapall();
     yychar = -1;
     yyeof = 0;
     yyerrflag = 0;
@@ -308,7 +419,7 @@ yytry: /* the action of the state on top for the waiting token */
     yydepth -= yylen;
     switch (yym) {
 $A
-$L#line 312 "$P"
+$L#line 423 "$P"
     }
     yystate = yygoto(yym, yys[yydepth - 1]);
     goto yypush;

@@ -5,13 +5,11 @@ $L#line 2 "$P"
 // is the parser's interface: the grammar's first code block includes it.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <new>
 #include <vector>
 #ifndef YYDEBUG
 #define YYDEBUG $Y
-#endif
-#if defined(__GNUC__)
-// The debugging name tables are plain char* arrays initialised from string literals.
-#pragma GCC diagnostic ignored "-Wwrite-strings"
 #endif
 int yyparse();
 int yylex();
@@ -23,7 +21,7 @@ int yylex();                   // supplied by the user: the next token, 0 or les
 void yyerror(const char* message); // supplied by the user: reports a syntax error
 extern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
-$L#line 27 "$P"
+$L#line 25 "$P"
 // ---- the parser proper: settings, state, stacks ----
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH 10000 // most entries the stacks may grow to
@@ -52,13 +50,101 @@ YYSTYPE yyval;   // the value of the phrase being reduced
 
 namespace {
 
+// ---- finding keys in the packed tables ----
+// A state's shift keys (token values, descending in yyact) and a variable's goto keys
+// (states, descending in yygo) are runs that a lookup scans. Long runs of large grammars get
+// a map, built once when the program starts: a bit for each key, 64 to a word, and beside
+// each word the number of keys in the words above it, so that a key's place in its run is a
+// popcount away. Short runs, and every run when the maps cannot be allocated, keep the scan;
+// both find the same action.
+constexpr int YYSCAN = 8; // runs of at most this many keys are scanned
+using yyword = unsigned long long;
+
+int yypopcount(yyword w) {
+#if defined(__GNUC__)
+    return __builtin_popcountll(w);
+#else
+    int n = 0;
+    for (; w; w &= w - 1) n++;
+    return n;
+#endif
+}
+
+struct yyMaps {
+    std::vector<int> act;       // per state: 1 + the offset of its shift keys' map, or 0
+    std::vector<int> go;        // per mapped rule: 1 + the offset of its goto keys' map, or 0
+    std::vector<yyword> words;  // the maps: bits and count of the words above, in pairs
+};
+
+// Key j of the run at m: a shift key of yyact or a goto key of yygo.
+int yykey(bool go, int m, int j) { return go ? yygo[m + 1 + j] : yyact[m + j]; }
+
+// Maps the long runs of one table; index[i] names the map of the run of state or rule i (its
+// start in yypact or yypgo), shared by all with the same run.
+void yymapruns(yyMaps& maps, bool go, std::vector<int>& index, int count, size_t length) {
+    std::vector<int> owner(length, 0); // per run start: 1 + its map, -1 for a short run
+    index.assign(static_cast<size_t>(count), 0);
+    for (int i = 0; i < count; i++) {
+        int m = go ? yypgo[i] : yypact[i];
+        int& own = owner[static_cast<size_t>(m)];
+        if (!own) {
+            int n = 0;
+            while (yykey(go, m, n) >= 0) n++;
+            own = -1;
+            if (n > YYSCAN) {
+                size_t at = maps.words.size();
+                size_t size = 2 * (static_cast<size_t>(yykey(go, m, 0)) / 64 + 1);
+                maps.words.resize(at + size);
+                yyword* map = &maps.words[at];
+                for (int j = 0, k; (k = yykey(go, m, j)) >= 0; j++)
+                    map[2 * (k / 64)] |= yyword{1} << (k % 64);
+                n = 0;
+                for (size_t w = size / 2; w-- > 0;) {
+                    map[2 * w + 1] = static_cast<yyword>(n);
+                    n += yypopcount(map[2 * w]);
+                }
+                own = static_cast<int>(at) + 1;
+            }
+        }
+        index[static_cast<size_t>(i)] = own > 0 ? own : 0;
+    }
+}
+
+yyMaps yymapall() {
+    yyMaps maps;
+    try {
+        yymapruns(maps, false, maps.act, YYNPACT, std::size(yyact));
+        yymapruns(maps, true, maps.go, static_cast<int>(std::size(yypgo)), std::size(yygo));
+    } catch (const std::bad_alloc&) {
+        return yyMaps();
+    }
+    return maps;
+}
+
+const yyMaps yymaps = yymapall();
+
+// The place of key k in the run whose map starts at words[x - 1] and whose first (largest)
+// key is top; -1 when k is not a key of the run.
+int yyfind(int x, int top, int k) {
+    if (k > top) return -1;
+    const yyword* map = &yymaps.words[static_cast<size_t>(x - 1 + 2 * (k / 64))];
+    yyword bits = map[0] >> (k % 64);
+    if (!(bits & 1)) return -1;
+    return static_cast<int>(map[1]) + yypopcount(bits >> 1);
+}
+
 // The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
 // v >= 0 reduce by mapped rule v.
 int yyaction(int state, int token) {
     if (state >= YYNPACT) return state - YYDELTA;
     int m = yypact[state];
-    for (int j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
-        if (yyact[m + j] == token) return yyact[m - 1 - j];
+    if (int x = yymaps.act.empty() ? 0 : yymaps.act[static_cast<size_t>(state)]) {
+        int j = yyfind(x, yyact[m], token);
+        if (j >= 0) return yyact[m - 1 - j];
+    } else {
+        for (int j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
+            if (yyact[m + j] == token) return yyact[m - 1 - j];
+    }
     if (state >= YYNDEF) return YYrERROR;
     int d = yydef[state];
     if (d >= 0) return d;
@@ -70,6 +156,10 @@ int yyaction(int state, int token) {
 // The state entered on the left side of mapped rule r from the uncovered state.
 int yygoto(int r, int state) {
     int m = yypgo[r];
+    if (int x = yymaps.go.empty() ? 0 : yymaps.go[static_cast<size_t>(r)]) {
+        int j = yyfind(x, yygo[m + 1], state);
+        return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];
+    }
     for (int j = 0; yygo[m + 1 + j] >= 0 && yygo[m + 1 + j] >= state; j++)
         if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];
     return ~yygo[m];
@@ -285,7 +375,7 @@ yytry: // the action of the state on top for the waiting token
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
     switch (yym) {
 $A
-$L#line 289 "$P"
+$L#line 379 "$P"
     }
     yys.resize(yys.size() - static_cast<size_t>(yylen));
     yyv.resize(yyv.size() - static_cast<size_t>(yylen));
