@@ -6,6 +6,7 @@
 #include "driver/diagnostics.h"
 #include "driver/settings.h"
 #include "output/builtin_prototypes.h"
+#include "output/line_directives.h"
 #include "output/output.h"
 #include "reader/grammar.h"
 #include "reader/operations.h"
@@ -18,41 +19,58 @@
 namespace vorg {
 
 static FILE* prototype = nullptr;    // the prototype stream, open from the first stage on
+static int proto_line = 1;           // line of the prototype the next character is on
 static bool user_code_saved = false; // codetemp holds the Turbo Pascal user code
 
 // Opens the prototype: the named file, or, when the default file is missing, the built-in copy
 // of the language's prototype read from memory. A missing -P file ends the run as before.
+// The built-in copy has no file that line directives could name: its text counts as the
+// parser file's own.
 static FILE* open_prototype() {
+    set_prototype_origin(true);
     if (FILE* f = std::fopen(protoname, "r")) return f;
     if (!proto_given) {
         size_t size = 0;
         if (const char* text = builtin_prototype(language, &size); text && size > 0)
-            if (FILE* f = fmemopen(const_cast<char*>(text), size, "r")) return f;
+            if (FILE* f = fmemopen(const_cast<char*>(text), size, "r")) {
+                set_prototype_origin(false);
+                return f;
+            }
     }
     return openfile(protoname, "r");
 }
 
 // Copies the action text from where it stands into the parser file, up to the separator (a
 // newline followed by "%%") or the end. A newline is held back until the characters after it
-// show that it is not the separator's; a newline that ends the text is dropped.
-static void copy_action_text(FILE* actions) {
+// show that it is not the separator's; a newline that ends the text is dropped. The origins
+// recorded in the action text take effect at their offsets.
+static void copy_action_text(FILE* actions, long& offset) {
+    auto write = [&](int c, long at) {
+        action_text_at(at);
+        if (parserfile) std::fputc(c, parserfile);
+    };
+    long at = offset; // the offset of c
     int c = std::getc(actions);
     while (c != EOF) {
         if (c == '\n') {
             int next = std::getc(actions);
-            if (next == EOF) return;
+            if (next == EOF) break;
             if (next == '%') {
                 int after = std::getc(actions);
-                if (after == '%') return;
+                if (after == '%') {
+                    offset = at + 3;
+                    return;
+                }
                 if (after != EOF) std::ungetc(after, actions);
             }
-            if (parserfile) std::fputc('\n', parserfile);
+            write('\n', at++);
             c = next;
             continue;
         }
-        if (parserfile) std::fputc(c, parserfile);
+        write(c, at++);
         c = std::getc(actions);
     }
+    offset = at;
 }
 
 // Copies the action text from offset `from` up to offset `to` (a later case's start), as is.
@@ -75,6 +93,7 @@ constexpr size_t ACTION_GROUP_SIZE = 1000;
 
 struct Repeat {
     long start = -1; // prototype offset of the repeated text, -1 outside it
+    int line = 0;    // the prototype's line there
     int number = 0;  // the group being written, from 1
     int escapes = 0; // $A escapes met in this copy
 };
@@ -88,9 +107,10 @@ static int action_groups() {
 // $A inside "$[ ... $]": the code block (from the start of the text to the separator), then
 // the cases of the group.
 static void copy_group_actions(FILE* actions, Repeat& group) {
+    long offset = 0;
     if (++group.escapes == 1) {
         std::rewind(actions);
-        copy_action_text(actions);
+        copy_action_text(actions, offset);
         return;
     }
     size_t first = static_cast<size_t>(group.number - 1) * ACTION_GROUP_SIZE;
@@ -100,7 +120,8 @@ static void copy_group_actions(FILE* actions, Repeat& group) {
         copy_action_range(actions, action_starts[first], action_starts[end]);
     } else {
         std::fseek(actions, action_starts[first], SEEK_SET);
-        copy_action_text(actions);
+        offset = action_starts[first];
+        copy_action_text(actions, offset);
     }
 }
 
@@ -110,6 +131,7 @@ static void end_repeat(Repeat& r) {
         r.number++;
         r.escapes = 0;
         std::fseek(prototype, r.start, SEEK_SET);
+        proto_line = r.line;
     } else {
         r = Repeat();
     }
@@ -122,18 +144,32 @@ static void puts_to(FILE* destination, const char* text) {
     if (destination) std::fputs(text, destination);
 }
 
+// The text written into destination from now on is the prototype's, from the current line.
+static void prototype_text(FILE* destination) {
+    text_from(destination, FROM_PROTOTYPE, proto_line);
+}
+
+static int proto_getc() {
+    int c = std::getc(prototype);
+    if (c == '\n') proto_line++;
+    return c;
+}
+
 // Copies one stage of the prototype, from where the last stage stopped to the next "$@" or the
 // end of the prototype. "yy" and "YY" become the prefixes; "$" starts an escape. $H without a
 // header file discards the text up to the next $E (escapes still act), so optional header
-// text in a prototype never cuts a parser file short.
-static void copy_stage_text(int stage, FILE* actions) {
+// text in a prototype never cuts a parser file short. In C and C++ the generator writes the
+// line directives itself, so a $L line (a hand-kept directive) is dropped with or without -l.
+static void copy_stage_chars(int stage, FILE* actions) {
     FILE* destination = parserfile;
+    long offset = 0;     // position in the action text
     Repeat group, calls; // "$[ ... $]" and "$( ... $)"
+    prototype_text(destination);
     for (;;) {
-        int c = std::getc(prototype);
+        int c = proto_getc();
         if (c == EOF) return;
         if (c == 'y' || c == 'Y') {
-            int next = std::getc(prototype);
+            int next = proto_getc();
             if (next == c) {
                 puts_to(destination, c == 'y' ? prefix_lower : prefix_upper);
                 continue;
@@ -147,18 +183,19 @@ static void copy_stage_text(int stage, FILE* actions) {
             put(destination, c);
             continue;
         }
-        int e = std::getc(prototype);
-        switch (e) {
-        case EOF:
+        int e = proto_getc();
+        if (e == EOF) {
             put(destination, '$');
             return;
-        case '@':
-            return;
+        }
+        if (e == '@') return;
+        switch (e) {
         case 'A':
             if (stage == 1 && group.start >= 0)
                 copy_group_actions(actions, group);
             else if (stage == 1)
-                copy_action_text(actions);
+                copy_action_text(actions, offset);
+            prototype_text(parserfile);
             break;
         case '[':
         case '(':
@@ -166,6 +203,7 @@ static void copy_stage_text(int stage, FILE* actions) {
                 Repeat& r = e == '[' ? group : calls;
                 r = Repeat();
                 r.start = std::ftell(prototype);
+                r.line = proto_line;
                 r.number = 1;
             } else {
                 put(destination, '$');
@@ -189,16 +227,20 @@ static void copy_stage_text(int stage, FILE* actions) {
             break;
         }
         case 'E':
+            text_from(headerfile, FROM_OUTPUT, 0);
             destination = parserfile;
+            prototype_text(destination);
             break;
         case 'H':
             destination = headerfile;
+            prototype_text(destination);
             break;
         case 'L':
-            if (lflag) {
-                while ((c = std::getc(prototype)) != EOF && c != '\n') {
+            if (lflag || language != LANG_PASCAL) {
+                while ((c = proto_getc()) != EOF && c != '\n') {
                 }
                 if (c == EOF) return;
+                prototype_text(destination);
             }
             break;
         case 'P':
@@ -219,6 +261,12 @@ static void copy_stage_text(int stage, FILE* actions) {
             break;
         }
     }
+}
+
+static void copy_stage_text(int stage, FILE* actions) {
+    copy_stage_chars(stage, actions);
+    text_from(parserfile, FROM_OUTPUT, 0);
+    text_from(headerfile, FROM_OUTPUT, 0);
 }
 
 // The first output of the prototype, at the moment the name prefix is fixed: the Turbo Pascal
@@ -257,6 +305,7 @@ void copy_user_code() {
         user_code_saved = true;
     }
     write_line_marker(destination, false);
+    text_from(destination, FROM_GRAMMAR, lineno);
     for (; c != EOF; c = getch()) {
         put(destination, c);
         if (c == '\n' && language == LANG_PASCAL) {
@@ -264,6 +313,7 @@ void copy_user_code() {
             write_line_marker(destination, false);
         }
     }
+    text_from(destination, FROM_OUTPUT, 0);
 }
 
 // The saved Turbo Pascal user code goes into the parser file between stages 1 and 2; the
@@ -285,6 +335,7 @@ void append_user_code() {
 void reset_parser_output() {
     if (prototype) std::fclose(prototype);
     prototype = nullptr;
+    proto_line = 1;
     user_code_saved = false;
 }
 
