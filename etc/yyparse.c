@@ -1,4 +1,3 @@
-$L#line 2 "$P"
 /* Table-driven LALR(1) parser (C). The generator copies this prototype into the parser
    file in three stages: this first stage comes before the user's declarations, the second
    after the parse tables (it holds the actions), the third ends the file. */
@@ -21,7 +20,6 @@ $H#ifndef YYPARSE_HEADER_INCLUDED
 int yyparse(void);
 extern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
-$L#line 25 "$P"
 /* ---- the parser proper: settings, state, stacks ---- */
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH 10000 /* most entries the stacks may grow to */
@@ -419,7 +417,6 @@ yytry: /* the action of the state on top for the waiting token */
     yydepth -= yylen;
     switch (yym) {
 $A
-$L#line 423 "$P"
     }
     yystate = yygoto(yym, yys[yydepth - 1]);
     goto yypush;

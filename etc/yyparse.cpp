@@ -1,4 +1,3 @@
-$L#line 2 "$P"
 // Table-driven LALR(1) parser (C++17). The generator copies this prototype into the parser
 // file in three stages: this first stage comes before the user's declarations, the second
 // after the parse tables (it holds the actions), the third ends the file. The header file
@@ -21,7 +20,6 @@ int yylex();                   // supplied by the user: the next token, 0 or les
 void yyerror(const char* message); // supplied by the user: reports a syntax error
 extern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
-$L#line 25 "$P"
 // ---- the parser proper: settings, state, stacks ----
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH 10000 // most entries the stacks may grow to
@@ -375,7 +373,6 @@ yytry: // the action of the state on top for the waiting token
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
     switch (yym) {
 $A
-$L#line 379 "$P"
     }
     yys.resize(yys.size() - static_cast<size_t>(yylen));
     yyv.resize(yyv.size() - static_cast<size_t>(yylen));

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The line directives of the prototypes ($L#line N "$P" in C and C++, $L{LINE N $P} in Turbo
-# Pascal) name the prototype's next line: prototype_lines.sh FILE...
+# The line markers of a prototype ($L{LINE N $P} in Turbo Pascal, $L#line N "$P" in C) name
+# the prototype's next line: prototype_lines.sh FILE...
 status=0
 for file in "$@"; do
     awk -v file="$file" '
