@@ -1,0 +1,52 @@
+#!/bin/bash
+# Configures and builds the project in consumer/ against the installed vorg (MODE package) or
+# with vorg's source tree as a subdirectory (MODE subdirectory), runs its C and C++
+# calculators, and checks the outputs the function reports and the dependencies of the
+# generated files. Usage: consumer.sh SOURCE_DIR WORK_DIR MODE
+SRC=$1
+WORK=$2
+MODE=$3
+rm -rf "$WORK"
+mkdir -p "$WORK"
+. "$SRC/tests/integration/common.sh"
+cd "$WORK"
+
+# The grammar and the prototype are copies, so the test can change them.
+cp "$SRC/examples/calc.y" calc.y
+cp "$SRC/etc/yyparse.cpp" proto.cxx
+args=(-DGRAMMAR="$WORK/calc.y" -DPROTOTYPE="$WORK/proto.cxx" -DCMAKE_BUILD_TYPE=Debug
+    -DCMAKE_C_FLAGS="-Wall -Wextra -Werror" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror")
+case $MODE in
+package) args+=(-DCMAKE_PREFIX_PATH="$PREFIX") ;;
+subdirectory) args+=(-DVORG_SOURCE_DIR="$SRC") ;;
+esac
+cmake -S "$SRC/tests/integration/consumer" -B build "${args[@]}" >configure.out
+cmake --build build -j 4 >build.out
+for program in calc calcxx; do
+    run ./build/$program "$SRC/examples/calc.in" $program.out
+    same "$SRC/examples/calc.expected" $program.out
+done
+
+B=$WORK/build
+cat >expected.txt <<END
+calc source: $B/calc.tab.c
+calc header: 
+calc outputs: $B/calc.tab.c
+calcxx source: $B/calcxx.tab.cpp
+calcxx header: $B/ytab.hpp
+calcxx outputs: $B/calcxx.tab.cpp;$B/ytab.hpp;$B/calcxx.output
+END
+same expected.txt build/variables.txt
+[ -s build/calcxx.output ] || fail "no listing"
+[ ! -e build/y.out ] || fail "the listing went to y.out"
+
+# Nothing to do when nothing changed; the prototype given by -P regenerates only the C++
+# parser, the grammar both.
+generated() { cmake --build build -j 4 | grep -c "Generating the .* parser" || true; }
+[ "$(generated)" = 0 ] || fail "an up-to-date build regenerates"
+sleep 1
+touch proto.cxx
+[ "$(generated)" = 1 ] || fail "changing the prototype does not regenerate just the C++ parser"
+touch calc.y
+[ "$(generated)" = 2 ] || fail "changing the grammar does not regenerate both parsers"
+echo ok
