@@ -119,7 +119,15 @@ function(vorg_add_parser name)
   endif()
   list(APPEND command "${grammar}")
 
+  set(directories "")
+  foreach(output IN LISTS outputs)
+    get_filename_component(directory "${output}" DIRECTORY)
+    list(APPEND directories "${directory}")
+  endforeach()
+  list(REMOVE_DUPLICATES directories)
+
   add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${directories}
     COMMAND ${command}
     MAIN_DEPENDENCY "${grammar}"
     DEPENDS ${depends} vorg::vorg

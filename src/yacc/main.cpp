@@ -18,10 +18,10 @@ namespace {
 const char* const usage_line = "Usage: vorg-yacc [-dltv] [-b file_prefix] [-p sym_prefix] grammar";
 
 struct YaccOptions {
-    bool header = false;      // -d
-    bool no_lines = false;    // -l
-    bool debug = false;       // -t
-    bool listing = false;     // -v
+    bool header = false;   // -d
+    bool no_lines = false; // -l
+    bool debug = false;    // -t
+    bool listing = false;  // -v
     const char* file_prefix = "y";
     const char* sym_prefix = nullptr;
     const char* grammar = nullptr;
@@ -44,19 +44,29 @@ YaccOptions read_options(int argc, char** argv) {
         }
         for (const char* p = argv[i] + 1; *p; p++) {
             const char letter = *p;
-            switch (letter) {
-            case 'd': o.header = true; continue;
-            case 'l': o.no_lines = true; continue;
-            case 't': o.debug = true; continue;
-            case 'v': o.listing = true; continue;
-            case 'b':
-            case 'p': break;
-            default: usage(std::string("unknown option -") + letter);
+            if (letter == 'b' || letter == 'p') {
+                // The value is the rest of this argument, or else the next argument.
+                const char* value = p[1] ? p + 1 : (i + 1 < argc ? argv[++i] : nullptr);
+                if (!value) usage(std::string("option -") + letter + " needs a value");
+                (letter == 'b' ? o.file_prefix : o.sym_prefix) = value;
+                break;
             }
-            const char* value = p[1] ? p + 1 : (i + 1 < argc ? argv[++i] : nullptr);
-            if (!value) usage(std::string("option -") + letter + " needs a value");
-            (letter == 'b' ? o.file_prefix : o.sym_prefix) = value;
-            break;
+            switch (letter) {
+            case 'd':
+                o.header = true;
+                break;
+            case 'l':
+                o.no_lines = true;
+                break;
+            case 't':
+                o.debug = true;
+                break;
+            case 'v':
+                o.listing = true;
+                break;
+            default:
+                usage(std::string("unknown option -") + letter);
+            }
         }
     }
     if (i == argc) usage("no grammar file");
@@ -71,8 +81,10 @@ std::string vorg_path(const char* argv0) {
     std::string self;
     char buffer[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n > 0) self.assign(buffer, static_cast<size_t>(n));
-    else if (std::strchr(argv0, '/')) self = argv0;
+    if (n > 0)
+        self.assign(buffer, static_cast<size_t>(n));
+    else if (std::strchr(argv0, '/'))
+        self = argv0;
     size_t slash = self.rfind('/');
     if (slash != std::string::npos) {
         std::string beside = self.substr(0, slash + 1) + "vorg";
@@ -102,8 +114,10 @@ int main(int argc, char** argv) {
 
     const std::string vorg = vorg_path(argv[0]);
     char* const* vector = const_cast<char* const*>(args.data());
-    if (vorg.find('/') != std::string::npos) execv(vorg.c_str(), vector);
-    else execvp(vorg.c_str(), vector);
+    if (vorg.find('/') != std::string::npos)
+        execv(vorg.c_str(), vector);
+    else
+        execvp(vorg.c_str(), vector);
     std::fprintf(stderr, "vorg-yacc: cannot run %s: %s\n", vorg.c_str(), std::strerror(errno));
     return 1;
 }

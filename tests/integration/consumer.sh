@@ -35,18 +35,21 @@ calc outputs: $B/calc.tab.c
 calcxx source: $B/calcxx.tab.cpp
 calcxx header: $B/ytab.hpp
 calcxx outputs: $B/calcxx.tab.cpp;$B/ytab.hpp;$B/calcxx.output
+calcpas outputs: $B/pascal/calc.pas;$B/calc.hp
 END
 same expected.txt build/variables.txt
-[ -s build/calcxx.output ] || fail "no listing"
+for f in calcxx.output pascal/calc.pas calc.hp; do
+    [ -s build/$f ] || fail "not generated: $f"
+done
 [ ! -e build/y.out ] || fail "the listing went to y.out"
 
 # Nothing to do when nothing changed; the prototype given by -P regenerates only the C++
-# parser, the grammar both.
+# parser, the grammar all three.
 generated() { cmake --build build -j 4 | grep -c "Generating the .* parser" || true; }
 [ "$(generated)" = 0 ] || fail "an up-to-date build regenerates"
 sleep 1
 touch proto.cxx
 [ "$(generated)" = 1 ] || fail "changing the prototype does not regenerate just the C++ parser"
 touch calc.y
-[ "$(generated)" = 2 ] || fail "changing the grammar does not regenerate both parsers"
+[ "$(generated)" = 3 ] || fail "changing the grammar does not regenerate every parser"
 echo ok
