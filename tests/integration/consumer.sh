@@ -44,7 +44,7 @@ done
 [ ! -e build/y.out ] || fail "the listing went to y.out"
 
 # Nothing to do when nothing changed; the prototype given by -P regenerates only the C++
-# parser, the grammar all three.
+# parser, the grammar (and the installed vorg) all three.
 generated() { cmake --build build -j 4 | grep -c "Generating the .* parser" || true; }
 [ "$(generated)" = 0 ] || fail "an up-to-date build regenerates"
 sleep 1
@@ -52,4 +52,9 @@ touch proto.cxx
 [ "$(generated)" = 1 ] || fail "changing the prototype does not regenerate just the C++ parser"
 touch calc.y
 [ "$(generated)" = 3 ] || fail "changing the grammar does not regenerate every parser"
+if [ "$MODE" = package ]; then
+    sleep 1
+    touch "$PREFIX/bin/vorg"
+    [ "$(generated)" = 3 ] || fail "a newer vorg does not regenerate every parser"
+fi
 echo ok
