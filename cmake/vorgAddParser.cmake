@@ -15,7 +15,7 @@
 # HEADER, C++ and Turbo Pascal always (<Name>.tab.hpp, <Name>.tab.hp by default). -v in
 # OPTIONS writes the listing to <Name>.output. The command reruns when the grammar, the -P
 # prototype or vorg changes. File names and the language are set by the arguments above, so
-# OPTIONS may not hold -o, -D, -d, -b or -L.
+# OPTIONS may not hold -o, -D, -d, -b, -L or -h.
 
 function(vorg_add_parser name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "GRAMMAR;LANGUAGE;OUTPUT;HEADER" "OPTIONS")
@@ -61,49 +61,50 @@ function(vorg_add_parser name)
     get_filename_component(header "${header}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
 
-  # Reads OPTIONS as vorg does (grouped letters, a value in the next argument), to find the
-  # files they name: the -P prototype becomes a dependency, the listing an output.
+  # Reads OPTIONS as vorg does (grouped letters; each letter that takes a value takes the next
+  # argument), to find the files they name: the -P prototype becomes a dependency, the listing
+  # an output.
   set(options "")
   set(depends "${grammar}")
   set(listing "")
-  set(want_value "")
+  set(wanted "") # the letters still waiting for their values, in order
   foreach(option IN LISTS arg_OPTIONS)
-    if(want_value STREQUAL "P")
-      get_filename_component(option "${option}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-      set(proto "${option}")
-      # The C parser's prototype keeps one character of its extension, as vorg reads it.
-      if(arg_LANGUAGE STREQUAL "C")
-        string(REGEX REPLACE "^((.*/)?[^/]*\\.[^/.]?)[^/]*$" "\\1" proto "${proto}")
+    if(wanted)
+      list(POP_FRONT wanted letter)
+      if(letter STREQUAL "P")
+        get_filename_component(option "${option}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        set(proto "${option}")
+        # The C parser's prototype keeps one character of its extension, as vorg reads it.
+        if(arg_LANGUAGE STREQUAL "C")
+          string(REGEX REPLACE "^((.*/)?[^/]*\\.[^/.]?)[^/]*$" "\\1" proto "${proto}")
+        endif()
+        list(APPEND depends "${proto}")
+      elseif(letter STREQUAL "V")
+        get_filename_component(option "${option}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+        set(listing "${option}")
       endif()
-      list(APPEND depends "${proto}")
-    elseif(want_value STREQUAL "V")
-      get_filename_component(option "${option}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
-      set(listing "${option}")
-    elseif(want_value STREQUAL "" AND option MATCHES "^-(.+)$")
+    elseif(option MATCHES "^-([2lmqtvpPVz]+)$")
       set(letters "${CMAKE_MATCH_1}")
       string(LENGTH "${letters}" count)
       math(EXPR last "${count} - 1")
       foreach(i RANGE ${last})
         string(SUBSTRING "${letters}" ${i} 1 letter)
-        if(letter MATCHES "^[oDdbL]$")
-          message(FATAL_ERROR "vorg_add_parser(${name}): -${letter} in OPTIONS; the files "
-                              "and the language are set by OUTPUT, HEADER and LANGUAGE")
-        elseif(letter STREQUAL "v")
+        if(letter STREQUAL "v")
           set(listing "${CMAKE_CURRENT_BINARY_DIR}/${name}.output")
         elseif(letter MATCHES "^[pPVz]$")
-          set(want_value "${letter}")
+          list(APPEND wanted "${letter}")
         endif()
       endforeach()
-      list(APPEND options "${option}")
-      continue()
-    elseif(want_value STREQUAL "")
-      message(FATAL_ERROR "vorg_add_parser(${name}): '${option}' in OPTIONS is not an option")
+    elseif(option MATCHES "^-[2lmqtvpPVzoDdbh]*(L[CP]?[2lmqtvpPVzoDdbh]*)*$")
+      message(FATAL_ERROR "vorg_add_parser(${name}): '${option}' in OPTIONS: -o, -D, -d, -b, "
+                          "-L and -h are not for OPTIONS (use OUTPUT, HEADER and LANGUAGE)")
+    else()
+      message(FATAL_ERROR "vorg_add_parser(${name}): '${option}' in OPTIONS is not a vorg option")
     endif()
     list(APPEND options "${option}")
-    set(want_value "")
   endforeach()
-  if(NOT want_value STREQUAL "")
-    message(FATAL_ERROR "vorg_add_parser(${name}): -${want_value} in OPTIONS needs a value")
+  if(wanted)
+    message(FATAL_ERROR "vorg_add_parser(${name}): a value is missing in OPTIONS ${arg_OPTIONS}")
   endif()
 
   set(outputs "${source}")

@@ -57,4 +57,22 @@ if [ "$MODE" = package ]; then
     touch "$PREFIX/bin/vorg"
     [ "$(generated)" = 3 ] || fail "a newer vorg does not regenerate every parser"
 fi
+
+# OPTIONS that would change the files or the language, or that are no options: configuring fails
+# and says why.
+if [ "$MODE" = package ]; then
+    while IFS='|' read -r options message; do
+        status=0
+        cmake -S "$SRC/tests/integration/consumer" -B bad "${args[@]}" \
+            "-DBAD_OPTIONS=$options" >bad.out 2>&1 || status=$?
+        [ $status != 0 ] && grep -q -- "$message" bad.out || fail "OPTIONS $options: $(cat bad.out)"
+        rm -rf bad
+    done <<'END'
+-o;x.c|bad): '-o' in OPTIONS: -o, -D,
+-tvd|bad): '-tvd' in OPTIONS: -o, -D,
+-LC|bad): '-LC' in OPTIONS: -o, -D,
+x.c|bad): 'x.c' in OPTIONS is not a
+-P|bad): a value is missing in OPTIONS
+END
+fi
 echo ok
