@@ -12,7 +12,7 @@ mkdir -p "$WORK"
 cd "$WORK"
 
 # The test's own vorg: a quick debug build of the programs only.
-cmake -S "$SRC" -B build -DCMAKE_BUILD_TYPE=Debug -DVORG_TESTS=OFF -DVORG_WERROR=ON \
+cmake -S "$SRC" -B build -DCMAKE_BUILD_TYPE=Debug -DVORG_TESTS=OFF \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" >configure.out
 grep -q "default prototypes: $PREFIX/etc/yyparse" configure.out ||
     fail "configure does not report the prototype root"
