@@ -132,6 +132,20 @@ static char* malloc_copy(const char* text) {
     return p;
 }
 
+// The root of the default prototype paths when ROOTDIR is not set.
+#ifndef VORG_PROTOTYPE_ROOT
+#define VORG_PROTOTYPE_ROOT ""
+#endif
+
+static char* malloc_join(const char* head, const char* tail) {
+    size_t n = std::strlen(head);
+    char* p = static_cast<char*>(std::malloc(n + std::strlen(tail) + 1));
+    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+    std::memcpy(p, head, n);
+    std::strcpy(p + n, tail);
+    return p;
+}
+
 char* rootpath(const char* path) {
     static const char* root = nullptr;
     if (!root) root = std::getenv("ROOTDIR");
@@ -439,8 +453,14 @@ void setup(int argc, char** argv) {
     const char* grammar = argv[i];
 
     // The prototype: the descriptor's path under ROOTDIR, or -P; C keeps one character of
-    // the extension of the last path component (".cpp" becomes ".c").
-    if (!protoname) protoname = rootpath(descriptor().prototype_path);
+    // the extension of the last path component (".cpp" becomes ".c"). Without ROOTDIR the
+    // path is taken under the root fixed when vorg was configured (the install prefix, or
+    // nothing for /usr), so an installed vorg reads the prototypes installed with it.
+    if (!protoname) {
+        const char* path = descriptor().prototype_path;
+        protoname = std::getenv("ROOTDIR") ? rootpath(path)
+                                           : malloc_join(VORG_PROTOTYPE_ROOT, path);
+    }
     if (language == LANG_C) cut_extension(protoname);
 
     if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
