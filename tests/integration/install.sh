@@ -47,9 +47,11 @@ for lang in c "cpp -LC" "pas -LP"; do
     "$PREFIX/bin/vorg" $opt -l g.y
     same installed.txt ytab.$ext
     if [ $ext != pas ]; then
+        # The built-in copy's lines count as the parser file's own: no directive names the
+        # missing file.
         "$PREFIX/bin/vorg" $opt g.y
-        grep -q "^#line [0-9]* \"$PREFIX/etc/yyparse.$ext\"" ytab.$ext ||
-            fail "$ext: the built-in prototype is not named by the installed path"
+        ! grep -q "^#line [0-9]* \"$PREFIX/etc/yyparse.$ext\"" ytab.$ext ||
+            fail "$ext: line directives name the missing prototype"
     fi
     mv saved "$PREFIX/etc/yyparse.$ext"
 done
@@ -67,6 +69,11 @@ DESTDIR=$WORK/dest cmake --install build >install-usr.out
 for f in usr/bin/vorg etc/yyparse.c etc/yyparse.cpp etc/yyparse.pas usr/share/man/man1/vorg.1; do
     [ -f "dest/$f" ] || fail "not installed under DESTDIR: $f"
 done
+# The file is missing here, so the built-in copy serves; where strace is at hand it shows the
+# path vorg tried first.
 "$WORK/dest/usr/bin/vorg" g.y
-grep -q '^#line [0-9]* "/etc/yyparse.c"' ytab.c || fail "/usr: the prototype is not /etc/yyparse.c"
+if command -v strace >/dev/null; then
+    strace -f -e trace=open,openat -o trace.out "$WORK/dest/usr/bin/vorg" g.y
+    grep -q '"/etc/yyparse.c"' trace.out || fail "/usr: the prototype is not /etc/yyparse.c"
+fi
 echo ok
