@@ -1,8 +1,9 @@
 /* The speed-of-light baseline for the generated parsers: reads the packed tables back from
    the text of a C parser file that vorg wrote, expands them once into a plain state x token
    action matrix and a variable x state goto matrix, and parses with the same shift/reduce
-   loop as the parsers (state and value stacks, a token read only when none is waiting), one
-   array access per action and one per goto. Linked with driver.c, which times yyparse.
+   loop as the parsers (state and value stacks, a token read only when none is waiting, the
+   states from NPACT on reducing without a lookup), one array access per action and one per
+   goto. Linked with driver.c, which times yyparse.
 
    The tables are decoded as the parsers decode them: shift keys through pact/act (descending
    keys, each action mirrored before the central index), defaults through def and the
@@ -201,10 +202,11 @@ void baseline_prepare(const char* parser_file) {
     }
 
     wide = nstate > 32767 || rlen.n > 32767;
-    amatrix = allocate((wide ? sizeof(int) : sizeof(short)) * (size_t)(nstate * ncol));
+    /* States from NPACT on reduce without a lookup, as in the parsers: no action rows. */
+    amatrix = allocate((wide ? sizeof(int) : sizeof(short)) * (size_t)(npact * ncol));
     gmatrix = allocate((wide ? sizeof(int) : sizeof(short)) * (size_t)(nstate * nvar));
     for (s = 0; s < nstate; s++) {
-        for (c = 0; c < ncol; c++) {
+        for (c = 0; c < ncol && s < npact; c++) {
             long a = packed_action(s, values[c]);
             if (wide)
                 ((int*)amatrix)[s * ncol + c] = (int)a;
@@ -223,7 +225,8 @@ void baseline_prepare(const char* parser_file) {
     free(values);
     fprintf(stderr, "bench baseline: %ld states, %ld token columns, %ld goto columns, %ld KiB\n",
             nstate, ncol, nvar,
-            (long)((wide ? sizeof(int) : sizeof(short)) * (size_t)(nstate * (ncol + nvar))) / 1024);
+            (long)((wide ? sizeof(int) : sizeof(short)) * (size_t)(npact * ncol + nstate * nvar)) /
+                1024);
 }
 
 int yylex(void);
@@ -245,7 +248,7 @@ int yylval; /* the scanner's value of the last token, as in the parsers */
                 if (token < 0) token = 0;                                                          \
                 column = token <= maxkey ? columns[token] : (int)other;                            \
             }                                                                                      \
-            a = am[states[top] * ncol + column];                                                   \
+            a = states[top] >= npact ? states[top] - (int)delta : am[states[top] * ncol + column]; \
             if (a < 0) { /* shift */                                                               \
                 if (++top >= MAXDEPTH) break;                                                      \
                 states[top] = ~a;                                                                  \
