@@ -6,13 +6,12 @@
 //   bench_suite [--quick] [--vorg PATH] [--proto DIR] [--work DIR] [--csv FILE]
 //               [--markdown] [--reps N] [--tokens N] [--only SUBSTRING] [--cflags FLAGS]
 //
-// Every vorg run is a child process measured through wait4 (wall time, user + system time,
-// peak resident memory). The phase times come from -m: vorg prints a line at the start of
-// each phase, in whole seconds; the preloaded clock library (clock_shim.c) records the exact
+// Every vorg run is a child process measured through wait4 by bench_runner (wall time, user +
+// system time, peak resident memory). The phase times come from -m: vorg prints a line at the start
+// of each phase, in whole seconds; the preloaded clock library (clock_shim.c) records the exact
 // moment of each of those clock reads, so the suite reports the same phases in milliseconds.
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +23,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,11 +73,12 @@ struct RunResult {
 };
 
 // Runs argv in directory cwd with standard output into out_file (standard error into
-// err_file), the given environment additions, and measures it.
+// err_file) and the given environment additions, and measures it through bench_runner.
 RunResult run(const std::vector<std::string>& argv, const fs::path& cwd, const fs::path& out_file,
               const fs::path& err_file, const std::vector<std::string>& env = {}) {
     RunResult r;
-    auto start = std::chrono::steady_clock::now();
+    fs::path result = out_file.string() + ".run";
+    fs::remove(result);
     pid_t pid = fork();
     if (pid < 0) die("cannot fork");
     if (pid == 0) {
@@ -90,21 +89,20 @@ RunResult run(const std::vector<std::string>& argv, const fs::path& cwd, const f
         dup2(o, 1);
         dup2(e, 2);
         for (const std::string& kv : env) putenv(const_cast<char*>(kv.c_str()));
-        std::vector<char*> args;
+        std::vector<char*> args{const_cast<char*>(BENCH_RUNNER), const_cast<char*>(result.c_str())};
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
-        execvp(args[0], args.data());
+        execv(args[0], args.data());
         _exit(127);
     }
     int status = 0;
-    struct rusage use {};
-    while (wait4(pid, &status, 0, &use) < 0)
-        if (errno != EINTR) die("wait4 failed");
-    r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.cpu = use.ru_utime.tv_sec + use.ru_utime.tv_usec / 1e6 + use.ru_stime.tv_sec +
-            use.ru_stime.tv_usec / 1e6;
-    r.maxrss = use.ru_maxrss;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) die("waitpid failed");
+    long long wall_ns = 0, cpu_us = 0;
+    std::ifstream in(result);
+    if (!(in >> r.status >> wall_ns >> cpu_us >> r.maxrss)) r.status = 127;
+    r.wall = wall_ns / 1e9;
+    r.cpu = cpu_us / 1e6;
     return r;
 }
 
@@ -391,12 +389,16 @@ struct Random {
 };
 
 // Random sentences of the start symbol, walked with a depth bound: at depth d a rule whose
-// shortest derivation is higher than what the bound leaves is never taken, and the deeper
-// the walk, the likelier it takes the rule that derives the fewest tokens.
+// shortest derivation is higher than what the bound leaves is never taken. A rule that
+// names its own left side (a list, an operator of a precedence level) is taken with a
+// chance that falls from 0.55 at the top to 0 at the bound, so lists near the top are long
+// and expressions deep down have few operators; among the other rules the walk takes the
+// one that derives the fewest tokens with a chance that grows with the depth.
 struct SentenceMaker {
     const GrammarRules& g;
     std::vector<int> height, length; // per variable: lowest derivation tree, fewest tokens
     std::vector<int> rule_height, rule_length;
+    std::vector<bool> recursive; // per rule: its right side names its left side
     int bound = 0;
     Random rng{20251225};
 
@@ -407,6 +409,10 @@ struct SentenceMaker {
         length.assign(nv, inf);
         rule_height.assign(nr, inf);
         rule_length.assign(nr, inf);
+        recursive.assign(nr, false);
+        for (size_t r = 0; r < nr; r++)
+            for (int s : g.rhs[r])
+                if (s < 0 && ~s == g.lhs[r]) recursive[r] = true;
         for (bool changed = true; changed;) {
             changed = false;
             for (size_t v = 0; v < nv; v++)
@@ -428,32 +434,37 @@ struct SentenceMaker {
         }
         int start = ~g.rhs[0][0];
         if (height[start] >= inf) die("the start symbol derives no sentence");
-        bound = height[start] + 12;
+        for (int h : height)
+            if (h < inf) bound = std::max(bound, h);
+        bound += 8;
     }
 
+    int pick(const std::vector<int>& rules) { return rules[rng.next() % rules.size()]; }
+
     bool walk(int v, int depth, std::vector<int>& out, size_t limit) {
-        const std::vector<int>& rules = g.by_var[v];
         int left = bound - depth;
-        std::vector<int> allowed;
-        for (int r : rules)
-            if (rule_height[r] <= left) allowed.push_back(r);
-        if (allowed.empty()) {
+        std::vector<int> rec, other;
+        for (int r : g.by_var[v])
+            if (rule_height[r] <= left) (recursive[r] ? rec : other).push_back(r);
+        if (rec.empty() && other.empty()) {
             int best = -1;
-            for (int r : rules)
+            for (int r : g.by_var[v])
                 if (best < 0 || rule_height[r] < rule_height[best]) best = r;
-            allowed.push_back(best);
+            other.push_back(best);
         }
+        double x = 1.0 - static_cast<double>(depth) / bound;
         int r;
-        double p_short = 0.35 + 0.65 * depth / bound;
-        if (rng.real() < p_short) {
+        if (!rec.empty() && (other.empty() || rng.real() < 0.55 * x * x)) {
+            r = pick(rec);
+        } else if (rng.real() < (1 - x) * (1 - x)) {
             int fewest = 1 << 30;
-            for (int a : allowed) fewest = std::min(fewest, rule_length[a]);
+            for (int a : other) fewest = std::min(fewest, rule_length[a]);
             std::vector<int> shortest;
-            for (int a : allowed)
+            for (int a : other)
                 if (rule_length[a] == fewest) shortest.push_back(a);
-            r = shortest[rng.next() % shortest.size()];
+            r = pick(shortest);
         } else {
-            r = allowed[rng.next() % allowed.size()];
+            r = pick(other);
         }
         for (int s : g.rhs[r]) {
             if (s >= 0)
@@ -604,6 +615,7 @@ void parser_runs(const Grammar& g, Row& row, const fs::path& info, const fs::pat
     std::string f = must({BENCH_BASELINE, "filter", (dir / "candidates").string(),
                           std::to_string(target), (dir / "tokens").string()},
                          dir, env);
+    write_file(dir / "filter.txt", f);
     long accepted = 0, rejected = 0;
     std::sscanf(f.c_str(), "accepted %ld rejected %ld", &accepted, &rejected);
     if (rejected > accepted / 10)
