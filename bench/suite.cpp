@@ -5,6 +5,7 @@
 //
 //   bench_suite [--quick] [--vorg PATH] [--proto DIR] [--work DIR] [--csv FILE]
 //               [--markdown] [--reps N] [--tokens N] [--only SUBSTRING] [--cflags FLAGS]
+//   bench_suite [--markdown] --print CSV      prints a table written before
 //
 // Every vorg run is a child process measured through wait4 by bench_runner (wall time, user +
 // system time, peak resident memory). The phase times come from -m: vorg prints a line at the start
@@ -593,6 +594,7 @@ void timed_runs(const Grammar& g, Row& row, const fs::path& dir) {
     for (auto& [name, v] : phases) row.phase_ms[name] = median(v);
 }
 
+// The tokens per second of the fastest parse in the driver's output.
 double tokens_per_second(const std::string& output, long& tokens) {
     std::istringstream in(output);
     std::string word;
@@ -600,14 +602,14 @@ double tokens_per_second(const std::string& output, long& tokens) {
     std::vector<double> ns;
     for (double t; in >> t;) ns.push_back(t);
     if (ns.empty()) die("no parse times in: " + output);
-    return tokens / (median(ns) / 1e9);
+    return tokens / (*std::min_element(ns.begin(), ns.end()) / 1e9);
 }
 
 // The parsers of a large grammar on random sentences: the baseline, the C and the C++ parser.
 void parser_runs(const Grammar& g, Row& row, const fs::path& info, const fs::path& dir) {
     fs::create_directories(dir / "cpp");
     long target = opt.tokens ? opt.tokens : opt.quick ? 300000 : 2000000;
-    int reps = opt.quick ? 3 : 5;
+    int rounds = opt.quick ? 3 : 5;
     GrammarRules rules = read_rules(info / "y.out", info / "ytab.h");
     SentenceMaker maker(rules);
     write_file(dir / "candidates", maker.make(target + target / 2));
@@ -638,13 +640,22 @@ void parser_runs(const Grammar& g, Row& row, const fs::path& info, const fs::pat
     compile(opt.cxx, {"-std=c++17", "-o", "parser_cpp", "cpp/ytab.cpp", "-x", "c++",
                       BENCH_SOURCE_DIR "/bench/driver.c"});
 
-    std::string tokens = (dir / "tokens").string(), n = std::to_string(reps);
-    row.base =
-        tokens_per_second(must({BENCH_BASELINE, "time", tokens, n}, dir, env), row.input_tokens);
-    row.c = tokens_per_second(must({(dir / "parser_c").string(), "time", tokens, n}, dir),
-                              row.input_tokens);
-    row.cpp = tokens_per_second(must({(dir / "parser_cpp").string(), "time", tokens, n}, dir),
-                                row.input_tokens);
+    // Rounds of the three programs in turn, so that a burst of load elsewhere on the machine
+    // falls on all three alike; each run parses the input three times and counts its fastest
+    // parse; the median over the rounds.
+    std::string tokens = (dir / "tokens").string();
+    std::vector<double> base, c, cpp;
+    for (int i = 0; i < rounds; i++) {
+        base.push_back(tokens_per_second(must({BENCH_BASELINE, "time", tokens, "3"}, dir, env),
+                                         row.input_tokens));
+        c.push_back(tokens_per_second(must({(dir / "parser_c").string(), "time", tokens, "3"}, dir),
+                                      row.input_tokens));
+        cpp.push_back(tokens_per_second(
+            must({(dir / "parser_cpp").string(), "time", tokens, "3"}, dir), row.input_tokens));
+    }
+    row.base = median(base);
+    row.c = median(c);
+    row.cpp = median(cpp);
 }
 
 // ---- the table ----
@@ -691,23 +702,19 @@ const Column columns[] = {
     {"C++/base", [](const Row& r) { return r.large ? fixed(r.cpp / r.base, 2) : ""; }},
 };
 
-void print_table(const std::vector<Row>& rows) {
-    size_t nc = sizeof columns / sizeof columns[0];
-    std::vector<std::vector<std::string>> cells;
+// The table as text (aligned columns) or, with --markdown, as a Markdown table; the first
+// line holds the heads.
+void print_cells(const std::vector<std::vector<std::string>>& cells) {
+    size_t nc = cells.empty() ? 0 : cells[0].size();
     std::vector<size_t> width(nc);
-    for (size_t c = 0; c < nc; c++) width[c] = std::strlen(columns[c].head);
-    for (const Row& r : rows) {
-        cells.emplace_back();
-        for (size_t c = 0; c < nc; c++) {
-            cells.back().push_back(columns[c].cell(r));
-            width[c] = std::max(width[c], cells.back().back().size());
-        }
-    }
+    for (const auto& row : cells)
+        for (size_t c = 0; c < nc && c < row.size(); c++)
+            width[c] = std::max(width[c], row[c].size());
     auto line = [&](auto cell) {
         std::string s = opt.markdown ? "|" : "";
         for (size_t c = 0; c < nc; c++) {
             std::string t = cell(c);
-            std::string pad(width[c] - t.size(), ' ');
+            std::string pad(width[c] - std::min(width[c], t.size()), ' ');
             s += (opt.markdown ? " "
                   : c          ? "  "
                                : "") +
@@ -716,24 +723,48 @@ void print_table(const std::vector<Row>& rows) {
         while (!s.empty() && s.back() == ' ') s.pop_back();
         std::printf("%s\n", s.c_str());
     };
-    line([&](size_t c) { return std::string(columns[c].head); });
-    if (opt.markdown)
-        line([&](size_t c) {
-            return c ? std::string(width[c] - 1, '-') + ":" : std::string(width[c], '-');
-        });
-    for (const auto& row : cells) line([&](size_t c) { return row[c]; });
+    for (size_t i = 0; i < cells.size(); i++) {
+        line([&](size_t c) { return c < cells[i].size() ? cells[i][c] : std::string(); });
+        if (i == 0 && opt.markdown)
+            line([&](size_t c) {
+                return c ? std::string(width[c] - 1, '-') + ":" : std::string(width[c], '-');
+            });
+    }
 }
 
-void write_csv(const std::vector<Row>& rows, const std::string& path) {
-    std::string s;
-    size_t nc = sizeof columns / sizeof columns[0];
-    for (size_t c = 0; c < nc; c++) s += (c ? "," : "") + std::string(columns[c].head);
-    s += "\n";
+std::vector<std::vector<std::string>> table_cells(const std::vector<Row>& rows) {
+    std::vector<std::vector<std::string>> cells(1);
+    for (const Column& c : columns) cells[0].push_back(c.head);
     for (const Row& r : rows) {
-        for (size_t c = 0; c < nc; c++) s += (c ? "," : "") + columns[c].cell(r);
+        cells.emplace_back();
+        for (const Column& c : columns) cells.back().push_back(c.cell(r));
+    }
+    return cells;
+}
+
+void write_csv(const std::vector<std::vector<std::string>>& cells, const std::string& path) {
+    std::string s;
+    for (const auto& row : cells) {
+        for (size_t c = 0; c < row.size(); c++) s += (c ? "," : "") + row[c];
         s += "\n";
     }
     write_file(path, s);
+}
+
+// A table written before, printed again (e.g. as Markdown for the README).
+void print_csv(const std::string& path) {
+    std::vector<std::vector<std::string>> cells;
+    std::istringstream in(read_file(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        cells.emplace_back();
+        std::istringstream fields(line);
+        std::string f;
+        while (std::getline(fields, f, ',')) cells.back().push_back(f);
+        if (!line.empty() && line.back() == ',') cells.back().push_back("");
+    }
+    if (cells.empty()) die("no table in " + path);
+    print_cells(cells);
 }
 
 void usage() {
@@ -741,13 +772,15 @@ void usage() {
         stderr,
         "usage: bench_suite [--quick] [--vorg PATH] [--proto DIR] [--work DIR] [--csv FILE]\n"
         "                   [--markdown] [--reps N] [--tokens N] [--only SUBSTRING] [--cflags "
-        "FLAGS]\n");
+        "FLAGS]\n"
+        "       bench_suite [--markdown] --print CSV\n");
     std::exit(2);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    std::string print_path;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -772,10 +805,16 @@ int main(int argc, char** argv) {
             opt.cflags = value();
         else if (a == "--reps")
             opt.reps = std::atoi(value().c_str());
+        else if (a == "--print")
+            print_path = value();
         else if (a == "--tokens")
             opt.tokens = std::atol(value().c_str());
         else
             usage();
+    }
+    if (!print_path.empty()) {
+        print_csv(print_path);
+        return 0;
     }
     if (const char* cc = std::getenv("CC")) opt.cc = cc;
     if (const char* cxx = std::getenv("CXX")) opt.cxx = cxx;
@@ -828,8 +867,8 @@ int main(int argc, char** argv) {
         if (g.large) parser_runs(g, row, dir / "info", dir / "parse");
         rows.push_back(row);
     }
-    print_table(rows);
-    write_csv(rows, opt.csv);
+    print_cells(table_cells(rows));
+    write_csv(table_cells(rows), opt.csv);
     std::fprintf(stderr, "bench: written %s\n", opt.csv.c_str());
     return 0;
 }
