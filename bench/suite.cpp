@@ -149,12 +149,13 @@ std::string ntoken_grammar(int n) {
 // A synthetic language of `sections` sections (about 110 rules each). Each section is a
 // small language of its own: a header with an optional parameter list (lists with
 // separators, optional types and defaults), a block of statements (if/else chains, loops,
-// assignments, returns with optional values, calls after a mid-rule action), and an
-// expression grammar that is either a precedence ladder of 6 to 11 levels or, in every third
-// section, an ambiguous expression grammar resolved by %left/%right declarations, with
-// unary operators, postfix calls, indexing, member access, record literals with an optional
-// trailing comma. Sections reach into the next section's expressions, and the program is a
-// left-recursive list of sections, so any run of its sentences is one sentence.
+// declarations, returns with optional values, switches, labels, calls after a mid-rule
+// action), and an expression grammar that is either a precedence ladder of 3 to 6 levels or,
+// in every third section, an ambiguous expression grammar resolved by %left/%right
+// declarations, with unary operators, casts, postfix calls, indexing, member access, record
+// literals with an optional trailing comma. Sections reach into the next section's
+// expressions, and the program is a left-recursive list of sections, so any run of its
+// sentences is one sentence.
 std::string synthetic_grammar(int sections) {
     std::string decl = "%token IDENT NUMBER STRING OROR ANDAND EQ NE LE GE SHL SHR ARROW INC DEC "
                        "ASSIGNOP\n";
