@@ -5,10 +5,12 @@
    the sentence generator) tells type names from other identifiers. No actions: the
    benchmark's parsers measure the table lookup alone. Conflicts: the dangling else, and
    _Atomic followed by '(' (read as the type specifier, as the standard says). */
-%token IDENTIFIER TYPE_NAME I_CONSTANT F_CONSTANT C_CONSTANT STRING_LITERAL FUNC_NAME
-%token PTR_OP INC_OP DEC_OP LEFT_OP RIGHT_OP LE_OP GE_OP EQ_OP NE_OP AND_OP OR_OP
-%token MUL_ASSIGN DIV_ASSIGN MOD_ASSIGN ADD_ASSIGN SUB_ASSIGN LEFT_ASSIGN RIGHT_ASSIGN
-%token AND_ASSIGN XOR_ASSIGN OR_ASSIGN ELLIPSIS
+%token IDENTIFIER TYPE_NAME INTEGER_CONSTANT FLOATING_CONSTANT CHARACTER_CONSTANT
+%token STRING_LITERAL PREDEFINED_IDENTIFIER
+%token ARROW INCREMENT DECREMENT SHIFT_LEFT SHIFT_RIGHT LESS_EQUAL GREATER_EQUAL EQUAL
+%token NOT_EQUAL LOGICAL_AND LOGICAL_OR
+%token STAR_ASSIGN SLASH_ASSIGN PERCENT_ASSIGN PLUS_ASSIGN MINUS_ASSIGN SHIFT_LEFT_ASSIGN SHIFT_RIGHT_ASSIGN
+%token AMP_ASSIGN CARET_ASSIGN BAR_ASSIGN ELLIPSIS
 %token AUTO BREAK CASE CHAR CONST CONTINUE DEFAULT DO DOUBLE ELSE ENUM EXTERN FLOAT FOR
 %token GOTO IF INLINE INT LONG REGISTER RESTRICT RETURN SHORT SIGNED SIZEOF STATIC STRUCT
 %token SWITCH TYPEDEF UNION UNSIGNED VOID VOLATILE WHILE
@@ -21,22 +23,23 @@
 
 primary_expression
 	: IDENTIFIER
+	| PREDEFINED_IDENTIFIER /* __func__ */
 	| constant
-	| string
+	| string_literal
 	| '(' expression ')'
 	| generic_selection
 	;
 
 constant
-	: I_CONSTANT
-	| F_CONSTANT
-	| C_CONSTANT
+	: INTEGER_CONSTANT
+	| FLOATING_CONSTANT
+	| CHARACTER_CONSTANT
 	;
 
-string
+/* Adjacent string literals make one literal. */
+string_literal
 	: STRING_LITERAL
-	| FUNC_NAME
-	| string STRING_LITERAL
+	| string_literal STRING_LITERAL
 	;
 
 generic_selection
@@ -59,9 +62,9 @@ postfix_expression
 	| postfix_expression '(' ')'
 	| postfix_expression '(' argument_expression_list ')'
 	| postfix_expression '.' IDENTIFIER
-	| postfix_expression PTR_OP IDENTIFIER
-	| postfix_expression INC_OP
-	| postfix_expression DEC_OP
+	| postfix_expression ARROW IDENTIFIER
+	| postfix_expression INCREMENT
+	| postfix_expression DECREMENT
 	| '(' type_name ')' '{' initializer_list '}'
 	| '(' type_name ')' '{' initializer_list ',' '}'
 	;
@@ -73,8 +76,8 @@ argument_expression_list
 
 unary_expression
 	: postfix_expression
-	| INC_OP unary_expression
-	| DEC_OP unary_expression
+	| INCREMENT unary_expression
+	| DECREMENT unary_expression
 	| unary_operator cast_expression
 	| SIZEOF unary_expression
 	| SIZEOF '(' type_name ')'
@@ -110,22 +113,22 @@ additive_expression
 
 shift_expression
 	: additive_expression
-	| shift_expression LEFT_OP additive_expression
-	| shift_expression RIGHT_OP additive_expression
+	| shift_expression SHIFT_LEFT additive_expression
+	| shift_expression SHIFT_RIGHT additive_expression
 	;
 
 relational_expression
 	: shift_expression
 	| relational_expression '<' shift_expression
 	| relational_expression '>' shift_expression
-	| relational_expression LE_OP shift_expression
-	| relational_expression GE_OP shift_expression
+	| relational_expression LESS_EQUAL shift_expression
+	| relational_expression GREATER_EQUAL shift_expression
 	;
 
 equality_expression
 	: relational_expression
-	| equality_expression EQ_OP relational_expression
-	| equality_expression NE_OP relational_expression
+	| equality_expression EQUAL relational_expression
+	| equality_expression NOT_EQUAL relational_expression
 	;
 
 and_expression
@@ -145,12 +148,12 @@ inclusive_or_expression
 
 logical_and_expression
 	: inclusive_or_expression
-	| logical_and_expression AND_OP inclusive_or_expression
+	| logical_and_expression LOGICAL_AND inclusive_or_expression
 	;
 
 logical_or_expression
 	: logical_and_expression
-	| logical_or_expression OR_OP logical_and_expression
+	| logical_or_expression LOGICAL_OR logical_and_expression
 	;
 
 conditional_expression
@@ -165,16 +168,16 @@ assignment_expression
 
 assignment_operator
 	: '='
-	| MUL_ASSIGN
-	| DIV_ASSIGN
-	| MOD_ASSIGN
-	| ADD_ASSIGN
-	| SUB_ASSIGN
-	| LEFT_ASSIGN
-	| RIGHT_ASSIGN
-	| AND_ASSIGN
-	| XOR_ASSIGN
-	| OR_ASSIGN
+	| STAR_ASSIGN
+	| SLASH_ASSIGN
+	| PERCENT_ASSIGN
+	| PLUS_ASSIGN
+	| MINUS_ASSIGN
+	| SHIFT_LEFT_ASSIGN
+	| SHIFT_RIGHT_ASSIGN
+	| AMP_ASSIGN
+	| CARET_ASSIGN
+	| BAR_ASSIGN
 	;
 
 expression

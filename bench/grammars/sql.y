@@ -5,41 +5,48 @@
    tables, IN, EXISTS, ANY, ALL), value and search expressions (CASE, CAST, functions with
    DISTINCT, FILTER and OVER), INSERT (with ON CONFLICT and RETURNING), UPDATE and DELETE,
    and DDL (CREATE TABLE, INDEX, VIEW, SCHEMA and SEQUENCE, ALTER TABLE, DROP, TRUNCATE),
-   transactions and privileges. Expressions are resolved by precedence; a parenthesised
-   query is always a subquery (a query's own terms are not parenthesised). No actions.
+   transactions and privileges. Keywords are the tokens KW_<keyword>. Expressions are
+   resolved by precedence; a parenthesised query is always a subquery (a query's own terms
+   are not parenthesised). No actions.
    Conflicts: a cast to TIME or TIMESTAMP at the end of the query of CREATE VIEW or CREATE
    TABLE AS, followed by WITH: the WITH is read as the type's WITH TIME ZONE. */
-%token IDENT INTEGER_LIT DECIMAL_LIT STRING_LIT PARAM CONCAT_OP NE_OP LE_OP GE_OP TYPECAST
-%token ACTION ADD ALL ALTER ALWAYS ANY AS ASC AUTHORIZATION BEGIN_P BIGINT BLOB BOOLEAN_P BY
-%token CACHE CASCADE CASE CAST CHAR_P CHARACTER CHECK COLLATE COLUMN COMMIT CONCURRENTLY
-%token CONFLICT CONSTRAINT COUNT CREATE CROSS CUBE CURRENT_DATE CURRENT_TIMESTAMP CURRENT_P
-%token CYCLE DATE_P DECIMAL_P DEFAULT DELETE_P DESC DISTINCT DO DOUBLE_P DROP ELSE END_P
-%token ESCAPE EXCEPT EXISTS FALSE_P FETCH FILTER FIRST_P FLOAT_P FOLLOWING FOREIGN FROM FULL
-%token GENERATED GRANT GROUP_P GROUPING HAVING IDENTITY IF_P ILIKE IN_P INCREMENT INDEX INNER
-%token INSERT INT_P INTEGER INTERSECT INTERVAL INTO IS JOIN KEY LAST_P LEFT LIKE LIMIT
-%token MAXVALUE MINVALUE NATURAL NEXT NO NOT NOTHING NULL_P NULLS NUMERIC OF OFFSET ON ONLY
-%token OPTION OR ORDER OUTER OVER PARTITION PRECEDING PRECISION PRIMARY PRIVILEGES RANGE
-%token REAL RECURSIVE REFERENCES RELEASE RENAME REPLACE RESTART RESTRICT RETURNING REVOKE
-%token RIGHT ROLLBACK ROLLUP ROW ROWS SAVEPOINT SCHEMA SELECT SEQUENCE SET SETS SIMILAR
-%token SMALLINT SOME START STORED TABLE TEMP TEMPORARY TEXT_P THEN TIME TIMESTAMP TO
-%token TRANSACTION TRIGGER TRUE_P TRUNCATE TYPE_P UNBOUNDED UNION UNIQUE UNKNOWN UPDATE USAGE
-%token USING VALUES VARCHAR VARYING VIEW WHEN WHERE WINDOW WITH WITHOUT WORK ZONE AND
-%token BETWEEN PUBLIC LOCAL CASCADED CONTINUE_P FOR
+%token IDENTIFIER INTEGER_LITERAL DECIMAL_LITERAL STRING_LITERAL PARAMETER CONCAT NOT_EQUAL
+%token LESS_EQUAL GREATER_EQUAL DOUBLE_COLON
+%token KW_ACTION KW_ADD KW_ALL KW_ALTER KW_ALWAYS KW_ANY KW_AS KW_ASC KW_AUTHORIZATION KW_BEGIN
+%token KW_BIGINT KW_BLOB KW_BOOLEAN KW_BY KW_CACHE KW_CASCADE KW_CASE KW_CAST KW_CHAR
+%token KW_CHARACTER KW_CHECK KW_COLLATE KW_COLUMN KW_COMMIT KW_CONCURRENTLY KW_CONFLICT
+%token KW_CONSTRAINT KW_COUNT KW_CREATE KW_CROSS KW_CUBE KW_CURRENT_DATE KW_CURRENT_TIMESTAMP
+%token KW_CURRENT KW_CYCLE KW_DATE KW_DECIMAL KW_DEFAULT KW_DELETE KW_DESC KW_DISTINCT KW_DO
+%token KW_DOUBLE KW_DROP KW_ELSE KW_END KW_ESCAPE KW_EXCEPT KW_EXISTS KW_FALSE KW_FETCH
+%token KW_FILTER KW_FIRST KW_FLOAT KW_FOLLOWING KW_FOREIGN KW_FROM KW_FULL KW_GENERATED KW_GRANT
+%token KW_GROUP KW_GROUPING KW_HAVING KW_IDENTITY KW_IF KW_ILIKE KW_IN KW_INCREMENT KW_INDEX
+%token KW_INNER KW_INSERT KW_INT KW_INTEGER KW_INTERSECT KW_INTERVAL KW_INTO KW_IS KW_JOIN
+%token KW_KEY KW_LAST KW_LEFT KW_LIKE KW_LIMIT KW_MAXVALUE KW_MINVALUE KW_NATURAL KW_NEXT KW_NO
+%token KW_NOT KW_NOTHING KW_NULL KW_NULLS KW_NUMERIC KW_OF KW_OFFSET KW_ON KW_ONLY KW_OPTION
+%token KW_OR KW_ORDER KW_OUTER KW_OVER KW_PARTITION KW_PRECEDING KW_PRECISION KW_PRIMARY
+%token KW_PRIVILEGES KW_RANGE KW_REAL KW_RECURSIVE KW_REFERENCES KW_RELEASE KW_RENAME KW_REPLACE
+%token KW_RESTART KW_RESTRICT KW_RETURNING KW_REVOKE KW_RIGHT KW_ROLLBACK KW_ROLLUP KW_ROW
+%token KW_ROWS KW_SAVEPOINT KW_SCHEMA KW_SELECT KW_SEQUENCE KW_SET KW_SETS KW_SIMILAR
+%token KW_SMALLINT KW_SOME KW_START KW_STORED KW_TABLE KW_TEMP KW_TEMPORARY KW_TEXT KW_THEN
+%token KW_TIME KW_TIMESTAMP KW_TO KW_TRANSACTION KW_TRIGGER KW_TRUE KW_TRUNCATE KW_TYPE
+%token KW_UNBOUNDED KW_UNION KW_UNIQUE KW_UNKNOWN KW_UPDATE KW_USAGE KW_USING KW_VALUES
+%token KW_VARCHAR KW_VARYING KW_VIEW KW_WHEN KW_WHERE KW_WINDOW KW_WITH KW_WITHOUT KW_WORK
+%token KW_ZONE KW_AND KW_BETWEEN KW_PUBLIC KW_LOCAL KW_CASCADED KW_CONTINUE KW_FOR
 
-%left UNION EXCEPT
-%left INTERSECT
-%left OR
-%left AND
-%right NOT
-%left IS
-%left '=' '<' '>' LE_OP GE_OP NE_OP
-%left BETWEEN IN_P LIKE ILIKE SIMILAR ESCAPE
-%left CONCAT_OP
+%left KW_UNION KW_EXCEPT
+%left KW_INTERSECT
+%left KW_OR
+%left KW_AND
+%right KW_NOT
+%left KW_IS
+%left '=' '<' '>' LESS_EQUAL GREATER_EQUAL NOT_EQUAL
+%left KW_BETWEEN KW_IN KW_LIKE KW_ILIKE KW_SIMILAR KW_ESCAPE
+%left CONCAT
 %left '+' '-'
 %left '*' '/' '%'
 %left '^'
 %right UMINUS
-%left TYPECAST
+%left DOUBLE_COLON
 %left '[' '.'
 %start script
 %%
@@ -71,8 +78,8 @@ statement
 
 select_stmt
 	: query_expression opt_order_by opt_limit
-	| WITH cte_list query_expression opt_order_by opt_limit
-	| WITH RECURSIVE cte_list query_expression opt_order_by opt_limit
+	| KW_WITH cte_list query_expression opt_order_by opt_limit
+	| KW_WITH KW_RECURSIVE cte_list query_expression opt_order_by opt_limit
 	;
 
 cte_list
@@ -81,37 +88,37 @@ cte_list
 	;
 
 cte
-	: IDENT AS '(' select_stmt ')'
-	| IDENT '(' name_list ')' AS '(' select_stmt ')'
+	: IDENTIFIER KW_AS '(' select_stmt ')'
+	| IDENTIFIER '(' name_list ')' KW_AS '(' select_stmt ')'
 	;
 
 query_expression
 	: simple_select
 	| values_clause
-	| query_expression UNION opt_set_quantifier query_expression
-	| query_expression EXCEPT opt_set_quantifier query_expression
-	| query_expression INTERSECT opt_set_quantifier query_expression
+	| query_expression KW_UNION opt_set_quantifier query_expression
+	| query_expression KW_EXCEPT opt_set_quantifier query_expression
+	| query_expression KW_INTERSECT opt_set_quantifier query_expression
 	;
 
 opt_set_quantifier
 	: /* empty */
-	| ALL
-	| DISTINCT
+	| KW_ALL
+	| KW_DISTINCT
 	;
 
 simple_select
-	: SELECT opt_distinct select_list opt_from opt_where opt_group_by opt_having opt_window
+	: KW_SELECT opt_distinct select_list opt_from opt_where opt_group_by opt_having opt_window
 	;
 
 opt_distinct
 	: /* empty */
-	| ALL
-	| DISTINCT
-	| DISTINCT ON '(' expr_list ')'
+	| KW_ALL
+	| KW_DISTINCT
+	| KW_DISTINCT KW_ON '(' expr_list ')'
 	;
 
 values_clause
-	: VALUES row_list
+	: KW_VALUES row_list
 	;
 
 row_list
@@ -130,15 +137,15 @@ select_items
 	;
 
 select_item
-	: a_expr
-	| a_expr AS IDENT
-	| a_expr IDENT
-	| IDENT '.' '*'
+	: expr
+	| expr KW_AS IDENTIFIER
+	| expr IDENTIFIER
+	| IDENTIFIER '.' '*'
 	;
 
 opt_from
 	: /* empty */
-	| FROM from_list
+	| KW_FROM from_list
 	;
 
 from_list
@@ -153,51 +160,51 @@ table_ref
 
 table_primary
 	: qualified_name opt_alias
-	| ONLY qualified_name opt_alias
+	| KW_ONLY qualified_name opt_alias
 	| subquery opt_alias
 	| '(' joined_table ')' opt_alias
 	| function_call opt_alias
 	;
 
 joined_table
-	: table_ref CROSS JOIN table_primary
-	| table_ref join_type JOIN table_primary join_qual
-	| table_ref JOIN table_primary join_qual
-	| table_ref NATURAL join_type JOIN table_primary
-	| table_ref NATURAL JOIN table_primary
+	: table_ref KW_CROSS KW_JOIN table_primary
+	| table_ref join_type KW_JOIN table_primary join_qual
+	| table_ref KW_JOIN table_primary join_qual
+	| table_ref KW_NATURAL join_type KW_JOIN table_primary
+	| table_ref KW_NATURAL KW_JOIN table_primary
 	;
 
 join_type
-	: INNER
-	| LEFT
-	| LEFT OUTER
-	| RIGHT
-	| RIGHT OUTER
-	| FULL
-	| FULL OUTER
+	: KW_INNER
+	| KW_LEFT
+	| KW_LEFT KW_OUTER
+	| KW_RIGHT
+	| KW_RIGHT KW_OUTER
+	| KW_FULL
+	| KW_FULL KW_OUTER
 	;
 
 join_qual
-	: ON a_expr
-	| USING '(' name_list ')'
+	: KW_ON expr
+	| KW_USING '(' name_list ')'
 	;
 
 opt_alias
 	: /* empty */
-	| IDENT
-	| AS IDENT
-	| IDENT '(' name_list ')'
-	| AS IDENT '(' name_list ')'
+	| IDENTIFIER
+	| KW_AS IDENTIFIER
+	| IDENTIFIER '(' name_list ')'
+	| KW_AS IDENTIFIER '(' name_list ')'
 	;
 
 opt_where
 	: /* empty */
-	| WHERE a_expr
+	| KW_WHERE expr
 	;
 
 opt_group_by
 	: /* empty */
-	| GROUP_P BY group_list
+	| KW_GROUP KW_BY group_list
 	;
 
 group_list
@@ -206,60 +213,60 @@ group_list
 	;
 
 group_item
-	: a_expr
-	| ROLLUP '(' expr_list ')'
-	| CUBE '(' expr_list ')'
-	| GROUPING SETS '(' group_list ')'
+	: expr
+	| KW_ROLLUP '(' expr_list ')'
+	| KW_CUBE '(' expr_list ')'
+	| KW_GROUPING KW_SETS '(' group_list ')'
 	| '(' ')'
 	;
 
 opt_having
 	: /* empty */
-	| HAVING a_expr
+	| KW_HAVING expr
 	;
 
 opt_window
 	: /* empty */
-	| WINDOW window_definitions
+	| KW_WINDOW window_definitions
 	;
 
 window_definitions
-	: IDENT AS '(' window_spec ')'
-	| window_definitions ',' IDENT AS '(' window_spec ')'
+	: IDENTIFIER KW_AS '(' window_spec ')'
+	| window_definitions ',' IDENTIFIER KW_AS '(' window_spec ')'
 	;
 
 window_spec
 	: opt_partition opt_order_by opt_frame
-	| IDENT opt_partition opt_order_by opt_frame
+	| IDENTIFIER opt_partition opt_order_by opt_frame
 	;
 
 opt_partition
 	: /* empty */
-	| PARTITION BY expr_list
+	| KW_PARTITION KW_BY expr_list
 	;
 
 opt_frame
 	: /* empty */
-	| ROWS frame_extent
-	| RANGE frame_extent
+	| KW_ROWS frame_extent
+	| KW_RANGE frame_extent
 	;
 
 frame_extent
 	: frame_bound
-	| BETWEEN frame_bound AND frame_bound
+	| KW_BETWEEN frame_bound KW_AND frame_bound
 	;
 
 frame_bound
-	: UNBOUNDED PRECEDING
-	| UNBOUNDED FOLLOWING
-	| CURRENT_P ROW
-	| b_expr PRECEDING
-	| b_expr FOLLOWING
+	: KW_UNBOUNDED KW_PRECEDING
+	| KW_UNBOUNDED KW_FOLLOWING
+	| KW_CURRENT KW_ROW
+	| bound_expr KW_PRECEDING
+	| bound_expr KW_FOLLOWING
 	;
 
 opt_order_by
 	: /* empty */
-	| ORDER BY sort_list
+	| KW_ORDER KW_BY sort_list
 	;
 
 sort_list
@@ -268,46 +275,46 @@ sort_list
 	;
 
 sort_item
-	: a_expr opt_direction opt_nulls
+	: expr opt_direction opt_nulls
 	;
 
 opt_direction
 	: /* empty */
-	| ASC
-	| DESC
+	| KW_ASC
+	| KW_DESC
 	;
 
 opt_nulls
 	: /* empty */
-	| NULLS FIRST_P
-	| NULLS LAST_P
+	| KW_NULLS KW_FIRST
+	| KW_NULLS KW_LAST
 	;
 
 opt_limit
 	: /* empty */
-	| LIMIT a_expr
-	| LIMIT ALL
-	| LIMIT a_expr OFFSET a_expr
-	| OFFSET a_expr opt_rows
-	| OFFSET a_expr opt_rows FETCH first_or_next a_expr row_or_rows ONLY
-	| FETCH first_or_next a_expr row_or_rows ONLY
-	| FETCH first_or_next row_or_rows ONLY
+	| KW_LIMIT expr
+	| KW_LIMIT KW_ALL
+	| KW_LIMIT expr KW_OFFSET expr
+	| KW_OFFSET expr opt_rows
+	| KW_OFFSET expr opt_rows KW_FETCH first_or_next expr row_or_rows KW_ONLY
+	| KW_FETCH first_or_next expr row_or_rows KW_ONLY
+	| KW_FETCH first_or_next row_or_rows KW_ONLY
 	;
 
 opt_rows
 	: /* empty */
-	| ROW
-	| ROWS
+	| KW_ROW
+	| KW_ROWS
 	;
 
 first_or_next
-	: FIRST_P
-	| NEXT
+	: KW_FIRST
+	| KW_NEXT
 	;
 
 row_or_rows
-	: ROW
-	| ROWS
+	: KW_ROW
+	| KW_ROWS
 	;
 
 subquery
@@ -316,122 +323,122 @@ subquery
 
 /* ---- expressions ---- */
 
-a_expr
-	: c_expr
-	| a_expr TYPECAST type_name
-	| '+' a_expr %prec UMINUS
-	| '-' a_expr %prec UMINUS
-	| a_expr '+' a_expr
-	| a_expr '-' a_expr
-	| a_expr '*' a_expr
-	| a_expr '/' a_expr
-	| a_expr '%' a_expr
-	| a_expr '^' a_expr
-	| a_expr CONCAT_OP a_expr
-	| a_expr '<' a_expr
-	| a_expr '>' a_expr
-	| a_expr '=' a_expr
-	| a_expr LE_OP a_expr
-	| a_expr GE_OP a_expr
-	| a_expr NE_OP a_expr
-	| a_expr AND a_expr
-	| a_expr OR a_expr
-	| NOT a_expr
-	| a_expr LIKE a_expr
-	| a_expr LIKE a_expr ESCAPE a_expr
-	| a_expr NOT LIKE a_expr
-	| a_expr NOT LIKE a_expr ESCAPE a_expr
-	| a_expr ILIKE a_expr
-	| a_expr NOT ILIKE a_expr
-	| a_expr SIMILAR TO a_expr %prec SIMILAR
-	| a_expr NOT SIMILAR TO a_expr %prec SIMILAR
-	| a_expr IS NULL_P
-	| a_expr IS NOT NULL_P
-	| a_expr IS TRUE_P
-	| a_expr IS NOT TRUE_P
-	| a_expr IS FALSE_P
-	| a_expr IS NOT FALSE_P
-	| a_expr IS UNKNOWN
-	| a_expr IS NOT UNKNOWN
-	| a_expr IS DISTINCT FROM a_expr %prec IS
-	| a_expr IS NOT DISTINCT FROM a_expr %prec IS
-	| a_expr BETWEEN b_expr AND a_expr %prec BETWEEN
-	| a_expr NOT BETWEEN b_expr AND a_expr %prec BETWEEN
-	| a_expr IN_P subquery
-	| a_expr IN_P '(' expr_list ')'
-	| a_expr NOT IN_P subquery
-	| a_expr NOT IN_P '(' expr_list ')'
-	| a_expr comparison_op ANY subquery
-	| a_expr comparison_op SOME subquery
-	| a_expr comparison_op ALL subquery
-	| EXISTS subquery
+expr
+	: primary_expr
+	| expr DOUBLE_COLON type_name
+	| '+' expr %prec UMINUS
+	| '-' expr %prec UMINUS
+	| expr '+' expr
+	| expr '-' expr
+	| expr '*' expr
+	| expr '/' expr
+	| expr '%' expr
+	| expr '^' expr
+	| expr CONCAT expr
+	| expr '<' expr
+	| expr '>' expr
+	| expr '=' expr
+	| expr LESS_EQUAL expr
+	| expr GREATER_EQUAL expr
+	| expr NOT_EQUAL expr
+	| expr KW_AND expr
+	| expr KW_OR expr
+	| KW_NOT expr
+	| expr KW_LIKE expr
+	| expr KW_LIKE expr KW_ESCAPE expr
+	| expr KW_NOT KW_LIKE expr
+	| expr KW_NOT KW_LIKE expr KW_ESCAPE expr
+	| expr KW_ILIKE expr
+	| expr KW_NOT KW_ILIKE expr
+	| expr KW_SIMILAR KW_TO expr %prec KW_SIMILAR
+	| expr KW_NOT KW_SIMILAR KW_TO expr %prec KW_SIMILAR
+	| expr KW_IS KW_NULL
+	| expr KW_IS KW_NOT KW_NULL
+	| expr KW_IS KW_TRUE
+	| expr KW_IS KW_NOT KW_TRUE
+	| expr KW_IS KW_FALSE
+	| expr KW_IS KW_NOT KW_FALSE
+	| expr KW_IS KW_UNKNOWN
+	| expr KW_IS KW_NOT KW_UNKNOWN
+	| expr KW_IS KW_DISTINCT KW_FROM expr %prec KW_IS
+	| expr KW_IS KW_NOT KW_DISTINCT KW_FROM expr %prec KW_IS
+	| expr KW_BETWEEN bound_expr KW_AND expr %prec KW_BETWEEN
+	| expr KW_NOT KW_BETWEEN bound_expr KW_AND expr %prec KW_BETWEEN
+	| expr KW_IN subquery
+	| expr KW_IN '(' expr_list ')'
+	| expr KW_NOT KW_IN subquery
+	| expr KW_NOT KW_IN '(' expr_list ')'
+	| expr comparison_op KW_ANY subquery
+	| expr comparison_op KW_SOME subquery
+	| expr comparison_op KW_ALL subquery
+	| KW_EXISTS subquery
 	;
 
 comparison_op
 	: '<'
 	| '>'
 	| '='
-	| LE_OP
-	| GE_OP
-	| NE_OP
+	| LESS_EQUAL
+	| GREATER_EQUAL
+	| NOT_EQUAL
 	;
 
-/* The bounds of BETWEEN: no boolean operators, so its AND is unambiguous. */
-b_expr
-	: c_expr
-	| b_expr TYPECAST type_name
-	| '+' b_expr %prec UMINUS
-	| '-' b_expr %prec UMINUS
-	| b_expr '+' b_expr
-	| b_expr '-' b_expr
-	| b_expr '*' b_expr
-	| b_expr '/' b_expr
-	| b_expr '%' b_expr
-	| b_expr '^' b_expr
-	| b_expr CONCAT_OP b_expr
+/* The bounds of KW_BETWEEN: no boolean operators, so its KW_AND is unambiguous. */
+bound_expr
+	: primary_expr
+	| bound_expr DOUBLE_COLON type_name
+	| '+' bound_expr %prec UMINUS
+	| '-' bound_expr %prec UMINUS
+	| bound_expr '+' bound_expr
+	| bound_expr '-' bound_expr
+	| bound_expr '*' bound_expr
+	| bound_expr '/' bound_expr
+	| bound_expr '%' bound_expr
+	| bound_expr '^' bound_expr
+	| bound_expr CONCAT bound_expr
 	;
 
-c_expr
+primary_expr
 	: column_ref
 	| literal
-	| PARAM
-	| '(' a_expr ')'
+	| PARAMETER
+	| '(' expr ')'
 	| subquery
 	| case_expr
 	| function_call
-	| function_call OVER '(' window_spec ')'
-	| function_call OVER IDENT
-	| CAST '(' a_expr AS type_name ')'
-	| ROW '(' expr_list ')'
-	| ROW '(' ')'
-	| GROUPING '(' expr_list ')'
-	| CURRENT_DATE
-	| CURRENT_TIMESTAMP
-	| c_expr '[' a_expr ']'
+	| function_call KW_OVER '(' window_spec ')'
+	| function_call KW_OVER IDENTIFIER
+	| KW_CAST '(' expr KW_AS type_name ')'
+	| KW_ROW '(' expr_list ')'
+	| KW_ROW '(' ')'
+	| KW_GROUPING '(' expr_list ')'
+	| KW_CURRENT_DATE
+	| KW_CURRENT_TIMESTAMP
+	| primary_expr '[' expr ']'
 	;
 
 column_ref
-	: IDENT
-	| IDENT '.' IDENT
-	| IDENT '.' IDENT '.' IDENT
+	: IDENTIFIER
+	| IDENTIFIER '.' IDENTIFIER
+	| IDENTIFIER '.' IDENTIFIER '.' IDENTIFIER
 	;
 
 literal
-	: INTEGER_LIT
-	| DECIMAL_LIT
-	| STRING_LIT
-	| TRUE_P
-	| FALSE_P
-	| NULL_P
-	| DATE_P STRING_LIT
-	| TIME STRING_LIT
-	| TIMESTAMP STRING_LIT
-	| INTERVAL STRING_LIT
+	: INTEGER_LITERAL
+	| DECIMAL_LITERAL
+	| STRING_LITERAL
+	| KW_TRUE
+	| KW_FALSE
+	| KW_NULL
+	| KW_DATE STRING_LITERAL
+	| KW_TIME STRING_LITERAL
+	| KW_TIMESTAMP STRING_LITERAL
+	| KW_INTERVAL STRING_LITERAL
 	;
 
 case_expr
-	: CASE a_expr when_list opt_else END_P
-	| CASE when_list opt_else END_P
+	: KW_CASE expr when_list opt_else KW_END
+	| KW_CASE when_list opt_else KW_END
 	;
 
 when_list
@@ -440,42 +447,42 @@ when_list
 	;
 
 when_clause
-	: WHEN a_expr THEN a_expr
+	: KW_WHEN expr KW_THEN expr
 	;
 
 opt_else
 	: /* empty */
-	| ELSE a_expr
+	| KW_ELSE expr
 	;
 
 function_call
 	: function_name '(' ')'
 	| function_name '(' func_args opt_order_by ')' opt_filter
-	| function_name '(' DISTINCT func_args opt_order_by ')' opt_filter
-	| function_name '(' ALL func_args opt_order_by ')' opt_filter
-	| COUNT '(' '*' ')' opt_filter
-	| COUNT '(' func_args ')' opt_filter
-	| COUNT '(' DISTINCT func_args ')' opt_filter
+	| function_name '(' KW_DISTINCT func_args opt_order_by ')' opt_filter
+	| function_name '(' KW_ALL func_args opt_order_by ')' opt_filter
+	| KW_COUNT '(' '*' ')' opt_filter
+	| KW_COUNT '(' func_args ')' opt_filter
+	| KW_COUNT '(' KW_DISTINCT func_args ')' opt_filter
 	;
 
 function_name
-	: IDENT
-	| IDENT '.' IDENT
+	: IDENTIFIER
+	| IDENTIFIER '.' IDENTIFIER
 	;
 
 func_args
-	: a_expr
-	| func_args ',' a_expr
+	: expr
+	| func_args ',' expr
 	;
 
 opt_filter
 	: /* empty */
-	| FILTER '(' WHERE a_expr ')'
+	| KW_FILTER '(' KW_WHERE expr ')'
 	;
 
 expr_list
-	: a_expr
-	| expr_list ',' a_expr
+	: expr
+	| expr_list ',' expr
 	;
 
 /* ---- types ---- */
@@ -483,91 +490,91 @@ expr_list
 type_name
 	: simple_type
 	| simple_type '[' ']'
-	| simple_type '[' INTEGER_LIT ']'
+	| simple_type '[' INTEGER_LITERAL ']'
 	;
 
 simple_type
-	: INTEGER
-	| INT_P
-	| SMALLINT
-	| BIGINT
-	| REAL
-	| FLOAT_P
-	| FLOAT_P '(' INTEGER_LIT ')'
-	| DOUBLE_P PRECISION
-	| DECIMAL_P
-	| DECIMAL_P '(' INTEGER_LIT ')'
-	| DECIMAL_P '(' INTEGER_LIT ',' INTEGER_LIT ')'
-	| NUMERIC
-	| NUMERIC '(' INTEGER_LIT ')'
-	| NUMERIC '(' INTEGER_LIT ',' INTEGER_LIT ')'
-	| BOOLEAN_P
-	| CHAR_P
-	| CHAR_P '(' INTEGER_LIT ')'
-	| CHARACTER
-	| CHARACTER '(' INTEGER_LIT ')'
-	| CHARACTER VARYING '(' INTEGER_LIT ')'
-	| VARCHAR '(' INTEGER_LIT ')'
-	| TEXT_P
-	| BLOB
-	| DATE_P
-	| TIME opt_time_zone
-	| TIME '(' INTEGER_LIT ')' opt_time_zone
-	| TIMESTAMP opt_time_zone
-	| TIMESTAMP '(' INTEGER_LIT ')' opt_time_zone
-	| INTERVAL
+	: KW_INTEGER
+	| KW_INT
+	| KW_SMALLINT
+	| KW_BIGINT
+	| KW_REAL
+	| KW_FLOAT
+	| KW_FLOAT '(' INTEGER_LITERAL ')'
+	| KW_DOUBLE KW_PRECISION
+	| KW_DECIMAL
+	| KW_DECIMAL '(' INTEGER_LITERAL ')'
+	| KW_DECIMAL '(' INTEGER_LITERAL ',' INTEGER_LITERAL ')'
+	| KW_NUMERIC
+	| KW_NUMERIC '(' INTEGER_LITERAL ')'
+	| KW_NUMERIC '(' INTEGER_LITERAL ',' INTEGER_LITERAL ')'
+	| KW_BOOLEAN
+	| KW_CHAR
+	| KW_CHAR '(' INTEGER_LITERAL ')'
+	| KW_CHARACTER
+	| KW_CHARACTER '(' INTEGER_LITERAL ')'
+	| KW_CHARACTER KW_VARYING '(' INTEGER_LITERAL ')'
+	| KW_VARCHAR '(' INTEGER_LITERAL ')'
+	| KW_TEXT
+	| KW_BLOB
+	| KW_DATE
+	| KW_TIME opt_time_zone
+	| KW_TIME '(' INTEGER_LITERAL ')' opt_time_zone
+	| KW_TIMESTAMP opt_time_zone
+	| KW_TIMESTAMP '(' INTEGER_LITERAL ')' opt_time_zone
+	| KW_INTERVAL
 	| qualified_name
 	;
 
 opt_time_zone
 	: /* empty */
-	| WITH TIME ZONE
-	| WITHOUT TIME ZONE
+	| KW_WITH KW_TIME KW_ZONE
+	| KW_WITHOUT KW_TIME KW_ZONE
 	;
 
 /* ---- data changes ---- */
 
 insert_stmt
-	: INSERT INTO qualified_name opt_alias_as insert_source opt_on_conflict opt_returning
-	| INSERT INTO qualified_name opt_alias_as '(' name_list ')' insert_source opt_on_conflict
+	: KW_INSERT KW_INTO qualified_name opt_alias_as insert_source opt_on_conflict opt_returning
+	| KW_INSERT KW_INTO qualified_name opt_alias_as '(' name_list ')' insert_source opt_on_conflict
 	  opt_returning
 	;
 
 opt_alias_as
 	: /* empty */
-	| AS IDENT
+	| KW_AS IDENTIFIER
 	;
 
 insert_source
 	: select_stmt
-	| DEFAULT VALUES
+	| KW_DEFAULT KW_VALUES
 	;
 
 opt_on_conflict
 	: /* empty */
-	| ON CONFLICT opt_conflict_target DO NOTHING
-	| ON CONFLICT opt_conflict_target DO UPDATE SET set_list opt_where
+	| KW_ON KW_CONFLICT opt_conflict_target KW_DO KW_NOTHING
+	| KW_ON KW_CONFLICT opt_conflict_target KW_DO KW_UPDATE KW_SET set_list opt_where
 	;
 
 opt_conflict_target
 	: /* empty */
 	| '(' name_list ')' opt_where
-	| ON CONSTRAINT IDENT
+	| KW_ON KW_CONSTRAINT IDENTIFIER
 	;
 
 opt_returning
 	: /* empty */
-	| RETURNING select_list
+	| KW_RETURNING select_list
 	;
 
 update_stmt
-	: UPDATE opt_only qualified_name opt_alias SET set_list opt_from opt_where_current
+	: KW_UPDATE opt_only qualified_name opt_alias KW_SET set_list opt_from opt_where_current
 	  opt_returning
 	;
 
 opt_only
 	: /* empty */
-	| ONLY
+	| KW_ONLY
 	;
 
 set_list
@@ -576,32 +583,32 @@ set_list
 	;
 
 set_item
-	: IDENT '=' a_expr
-	| IDENT '=' DEFAULT
-	| IDENT '.' IDENT '=' a_expr
+	: IDENTIFIER '=' expr
+	| IDENTIFIER '=' KW_DEFAULT
+	| IDENTIFIER '.' IDENTIFIER '=' expr
 	| '(' name_list ')' '=' '(' expr_list ')'
 	| '(' name_list ')' '=' subquery
 	;
 
 opt_where_current
 	: opt_where
-	| WHERE CURRENT_P OF IDENT
+	| KW_WHERE KW_CURRENT KW_OF IDENTIFIER
 	;
 
 delete_stmt
-	: DELETE_P FROM opt_only qualified_name opt_alias opt_using opt_where_current opt_returning
+	: KW_DELETE KW_FROM opt_only qualified_name opt_alias opt_using opt_where_current opt_returning
 	;
 
 opt_using
 	: /* empty */
-	| USING from_list
+	| KW_USING from_list
 	;
 
 /* ---- definitions ---- */
 
 create_table_stmt
-	: CREATE opt_temp TABLE opt_if_not_exists qualified_name '(' opt_table_elements ')'
-	| CREATE opt_temp TABLE opt_if_not_exists qualified_name opt_column_names AS select_stmt
+	: KW_CREATE opt_temp KW_TABLE opt_if_not_exists qualified_name '(' opt_table_elements ')'
+	| KW_CREATE opt_temp KW_TABLE opt_if_not_exists qualified_name opt_column_names KW_AS select_stmt
 	  opt_with_data
 	;
 
@@ -612,26 +619,26 @@ opt_column_names
 
 opt_with_data
 	: /* empty */
-	| WITH IDENT
-	| WITH NO IDENT
+	| KW_WITH IDENTIFIER
+	| KW_WITH KW_NO IDENTIFIER
 	;
 
 opt_temp
 	: /* empty */
-	| TEMP
-	| TEMPORARY
-	| LOCAL TEMP
-	| LOCAL TEMPORARY
+	| KW_TEMP
+	| KW_TEMPORARY
+	| KW_LOCAL KW_TEMP
+	| KW_LOCAL KW_TEMPORARY
 	;
 
 opt_if_not_exists
 	: /* empty */
-	| IF_P NOT EXISTS
+	| KW_IF KW_NOT KW_EXISTS
 	;
 
 opt_if_exists
 	: /* empty */
-	| IF_P EXISTS
+	| KW_IF KW_EXISTS
 	;
 
 opt_table_elements
@@ -647,12 +654,12 @@ table_elements
 table_element
 	: column_def
 	| table_constraint
-	| LIKE qualified_name
+	| KW_LIKE qualified_name
 	;
 
 column_def
-	: IDENT type_name column_constraints
-	| IDENT type_name COLLATE IDENT column_constraints
+	: IDENTIFIER type_name column_constraints
+	| IDENTIFIER type_name KW_COLLATE IDENTIFIER column_constraints
 	;
 
 column_constraints
@@ -661,33 +668,33 @@ column_constraints
 	;
 
 column_constraint
-	: CONSTRAINT IDENT column_constraint_element
+	: KW_CONSTRAINT IDENTIFIER column_constraint_element
 	| column_constraint_element
 	;
 
 column_constraint_element
-	: NOT NULL_P
-	| NULL_P
-	| DEFAULT b_expr
-	| PRIMARY KEY
-	| UNIQUE
-	| CHECK '(' a_expr ')'
-	| REFERENCES qualified_name opt_column_names key_actions
-	| GENERATED ALWAYS AS '(' a_expr ')' STORED
-	| GENERATED ALWAYS AS IDENTITY
-	| GENERATED BY DEFAULT AS IDENTITY
+	: KW_NOT KW_NULL
+	| KW_NULL
+	| KW_DEFAULT bound_expr
+	| KW_PRIMARY KW_KEY
+	| KW_UNIQUE
+	| KW_CHECK '(' expr ')'
+	| KW_REFERENCES qualified_name opt_column_names key_actions
+	| KW_GENERATED KW_ALWAYS KW_AS '(' expr ')' KW_STORED
+	| KW_GENERATED KW_ALWAYS KW_AS KW_IDENTITY
+	| KW_GENERATED KW_BY KW_DEFAULT KW_AS KW_IDENTITY
 	;
 
 table_constraint
-	: CONSTRAINT IDENT table_constraint_element
+	: KW_CONSTRAINT IDENTIFIER table_constraint_element
 	| table_constraint_element
 	;
 
 table_constraint_element
-	: PRIMARY KEY '(' name_list ')'
-	| UNIQUE '(' name_list ')'
-	| CHECK '(' a_expr ')'
-	| FOREIGN KEY '(' name_list ')' REFERENCES qualified_name opt_column_names key_actions
+	: KW_PRIMARY KW_KEY '(' name_list ')'
+	| KW_UNIQUE '(' name_list ')'
+	| KW_CHECK '(' expr ')'
+	| KW_FOREIGN KW_KEY '(' name_list ')' KW_REFERENCES qualified_name opt_column_names key_actions
 	;
 
 key_actions
@@ -699,44 +706,44 @@ key_actions
 	;
 
 key_delete
-	: ON DELETE_P key_action
+	: KW_ON KW_DELETE key_action
 	;
 
 key_update
-	: ON UPDATE key_action
+	: KW_ON KW_UPDATE key_action
 	;
 
 key_action
-	: NO ACTION
-	| RESTRICT
-	| CASCADE
-	| SET NULL_P
-	| SET DEFAULT
+	: KW_NO KW_ACTION
+	| KW_RESTRICT
+	| KW_CASCADE
+	| KW_SET KW_NULL
+	| KW_SET KW_DEFAULT
 	;
 
 create_index_stmt
-	: CREATE opt_unique INDEX opt_concurrently opt_if_not_exists opt_index_name ON
+	: KW_CREATE opt_unique KW_INDEX opt_concurrently opt_if_not_exists opt_index_name KW_ON
 	  qualified_name opt_using_method '(' index_elements ')' opt_where
 	;
 
 opt_unique
 	: /* empty */
-	| UNIQUE
+	| KW_UNIQUE
 	;
 
 opt_concurrently
 	: /* empty */
-	| CONCURRENTLY
+	| KW_CONCURRENTLY
 	;
 
 opt_index_name
 	: /* empty */
-	| IDENT
+	| IDENTIFIER
 	;
 
 opt_using_method
 	: /* empty */
-	| USING IDENT
+	| KW_USING IDENTIFIER
 	;
 
 index_elements
@@ -745,31 +752,31 @@ index_elements
 	;
 
 index_element
-	: IDENT opt_direction opt_nulls
-	| '(' a_expr ')' opt_direction opt_nulls
+	: IDENTIFIER opt_direction opt_nulls
+	| '(' expr ')' opt_direction opt_nulls
 	;
 
 create_view_stmt
-	: CREATE opt_temp VIEW qualified_name opt_column_names AS select_stmt opt_check_option
-	| CREATE OR REPLACE opt_temp VIEW qualified_name opt_column_names AS select_stmt
+	: KW_CREATE opt_temp KW_VIEW qualified_name opt_column_names KW_AS select_stmt opt_check_option
+	| KW_CREATE KW_OR KW_REPLACE opt_temp KW_VIEW qualified_name opt_column_names KW_AS select_stmt
 	  opt_check_option
 	;
 
 opt_check_option
 	: /* empty */
-	| WITH CHECK OPTION
-	| WITH CASCADED CHECK OPTION
-	| WITH LOCAL CHECK OPTION
+	| KW_WITH KW_CHECK KW_OPTION
+	| KW_WITH KW_CASCADED KW_CHECK KW_OPTION
+	| KW_WITH KW_LOCAL KW_CHECK KW_OPTION
 	;
 
 create_schema_stmt
-	: CREATE SCHEMA opt_if_not_exists IDENT
-	| CREATE SCHEMA opt_if_not_exists IDENT AUTHORIZATION IDENT
-	| CREATE SCHEMA opt_if_not_exists AUTHORIZATION IDENT
+	: KW_CREATE KW_SCHEMA opt_if_not_exists IDENTIFIER
+	| KW_CREATE KW_SCHEMA opt_if_not_exists IDENTIFIER KW_AUTHORIZATION IDENTIFIER
+	| KW_CREATE KW_SCHEMA opt_if_not_exists KW_AUTHORIZATION IDENTIFIER
 	;
 
 create_sequence_stmt
-	: CREATE opt_temp SEQUENCE opt_if_not_exists qualified_name sequence_options
+	: KW_CREATE opt_temp KW_SEQUENCE opt_if_not_exists qualified_name sequence_options
 	;
 
 sequence_options
@@ -778,39 +785,39 @@ sequence_options
 	;
 
 sequence_option
-	: INCREMENT opt_by signed_integer
-	| START opt_with signed_integer
-	| MINVALUE signed_integer
-	| MAXVALUE signed_integer
-	| NO MINVALUE
-	| NO MAXVALUE
-	| CACHE INTEGER_LIT
-	| CYCLE
-	| NO CYCLE
-	| AS simple_type
+	: KW_INCREMENT opt_by signed_integer
+	| KW_START opt_with signed_integer
+	| KW_MINVALUE signed_integer
+	| KW_MAXVALUE signed_integer
+	| KW_NO KW_MINVALUE
+	| KW_NO KW_MAXVALUE
+	| KW_CACHE INTEGER_LITERAL
+	| KW_CYCLE
+	| KW_NO KW_CYCLE
+	| KW_AS simple_type
 	;
 
 opt_by
 	: /* empty */
-	| BY
+	| KW_BY
 	;
 
 opt_with
 	: /* empty */
-	| WITH
+	| KW_WITH
 	;
 
 signed_integer
-	: INTEGER_LIT
-	| '-' INTEGER_LIT
-	| '+' INTEGER_LIT
+	: INTEGER_LITERAL
+	| '-' INTEGER_LITERAL
+	| '+' INTEGER_LITERAL
 	;
 
 alter_table_stmt
-	: ALTER TABLE opt_if_exists opt_only qualified_name alter_commands
-	| ALTER TABLE opt_if_exists opt_only qualified_name RENAME TO IDENT
-	| ALTER TABLE opt_if_exists opt_only qualified_name RENAME opt_column IDENT TO IDENT
-	| ALTER TABLE opt_if_exists opt_only qualified_name RENAME CONSTRAINT IDENT TO IDENT
+	: KW_ALTER KW_TABLE opt_if_exists opt_only qualified_name alter_commands
+	| KW_ALTER KW_TABLE opt_if_exists opt_only qualified_name KW_RENAME KW_TO IDENTIFIER
+	| KW_ALTER KW_TABLE opt_if_exists opt_only qualified_name KW_RENAME opt_column IDENTIFIER KW_TO IDENTIFIER
+	| KW_ALTER KW_TABLE opt_if_exists opt_only qualified_name KW_RENAME KW_CONSTRAINT IDENTIFIER KW_TO IDENTIFIER
 	;
 
 alter_commands
@@ -819,92 +826,92 @@ alter_commands
 	;
 
 alter_command
-	: ADD column_def
-	| ADD COLUMN opt_if_not_exists column_def
-	| ADD table_constraint
-	| DROP opt_column opt_if_exists IDENT opt_drop_behavior
-	| DROP CONSTRAINT opt_if_exists IDENT opt_drop_behavior
-	| ALTER opt_column IDENT SET DEFAULT a_expr
-	| ALTER opt_column IDENT DROP DEFAULT
-	| ALTER opt_column IDENT SET NOT NULL_P
-	| ALTER opt_column IDENT DROP NOT NULL_P
-	| ALTER opt_column IDENT TYPE_P type_name
-	| ALTER opt_column IDENT TYPE_P type_name USING a_expr
+	: KW_ADD column_def
+	| KW_ADD KW_COLUMN opt_if_not_exists column_def
+	| KW_ADD table_constraint
+	| KW_DROP opt_column opt_if_exists IDENTIFIER opt_drop_behavior
+	| KW_DROP KW_CONSTRAINT opt_if_exists IDENTIFIER opt_drop_behavior
+	| KW_ALTER opt_column IDENTIFIER KW_SET KW_DEFAULT expr
+	| KW_ALTER opt_column IDENTIFIER KW_DROP KW_DEFAULT
+	| KW_ALTER opt_column IDENTIFIER KW_SET KW_NOT KW_NULL
+	| KW_ALTER opt_column IDENTIFIER KW_DROP KW_NOT KW_NULL
+	| KW_ALTER opt_column IDENTIFIER KW_TYPE type_name
+	| KW_ALTER opt_column IDENTIFIER KW_TYPE type_name KW_USING expr
 	;
 
 opt_column
 	: /* empty */
-	| COLUMN
+	| KW_COLUMN
 	;
 
 opt_drop_behavior
 	: /* empty */
-	| CASCADE
-	| RESTRICT
+	| KW_CASCADE
+	| KW_RESTRICT
 	;
 
 drop_stmt
-	: DROP drop_kind opt_if_exists qualified_name_list opt_drop_behavior
-	| DROP INDEX CONCURRENTLY opt_if_exists qualified_name_list opt_drop_behavior
+	: KW_DROP drop_kind opt_if_exists qualified_name_list opt_drop_behavior
+	| KW_DROP KW_INDEX KW_CONCURRENTLY opt_if_exists qualified_name_list opt_drop_behavior
 	;
 
 drop_kind
-	: TABLE
-	| VIEW
-	| INDEX
-	| SEQUENCE
-	| SCHEMA
+	: KW_TABLE
+	| KW_VIEW
+	| KW_INDEX
+	| KW_SEQUENCE
+	| KW_SCHEMA
 	;
 
 truncate_stmt
-	: TRUNCATE opt_table opt_only qualified_name_list opt_restart opt_drop_behavior
+	: KW_TRUNCATE opt_table opt_only qualified_name_list opt_restart opt_drop_behavior
 	;
 
 opt_table
 	: /* empty */
-	| TABLE
+	| KW_TABLE
 	;
 
 opt_restart
 	: /* empty */
-	| RESTART IDENTITY
-	| CONTINUE_P IDENTITY
+	| KW_RESTART KW_IDENTITY
+	| KW_CONTINUE KW_IDENTITY
 	;
 
 transaction_stmt
-	: BEGIN_P opt_transaction
-	| START TRANSACTION
-	| COMMIT opt_transaction
-	| ROLLBACK opt_transaction
-	| ROLLBACK opt_transaction TO opt_savepoint IDENT
-	| SAVEPOINT IDENT
-	| RELEASE opt_savepoint IDENT
+	: KW_BEGIN opt_transaction
+	| KW_START KW_TRANSACTION
+	| KW_COMMIT opt_transaction
+	| KW_ROLLBACK opt_transaction
+	| KW_ROLLBACK opt_transaction KW_TO opt_savepoint IDENTIFIER
+	| KW_SAVEPOINT IDENTIFIER
+	| KW_RELEASE opt_savepoint IDENTIFIER
 	;
 
 opt_transaction
 	: /* empty */
-	| WORK
-	| TRANSACTION
+	| KW_WORK
+	| KW_TRANSACTION
 	;
 
 opt_savepoint
 	: /* empty */
-	| SAVEPOINT
+	| KW_SAVEPOINT
 	;
 
 grant_stmt
-	: GRANT privileges ON opt_table qualified_name_list TO grantee_list opt_grant_option
+	: KW_GRANT privileges KW_ON opt_table qualified_name_list KW_TO grantee_list opt_grant_option
 	;
 
 revoke_stmt
-	: REVOKE privileges ON opt_table qualified_name_list FROM grantee_list opt_drop_behavior
-	| REVOKE GRANT OPTION FOR privileges ON opt_table qualified_name_list FROM grantee_list
+	: KW_REVOKE privileges KW_ON opt_table qualified_name_list KW_FROM grantee_list opt_drop_behavior
+	| KW_REVOKE KW_GRANT KW_OPTION KW_FOR privileges KW_ON opt_table qualified_name_list KW_FROM grantee_list
 	  opt_drop_behavior
 	;
 
 privileges
-	: ALL
-	| ALL PRIVILEGES
+	: KW_ALL
+	| KW_ALL KW_PRIVILEGES
 	| privilege_list
 	;
 
@@ -914,14 +921,14 @@ privilege_list
 	;
 
 privilege
-	: SELECT opt_column_names
-	| INSERT opt_column_names
-	| UPDATE opt_column_names
-	| DELETE_P
-	| TRUNCATE
-	| REFERENCES opt_column_names
-	| TRIGGER
-	| USAGE
+	: KW_SELECT opt_column_names
+	| KW_INSERT opt_column_names
+	| KW_UPDATE opt_column_names
+	| KW_DELETE
+	| KW_TRUNCATE
+	| KW_REFERENCES opt_column_names
+	| KW_TRIGGER
+	| KW_USAGE
 	;
 
 grantee_list
@@ -930,20 +937,20 @@ grantee_list
 	;
 
 grantee
-	: IDENT
-	| PUBLIC
+	: IDENTIFIER
+	| KW_PUBLIC
 	;
 
 opt_grant_option
 	: /* empty */
-	| WITH GRANT OPTION
+	| KW_WITH KW_GRANT KW_OPTION
 	;
 
 /* ---- names ---- */
 
 qualified_name
-	: IDENT
-	| IDENT '.' IDENT
+	: IDENTIFIER
+	| IDENTIFIER '.' IDENTIFIER
 	;
 
 qualified_name_list
@@ -952,6 +959,6 @@ qualified_name_list
 	;
 
 name_list
-	: IDENT
-	| name_list ',' IDENT
+	: IDENTIFIER
+	| name_list ',' IDENTIFIER
 	;
