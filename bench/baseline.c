@@ -1,6 +1,6 @@
 /* The speed-of-light baseline for the generated parsers: reads the packed tables back from
    the text of a C parser file that vorg wrote, expands them once into a plain state x token
-   action matrix and a variable x state goto matrix, and parses with the same shift/reduce
+   action matrix and a state x variable goto matrix, and parses with the same shift/reduce
    loop as the parsers (state and value stacks, a token read only when none is waiting, the
    states from NPACT on reducing without a lookup), one array access per action and one per
    goto. Linked with driver.c, which times yyparse.
@@ -29,7 +29,7 @@ static int* columns;      /* the column of each token value up to maxkey */
 static long maxkey = 256; /* the largest key value; larger token values take the last column */
 static long other;        /* the column of the tokens that are no key */
 static int wide;          /* whether the matrices need 32-bit cells */
-static void* amatrix;     /* action of state s on token column c at s * ncol + c */
+static void* amatrix;     /* action of state s < NPACT on token column c at s * ncol + c */
 static void* gmatrix;     /* goto of state s on variable column v at s * nvar + v */
 
 /* Per mapped rule: the right side's length and the goto column of its left side. */
