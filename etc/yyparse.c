@@ -50,13 +50,15 @@ YYSTYPE yyval;    /* the value of the phrase being reduced */
    cannot be allocated, keep the scan; both find the same action. */
 #define YYSCAN 8 /* runs of at most this many keys are scanned */
 typedef unsigned long long yyword;
-#if defined(__GNUC__)
+#if defined(__GNUC__) && defined(__POPCNT__)
 #define yypopcount(w) __builtin_popcountll(w)
 #else
+/* The bits set in w, counted in parallel (no call, where the processor has no popcount). */
 static int yypopcount(yyword w) {
-    int n = 0;
-    for (; w; w &= w - 1) n++;
-    return n;
+    w -= (w >> 1) & 0x5555555555555555ULL;
+    w = (w & 0x3333333333333333ULL) + ((w >> 2) & 0x3333333333333333ULL);
+    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return (int)((w * 0x0101010101010101ULL) >> 56);
 }
 #endif
 static int yyindexed;          /* the maps have been built, or could not be */
@@ -128,7 +130,7 @@ static void yymapall(void) {
 
 /* The place of key k in the run whose map is yymap[x - 1 ...] and whose first (largest)
    key is top; -1 when k is not a key of the run. */
-static int yyfind(int x, int top, int k) {
+static inline int yyfind(int x, int top, int k) {
     const yyword *map;
     yyword bits;
     if (k > top) return -1;
@@ -159,6 +161,16 @@ static int yyaction(int state, int token) {
     return yyex[j + 1];
 }
 
+/* Whether the state reduces without looking at the token: no shifts and a default that is
+   a plain reduction (accepting, an error and the two-token lookahead need the token). */
+static int yynolook(int state) {
+    int d;
+    if (state >= YYNPACT) return 1;
+    if (yyact[yypact[state]] >= 0 || state >= YYNDEF) return 0;
+    d = yydef[state];
+    return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
+}
+
 /* The state entered on the left side of mapped rule r from the uncovered state. */
 static int yygoto(int r, int state) {
     int m = yypgo[r], j;
@@ -171,15 +183,6 @@ static int yygoto(int r, int state) {
     return ~yygo[m];
 }
 
-/* Whether the state reduces without looking at the token: no shifts and a default that is
-   a plain reduction (accepting, an error and the two-token lookahead need the token). */
-static int yynolook(int state) {
-    int d;
-    if (state >= YYNPACT) return 1;
-    if (yyact[yypact[state]] >= 0 || state >= YYNDEF) return 0;
-    d = yydef[state];
-    return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
-}
 
 #if YYDEBUG
 /* The name of a token value for the trace: $end, a character, or a declared name. */

@@ -58,13 +58,16 @@ namespace {
 constexpr int YYSCAN = 8; // runs of at most this many keys are scanned
 using yyword = unsigned long long;
 
+// The bits set in w: the processor's popcount where the compiler may use it, else counted in
+// parallel (no call).
 int yypopcount(yyword w) {
-#if defined(__GNUC__)
+#if defined(__GNUC__) && defined(__POPCNT__)
     return __builtin_popcountll(w);
 #else
-    int n = 0;
-    for (; w; w &= w - 1) n++;
-    return n;
+    w -= (w >> 1) & 0x5555555555555555ULL;
+    w = (w & 0x3333333333333333ULL) + ((w >> 2) & 0x3333333333333333ULL);
+    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((w * 0x0101010101010101ULL) >> 56);
 #endif
 }
 
