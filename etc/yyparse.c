@@ -43,101 +43,111 @@ YYSTYPE yyval;    /* the value of the phrase being reduced */
 
 /* ---- finding keys in the packed tables ----
    A state's shift keys (token values, descending in yyact) and a variable's goto keys
-   (states, descending in yygo) are runs that a lookup scans. Long runs of large grammars
-   get a map, built once per process on the first call of yyparse: a bit for each key, 64
-   to a word, and beside each word the number of keys in the words above it, so that a
-   key's place in its run is a popcount away. Short runs, and every run when the maps
+   (states, descending in yygo) are runs that a lookup scans up to the key. Long runs are
+   searched by halving instead. Their lengths are found once per process, on the first call
+   of yyparse: a byte per state and per rule holds the length of its run when that is long
+   (0 when it is scanned), and runs of 255 keys or more, which a byte cannot hold, have theirs
+   in a small hash keyed by the run's start. Short runs, and every run when that storage
    cannot be allocated, keep the scan; both find the same action. */
 #define YYSCAN 8 /* runs of at most this many keys are scanned */
-typedef unsigned long long yyword;
-#if defined(__GNUC__) && defined(__POPCNT__)
-#define yypopcount(w) __builtin_popcountll(w)
-#else
-/* The bits set in w, counted in parallel (no call, where the processor has no popcount). */
-static int yypopcount(yyword w) {
-    w -= (w >> 1) & 0x5555555555555555ULL;
-    w = (w & 0x3333333333333333ULL) + ((w >> 2) & 0x3333333333333333ULL);
-    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-    return (int)((w * 0x0101010101010101ULL) >> 56);
-}
-#endif
-static int yyindexed;          /* the maps have been built, or could not be */
-static int *yyxact, *yyxgo;    /* per state and per mapped rule: 1 + its map's offset, or 0 */
-static yyword *yymap;          /* the maps: bits and count of the words above, in pairs */
-static size_t yymapused, yymapsize; /* words of yymap in use and allocated */
+static int yyindexed;                  /* the lengths have been found, or could not be */
+static unsigned char *yyactlen;        /* per state: its long run's length, 255, or 0 */
+static unsigned char *yygolen;         /* per mapped rule: the same for its goto keys */
+static int *yyruns;                    /* hash of the runs of 255 keys or more: key 2 m +
+                                          kind (-1: a free slot), length */
+static unsigned yyrunbits;             /* the hash has 2 to this power slots */
 
-/* Key j of the run at m: a shift key of yyact (goto 0) or a goto key of yygo (goto 1). */
+/* Key j of the run at m: a shift key of yyact (go 0) or a goto key of yygo (go 1). */
 static int yykey(int go, int m, int j) { return go ? yygo[m + 1 + j] : yyact[m + j]; }
 
-/* Maps the long runs of one table; index[i] names the map of the run of state or rule i
-   (its start in yypact or yypgo), shared by all with the same run. 0 when out of memory. */
-static int yymapruns(int go, int *index, int count, size_t length) {
-    int *owner = (int *)calloc(length, sizeof(int)); /* per run start: 1 + map, or -1 */
-    int i, j, k, n;
-    if (!owner) return 0;
+/* The first slot to look at, in a hash of 2 to the power bits slots, for a run's key. */
+static unsigned yyslot(int key, unsigned bits) {
+    return ((unsigned)key * 2654435761u) >> (32 - bits);
+}
+
+/* Enters (or finds) the run with key in a hash of 2 to the power bits slots; the slot. */
+static int *yyrunput(int *hash, unsigned bits, int key) {
+    unsigned i = yyslot(key, bits), mask = (1u << bits) - 1;
+    while (hash[2 * i] >= 0 && hash[2 * i] != key) i = (i + 1) & mask;
+    hash[2 * i] = key;
+    return hash + 2 * i;
+}
+
+/* The length of the long run of kind go (0 shifts, 1 gotos) starting at m, given its byte. */
+static int yyrunlength(int go, int m, int length) {
+    unsigned i, mask;
+    if (length < 255) return length;
+    i = yyslot(2 * m + go, yyrunbits);
+    mask = (1u << yyrunbits) - 1;
+    while (yyruns[2 * i] != 2 * m + go) i = (i + 1) & mask;
+    return yyruns[2 * i + 1];
+}
+
+/* The long runs of one table, for states or rules 0..count-1 (their runs start at yypact or
+   yypgo): each gets its length in lengths and, at 255 keys or more, enters the hash, when
+   these are given; the number of states or rules with a run of 255 keys or more. */
+static int yymarkruns(int go, unsigned char *lengths, int count, int *hash, unsigned bits) {
+    int i, n, m, found = 0;
     for (i = 0; i < count; i++) {
-        int m = go ? yypgo[i] : yypact[i];
-        size_t words;
-        yyword *map;
-        if (!owner[m]) {
-            for (n = 0; yykey(go, m, n) >= 0; n++) {
-            }
-            owner[m] = -1;
-            if (n > YYSCAN) {
-                words = 2 * ((size_t)yykey(go, m, 0) / 64 + 1);
-                if (yymapused + words > yymapsize) {
-                    size_t size = 2 * yymapsize + words;
-                    yyword *bigger = (yyword *)realloc(yymap, size * sizeof(yyword));
-                    if (!bigger) {
-                        free(owner);
-                        return 0;
-                    }
-                    yymap = bigger;
-                    yymapsize = size;
-                }
-                map = yymap + yymapused;
-                memset(map, 0, words * sizeof(yyword));
-                for (j = 0; (k = yykey(go, m, j)) >= 0; j++) map[2 * (k / 64)] |= (yyword)1 << (k % 64);
-                for (k = (int)(words / 2) - 1, n = 0; k >= 0; k--) {
-                    map[2 * k + 1] = (yyword)n;
-                    n += yypopcount(map[2 * k]);
-                }
-                owner[m] = (int)yymapused + 1;
-                yymapused += words;
-            }
+        m = go ? yypgo[i] : yypact[i];
+        for (n = 0; n <= YYSCAN && yykey(go, m, n) >= 0; n++) {
         }
-        index[i] = owner[m] > 0 ? owner[m] : 0;
+        if (n <= YYSCAN) continue;
+        while (yykey(go, m, n) >= 0) n++;
+        if (lengths) lengths[i] = (unsigned char)(n < 255 ? n : 255);
+        if (n < 255) continue;
+        found++;
+        if (hash) yyrunput(hash, bits, 2 * m + go)[1] = n;
     }
-    free(owner);
-    return 1;
+    return found;
 }
 
-/* Builds the maps once; without memory for them the scans serve. */
+/* The power of 2 that gives a hash at least twice as many slots as n runs. */
+static unsigned yyhashbits(int n) {
+    unsigned bits = 1;
+    while ((1 << bits) < 2 * n) bits++;
+    return bits;
+}
+
+/* Finds the long runs once. The runs of 255 keys or more enter a first hash, sized for every
+   state and rule that has one, whose distinct runs then fill the lasting hash. Without memory
+   for these the scans serve. */
 static void yymapall(void) {
-    int nrule = (int)(sizeof yypgo / sizeof yypgo[0]);
+    int nrule = (int)(sizeof yypgo / sizeof yypgo[0]), runs = 0, i;
+    int found = yymarkruns(0, NULL, YYNPACT, NULL, 0) + yymarkruns(1, NULL, nrule, NULL, 0);
+    unsigned bits = yyhashbits(found);
+    int *all = NULL;
+    int ok;
     yyindexed = 1;
-    yyxact = (int *)malloc(sizeof(int) * YYNPACT);
-    yyxgo = (int *)malloc(sizeof(int) * (size_t)nrule);
-    if (yyxact && yyxgo && yymapruns(0, yyxact, YYNPACT, sizeof yyact / sizeof yyact[0]) &&
-        yymapruns(1, yyxgo, nrule, sizeof yygo / sizeof yygo[0]))
-        return;
-    free(yyxact);
-    free(yyxgo);
-    free(yymap);
-    yyxact = yyxgo = NULL;
-    yymap = NULL;
-}
-
-/* The place of key k in the run whose map is yymap[x - 1 ...] and whose first (largest)
-   key is top; -1 when k is not a key of the run. */
-static inline int yyfind(int x, int top, int k) {
-    const yyword *map;
-    yyword bits;
-    if (k > top) return -1;
-    map = yymap + x - 1 + 2 * (k / 64);
-    bits = map[0] >> (k % 64);
-    if (!(bits & 1)) return -1;
-    return (int)map[1] + yypopcount(bits >> 1);
+    yyactlen = (unsigned char *)calloc((size_t)YYNPACT, 1);
+    yygolen = (unsigned char *)calloc((size_t)nrule, 1);
+    ok = yyactlen && yygolen;
+    if (ok && found) {
+        all = (int *)malloc(sizeof(int) * 2 * ((size_t)1 << bits));
+        if (all) {
+            for (i = 0; i < 2 << bits; i += 2) all[i] = -1;
+            yymarkruns(0, yyactlen, YYNPACT, all, bits);
+            yymarkruns(1, yygolen, nrule, all, bits);
+            for (i = 0; i < 2 << bits; i += 2) runs += all[i] >= 0;
+            yyrunbits = yyhashbits(runs);
+            yyruns = (int *)malloc(sizeof(int) * 2 * ((size_t)1 << yyrunbits));
+        }
+        ok = yyruns != NULL;
+        if (ok) {
+            for (i = 0; i < 2 << yyrunbits; i += 2) yyruns[i] = -1;
+            for (i = 0; i < 2 << bits; i += 2)
+                if (all[i] >= 0) yyrunput(yyruns, yyrunbits, all[i])[1] = all[i + 1];
+        }
+        free(all);
+    } else if (ok) {
+        yymarkruns(0, yyactlen, YYNPACT, NULL, 0);
+        yymarkruns(1, yygolen, nrule, NULL, 0);
+    }
+    if (!ok) {
+        free(yyactlen);
+        free(yygolen);
+        yyactlen = yygolen = NULL;
+    }
 }
 
 /* The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
@@ -146,9 +156,15 @@ static int yyaction(int state, int token) {
     int m, j, d;
     if (state >= YYNPACT) return state - YYDELTA;
     m = yypact[state];
-    if (yyxact && yyxact[state]) {
-        j = yyfind(yyxact[state], yyact[m], token);
-        if (j >= 0) return yyact[m - 1 - j];
+    if (yyactlen && yyactlen[state]) {
+        /* the last key not below the token, halving the run */
+        int n = yyrunlength(0, m, yyactlen[state]), k = m;
+        while (n > 1) {
+            int half = n / 2;
+            k = yyact[k + half] >= token ? k + half : k;
+            n -= half;
+        }
+        if (yyact[k] == token) return yyact[2 * m - 1 - k];
     } else {
         for (j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
             if (yyact[m + j] == token) return yyact[m - 1 - j];
@@ -174,9 +190,14 @@ static int yynolook(int state) {
 /* The state entered on the left side of mapped rule r from the uncovered state. */
 static int yygoto(int r, int state) {
     int m = yypgo[r], j;
-    if (yyxgo && yyxgo[r]) {
-        j = yyfind(yyxgo[r], yygo[m + 1], state);
-        return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];
+    if (yygolen && yygolen[r]) {
+        int n = yyrunlength(1, m, yygolen[r]), k = m + 1;
+        while (n > 1) {
+            int half = n / 2;
+            k = yygo[k + half] >= state ? k + half : k;
+            n -= half;
+        }
+        return yygo[k] == state ? ~yygo[2 * m - k] : ~yygo[m];
     }
     for (j = 0; yygo[m + 1 + j] >= 0 && yygo[m + 1 + j] >= state; j++)
         if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];

@@ -50,88 +50,104 @@ namespace {
 
 // ---- finding keys in the packed tables ----
 // A state's shift keys (token values, descending in yyact) and a variable's goto keys
-// (states, descending in yygo) are runs that a lookup scans. Long runs of large grammars get
-// a map, built once when the program starts: a bit for each key, 64 to a word, and beside
-// each word the number of keys in the words above it, so that a key's place in its run is a
-// popcount away. Short runs, and every run when the maps cannot be allocated, keep the scan;
-// both find the same action.
+// (states, descending in yygo) are runs that a lookup scans up to the key. Long runs are
+// searched by halving instead. Their lengths are found once, when the program starts: a byte
+// per state and per rule holds the length of its run when that is long (0 when it is
+// scanned), and runs of 255 keys or more, which a byte cannot hold, have theirs in a small
+// hash keyed by the run's start. Short runs, and every run when that storage cannot be
+// allocated, keep the scan; both find the same action.
 constexpr int YYSCAN = 8; // runs of at most this many keys are scanned
-using yyword = unsigned long long;
 
-// The bits set in w: the processor's popcount where the compiler may use it, else counted in
-// parallel (no call).
-int yypopcount(yyword w) {
-#if defined(__GNUC__) && defined(__POPCNT__)
-    return __builtin_popcountll(w);
-#else
-    w -= (w >> 1) & 0x5555555555555555ULL;
-    w = (w & 0x3333333333333333ULL) + ((w >> 2) & 0x3333333333333333ULL);
-    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-    return static_cast<int>((w * 0x0101010101010101ULL) >> 56);
-#endif
-}
-
-struct yyMaps {
-    std::vector<int> act;       // per state: 1 + the offset of its shift keys' map, or 0
-    std::vector<int> go;        // per mapped rule: 1 + the offset of its goto keys' map, or 0
-    std::vector<yyword> words;  // the maps: bits and count of the words above, in pairs
+struct yyRuns {
+    std::vector<unsigned char> actlen; // per state: its long run's length, 255, or 0
+    std::vector<unsigned char> golen;  // per mapped rule: the same for its goto keys
+    std::vector<int> hash;             // runs of 255 keys or more: key 2 m + kind, length
+    unsigned bits = 0;                 // the hash has 2 to this power slots (key -1: free)
 };
 
 // Key j of the run at m: a shift key of yyact or a goto key of yygo.
 int yykey(bool go, int m, int j) { return go ? yygo[m + 1 + j] : yyact[m + j]; }
 
-// Maps the long runs of one table; index[i] names the map of the run of state or rule i (its
-// start in yypact or yypgo), shared by all with the same run.
-void yymapruns(yyMaps& maps, bool go, std::vector<int>& index, int count, size_t length) {
-    std::vector<int> owner(length, 0); // per run start: 1 + its map, -1 for a short run
-    index.assign(static_cast<size_t>(count), 0);
+// The first slot to look at, in a hash of 2 to the power bits slots, for a run's key.
+unsigned yyslot(int key, unsigned bits) {
+    return (static_cast<unsigned>(key) * 2654435761u) >> (32 - bits);
+}
+
+// Enters (or finds) the run with key in the hash; the slot.
+int* yyrunput(std::vector<int>& hash, unsigned bits, int key) {
+    unsigned i = yyslot(key, bits), mask = (1u << bits) - 1;
+    while (hash[2 * i] >= 0 && hash[2 * i] != key) i = (i + 1) & mask;
+    hash[2 * i] = key;
+    return &hash[2 * i];
+}
+
+// The long runs of one table, for states or rules 0..count-1 (their runs start at yypact or
+// yypgo): each gets its length in lengths and, at 255 keys or more, enters the hash, when
+// these are given; the number of states or rules with a run of 255 keys or more.
+int yymarkruns(bool go, std::vector<unsigned char>* lengths, int count, std::vector<int>* hash,
+               unsigned bits) {
+    int found = 0;
     for (int i = 0; i < count; i++) {
-        int m = go ? yypgo[i] : yypact[i];
-        int& own = owner[static_cast<size_t>(m)];
-        if (!own) {
-            int n = 0;
-            while (yykey(go, m, n) >= 0) n++;
-            own = -1;
-            if (n > YYSCAN) {
-                size_t at = maps.words.size();
-                size_t size = 2 * (static_cast<size_t>(yykey(go, m, 0)) / 64 + 1);
-                maps.words.resize(at + size);
-                yyword* map = &maps.words[at];
-                for (int j = 0, k; (k = yykey(go, m, j)) >= 0; j++)
-                    map[2 * (k / 64)] |= yyword{1} << (k % 64);
-                n = 0;
-                for (size_t w = size / 2; w-- > 0;) {
-                    map[2 * w + 1] = static_cast<yyword>(n);
-                    n += yypopcount(map[2 * w]);
-                }
-                own = static_cast<int>(at) + 1;
-            }
-        }
-        index[static_cast<size_t>(i)] = own > 0 ? own : 0;
+        int m = go ? yypgo[i] : yypact[i], n = 0;
+        while (n <= YYSCAN && yykey(go, m, n) >= 0) n++;
+        if (n <= YYSCAN) continue;
+        while (yykey(go, m, n) >= 0) n++;
+        if (lengths) (*lengths)[static_cast<size_t>(i)] = static_cast<unsigned char>(n < 255 ? n : 255);
+        if (n < 255) continue;
+        found++;
+        if (hash) yyrunput(*hash, bits, 2 * m + (go ? 1 : 0))[1] = n;
     }
+    return found;
 }
 
-yyMaps yymapall() {
-    yyMaps maps;
+// The power of 2 that gives a hash at least twice as many slots as n runs.
+unsigned yyhashbits(int n) {
+    unsigned bits = 1;
+    while ((1 << bits) < 2 * n) bits++;
+    return bits;
+}
+
+// Finds the long runs. The runs of 255 keys or more enter a first hash, sized for every state
+// and rule that has one, whose distinct runs then fill the lasting hash.
+yyRuns yymapall() {
+    int nrule = static_cast<int>(std::size(yypgo));
+    int found = yymarkruns(false, nullptr, YYNPACT, nullptr, 0) +
+                yymarkruns(true, nullptr, nrule, nullptr, 0);
+    yyRuns runs;
     try {
-        yymapruns(maps, false, maps.act, YYNPACT, std::size(yyact));
-        yymapruns(maps, true, maps.go, static_cast<int>(std::size(yypgo)), std::size(yygo));
+        unsigned bits = yyhashbits(found);
+        std::vector<int> all(found ? size_t{2} << bits : 0, -1);
+        runs.actlen.assign(static_cast<size_t>(YYNPACT), 0);
+        runs.golen.assign(static_cast<size_t>(nrule), 0);
+        yymarkruns(false, &runs.actlen, YYNPACT, found ? &all : nullptr, bits);
+        yymarkruns(true, &runs.golen, nrule, found ? &all : nullptr, bits);
+        if (!found) return runs;
+        int distinct = 0;
+        for (size_t i = 0; i < all.size(); i += 2) distinct += all[i] >= 0;
+        runs.bits = yyhashbits(distinct);
+        runs.hash.assign(size_t{2} << runs.bits, -1);
+        for (size_t i = 0; i < all.size(); i += 2)
+            if (all[i] >= 0) yyrunput(runs.hash, runs.bits, all[i])[1] = all[i + 1];
     } catch (const std::bad_alloc&) {
-        return yyMaps();
+        return yyRuns();
     }
-    return maps;
+    return runs;
 }
 
-const yyMaps yymaps = yymapall();
+const yyRuns yyruns = yymapall();
 
-// The place of key k in the run whose map starts at words[x - 1] and whose first (largest)
-// key is top; -1 when k is not a key of the run.
-int yyfind(int x, int top, int k) {
-    if (k > top) return -1;
-    const yyword* map = &yymaps.words[static_cast<size_t>(x - 1 + 2 * (k / 64))];
-    yyword bits = map[0] >> (k % 64);
-    if (!(bits & 1)) return -1;
-    return static_cast<int>(map[1]) + yypopcount(bits >> 1);
+// The length of the long run of kind go starting at m, given its byte.
+int yyrunlength(bool go, int m, int length) {
+    if (length < 255) return length;
+    int key = 2 * m + (go ? 1 : 0);
+    unsigned i = yyslot(key, yyruns.bits), mask = (1u << yyruns.bits) - 1;
+    while (yyruns.hash[2 * i] != key) i = (i + 1) & mask;
+    return yyruns.hash[2 * i + 1];
+}
+
+// The byte of state or rule i (0 when the runs could not be found).
+int yylength(const std::vector<unsigned char>& lengths, int i) {
+    return lengths.empty() ? 0 : lengths[static_cast<size_t>(i)];
 }
 
 // The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
@@ -139,9 +155,15 @@ int yyfind(int x, int top, int k) {
 int yyaction(int state, int token) {
     if (state >= YYNPACT) return state - YYDELTA;
     int m = yypact[state];
-    if (int x = yymaps.act.empty() ? 0 : yymaps.act[static_cast<size_t>(state)]) {
-        int j = yyfind(x, yyact[m], token);
-        if (j >= 0) return yyact[m - 1 - j];
+    if (int length = yylength(yyruns.actlen, state)) {
+        // the last key not below the token, halving the run
+        int n = yyrunlength(false, m, length), k = m;
+        while (n > 1) {
+            int half = n / 2;
+            k = yyact[k + half] >= token ? k + half : k;
+            n -= half;
+        }
+        if (yyact[k] == token) return yyact[2 * m - 1 - k];
     } else {
         for (int j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
             if (yyact[m + j] == token) return yyact[m - 1 - j];
@@ -157,9 +179,14 @@ int yyaction(int state, int token) {
 // The state entered on the left side of mapped rule r from the uncovered state.
 int yygoto(int r, int state) {
     int m = yypgo[r];
-    if (int x = yymaps.go.empty() ? 0 : yymaps.go[static_cast<size_t>(r)]) {
-        int j = yyfind(x, yygo[m + 1], state);
-        return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];
+    if (int length = yylength(yyruns.golen, r)) {
+        int n = yyrunlength(true, m, length), k = m + 1;
+        while (n > 1) {
+            int half = n / 2;
+            k = yygo[k + half] >= state ? k + half : k;
+            n -= half;
+        }
+        return yygo[k] == state ? ~yygo[2 * m - k] : ~yygo[m];
     }
     for (int j = 0; yygo[m + 1 + j] >= 0 && yygo[m + 1 + j] >= state; j++)
         if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];

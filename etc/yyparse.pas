@@ -71,22 +71,20 @@ end;
 
 (* Finding keys in the packed tables. A state's shift keys (token values, descending
    in yyact) and a variable's goto keys (states, descending in yygo) are runs that a
-   lookup scans. Long runs of large grammars get a map, built on the first call of
-   yyparse: a bit for each key, 64 to a word, and beside each word the number of keys
-   in the words above it, so that a key's place in its run is a popcount away. Short
-   runs keep the scan; both find the same action. *)
+   lookup scans up to the key. Long runs are searched by halving instead: their
+   lengths, an integer per state and per rule (0 for a run that is scanned: one of
+   at most YYSCAN keys or of 32767 or more), are found on the first call of yyparse.
+   Both find the same action. *)
 const
-  YYSCAN = 8;               (* runs of at most this many keys are scanned *)
-  yyindexed: boolean = false; (* the maps have been built *)
+  YYSCAN = 8;                 (* runs of at most this many keys are scanned *)
+  yyindexed: boolean = false; (* the lengths have been found *)
 
 type
-  yywords = array[0..yyhardlimit] of qword;
-  yywordptr = ^yywords;
+  yylengths = array[0..yyhardlimit] of integer;
+  yylengthptr = ^yylengths;
 
 var
-  yyxact, yyxgo: yystateptr; (* per state, per mapped rule: 1 + its map's offset, or 0 *)
-  yymap: yywordptr;          (* the maps: bits and count of the words above, in pairs *)
-  yymapused, yymapsize: longint; (* words of yymap in use and allocated *)
+  yyactlen, yygolen: yylengthptr; (* per state, per mapped rule: its long run's length *)
 
 (* Key j of the run at m: a shift key of yyact or a goto key of yygo. *)
 function yykey(go: boolean; m, j: longint): longint;
@@ -94,87 +92,45 @@ begin
   if go then yykey := yygo[m + 1 + j] else yykey := yyact[m + j];
 end;
 
-(* Maps the long runs of one table: index^[i] names the map of the run of state or
-   rule i (its start in yypact or yypgo), shared by all with the same run. *)
-procedure yymapruns(go: boolean; index: yystateptr; count, length: longint);
-var owner: yystateptr;     (* per run start: 1 + its map, -1 for a short run *)
-    bigger: yywordptr;
-    i, j, k, m, n, words, size: longint;
+(* The lengths of the long runs of one table, for states or rules 0..count-1 (their
+   runs start at yypact or yypgo). *)
+procedure yymarkruns(go: boolean; lengths: yylengthptr; count: longint);
+var i, m, n: longint;
 begin
-  GetMem(owner, length * SizeOf(longint));
-  FillChar(owner^, length * SizeOf(longint), 0);
   for i := 0 to count - 1 do begin
     if go then m := yypgo[i] else m := yypact[i];
-    if owner^[m] = 0 then begin
-      n := 0;
-      while yykey(go, m, n) >= 0 do n := n + 1;
-      owner^[m] := -1;
-      if n > YYSCAN then begin
-        words := 2 * (yykey(go, m, 0) div 64 + 1);
-        if yymapused + words > yymapsize then begin
-          size := 2 * yymapsize + words;
-          GetMem(bigger, size * SizeOf(qword));
-          if yymapused > 0 then Move(yymap^, bigger^, yymapused * SizeOf(qword));
-          if yymapsize > 0 then FreeMem(yymap, yymapsize * SizeOf(qword));
-          yymap := bigger;
-          yymapsize := size;
-        end;
-        FillChar(yymap^[yymapused], words * SizeOf(qword), 0);
-        j := 0;
-        k := yykey(go, m, 0);
-        while k >= 0 do begin
-          yymap^[yymapused + 2 * (k div 64)] :=
-            yymap^[yymapused + 2 * (k div 64)] or (qword(1) shl (k mod 64));
-          j := j + 1;
-          k := yykey(go, m, j);
-        end;
-        n := 0;
-        for k := words div 2 - 1 downto 0 do begin
-          yymap^[yymapused + 2 * k + 1] := n;
-          n := n + longint(PopCnt(yymap^[yymapused + 2 * k]));
-        end;
-        owner^[m] := yymapused + 1;
-        yymapused := yymapused + words;
-      end;
-    end;
-    if owner^[m] > 0 then index^[i] := owner^[m] else index^[i] := 0;
+    n := 0;
+    while yykey(go, m, n) >= 0 do n := n + 1;
+    if (n > YYSCAN) and (n < 32767) then lengths^[i] := n else lengths^[i] := 0;
   end;
-  FreeMem(owner, length * SizeOf(longint));
 end;
 
 procedure yymapall;
 begin
   yyindexed := true;
-  yymapused := 0;
-  yymapsize := 0;
-  GetMem(yyxact, (YYNPACT + 1) * SizeOf(longint));
-  GetMem(yyxgo, (High(yypgo) + 1) * SizeOf(longint));
-  yymapruns(false, yyxact, YYNPACT, High(yyact) + 1);
-  yymapruns(true, yyxgo, High(yypgo) + 1, High(yygo) + 1);
-end;
-
-(* The place of key k in the run whose map starts at yymap^[x - 1] and whose first
-   (largest) key is top; -1 when k is not a key of the run. *)
-function yyfind(x, top, k: longint): longint;
-var bits: qword;
-begin
-  yyfind := -1;
-  if k > top then exit;
-  bits := yymap^[x - 1 + 2 * (k div 64)] shr (k mod 64);
-  if (bits and 1) = 0 then exit;
-  yyfind := longint(yymap^[x + 2 * (k div 64)]) + longint(PopCnt(bits shr 1));
+  GetMem(yyactlen, (YYNPACT + 1) * SizeOf(integer));
+  GetMem(yygolen, (High(yypgo) + 1) * SizeOf(integer));
+  yymarkruns(false, yyactlen, YYNPACT);
+  yymarkruns(true, yygolen, High(yypgo) + 1);
 end;
 
 (* The explicit shift of new state s on token value c, or 0 when s has none. *)
 function yyshift(s, c: longint): longint;
-var m, j: longint;
+var m, j, n, k, half: longint;
 begin
   yyshift := 0;
   if s >= YYNPACT then exit;
   m := yypact[s];
-  if yyindexed and (yyxact^[s] <> 0) then begin
-    j := yyfind(yyxact^[s], yyact[m], c);
-    if j >= 0 then yyshift := yyact[m - 1 - j];
+  if yyindexed and (yyactlen^[s] <> 0) then begin
+    (* the last key not below c, halving the run *)
+    n := yyactlen^[s];
+    k := m;
+    while n > 1 do begin
+      half := n div 2;
+      if yyact[k + half] >= c then k := k + half;
+      n := n - half;
+    end;
+    if yyact[k] = c then yyshift := yyact[2 * m - 1 - k];
     exit;
   end;
   j := 0;
@@ -231,12 +187,18 @@ end;
 
 (* The state reached after a reduction by mapped rule r uncovers new state s. *)
 function yygoto(r, s: longint): longint;
-var m, j: longint;
+var m, j, n, k, half: longint;
 begin
   m := yypgo[r];
-  if yyindexed and (yyxgo^[r] <> 0) then begin
-    j := yyfind(yyxgo^[r], yygo[m + 1], s);
-    if j >= 0 then yygoto := not yygo[m - 1 - j] else yygoto := not yygo[m];
+  if yyindexed and (yygolen^[r] <> 0) then begin
+    n := yygolen^[r];
+    k := m + 1;
+    while n > 1 do begin
+      half := n div 2;
+      if yygo[k + half] >= s then k := k + half;
+      n := n - half;
+    end;
+    if yygo[k] = s then yygoto := not yygo[2 * m - k] else yygoto := not yygo[m];
     exit;
   end;
   j := 0;
@@ -401,13 +363,13 @@ procedure yyactions$#(yyn: longint; yYv: yyvalueptr; yypvt: longint; var yyval: 
                      var yyresult: integer);
 label yyaccept, yyabort, yyerrlab;
 $A
-$L{LINE 405 $P}
+$L{LINE 367 $P}
 begin
   yyresult := 0;
   case yyn of
     -1: ;
 $A
-$L{LINE 411 $P}
+$L{LINE 373 $P}
   else
     yyresult := 4;
   end;

@@ -30,12 +30,12 @@ int yycheck(void) {
     for (i = 0; i < (int)(sizeof yyex / sizeof yyex[0]); i += 2)
         if (yyex[i] > top) top = yyex[i];
 #ifdef __cplusplus
-    for (s = 0; s < YYNPACT && !yymaps.act.empty(); s++) shifts += yymaps.act[(size_t)s] != 0;
-    for (r = 0; r < yynrule && !yymaps.go.empty(); r++) gotos += yymaps.go[(size_t)r] != 0;
+    for (s = 0; s < YYNPACT; s++) shifts += yylength(yyruns.actlen, s) != 0;
+    for (r = 0; r < yynrule; r++) gotos += yylength(yyruns.golen, r) != 0;
 #else
     yymapall();
-    for (s = 0; s < YYNPACT && yyxact; s++) shifts += yyxact[s] != 0;
-    for (r = 0; r < yynrule && yyxgo; r++) gotos += yyxgo[r] != 0;
+    for (s = 0; s < YYNPACT && yyactlen; s++) shifts += yyactlen[s] != 0;
+    for (r = 0; r < yynrule && yygolen; r++) gotos += yygolen[r] != 0;
 #endif
     for (s = 0; s < yynstate; s++)
         for (t = 0; t <= top + 1; t++)
@@ -45,7 +45,7 @@ int yycheck(void) {
         for (s = 0; s < yynstate; s++)
             if (yygoto(r, s) != yyplaingoto(r, s) && bad++ < 10)
                 printf("rule %d state %d: goto %d, not %d\n", r, s, yygoto(r, s), yyplaingoto(r, s));
-    printf("yy: %d shift runs and %d goto runs mapped, %d states, tokens to %d, %d differences\n",
+    printf("yy: %d states with long shift runs and %d rules with long goto runs, %d states, tokens to %d, %d differences\n",
            shifts, gotos, yynstate, top, bad);
     return bad;
 }

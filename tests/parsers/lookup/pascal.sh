@@ -79,16 +79,16 @@ begin
   shifts := 0;
   gotos := 0;
   for s := 0 to YYNPACT - 1 do
-    if yyxact^[s] <> 0 then shifts := shifts + 1;
+    if yyactlen^[s] <> 0 then shifts := shifts + 1;
   for r := 0 to yynrule - 1 do
-    if yyxgo^[r] <> 0 then gotos := gotos + 1;
+    if yygolen^[r] <> 0 then gotos := gotos + 1;
   for s := 0 to yynstate - 1 do
     for t := 0 to top + 1 do
       if yyaction(s, t) <> plainaction(s, t) then bad := bad + 1;
   for r := 0 to yynrule - 1 do
     for s := 0 to yynstate - 1 do
       if yygoto(r, s) <> plaingoto(r, s) then bad := bad + 1;
-  writeln(shifts, ' shift runs and ', gotos, ' goto runs mapped, ', bad, ' differences');
+  writeln(shifts, ' states with long shift runs and ', gotos, ' rules with long goto runs, ', bad, ' differences');
 end.
 END
 } >wide.y
@@ -96,4 +96,4 @@ END
 fpc -Mtp -vw wide.pas >fpc.out 2>&1 || { cat fpc.out; exit 1; }
 if grep -q 'Warning:\|Error:' fpc.out; then cat fpc.out; exit 1; fi
 ./wide | tee run.out
-grep -q ' 0 differences' run.out && ! grep -q '^0 shift\|and 0 goto' run.out
+grep -q ' 0 differences' run.out && ! grep -q '^0 states\|and 0 rules' run.out

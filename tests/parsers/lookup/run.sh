@@ -55,9 +55,9 @@ main_c() { # FILE [--own] PREFIX... : yylex, yyerror (unless --own) and main
     printf '    return bad != 0;\n}\n' >>"$file"
 }
 
-mapped() { # OUTPUT: at least one shift run and one goto run were mapped
-    grep -q ' 0 differences' "$1" && ! grep -q ': 0 shift runs\|and 0 goto runs' "$1" ||
-        { cat "$1"; echo "no mapped runs or differences"; exit 1; }
+mapped() { # OUTPUT: some long shift and goto runs were searched, with no difference
+    grep -q ' 0 differences' "$1" && ! grep -q ': 0 states with\|and 0 rules with' "$1" ||
+        { cat "$1"; echo "no long runs, or differences"; exit 1; }
 }
 
 for lang in c cpp; do
