@@ -40,7 +40,7 @@ static const char* label(ActionCode a) {
 static void line(FILE* out, const char* name, const str& text) {
     char head[48];
     std::snprintf(head, sizeof head, "%s:", name);
-    std::fprintf(out, "  %-12s%s\n", head, text.c_str());
+    std::fprintf(out, "  %-11s %s\n", head, text.c_str());
 }
 
 // The leaves of the reading in order, with brackets around the competing item's rule and the
@@ -271,10 +271,15 @@ static void example_block(FILE* out, const ChoiceRecord& c) {
         break;
     }
     case UNIFY_BUDGET:
-        std::fprintf(out, "  Not unified within %ld steps (VORG_EXAMPLE_STEPS)\n", ex.steps);
+        std::fprintf(out,
+                     "  Not unified: no input with both readings within %ld step%s (see "
+                     "VORG_EXAMPLE_STEPS)\n",
+                     ex.steps, ex.steps == 1 ? "" : "s");
         break;
     case UNIFY_NONE:
-        std::fputs("  Not ambiguous here: the two continuations derive no common input\n", out);
+        std::fputs(
+            "  Not ambiguous here: after this prefix the continuations derive no common input\n",
+            out);
         break;
     default:
         std::fputs("  Not ambiguous here: the readings need different prefixes, whose\n"

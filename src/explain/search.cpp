@@ -318,6 +318,7 @@ struct Config {
 };
 
 static constexpr int32_t MAX_PENDING = 64; // a continuation growing past this is given up
+// (the search then ends as if out of steps: it was not complete)
 
 // Whether expanding by the rule can still meet the other side's leading token.
 static bool rule_fits(int32_t rule, const Cell* cells, int32_t rest, SymbolId other) {
@@ -407,6 +408,7 @@ static int unify(Example& ex, long budget) {
     };
     open.push({0, 0});
     ex.steps = 0;
+    bool cut = false; // a continuation was given up for its length: the search is incomplete
     while (!open.empty()) {
         if (ex.steps >= budget) return UNIFY_BUDGET;
         ex.steps++;
@@ -447,7 +449,10 @@ static int unify(Example& ex, long budget) {
             const VariableRecord& v = vars[-s];
             for (const int32_t* r = v.rules; r && r != v.rules_end; r++) {
                 int32_t len = rule_length[*r];
-                if (c.len[side] - 1 + len > MAX_PENDING) continue;
+                if (c.len[side] - 1 + len > MAX_PENDING) {
+                    cut = true;
+                    continue;
+                }
                 if (!rule_fits(*r, cells.data(), cells[h].next, other)) continue;
                 int32_t first = len > 0 ? static_cast<int32_t>(cells.size()) : -1;
                 for (int32_t k = 0; k < len; k++)
@@ -463,7 +468,7 @@ static int unify(Example& ex, long budget) {
             }
         }
     }
-    return UNIFY_NONE;
+    return cut ? UNIFY_BUDGET : UNIFY_NONE;
 }
 
 bool find_example(int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex) {
