@@ -74,6 +74,8 @@ bool find_example(int32_t state, int32_t token, ActionCode a, ActionCode b, Exam
 // What is wrong with an example (prefix not leading to the state, a tree that is no
 // derivation, readings that do not share their input), or null when it is sound.
 const char* check_example(const Example& ex);
+// The shortest token string the symbol derives, appended to out.
+void shortest_tokens(SymbolId s, vec<SymbolId>& out);
 // The leaves of a reading's tree in input order.
 void tree_leaves(const Reading& r, vec<SymbolId>& out);
 // Releases the search tables built for the run's examples.

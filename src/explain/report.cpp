@@ -96,37 +96,6 @@ static void tree_text(const Reading& r, int32_t n, str& text) {
     if (n != 0) text += ']';
 }
 
-// The shortest token string a symbol derives, appended (used to spell out a prefix).
-static void shortest_yield(SymbolId s, str& text, int depth) {
-    if (s >= 0) {
-        add(text, symname(s));
-        return;
-    }
-    // Shortest lengths are computed by iterating the rules until nothing changes.
-    static vec<int32_t> len, via;
-    if (len.size() != static_cast<size_t>(nvar)) {
-        len.assign(nvar, INT32_MAX);
-        via.assign(nvar, -1);
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (int r = 1; r < nrule - 3; r++) {
-                long sum = 0;
-                for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
-                    sum += *p >= 0 ? 1 : len[-*p];
-                if (sum < len[rules[r].lhs]) {
-                    len[rules[r].lhs] = static_cast<int32_t>(sum);
-                    via[rules[r].lhs] = r;
-                    changed = true;
-                }
-            }
-        }
-    }
-    int32_t r = via[-s];
-    if (r < 0 || depth > 200) return;
-    for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
-        shortest_yield(*p, text, depth + 1);
-}
-
 static void rule_line(FILE* out, int32_t rule) {
     if (rule <= 0 || rule >= nrule - 3) return;
     const RuleRecord& r = rules[rule];
@@ -219,7 +188,9 @@ static void prefix_lines(FILE* out, const Reading& r, int32_t token, const char*
     bool variables = false;
     for (SymbolId s : r.prefix) {
         add(text, symname(s));
-        shortest_yield(s, input, 0);
+        vec<SymbolId> tokens_of;
+        shortest_tokens(s, tokens_of);
+        for (SymbolId t : tokens_of) add(input, symname(t));
         variables = variables || s < 0;
     }
     add(text, BULLET);

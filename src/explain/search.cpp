@@ -20,9 +20,11 @@
 namespace vorg {
 
 // Tables built once per run for the searches.
-static vec<int32_t> item_base;   // per state: number of the configuration of its first item
-static vec<int32_t> item_count;  // per state: its items
-static vec<uint16_t> first_sets; // per variable: the tokens its strings can start with
+static vec<int32_t> item_base;     // per state: number of the configuration of its first item
+static vec<int32_t> item_count;    // per state: its items
+static vec<uint16_t> first_sets;   // per variable: the tokens its strings can start with
+static vec<int32_t> shortest_len;  // per variable: length of the shortest token string it derives
+static vec<int32_t> shortest_rule; // per variable: the rule that starts that string
 static bool tables_ready;
 
 long example_budget() {
@@ -53,6 +55,26 @@ static bool all_nullable(const SymbolId* from, const SymbolId* to) {
     for (const SymbolId* p = from; p != to; p++)
         if (!is_nullable(*p)) return false;
     return true;
+}
+
+// The shortest token strings: each variable's length, by iterating the rules until nothing
+// changes (every variable derives some string, useless ones having been rejected).
+static void build_shortest() {
+    shortest_len.assign(nvar, INT32_MAX);
+    shortest_rule.assign(nvar, -1);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int r = 1; r < nrule - 3; r++) {
+            int64_t sum = 0;
+            for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
+                sum += *p >= 0 ? 1 : shortest_len[-*p];
+            if (sum < shortest_len[rules[r].lhs]) {
+                shortest_len[rules[r].lhs] = static_cast<int32_t>(sum);
+                shortest_rule[rules[r].lhs] = r;
+                changed = true;
+            }
+        }
+    }
 }
 
 // The configuration numbers of the states' items, and the FIRST sets of the variables
@@ -92,12 +114,27 @@ static void build_tables() {
             }
         }
     }
+    build_shortest();
+}
+
+void shortest_tokens(SymbolId s, vec<SymbolId>& out) {
+    if (s >= 0) {
+        out.push_back(s);
+        return;
+    }
+    build_tables();
+    int32_t r = shortest_rule[-s];
+    if (r < 0) return;
+    for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
+        shortest_tokens(*p, out);
 }
 
 void release_examples() {
     item_base = vec<int32_t>();
     item_count = vec<int32_t>();
     first_sets = vec<uint16_t>();
+    shortest_len = vec<int32_t>();
+    shortest_rule = vec<int32_t>();
     choices = vec<ChoiceRecord>();
     example_edges = vec<int32_t>();
     tables_ready = false;
@@ -123,15 +160,37 @@ static int32_t target_of(int32_t state, SymbolId symbol) {
 // prefix (restricted search); a node is (layer, item index, follows) where follows says the
 // lookahead token can come after the node's item in the context built so far.
 struct PathSearch {
-    int32_t token;              // the lookahead token
-    const vec<SymbolId>* fixed; // the prefix to follow, or null for a free search
-    const vec<int32_t>* fixed_states;
-    vec<int32_t> parent; // per node: the node it was reached from, -1 for none
-    vec<int64_t> dist;   // per node: cost of reaching it, -1 unreached
+    int32_t token;                    // the lookahead token
+    const vec<SymbolId>* fixed;       // the prefix to follow, or null for a free search
+    const vec<int32_t>* fixed_states; // the states along that prefix
+    vec<int32_t> bases;    // per layer: its first configuration (one more entry at the end)
+    vec<int32_t> layer_of; // per configuration: its layer
+    vec<int32_t> parent;   // per node: the node it was reached from, -1 for none
+    vec<int64_t> dist;     // per node: cost of reaching it, -1 unreached
 };
 
 static int32_t layer_state(const PathSearch& ps, int32_t layer) {
     return ps.fixed ? (*ps.fixed_states)[layer] : layer;
+}
+
+// Numbers the configurations layer by layer; node n is configuration n / 2 with follows n & 1.
+static void lay_out(PathSearch& ps) {
+    int32_t layers = ps.fixed ? static_cast<int32_t>(ps.fixed_states->size()) : nstate;
+    ps.bases.assign(layers + 1, 0);
+    for (int32_t l = 0; l < layers; l++)
+        ps.bases[l + 1] = ps.bases[l] + item_count[layer_state(ps, l)];
+    ps.layer_of.assign(ps.bases[layers], 0);
+    for (int32_t l = 0; l < layers; l++)
+        for (int32_t k = ps.bases[l]; k < ps.bases[l + 1]; k++) ps.layer_of[k] = l;
+    ps.parent.assign(static_cast<size_t>(ps.bases[layers]) * 2, -1);
+    ps.dist.assign(static_cast<size_t>(ps.bases[layers]) * 2, -1);
+}
+
+// The state and item of a node.
+static void locate(const PathSearch& ps, int32_t node, int32_t& state, int32_t& item) {
+    int32_t conf = node / 2, layer = ps.layer_of[conf];
+    state = layer_state(ps, layer);
+    item = states[state]->items[conf - ps.bases[layer]];
 }
 static constexpr int64_t SYMBOL_COST = int64_t(1) << 32;
 
@@ -139,16 +198,9 @@ static constexpr int64_t SYMBOL_COST = int64_t(1) << 32;
 // layer, with the follow condition when need_follow. Returns the goal node or -1.
 static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_item,
                                bool need_follow) {
-    int32_t layers = ps.fixed ? static_cast<int32_t>(ps.fixed_states->size()) : nstate;
-    vec<int32_t> bases(layers + 1, 0);
-    for (int32_t l = 0; l < layers; l++) bases[l + 1] = bases[l] + item_count[layer_state(ps, l)];
-    size_t nodes = static_cast<size_t>(bases[layers]) * 2;
-    ps.parent.assign(nodes, -1);
-    ps.dist.assign(nodes, -1);
-    vec<int32_t> layer_of(bases[layers], 0);
-    for (int32_t l = 0; l < layers; l++)
-        for (int32_t k = bases[l]; k < bases[l + 1]; k++) layer_of[k] = l;
-
+    lay_out(ps);
+    const vec<int32_t>& bases = ps.bases;
+    int32_t layers = static_cast<int32_t>(bases.size()) - 1;
     // Dijkstra's search: a symbol costs more than any number of production steps, so the
     // prefix is shortest and, among the shortest, the tree has the fewest rules.
     using Entry = std::pair<int64_t, int32_t>;
@@ -159,10 +211,9 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
         auto [d, node] = work.top();
         work.pop();
         if (d != ps.dist[node]) continue;
-        int32_t conf = node / 2;
         bool follows = node & 1;
-        int32_t layer = layer_of[conf], state = layer_state(ps, layer);
-        int32_t item = states[state]->items[conf - bases[layer]];
+        int32_t layer = ps.layer_of[node / 2], state, item;
+        locate(ps, node, state, item);
         if (layer == goal_layer && item == goal_item && (follows || !need_follow)) return node;
         if (item_flags[item] & ITEM_FINAL) continue;
         SymbolId x = item_symbol[item];
@@ -201,17 +252,6 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
 
 // Builds the reading's tree, prefix and path from the search's nodes, goal back to start.
 static void build_reading(const PathSearch& ps, int32_t goal, Reading& rd) {
-    int32_t layers = ps.fixed ? static_cast<int32_t>(ps.fixed_states->size()) : nstate;
-    vec<int32_t> bases(layers + 1, 0);
-    for (int32_t l = 0; l < layers; l++) bases[l + 1] = bases[l] + item_count[layer_state(ps, l)];
-    auto locate = [&](int32_t node, int32_t& state, int32_t& item) {
-        int32_t conf = node / 2;
-        int32_t l = static_cast<int32_t>(std::upper_bound(bases.begin(), bases.end(), conf) -
-                                         bases.begin()) -
-                    1;
-        state = layer_state(ps, l);
-        item = states[state]->items[conf - bases[l]];
-    };
     vec<int32_t> chain;
     for (int32_t n = goal; n >= 0; n = ps.parent[n]) chain.push_back(n);
     std::reverse(chain.begin(), chain.end());
@@ -225,11 +265,10 @@ static void build_reading(const PathSearch& ps, int32_t goal, Reading& rd) {
     int32_t cur = 0, dot = 0;
     for (size_t i = 1; i < chain.size(); i++) {
         int32_t s0, i0, s1, i1;
-        locate(chain[i - 1], s0, i0);
-        locate(chain[i], s1, i1);
-        (void)s0;
+        locate(ps, chain[i - 1], s0, i0);
+        locate(ps, chain[i], s1, i1);
         if (item_pos[i1] > 0) {
-            // A transition.
+            // A transition: the dot moves over the symbol after it in the item before.
             rd.prefix.push_back(item_symbol[i0]);
             rd.path.push_back(s1);
             dot++;
