@@ -62,10 +62,15 @@ static bool conflict_state(int32_t state) {
     return false;
 }
 
+// The example edges as sorted (from, to) keys, for a binary search per edge.
+static vec<int64_t> example_keys;
+
+static int64_t edge_key(int32_t from, int32_t to) {
+    return (static_cast<int64_t>(from) << 32) | static_cast<uint32_t>(to);
+}
+
 static bool on_example(int32_t from, int32_t to) {
-    for (size_t i = 0; i + 1 < example_edges.size(); i += 2)
-        if (example_edges[i] == from && example_edges[i + 1] == to) return true;
-    return false;
+    return std::binary_search(example_keys.begin(), example_keys.end(), edge_key(from, to));
 }
 
 // The states the focus names: a state number, "conflicts", or a variable whose rules have
@@ -135,6 +140,10 @@ void write_graph() {
         warn("Graph focus '%s' names no state or rule; the whole automaton is drawn", graph_focus);
         shown.assign(nstate, 1);
     }
+    example_keys.clear();
+    for (size_t i = 0; i + 1 < example_edges.size(); i += 2)
+        example_keys.push_back(edge_key(example_edges[i], example_edges[i + 1]));
+    std::sort(example_keys.begin(), example_keys.end());
     FILE* out = openfile(dotname, "w");
     std::fputs("digraph automaton {\n", out);
     std::fputs("  node [shape=box];\n", out);
@@ -160,6 +169,7 @@ void write_graph() {
     }
     std::fputs("}\n", out);
     close_output(out, dotname);
+    example_keys = vec<int64_t>();
 }
 
 } // namespace vorg
