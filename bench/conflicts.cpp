@@ -30,16 +30,16 @@ int main(int argc, char** argv) {
         std::printf("       | num%d\n       | key%d list%d close%d\n       ;\n", i, i, i, i);
         std::printf("stmt%d : if%d expr%d then%d stmt%d\n", i, i, i, i, i);
         std::printf("       | if%d expr%d then%d stmt%d else%d stmt%d\n", i, i, i, i, i, i);
-        std::printf("       | expr%d semi%d\n       | pair%d\n       | key%d stmt%d\n       ;\n", i, i,
-                    i, i, n);
+        std::printf("       | expr%d semi%d\n       | pair%d\n       | key%d stmt%d\n       ;\n", i,
+                    i, i, i, n);
         std::printf("pair%d : a%d x%d y%d\n       | b%d x%d z%d\n       ;\n", i, i, i, i, i, i, i);
         std::printf("a%d : p%d ;\nb%d : p%d ;\n", i, i, i, i);
         std::printf("list%d : list%d comma%d item%d\n       | item%d\n       ;\n", i, i, i, i, i);
-        std::printf("item%d : option%d num%d tail%d\n       | open%d seq%d close%d\n       ;\n", i, i,
-                    i, i, i, i, i);
+        std::printf("item%d : option%d num%d tail%d\n       | open%d seq%d close%d\n       ;\n", i,
+                    i, i, i, i, i, i);
         std::printf("option%d : /* empty */\n        | opt%d\n        ;\n", i, i);
-        std::printf("tail%d : /* empty */\n      | semi%d num%d\n      | comma%d opt%d\n      ;\n", i,
-                    i, i, i, i);
+        std::printf("tail%d : /* empty */\n      | semi%d num%d\n      | comma%d opt%d\n      ;\n",
+                    i, i, i, i, i);
         std::printf("seq%d : seq%d num%d\n     | num%d\n     ;\n", i, i, i, i);
     }
     return 0;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <queue>
+#include <unordered_set>
 #include <utility>
 
 namespace vorg {
@@ -436,21 +437,49 @@ static int unify(Example& ex, long budget) {
         }
         start.list[side] = head;
     }
-    configs.push_back(start);
     using Entry = std::pair<int64_t, int32_t>; // (cost, order) and the configuration
     std::priority_queue<std::pair<int64_t, int32_t>, vec<Entry>, std::greater<Entry>> open;
     int64_t order = 0;
-    auto push = [&](const Config& c) {
+    // Configurations reached again (expansions of the two sides in the other order, or other
+    // ways to the same remaining symbols) are dropped: they are told by a hash of both lists.
+    std::unordered_set<uint64_t, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       CountingAllocator<uint64_t>>
+        seen;
+    bool out_of_steps = false; // a configuration was refused for the budget
+    auto fingerprint = [&](const Config& c) {
+        uint64_t h = 1469598103934665603ull;
+        for (int side = 0; side < 2; side++) {
+            for (int32_t k = c.list[side]; k >= 0; k = cells[k].next)
+                h = (h ^ static_cast<uint32_t>(cells[k].symbol)) * 1099511628211ull;
+            h = (h ^ 0x9e3779b9u) * 1099511628211ull;
+        }
+        return h;
+    };
+    auto push = [&](Config c) {
+        // Equal tokens at both heads can only be matched: that is no choice, so no step.
+        while (c.list[0] >= 0 && c.list[1] >= 0 && cells[c.list[0]].symbol >= 0 &&
+               cells[c.list[0]].symbol == cells[c.list[1]].symbol) {
+            c.list[0] = cells[c.list[0]].next;
+            c.list[1] = cells[c.list[1]].next;
+            c.len[0]--;
+            c.len[1]--;
+        }
+        if (ex.steps >= budget) {
+            out_of_steps = true;
+            return;
+        }
+        if (!seen.insert(fingerprint(c)).second) return;
+        ex.steps++; // a step is one new configuration
         configs.push_back(c);
-        open.push({(static_cast<int64_t>(c.cost) << 32) + order++,
+        // Best first: fewest expansions plus symbols still to match, then the oldest.
+        open.push({(static_cast<int64_t>(c.cost + c.len[0] + c.len[1]) << 32) + order++,
                    static_cast<int32_t>(configs.size()) - 1});
     };
-    open.push({0, 0});
     ex.steps = 0;
+    push(start);
     bool cut = false; // a continuation was given up for its length: the search is incomplete
     while (!open.empty()) {
-        if (ex.steps >= budget) return UNIFY_BUDGET;
-        ex.steps++;
+        if (out_of_steps) return UNIFY_BUDGET;
         Config c = configs[open.top().second];
         open.pop();
         int32_t h0 = c.list[0], h1 = c.list[1];
@@ -507,7 +536,7 @@ static int unify(Example& ex, long budget) {
             }
         }
     }
-    return cut ? UNIFY_BUDGET : UNIFY_NONE;
+    return cut || out_of_steps ? UNIFY_BUDGET : UNIFY_NONE;
 }
 
 bool find_example(int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex) {
