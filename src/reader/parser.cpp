@@ -57,7 +57,7 @@ int parse_grammar() {
             token = scan();
             if (token < 0) token = T_END;
             tokval = lexval;
-            if (previous == T_C_IDENT || previous == '|') body_line = lineno;
+            if (previous == T_C_IDENT || previous == '|') body_line = token_line;
             previous = token;
         }
     };
