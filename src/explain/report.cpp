@@ -264,11 +264,18 @@ static void example_block(FILE* out, const ChoiceRecord& c) {
     line(out, "Chosen", text);
 }
 
+// With -2 a third reduction meets the lookahead pseudo-action: its example is shown against
+// the first action of the cell instead.
 void explain_cell(FILE* out, int32_t state, int32_t token) {
+    ActionCode first = 0;
     for (const ChoiceRecord& c : choices) {
         if (c.state != state || c.token != token) continue;
+        if (first == 0) first = c.existing;
         str text;
-        if (reason(c, text)) example_block(out, c);
+        if (!reason(c, text)) continue;
+        ChoiceRecord shown = c;
+        if (c.existing == lookahead_code()) shown.existing = first;
+        example_block(out, shown);
     }
 }
 
