@@ -1,4 +1,3 @@
-$L#line 2 "$P"
 /* Table-driven LALR(1) parser (C). The generator copies this prototype into the parser
    file in three stages: this first stage comes before the user's declarations, the second
    after the parse tables (it holds the actions), the third ends the file. */
@@ -7,6 +6,10 @@ $L#line 2 "$P"
 #include <string.h>
 #ifndef YYDEBUG
 #define YYDEBUG $Y
+#endif
+#if defined(__cplusplus) && defined(__GNUC__)
+/* Compiled as C++: the debugging name tables are char * arrays of string literals. */
+#pragma GCC diagnostic ignored "-Wwrite-strings"
 #endif
 int yylex(void);
 void yyerror(const char *message);
@@ -17,7 +20,6 @@ $H#ifndef YYPARSE_HEADER_INCLUDED
 int yyparse(void);
 extern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
-$L#line 21 "$P"
 /* ---- the parser proper: settings, state, stacks ---- */
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH 10000 /* most entries the stacks may grow to */
@@ -39,14 +41,116 @@ int yydebug;      /* with YYDEBUG, non-zero writes a trace to standard error */
 YYSTYPE yylval;   /* the value of the token the scanner returned last */
 YYSTYPE yyval;    /* the value of the phrase being reduced */
 
+/* ---- finding keys in the packed tables ----
+   A state's shift keys (token values, descending in yyact) and a variable's goto keys
+   (states, descending in yygo) are runs that a lookup scans. Long runs of large grammars
+   get a map, built once per process on the first call of yyparse: a bit for each key, 64
+   to a word, and beside each word the number of keys in the words above it, so that a
+   key's place in its run is a popcount away. Short runs, and every run when the maps
+   cannot be allocated, keep the scan; both find the same action. */
+#define YYSCAN 8 /* runs of at most this many keys are scanned */
+typedef unsigned long long yyword;
+#if defined(__GNUC__)
+#define yypopcount(w) __builtin_popcountll(w)
+#else
+static int yypopcount(yyword w) {
+    int n = 0;
+    for (; w; w &= w - 1) n++;
+    return n;
+}
+#endif
+static int yyindexed;          /* the maps have been built, or could not be */
+static int *yyxact, *yyxgo;    /* per state and per mapped rule: 1 + its map's offset, or 0 */
+static yyword *yymap;          /* the maps: bits and count of the words above, in pairs */
+static size_t yymapused, yymapsize; /* words of yymap in use and allocated */
+
+/* Key j of the run at m: a shift key of yyact (goto 0) or a goto key of yygo (goto 1). */
+static int yykey(int go, int m, int j) { return go ? yygo[m + 1 + j] : yyact[m + j]; }
+
+/* Maps the long runs of one table; index[i] names the map of the run of state or rule i
+   (its start in yypact or yypgo), shared by all with the same run. 0 when out of memory. */
+static int yymapruns(int go, int *index, int count, size_t length) {
+    int *owner = (int *)calloc(length, sizeof(int)); /* per run start: 1 + map, or -1 */
+    int i, j, k, n;
+    if (!owner) return 0;
+    for (i = 0; i < count; i++) {
+        int m = go ? yypgo[i] : yypact[i];
+        size_t words;
+        yyword *map;
+        if (!owner[m]) {
+            for (n = 0; yykey(go, m, n) >= 0; n++) {
+            }
+            owner[m] = -1;
+            if (n > YYSCAN) {
+                words = 2 * ((size_t)yykey(go, m, 0) / 64 + 1);
+                if (yymapused + words > yymapsize) {
+                    size_t size = 2 * yymapsize + words;
+                    yyword *bigger = (yyword *)realloc(yymap, size * sizeof(yyword));
+                    if (!bigger) {
+                        free(owner);
+                        return 0;
+                    }
+                    yymap = bigger;
+                    yymapsize = size;
+                }
+                map = yymap + yymapused;
+                memset(map, 0, words * sizeof(yyword));
+                for (j = 0; (k = yykey(go, m, j)) >= 0; j++) map[2 * (k / 64)] |= (yyword)1 << (k % 64);
+                for (k = (int)(words / 2) - 1, n = 0; k >= 0; k--) {
+                    map[2 * k + 1] = (yyword)n;
+                    n += yypopcount(map[2 * k]);
+                }
+                owner[m] = (int)yymapused + 1;
+                yymapused += words;
+            }
+        }
+        index[i] = owner[m] > 0 ? owner[m] : 0;
+    }
+    free(owner);
+    return 1;
+}
+
+/* Builds the maps once; without memory for them the scans serve. */
+static void yymapall(void) {
+    int nrule = (int)(sizeof yypgo / sizeof yypgo[0]);
+    yyindexed = 1;
+    yyxact = (int *)malloc(sizeof(int) * YYNPACT);
+    yyxgo = (int *)malloc(sizeof(int) * (size_t)nrule);
+    if (yyxact && yyxgo && yymapruns(0, yyxact, YYNPACT, sizeof yyact / sizeof yyact[0]) &&
+        yymapruns(1, yyxgo, nrule, sizeof yygo / sizeof yygo[0]))
+        return;
+    free(yyxact);
+    free(yyxgo);
+    free(yymap);
+    yyxact = yyxgo = NULL;
+    yymap = NULL;
+}
+
+/* The place of key k in the run whose map is yymap[x - 1 ...] and whose first (largest)
+   key is top; -1 when k is not a key of the run. */
+static int yyfind(int x, int top, int k) {
+    const yyword *map;
+    yyword bits;
+    if (k > top) return -1;
+    map = yymap + x - 1 + 2 * (k / 64);
+    bits = map[0] >> (k % 64);
+    if (!(bits & 1)) return -1;
+    return (int)map[1] + yypopcount(bits >> 1);
+}
+
 /* The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
    v >= 0 reduce by mapped rule v. */
 static int yyaction(int state, int token) {
     int m, j, d;
     if (state >= YYNPACT) return state - YYDELTA;
     m = yypact[state];
-    for (j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
-        if (yyact[m + j] == token) return yyact[m - 1 - j];
+    if (yyxact && yyxact[state]) {
+        j = yyfind(yyxact[state], yyact[m], token);
+        if (j >= 0) return yyact[m - 1 - j];
+    } else {
+        for (j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
+            if (yyact[m + j] == token) return yyact[m - 1 - j];
+    }
     if (state >= YYNDEF) return YYrERROR;
     d = yydef[state];
     if (d >= 0) return d;
@@ -58,16 +162,23 @@ static int yyaction(int state, int token) {
 /* The state entered on the left side of mapped rule r from the uncovered state. */
 static int yygoto(int r, int state) {
     int m = yypgo[r], j;
+    if (yyxgo && yyxgo[r]) {
+        j = yyfind(yyxgo[r], yygo[m + 1], state);
+        return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];
+    }
     for (j = 0; yygo[m + 1 + j] >= 0 && yygo[m + 1 + j] >= state; j++)
         if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];
     return ~yygo[m];
 }
 
-/* Whether the state reduces without looking at the token (no shifts, a plain default). */
+/* Whether the state reduces without looking at the token: no shifts and a default that is
+   a plain reduction (accepting, an error and the two-token lookahead need the token). */
 static int yynolook(int state) {
+    int d;
     if (state >= YYNPACT) return 1;
     if (yyact[yypact[state]] >= 0 || state >= YYNDEF) return 0;
-    return yydef[state] >= 0;
+    d = yydef[state];
+    return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
 }
 
 #if YYDEBUG
@@ -108,11 +219,24 @@ static const char *yylhsname(int m) {
 #define YYTRACE(args) ((void)0)
 #endif
 
-/* Reads the next token: the one the two-token lookahead put aside, or a new one. */
+static int yyeof; /* the scanner has reported the end of the input */
 #ifdef YYLR2
 static int yysaved = -1;    /* token read ahead by the two-token lookahead, -1 when none */
 static YYSTYPE yysavedlval; /* its value */
 #endif
+
+/* The next token from the scanner; once it has reported the end (0 or less), the end again
+   without calling it, since an interactive scanner may block or fail there. */
+static int yynext(void) {
+    int token;
+    if (yyeof) return 0;
+    token = yylex();
+    if (token > 0) return token;
+    yyeof = 1;
+    return 0;
+}
+
+/* Reads the lookahead token: the one the two-token lookahead put aside, or a new one. */
 static int yyread(void) {
     int token;
 #ifdef YYLR2
@@ -120,78 +244,97 @@ static int yyread(void) {
         token = yysaved;
         yylval = yysavedlval;
         yysaved = -1;
-        return token;
-    }
+    } else
 #endif
-    token = yylex();
-    return token < 0 ? 0 : token;
+        token = yynext();
+    YYTRACE((stderr, "read %s\n", yytokname(token)));
+    return token;
 }
 
 #ifdef YYLR2
-/* Runs the tables on a copy of the state stack: the action, then the tokens t1 and t2.
-   Succeeds when both tokens are shifted (or the input is accepted) without an error. */
-static int yytrial(const int *stack, int depth, int action, int t1, int t2) {
-    int size = depth + 64, top = depth - 1, used = 0, steps = 0, token, r;
-    int *s = (int *)malloc(sizeof(int) * (size_t)size);
-    if (!s) return 0;
-    memcpy(s, stack, sizeof(int) * (size_t)depth);
+/* The two-token lookahead decides a cell with competing actions by trials: each runs the
+   tables on the lookahead and the token after it, from the parser's stack, which it only
+   reads (the states it pushes go to an overlay of its own). A trial succeeds when the
+   second token is shifted, or the input is accepted at its end, and fails on an error.
+   A nested cell with competing actions is tried with each of them in table order, each
+   on a copy of the overlay, and succeeds when one of them does. The branches of one trial
+   share YYLR2STEPS steps (one per action taken); a trial that runs out of them fails. */
+#define YYLR2STEPS 10000
+typedef struct {
+    const int *stack; /* the parser's state stack */
+    int token[2];     /* the lookahead and the token after it */
+    int steps;        /* steps left to the trial */
+} yytrial;
+
+/* One branch of a trial: action on the stack stack[0..base] with from[0..n) above it,
+   `used` tokens shifted so far. */
+static int yybranch(yytrial *t, int base, const int *from, int n, int action, int used) {
+    int size = n + 16, ok = 0, i, state;
+    int *over = (int *)malloc(sizeof(int) * (size_t)size);
+    if (!over) return 0;
+    if (n > 0) memcpy(over, from, sizeof(int) * (size_t)n);
     for (;;) {
-        if (action == YYrACCEPT && (used == 0 ? t1 : t2) == 0) break;
-        if (action == YYrACCEPT || action == YYrERROR || ++steps > 10000) {
-            used = -1;
+        if (--t->steps < 0 || action == YYrERROR) break;
+        if (action == YYrACCEPT) {
+            ok = t->token[used] == 0;
             break;
         }
-        if (action == YYrLR2) { /* a nested cell: follow its first competing action */
-            int i;
-            token = used == 0 ? t1 : t2;
-            for (i = 0; yylr2[i] >= 0; i += 3)
-                if (yylr2[i] == s[top] && yylr2[i + 1] == token) break;
-            action = yylr2[i] >= 0 ? yylr2[i + 2] : YYrERROR;
-            continue;
+        if (action == YYrLR2) {
+            state = n > 0 ? over[n - 1] : t->stack[base];
+            for (i = 0; yylr2[i] >= 0 && !ok; i += 3)
+                if (yylr2[i] == state && yylr2[i + 1] == t->token[used])
+                    ok = yybranch(t, base, over, n, yylr2[i + 2], used);
+            break;
         }
-        if (top + 2 >= size) {
-            int *bigger = (int *)realloc(s, sizeof(int) * (size_t)(size *= 2));
-            if (!bigger) {
-                used = -1;
-                break;
-            }
-            s = bigger;
+        if (n + 1 >= size) {
+            int *bigger = (int *)realloc(over, sizeof(int) * (size_t)(size *= 2));
+            if (!bigger) break;
+            over = bigger;
         }
         if (action < 0) {
-            s[++top] = ~action;
-            if (++used == 2) break;
-        } else {
-            r = action;
-            top -= yyrlen[r];
-            if (top < 0) {
-                used = -1;
+            over[n++] = ~action;
+            if (++used == 2) {
+                ok = 1;
                 break;
             }
-            s[top + 1] = yygoto(r, s[top]);
-            top++;
+        } else {
+            int len = yyrlen[action];
+            if (len <= n) {
+                n -= len;
+            } else {
+                base -= len - n;
+                n = 0;
+                if (base < 0) break;
+            }
+            state = n > 0 ? over[n - 1] : t->stack[base];
+            over[n++] = yygoto(action, state);
         }
-        action = yyaction(s[top], used == 0 ? t1 : t2);
+        action = yyaction(over[n - 1], t->token[used]);
     }
-    free(s);
-    return used >= 0;
+    free(over);
+    return ok;
 }
 
 /* The action for a cell with competing actions: the first of them, in table order (shift
-   first), with which the token after the lookahead can be parsed too; else the first. */
+   first), whose trial succeeds; else the first. */
 static int yyresolve(const int *stack, int depth) {
-    int i, first = -1, t2;
-    YYSTYPE keep = yylval;
+    int i, first = -1;
+    yytrial t;
     if (yysaved < 0) {
-        yysaved = yyread();
+        YYSTYPE keep = yylval;
+        yysaved = yynext();
         yysavedlval = yylval;
         yylval = keep;
     }
-    t2 = yysaved;
+    t.stack = stack;
+    t.token[0] = yychar;
+    t.token[1] = yysaved;
     for (i = 0; yylr2[i] >= 0; i += 3) {
         if (yylr2[i] != stack[depth - 1] || yylr2[i + 1] != yychar) continue;
         if (first < 0) first = i;
-        if (yytrial(stack, depth, yylr2[i + 2], yychar, t2)) {
-            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(t2)));
+        t.steps = YYLR2STEPS;
+        if (yybranch(&t, depth - 1, NULL, 0, yylr2[i + 2], 0)) {
+            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(yysaved)));
             return yylr2[i + 2];
         }
     }
@@ -209,7 +352,9 @@ int yyparse(void) {
     int yym, yylen, yyresult;
     YYSTYPE *yypvt;        /* top of the value stack while an action runs */
 $A
+    if (!yyindexed) yymapall();
     yychar = -1;
+    yyeof = 0;
     yyerrflag = 0;
     yynerrs = 0;
     memset(&yyval, 0, sizeof yyval);
@@ -241,10 +386,7 @@ yypush: /* push yystate with yyval, growing the stacks up to YYMAXDEPTH */
 
 yytry: /* the action of the state on top for the waiting token */
     yystate = yys[yydepth - 1];
-    if (yychar < 0 && !yynolook(yystate)) {
-        yychar = yyread();
-        YYTRACE((stderr, "read %s\n", yytokname(yychar)));
-    }
+    if (yychar < 0 && !yynolook(yystate)) yychar = yyread();
     yym = yyaction(yystate, yychar < 0 ? 0 : yychar);
 #ifdef YYLR2
     if (yym == YYrLR2) {
@@ -275,12 +417,13 @@ yytry: /* the action of the state on top for the waiting token */
     yydepth -= yylen;
     switch (yym) {
 $A
-$L#line 279 "$P"
     }
     yystate = yygoto(yym, yys[yydepth - 1]);
     goto yypush;
 
-yyerrlab: /* a syntax error found by the tables */
+yyerrlab: /* a syntax error found by the tables; the offending token is read first, even in
+            a state that has no action at all, so that the message and yychar name it */
+    if (yychar < 0) yychar = yyread();
     if (yyerrflag == 0) {
         yyerror("syntax error");
         yynerrs++;
@@ -300,6 +443,7 @@ yyrecover: /* also the target of YYERROR, which writes no message */
         if (yym < 0) {
             YYTRACE((stderr, "shift error in state %d\n", yysmap[yys[yydepth - 1]]));
             yystate = ~yym;
+            yyval = yylval; /* the error token's value: the token that caused the error */
             goto yypush;
         }
         YYTRACE((stderr, "error recovery pops state %d\n", yysmap[yys[yydepth - 1]]));

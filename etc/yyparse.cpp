@@ -1,17 +1,14 @@
-$L#line 2 "$P"
 // Table-driven LALR(1) parser (C++17). The generator copies this prototype into the parser
 // file in three stages: this first stage comes before the user's declarations, the second
 // after the parse tables (it holds the actions), the third ends the file. The header file
 // is the parser's interface: the grammar's first code block includes it.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <new>
 #include <vector>
 #ifndef YYDEBUG
 #define YYDEBUG $Y
-#endif
-#if defined(__GNUC__)
-// The debugging name tables are plain char* arrays initialised from string literals.
-#pragma GCC diagnostic ignored "-Wwrite-strings"
 #endif
 int yyparse();
 int yylex();
@@ -23,7 +20,6 @@ int yylex();                   // supplied by the user: the next token, 0 or les
 void yyerror(const char* message); // supplied by the user: reports a syntax error
 extern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
-$L#line 27 "$P"
 // ---- the parser proper: settings, state, stacks ----
 #ifndef YYMAXDEPTH
 #define YYMAXDEPTH 10000 // most entries the stacks may grow to
@@ -37,8 +33,8 @@ $L#line 27 "$P"
 #define YYABORT return 1
 #define YYERROR                                                                              \
     do { /* the rule's right side goes, then recovery as after a syntax error */            \
-        yys.resize(yys.size() - yylen);                                                      \
-        yyv.resize(yyv.size() - yylen);                                                      \
+        yys.resize(yys.size() - static_cast<size_t>(yylen));                                 \
+        yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
         goto yyrecover;                                                                      \
     } while (0)
 #define YYRECOVERING() (yyerrflag != 0)
@@ -52,13 +48,101 @@ YYSTYPE yyval;   // the value of the phrase being reduced
 
 namespace {
 
+// ---- finding keys in the packed tables ----
+// A state's shift keys (token values, descending in yyact) and a variable's goto keys
+// (states, descending in yygo) are runs that a lookup scans. Long runs of large grammars get
+// a map, built once when the program starts: a bit for each key, 64 to a word, and beside
+// each word the number of keys in the words above it, so that a key's place in its run is a
+// popcount away. Short runs, and every run when the maps cannot be allocated, keep the scan;
+// both find the same action.
+constexpr int YYSCAN = 8; // runs of at most this many keys are scanned
+using yyword = unsigned long long;
+
+int yypopcount(yyword w) {
+#if defined(__GNUC__)
+    return __builtin_popcountll(w);
+#else
+    int n = 0;
+    for (; w; w &= w - 1) n++;
+    return n;
+#endif
+}
+
+struct yyMaps {
+    std::vector<int> act;       // per state: 1 + the offset of its shift keys' map, or 0
+    std::vector<int> go;        // per mapped rule: 1 + the offset of its goto keys' map, or 0
+    std::vector<yyword> words;  // the maps: bits and count of the words above, in pairs
+};
+
+// Key j of the run at m: a shift key of yyact or a goto key of yygo.
+int yykey(bool go, int m, int j) { return go ? yygo[m + 1 + j] : yyact[m + j]; }
+
+// Maps the long runs of one table; index[i] names the map of the run of state or rule i (its
+// start in yypact or yypgo), shared by all with the same run.
+void yymapruns(yyMaps& maps, bool go, std::vector<int>& index, int count, size_t length) {
+    std::vector<int> owner(length, 0); // per run start: 1 + its map, -1 for a short run
+    index.assign(static_cast<size_t>(count), 0);
+    for (int i = 0; i < count; i++) {
+        int m = go ? yypgo[i] : yypact[i];
+        int& own = owner[static_cast<size_t>(m)];
+        if (!own) {
+            int n = 0;
+            while (yykey(go, m, n) >= 0) n++;
+            own = -1;
+            if (n > YYSCAN) {
+                size_t at = maps.words.size();
+                size_t size = 2 * (static_cast<size_t>(yykey(go, m, 0)) / 64 + 1);
+                maps.words.resize(at + size);
+                yyword* map = &maps.words[at];
+                for (int j = 0, k; (k = yykey(go, m, j)) >= 0; j++)
+                    map[2 * (k / 64)] |= yyword{1} << (k % 64);
+                n = 0;
+                for (size_t w = size / 2; w-- > 0;) {
+                    map[2 * w + 1] = static_cast<yyword>(n);
+                    n += yypopcount(map[2 * w]);
+                }
+                own = static_cast<int>(at) + 1;
+            }
+        }
+        index[static_cast<size_t>(i)] = own > 0 ? own : 0;
+    }
+}
+
+yyMaps yymapall() {
+    yyMaps maps;
+    try {
+        yymapruns(maps, false, maps.act, YYNPACT, std::size(yyact));
+        yymapruns(maps, true, maps.go, static_cast<int>(std::size(yypgo)), std::size(yygo));
+    } catch (const std::bad_alloc&) {
+        return yyMaps();
+    }
+    return maps;
+}
+
+const yyMaps yymaps = yymapall();
+
+// The place of key k in the run whose map starts at words[x - 1] and whose first (largest)
+// key is top; -1 when k is not a key of the run.
+int yyfind(int x, int top, int k) {
+    if (k > top) return -1;
+    const yyword* map = &yymaps.words[static_cast<size_t>(x - 1 + 2 * (k / 64))];
+    yyword bits = map[0] >> (k % 64);
+    if (!(bits & 1)) return -1;
+    return static_cast<int>(map[1]) + yypopcount(bits >> 1);
+}
+
 // The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
 // v >= 0 reduce by mapped rule v.
 int yyaction(int state, int token) {
     if (state >= YYNPACT) return state - YYDELTA;
     int m = yypact[state];
-    for (int j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
-        if (yyact[m + j] == token) return yyact[m - 1 - j];
+    if (int x = yymaps.act.empty() ? 0 : yymaps.act[static_cast<size_t>(state)]) {
+        int j = yyfind(x, yyact[m], token);
+        if (j >= 0) return yyact[m - 1 - j];
+    } else {
+        for (int j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
+            if (yyact[m + j] == token) return yyact[m - 1 - j];
+    }
     if (state >= YYNDEF) return YYrERROR;
     int d = yydef[state];
     if (d >= 0) return d;
@@ -70,16 +154,22 @@ int yyaction(int state, int token) {
 // The state entered on the left side of mapped rule r from the uncovered state.
 int yygoto(int r, int state) {
     int m = yypgo[r];
+    if (int x = yymaps.go.empty() ? 0 : yymaps.go[static_cast<size_t>(r)]) {
+        int j = yyfind(x, yygo[m + 1], state);
+        return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];
+    }
     for (int j = 0; yygo[m + 1 + j] >= 0 && yygo[m + 1 + j] >= state; j++)
         if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];
     return ~yygo[m];
 }
 
-// Whether the state reduces without looking at the token (no shifts, a plain default).
+// Whether the state reduces without looking at the token: no shifts and a default that is
+// a plain reduction (accepting, an error and the two-token lookahead need the token).
 bool yynolook(int state) {
     if (state >= YYNPACT) return true;
     if (yyact[yypact[state]] >= 0 || state >= YYNDEF) return false;
-    return yydef[state] >= 0;
+    int d = yydef[state];
+    return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
 }
 
 #if YYDEBUG
@@ -120,66 +210,102 @@ const char* yylhsname(int m) {
 #define YYTRACE(...) ((void)0)
 #endif
 
-// The scanner side of the parser: the token read ahead by the two-token lookahead, if any.
+// The scanner side of the parser: the token read ahead by the two-token lookahead, if any,
+// and whether the scanner has reported the end of the input.
 struct yyInput {
-    int saved = -1;     // token put aside, -1 when none
+    int saved = -1;      // token put aside, -1 when none
     YYSTYPE savedlval{}; // its value
+    bool eof = false;    // the scanner returned the end (0 or less)
 
+    // The next token from the scanner; after the end, the end again without calling it,
+    // since an interactive scanner may block or fail there.
+    int next() {
+        if (eof) return 0;
+        int token = yylex();
+        if (token > 0) return token;
+        eof = true;
+        return 0;
+    }
+
+    // Reads the lookahead token: the one put aside, or a new one.
     int read() {
+        int token;
         if (saved >= 0) {
-            int token = saved;
+            token = saved;
             yylval = savedlval;
             saved = -1;
-            return token;
+        } else {
+            token = next();
         }
-        int token = yylex();
-        return token < 0 ? 0 : token;
+        YYTRACE("read %s\n", yytokname(token));
+        return token;
     }
 };
 
 #ifdef YYLR2
-// Runs the tables on a copy of the state stack: the action, then the tokens t1 and t2.
-// Succeeds when both tokens are shifted (or the input is accepted) without an error.
-bool yytrial(std::vector<int> s, int action, int t1, int t2) {
-    int used = 0;
-    for (int steps = 0; steps < 10000; steps++) {
-        int token = used == 0 ? t1 : t2;
-        if (action == YYrACCEPT) return token == 0;
-        if (action == YYrERROR) return false;
-        if (action == YYrLR2) { // a nested cell: follow its first competing action
-            int i = 0;
-            while (yylr2[i] >= 0 && !(yylr2[i] == s.back() && yylr2[i + 1] == token)) i += 3;
-            action = yylr2[i] >= 0 ? yylr2[i + 2] : YYrERROR;
-            continue;
+// The two-token lookahead decides a cell with competing actions by trials: each runs the
+// tables on the lookahead and the token after it, from the parser's stack, which it only
+// reads (the states it pushes go to an overlay of its own). A trial succeeds when the
+// second token is shifted, or the input is accepted at its end, and fails on an error.
+// A nested cell with competing actions is tried with each of them in table order, each on
+// a copy of the overlay, and succeeds when one of them does. The branches of one trial
+// share YYLR2STEPS steps (one per action taken); a trial that runs out of them fails.
+constexpr int YYLR2STEPS = 10000;
+struct yyTrial {
+    const std::vector<int>& stack; // the parser's state stack
+    int token[2];                  // the lookahead and the token after it
+    int steps;                     // steps left to the trial
+};
+
+// One branch of a trial: action on the stack stack[0..base] with over above it, `used`
+// tokens shifted so far.
+bool yybranch(yyTrial& t, int base, std::vector<int> over, int action, int used) {
+    auto top = [&]() { return over.empty() ? t.stack[static_cast<size_t>(base)] : over.back(); };
+    for (;;) {
+        if (--t.steps < 0 || action == YYrERROR) return false;
+        if (action == YYrACCEPT) return t.token[used] == 0;
+        if (action == YYrLR2) {
+            int state = top();
+            for (int i = 0; yylr2[i] >= 0; i += 3)
+                if (yylr2[i] == state && yylr2[i + 1] == t.token[used] &&
+                    yybranch(t, base, over, yylr2[i + 2], used))
+                    return true;
+            return false;
         }
         if (action < 0) {
-            s.push_back(~action);
+            over.push_back(~action);
             if (++used == 2) return true;
         } else {
-            int len = yyrlen[action];
-            if (len >= static_cast<int>(s.size())) return false;
-            s.resize(s.size() - len);
-            s.push_back(yygoto(action, s.back()));
+            int len = yyrlen[action], n = static_cast<int>(over.size());
+            if (len <= n) {
+                over.resize(static_cast<size_t>(n - len));
+            } else {
+                base -= len - n;
+                over.clear();
+                if (base < 0) return false;
+            }
+            over.push_back(yygoto(action, top()));
         }
-        action = yyaction(s.back(), used == 0 ? t1 : t2);
+        action = yyaction(over.back(), t.token[used]);
     }
-    return false;
 }
 
 // The action for a cell with competing actions: the first of them, in table order (shift
-// first), with which the token after the lookahead can be parsed too; else the first.
+// first), whose trial succeeds; else the first.
 int yyresolve(const std::vector<int>& stack, yyInput& input) {
     if (input.saved < 0) {
         YYSTYPE keep = yylval;
-        input.saved = input.read();
+        input.saved = input.next();
         input.savedlval = yylval;
         yylval = keep;
     }
+    yyTrial t{stack, {yychar, input.saved}, 0};
     int first = -1;
     for (int i = 0; yylr2[i] >= 0; i += 3) {
         if (yylr2[i] != stack.back() || yylr2[i + 1] != yychar) continue;
         if (first < 0) first = i;
-        if (yytrial(stack, yylr2[i + 2], yychar, input.saved)) {
+        t.steps = YYLR2STEPS;
+        if (yybranch(t, static_cast<int>(stack.size()) - 1, {}, yylr2[i + 2], 0)) {
             YYTRACE("lookahead %s resolves the conflict\n", yytokname(input.saved));
             return yylr2[i + 2];
         }
@@ -217,10 +343,7 @@ yypush: // push yystate with yyval; the stacks grow up to YYMAXDEPTH
 
 yytry: // the action of the state on top for the waiting token
     yystate = yys.back();
-    if (yychar < 0 && !yynolook(yystate)) {
-        yychar = yyinput.read();
-        YYTRACE("read %s\n", yytokname(yychar));
-    }
+    if (yychar < 0 && !yynolook(yystate)) yychar = yyinput.read();
     yym = yyaction(yystate, yychar < 0 ? 0 : yychar);
 #ifdef YYLR2
     if (yym == YYrLR2) {
@@ -250,14 +373,15 @@ yytry: // the action of the state on top for the waiting token
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
     switch (yym) {
 $A
-$L#line 254 "$P"
     }
-    yys.resize(yys.size() - yylen);
-    yyv.resize(yyv.size() - yylen);
+    yys.resize(yys.size() - static_cast<size_t>(yylen));
+    yyv.resize(yyv.size() - static_cast<size_t>(yylen));
     yystate = yygoto(yym, yys.back());
     goto yypush;
 
-yyerrlab: // a syntax error found by the tables
+yyerrlab: // a syntax error found by the tables; the offending token is read first, even in
+          // a state that has no action at all, so that the message and yychar name it
+    if (yychar < 0) yychar = yyinput.read();
     if (yyerrflag == 0) {
         yyerror("syntax error");
         yynerrs++;
@@ -277,6 +401,7 @@ yyrecover: // also the target of YYERROR, which writes no message
         if (yym < 0) {
             YYTRACE("shift error in state %d\n", yysmap[yys.back()]);
             yystate = ~yym;
+            yyval = yylval; // the error token's value: the token that caused the error
             goto yypush;
         }
         YYTRACE("error recovery pops state %d\n", yysmap[yys.back()]);

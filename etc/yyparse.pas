@@ -12,10 +12,12 @@
      goto yyerrlab;         start error recovery as after a syntax error,
                             without calling yyerror (YYERROR)
      yyrecovering           true while error recovery is under way
+   The actions run in procedures of their own (yyactions1, yyactions2, ...), so a code
+   block at the start of the rules section declares names local to those procedures.
    YYMAXDEPTH limits the stacks (they grow as needed up to it); with the
    debugging code compiled in (option -t), setting yydebug traces the parse. *)
 $@
-$L{LINE 19 $P}
+$L{LINE 21 $P}
 const
   yyhardlimit = 100000000;   (* the largest YYMAXDEPTH the stack types allow *)
   YYINITDEPTH = 200;         (* the stacks' first size *)
@@ -33,6 +35,7 @@ var
   yychar: integer;      (* the lookahead token, -1 when none has been read *)
   yyerrflag: integer;   (* 3 right after an error, then less by one per shift *)
   yynerrs: longint;     (* syntax errors reported: a long input may have more than 32767 *)
+  yyeof: boolean;       (* the scanner has reported the end of the input *)
 
 function yylex: integer; forward;
 procedure yyerror(msg: string); forward;
@@ -40,6 +43,20 @@ procedure yyerror(msg: string); forward;
 procedure yyerrok;
 begin
   yyerrflag := 0;
+end;
+
+(* The next token from the scanner; once it has reported the end (0 or less), the end
+   again without calling it, since an interactive scanner may block or fail there. *)
+function yynext: integer;
+var c: integer;
+begin
+  c := 0;
+  if not yyeof then c := yylex;
+  if c <= 0 then begin
+    yyeof := true;
+    c := 0;
+  end;
+  yynext := c;
 end;
 
 procedure yyclearin;
@@ -52,6 +69,102 @@ begin
   yyrecovering := yyerrflag <> 0;
 end;
 
+(* Finding keys in the packed tables. A state's shift keys (token values, descending
+   in yyact) and a variable's goto keys (states, descending in yygo) are runs that a
+   lookup scans. Long runs of large grammars get a map, built on the first call of
+   yyparse: a bit for each key, 64 to a word, and beside each word the number of keys
+   in the words above it, so that a key's place in its run is a popcount away. Short
+   runs keep the scan; both find the same action. *)
+const
+  YYSCAN = 8;               (* runs of at most this many keys are scanned *)
+  yyindexed: boolean = false; (* the maps have been built *)
+
+type
+  yywords = array[0..yyhardlimit] of qword;
+  yywordptr = ^yywords;
+
+var
+  yyxact, yyxgo: yystateptr; (* per state, per mapped rule: 1 + its map's offset, or 0 *)
+  yymap: yywordptr;          (* the maps: bits and count of the words above, in pairs *)
+  yymapused, yymapsize: longint; (* words of yymap in use and allocated *)
+
+(* Key j of the run at m: a shift key of yyact or a goto key of yygo. *)
+function yykey(go: boolean; m, j: longint): longint;
+begin
+  if go then yykey := yygo[m + 1 + j] else yykey := yyact[m + j];
+end;
+
+(* Maps the long runs of one table: index^[i] names the map of the run of state or
+   rule i (its start in yypact or yypgo), shared by all with the same run. *)
+procedure yymapruns(go: boolean; index: yystateptr; count, length: longint);
+var owner: yystateptr;     (* per run start: 1 + its map, -1 for a short run *)
+    bigger: yywordptr;
+    i, j, k, m, n, words, size: longint;
+begin
+  GetMem(owner, length * SizeOf(longint));
+  FillChar(owner^, length * SizeOf(longint), 0);
+  for i := 0 to count - 1 do begin
+    if go then m := yypgo[i] else m := yypact[i];
+    if owner^[m] = 0 then begin
+      n := 0;
+      while yykey(go, m, n) >= 0 do n := n + 1;
+      owner^[m] := -1;
+      if n > YYSCAN then begin
+        words := 2 * (yykey(go, m, 0) div 64 + 1);
+        if yymapused + words > yymapsize then begin
+          size := 2 * yymapsize + words;
+          GetMem(bigger, size * SizeOf(qword));
+          if yymapused > 0 then Move(yymap^, bigger^, yymapused * SizeOf(qword));
+          if yymapsize > 0 then FreeMem(yymap, yymapsize * SizeOf(qword));
+          yymap := bigger;
+          yymapsize := size;
+        end;
+        FillChar(yymap^[yymapused], words * SizeOf(qword), 0);
+        j := 0;
+        k := yykey(go, m, 0);
+        while k >= 0 do begin
+          yymap^[yymapused + 2 * (k div 64)] :=
+            yymap^[yymapused + 2 * (k div 64)] or (qword(1) shl (k mod 64));
+          j := j + 1;
+          k := yykey(go, m, j);
+        end;
+        n := 0;
+        for k := words div 2 - 1 downto 0 do begin
+          yymap^[yymapused + 2 * k + 1] := n;
+          n := n + longint(PopCnt(yymap^[yymapused + 2 * k]));
+        end;
+        owner^[m] := yymapused + 1;
+        yymapused := yymapused + words;
+      end;
+    end;
+    if owner^[m] > 0 then index^[i] := owner^[m] else index^[i] := 0;
+  end;
+  FreeMem(owner, length * SizeOf(longint));
+end;
+
+procedure yymapall;
+begin
+  yyindexed := true;
+  yymapused := 0;
+  yymapsize := 0;
+  GetMem(yyxact, (YYNPACT + 1) * SizeOf(longint));
+  GetMem(yyxgo, (High(yypgo) + 1) * SizeOf(longint));
+  yymapruns(false, yyxact, YYNPACT, High(yyact) + 1);
+  yymapruns(true, yyxgo, High(yypgo) + 1, High(yygo) + 1);
+end;
+
+(* The place of key k in the run whose map starts at yymap^[x - 1] and whose first
+   (largest) key is top; -1 when k is not a key of the run. *)
+function yyfind(x, top, k: longint): longint;
+var bits: qword;
+begin
+  yyfind := -1;
+  if k > top then exit;
+  bits := yymap^[x - 1 + 2 * (k div 64)] shr (k mod 64);
+  if (bits and 1) = 0 then exit;
+  yyfind := longint(yymap^[x + 2 * (k div 64)]) + longint(PopCnt(bits shr 1));
+end;
+
 (* The explicit shift of new state s on token value c, or 0 when s has none. *)
 function yyshift(s, c: longint): longint;
 var m, j: longint;
@@ -59,6 +172,11 @@ begin
   yyshift := 0;
   if s >= YYNPACT then exit;
   m := yypact[s];
+  if yyindexed and (yyxact^[s] <> 0) then begin
+    j := yyfind(yyxact^[s], yyact[m], c);
+    if j >= 0 then yyshift := yyact[m - 1 - j];
+    exit;
+  end;
   j := 0;
   while yyact[m + j] >= 0 do begin
     if yyact[m + j] = c then begin
@@ -116,6 +234,11 @@ function yygoto(r, s: longint): longint;
 var m, j: longint;
 begin
   m := yypgo[r];
+  if yyindexed and (yyxgo^[r] <> 0) then begin
+    j := yyfind(yyxgo^[r], yygo[m + 1], s);
+    if j >= 0 then yygoto := not yygo[m - 1 - j] else yygoto := not yygo[m];
+    exit;
+  end;
   j := 0;
   while yygo[m + 1 + j] >= 0 do begin
     if yygo[m + 1 + j] = s then begin
@@ -140,6 +263,10 @@ begin
     yytokname := '$$end'
   else if (c >= 256) and (c - 256 <= High(yystoken)) and (yystoken[c - 256] <> '') then
     yytokname := yystoken[c - 256]
+  else if c = 10 then
+    yytokname := '''\n'''
+  else if c = 9 then
+    yytokname := '''\t'''
   else if (c > 32) and (c < 127) then
     yytokname := '''' + chr(c) + ''''
   else begin
@@ -160,70 +287,100 @@ end;
 {$$ENDIF}
 
 {$IFDEF YYLR2}
-(* Whether the input t1 t2 gets past t2 when new state top (above the stack
-   yys[0..sp]) takes action a on t1. The stack is only read: states pushed
-   while trying go to a small overlay. *)
-function yytry(yys: yystateptr; sp: longint; a, t1, t2: longint): boolean;
-const yyoverlay = 256;
-var ov: array[0..yyoverlay - 1] of longint;
-    n, base, tok, steps: longint;
-    second: boolean;
-  function top: longint;
-  begin
-    if n > 0 then top := ov[n - 1] else top := yys^[base];
-  end;
+(* The two-token lookahead decides a cell with competing actions by trials: each runs
+   the tables on the lookahead and the token after it, from the parser's stack, which
+   it only reads (the states it pushes go to an overlay of its own). A trial succeeds
+   when the second token is shifted, or the input is accepted at its end, and fails on
+   an error. A nested cell with competing actions is tried with each of them in table
+   order, each on a copy of the overlay, and succeeds when one of them does. The
+   branches of one trial share YYLR2STEPS steps (one per action taken); a trial that
+   runs out of them fails. *)
+const YYLR2STEPS = 10000;
+var yysteps: longint;      (* steps left to the trial under way *)
+    yytok: array[0..1] of longint; (* the lookahead and the token after it *)
+
+(* One branch of a trial: action a on the stack yys^[0..base] with from^[0..n-1]
+   above it, used tokens shifted so far. *)
+function yybranch(yys: yystateptr; base: longint; from: yystateptr; n: longint;
+                  a, used: longint): boolean;
+var over, bigger: yystateptr;
+    size, i, len, state: longint;
+    ok, done: boolean;
 begin
-  yytry := true;
-  n := 0;
-  base := sp;
-  tok := t1;
-  second := false;
-  steps := 0;
-  while steps < 10000 do begin
-    steps := steps + 1;
-    if a < 0 then begin
-      if second then exit;
-      if n >= yyoverlay then exit;
-      ov[n] := not a;
-      n := n + 1;
-      tok := t2;
-      second := true;
-    end else if (a = YYrACCEPT) or (a = YYrLR2) then
-      exit
-    else if a = YYrERROR then begin
-      yytry := false;
-      exit;
+  size := n + 16;
+  GetMem(over, size * SizeOf(longint));
+  if n > 0 then Move(from^, over^, n * SizeOf(longint));
+  ok := false;
+  done := false;
+  repeat
+    yysteps := yysteps - 1;
+    if (yysteps < 0) or (a = YYrERROR) then
+      done := true
+    else if a = YYrACCEPT then begin
+      ok := yytok[used] = 0;
+      done := true;
+    end else if a = YYrLR2 then begin
+      if n > 0 then state := over^[n - 1] else state := yys^[base];
+      i := 0;
+      while (yylr2[i] <> -1) and not ok do begin
+        if (yylr2[i] = state) and (yylr2[i + 1] = yytok[used]) then
+          ok := yybranch(yys, base, over, n, yylr2[i + 2], used);
+        i := i + 3;
+      end;
+      done := true;
     end else begin
-      if yyrlen[a] <= n then
-        n := n - yyrlen[a]
-      else begin
-        base := base - (yyrlen[a] - n);
-        n := 0;
-        if base < 0 then begin
-          yytry := false;
-          exit;
+      if n + 1 >= size then begin
+        GetMem(bigger, 2 * size * SizeOf(longint));
+        Move(over^, bigger^, n * SizeOf(longint));
+        FreeMem(over, size * SizeOf(longint));
+        over := bigger;
+        size := 2 * size;
+      end;
+      if a < 0 then begin
+        over^[n] := not a;
+        n := n + 1;
+        used := used + 1;
+        if used = 2 then begin
+          ok := true;
+          done := true;
+        end;
+      end else begin
+        len := yyrlen[a];
+        if len <= n then
+          n := n - len
+        else begin
+          base := base - (len - n);
+          n := 0;
+          if base < 0 then done := true;
+        end;
+        if not done then begin
+          if n > 0 then state := over^[n - 1] else state := yys^[base];
+          over^[n] := yygoto(a, state);
+          n := n + 1;
         end;
       end;
-      if n >= yyoverlay then exit;
-      ov[n] := yygoto(a, top);
-      n := n + 1;
+      if not done then a := yyaction(over^[n - 1], yytok[used]);
     end;
-    a := yyaction(top, tok);
-  end;
+  until done;
+  FreeMem(over, size * SizeOf(longint));
+  yybranch := ok;
 end;
 
 (* The action for the lookahead pseudo-action of new state s on token value t1,
-   chosen by the token t2 after it: the first competing action of the cell
-   (the shift first, then the reductions) with which the parse gets past t2. *)
+   chosen by the token t2 after it: the first competing action of the cell (the
+   shift first, then the reductions) whose trial succeeds; else the first. *)
 function yyresolve(yys: yystateptr; sp: longint; s, t1, t2: longint): longint;
 var i, first: longint;
 begin
   first := YYrERROR;
+  yytok[0] := t1;
+  yytok[1] := t2;
   i := 0;
   while yylr2[i] <> -1 do begin
     if (yylr2[i] = s) and (yylr2[i + 1] = t1) then begin
       if first = YYrERROR then first := yylr2[i + 2];
-      if yytry(yys, sp, yylr2[i + 2], t1, t2) then begin
+      yysteps := YYLR2STEPS;
+      if yybranch(yys, sp, nil, 0, yylr2[i + 2], 0) then begin
         yyresolve := yylr2[i + 2];
         exit;
       end;
@@ -234,7 +391,38 @@ begin
 end;
 {$$ENDIF}
 
-(* Parses the input from yylex: 0 when it is accepted, 1 when it is not. *)
+$[
+(* The actions (group $#): the case of mapped rule yyn runs with the value stack yYv, its
+   top yypvt and the value yyval being made. yyresult tells yyparse how to go on: 0 as
+   usual, 1 accept, 2 abort, 3 error recovery (YYERROR), 4 no action of this group. The
+   generator writes one such procedure per thousand actions: a single procedure with
+   thousands of cases is more than the compiler can handle. *)
+procedure yyactions$#(yyn: longint; yYv: yyvalueptr; yypvt: longint; var yyval: YYSTYPE;
+                     var yyresult: integer);
+label yyaccept, yyabort, yyerrlab;
+$A
+$L{LINE 405 $P}
+begin
+  yyresult := 0;
+  case yyn of
+    -1: ;
+$A
+$L{LINE 411 $P}
+  else
+    yyresult := 4;
+  end;
+  exit;
+yyaccept:
+  yyresult := 1;
+  exit;
+yyabort:
+  yyresult := 2;
+  exit;
+yyerrlab:
+  yyresult := 3;
+end;
+
+$](* Parses the input from yylex: 0 when it is accepted, 1 when it is not. *)
 function yyparse: integer;
 label yynewstate, yypush, yyerrlab, yyaccept, yyabort, yydone;
 var
@@ -250,11 +438,10 @@ var
   yychar2: integer;       (* the token after the lookahead, when read *)
   yylval2: YYSTYPE;       (* its value *)
   yyhave2: boolean;       (* yychar2 holds a token *)
+  yyresult: integer;      (* how the parse goes on after an action *)
 {$IFDEF YYLR2}
   yysaved: YYSTYPE;       (* yylval while the token after the lookahead is read *)
 {$$ENDIF}
-$A
-$L{LINE 258 $P}
 
   (* Makes both stacks larger, up to YYMAXDEPTH; false when they are full. *)
   function yygrow: boolean;
@@ -286,16 +473,15 @@ $L{LINE 258 $P}
       yychar := yychar2;
       yylval := yylval2;
       yyhave2 := false;
-    end else begin
-      yychar := yylex;
-      if yychar < 0 then yychar := 0;
-    end;
+    end else
+      yychar := yynext;
 {$IFDEF YYDEBUG}
     if yydebug then writeln(StdErr, 'reading ', yytokname(yychar), ' (', yychar, ')');
 {$$ENDIF}
   end;
 
 begin
+  if not yyindexed then yymapall;
   FillChar(yyval, SizeOf(yyval), 0);
   FillChar(yylval2, SizeOf(yylval2), 0);
   yysize := YYINITDEPTH;
@@ -306,6 +492,7 @@ begin
   yysp := -1;
   yystate := YYS0;
   yychar := -1;
+  yyeof := false;
   yychar2 := 0;
   yyhave2 := false;
   yyerrflag := 0;
@@ -337,15 +524,10 @@ yynewstate:
     if yychar < 0 then yyread;
 {$IFDEF YYLR2}
     if not yyhave2 then begin
-      if yychar = 0 then
-        yychar2 := 0
-      else begin
-        yysaved := yylval;
-        yychar2 := yylex;
-        if yychar2 < 0 then yychar2 := 0;
-        yylval2 := yylval;
-        yylval := yysaved;
-      end;
+      yysaved := yylval;
+      yychar2 := yynext;
+      yylval2 := yylval;
+      yylval := yysaved;
       yyhave2 := true;
     end;
     yyn := yyresolve(yys, yysp, yystate, yychar, yychar2);
@@ -403,10 +585,12 @@ yynewstate:
 {$IFDEF YYDEBUG}
   if yydebug then writeln(StdErr, 'reduce by rule ', yyrulename(yyn));
 {$$ENDIF}
-  case yyn of
-    -1: ;
-$A
-$L{LINE 410 $P}
+  yyresult := 4;
+$(  if yyresult = 4 then yyactions$#(yyn, yYv, yypvt, yyval, yyresult);
+$)  case yyresult of
+    1: goto yyaccept;
+    2: goto yyabort;
+    3: goto yyerrlab;
   end;
   yysp := yysp - yym;
   yystate := yygoto(yyn, yys^[yysp]);

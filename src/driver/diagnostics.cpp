@@ -85,6 +85,10 @@ void quit(int status) {
         close_output(headerfile, headername);
         close_output(listfile, listname);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) write_failed("standard output");
+        commit_outputs();
+    } else {
+        // A failed run leaves the outputs of the last good one in place.
+        remove_new_outputs();
     }
     if (tracelevel == 0) {
         remove_temp(actiontemp);

@@ -5,10 +5,12 @@
 #include "driver/diagnostics.h"
 #include "driver/memory.h"
 #include "driver/signals.h"
+#include "output/line_directives.h"
 #include "output/output.h"
 #include "reader/grammar.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -39,7 +41,16 @@ const char* parsername = nullptr;
 const char* headername = nullptr;
 const char* listname = nullptr;
 bool proto_given = false;
-static bool output_regular[3]; // parser, header, listing: a regular file that may be removed
+// The parser and header files are written to new files beside their targets and renamed into
+// place when the run succeeds, so a failed run leaves the previous outputs as they were.
+// Targets that are not regular files (devices, pipes, symbolic links) are written directly.
+struct OutputFile {
+    const char* name; // the target
+    char* newname;    // the new file beside it, or null when the target is written directly
+    volatile sig_atomic_t pending; // newname is on disk and not yet in place
+    bool regular; // written directly into a regular file, removed after a failed write
+};
+static OutputFile outputs[3]; // parser, header, listing (the listing is always written directly)
 const char* program_name = "vorg";
 
 TempFile tabletemp = {"vort", nullptr, -1, nullptr, false};
@@ -97,6 +108,7 @@ void usage(const char* format, ...) {
 static void remove_created_temps() {
     for (TempFile* t : {&tabletemp, &actiontemp, &uniontemp, &codetemp})
         remove_temp(*t);
+    remove_new_outputs();
 }
 
 void cannot(const char* format, ...) {
@@ -125,6 +137,20 @@ static char* malloc_copy(const char* text) {
     char* p = static_cast<char*>(std::malloc(std::strlen(text) + 1));
     if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
     std::strcpy(p, text);
+    return p;
+}
+
+// The root of the default prototype paths when ROOTDIR is not set.
+#ifndef VORG_PROTOTYPE_ROOT
+#define VORG_PROTOTYPE_ROOT ""
+#endif
+
+static char* malloc_join(const char* head, const char* tail) {
+    size_t n = std::strlen(head);
+    char* p = static_cast<char*>(std::malloc(n + std::strlen(tail) + 1));
+    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+    std::memcpy(p, head, n);
+    std::strcpy(p + n, tail);
     return p;
 }
 
@@ -158,33 +184,45 @@ const char* temp_dir(const char* dir) {
     return nullptr;
 }
 
-bool tempname(TempFile& t, const char* dir) {
-    static unsigned counter = 0;
-    const char* d = temp_dir(dir);
-    if (!d) return false;
+// Creates a file of a fresh name in directory d: the prefix, the process identifier's low 16
+// bits in four hexadecimal digits, "." and three letters from counter. A name already taken by
+// another file is skipped. The descriptor, or -1 (errno tells why); *name gets the malloc'd name.
+static int create_fresh(const char* d, const char* prefix, unsigned& counter, mode_t mode,
+                        char** name) {
     size_t n = std::strlen(d);
     const char* slash = (n > 0 && (d[n - 1] == '/' || d[n - 1] == '\\')) ? "" : "/";
     unsigned pid = static_cast<unsigned>(getpid()) & 0xFFFF;
-    // A name already taken by another file is skipped: the next name of the counter is tried.
     for (unsigned tries = 0; tries < 26 * 26 * 26; tries++, counter++) {
         char tail[16];
         std::snprintf(tail, sizeof tail, "%04X.%c%c%c", pid, 'a' + (counter / 676) % 26,
                       'a' + (counter / 26) % 26, 'a' + counter % 26);
-        char* name = static_cast<char*>(std::malloc(n + 1 + std::strlen(t.prefix) + 16));
-        if (!name) return false;
-        std::sprintf(name, "%s%s%s%s", d, slash, t.prefix, tail);
-        int fd = open(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        char* p = static_cast<char*>(std::malloc(n + 1 + std::strlen(prefix) + 16));
+        if (!p) return -1;
+        std::sprintf(p, "%s%s%s%s", d, slash, prefix, tail);
+        int fd = open(p, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             counter++;
-            t.name = name;
-            t.fd = fd;
-            t.exists = true;
-            return true;
+            *name = p;
+            return fd;
         }
-        std::free(name);
-        if (errno != EEXIST) return false;
+        int e = errno;
+        std::free(p);
+        errno = e;
+        if (e != EEXIST) return -1;
     }
-    return false;
+    errno = EEXIST;
+    return -1;
+}
+
+bool tempname(TempFile& t, const char* dir) {
+    static unsigned counter = 0;
+    const char* d = temp_dir(dir);
+    if (!d) return false;
+    int fd = create_fresh(d, t.prefix, counter, 0600, &t.name);
+    if (fd < 0) return false;
+    t.fd = fd;
+    t.exists = true;
+    return true;
 }
 
 FILE* openfile(const char* name, const char* mode) {
@@ -230,20 +268,85 @@ void cut_extension(char* path) {
     if (char* dot = std::strrchr(base, '.'); dot && dot[1]) dot[2] = '\0';
 }
 
-// Opens an output file for writing and notes whether it is a regular file (a device such as
-// /dev/null is never removed after a failed write).
-static FILE* open_output(const char* name, bool* regular) {
-    FILE* f = std::fopen(name, "w");
+// The new file of an output whose target is a regular file or does not exist yet, in the
+// target's directory (prefix "vorp" or "vorh"). A new target gets the mode a plain creation
+// would give under the umask; a replaced one keeps its permission bits. -1 when no new file
+// can be made there (the target is then written directly, as far as it can be).
+static int create_beside(OutputFile& o, const char* prefix, const struct stat* old) {
+    static unsigned counter = 0;
+    const char* slash = std::strrchr(o.name, '/');
+    size_t n = slash ? static_cast<size_t>(slash - o.name) + 1 : 0;
+    char* dir = static_cast<char*>(std::malloc(n + 2));
+    if (!dir) return -1;
+    std::memcpy(dir, n ? o.name : ".", n ? n : 1);
+    dir[n ? n : 1] = '\0';
+    int fd = create_fresh(dir, prefix, counter, old ? 0600 : 0666, &o.newname);
+    std::free(dir);
+    if (fd >= 0 && old && fchmod(fd, old->st_mode & 0777) != 0) {
+        close(fd);
+        unlink(o.newname);
+        std::free(o.newname);
+        o.newname = nullptr;
+        return -1;
+    }
+    if (fd >= 0) o.pending = 1;
+    return fd;
+}
+
+// Opens the parser or header file: a new file to be renamed over a regular (or missing)
+// target at the end, or the target itself. In C and C++ without -l the stream writes the
+// line directives. Null when the file cannot be written.
+static FILE* open_output(OutputFile& o, const char* prefix) {
     struct stat st;
-    *regular = f && fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+    bool exists = lstat(o.name, &st) == 0;
+    int fd = -1;
+    if (exists ? S_ISREG(st.st_mode) : errno == ENOENT) {
+        // Replacing it must not succeed where writing it would fail.
+        if (exists && access(o.name, W_OK) != 0) return nullptr;
+        fd = create_beside(o, prefix, exists ? &st : nullptr);
+    }
+    if (fd < 0) {
+        fd = open(o.name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) return nullptr;
+        o.regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    }
+    FILE* f =
+        language != LANG_PASCAL && !lflag ? open_directive_stream(fd, o.name) : fdopen(fd, "w");
+    if (!f) close(fd);
     return f;
+}
+
+// The listing, written directly as it goes: what a failed run got to is kept.
+static FILE* open_listing(OutputFile& o) {
+    FILE* f = std::fopen(o.name, "w");
+    struct stat st;
+    o.regular = f && fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+    return f;
+}
+
+void remove_new_outputs() {
+    for (OutputFile& o : outputs)
+        if (o.pending) {
+            unlink(o.newname);
+            o.pending = 0;
+        }
+}
+
+void commit_outputs() {
+    hold_signals();
+    for (int k : {1, 0}) {
+        OutputFile& o = outputs[k];
+        if (!o.pending) continue;
+        if (rename(o.newname, o.name) != 0) write_failed(o.name);
+        o.pending = 0;
+    }
 }
 
 void write_failed(const char* name) {
     std::fprintf(stderr, "Cannot write file '%s': %s\n", name, std::strerror(errno));
-    const char* names[3] = {parsername, headername, listname};
-    for (int k = 0; k < 3; k++)
-        if (names[k] && output_regular[k]) unlink(names[k]);
+    remove_new_outputs();
+    for (OutputFile& o : outputs)
+        if (o.name && o.regular) unlink(o.name);
     for (FILE* f : {parserfile, headerfile, listfile})
         if (f) {
             clearerr(f);
@@ -372,8 +475,14 @@ void setup(int argc, char** argv) {
     const char* grammar = argv[i];
 
     // The prototype: the descriptor's path under ROOTDIR, or -P; C keeps one character of
-    // the extension of the last path component (".cpp" becomes ".c").
-    if (!protoname) protoname = rootpath(descriptor().prototype_path);
+    // the extension of the last path component (".cpp" becomes ".c"). Without ROOTDIR the
+    // path is taken under the root fixed when vorg was configured (the install prefix, or
+    // nothing for /usr), so an installed vorg reads the prototypes installed with it.
+    if (!protoname) {
+        const char* path = descriptor().prototype_path;
+        protoname = std::getenv("ROOTDIR") ? rootpath(path)
+                                           : malloc_join(VORG_PROTOTYPE_ROOT, path);
+    }
     if (language == LANG_C) cut_extension(protoname);
 
     if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
@@ -399,11 +508,14 @@ void setup(int argc, char** argv) {
     if (dotname && !dot_given) dotname = prefixed(dotname);
     if (!parsername) parsername = prefixed(default_parser_name[language]);
 
-    if (headername && !(headerfile = open_output(headername, &output_regular[1])))
+    outputs[0].name = parsername;
+    outputs[1].name = headername;
+    outputs[2].name = listname;
+    if (headername && !(headerfile = open_output(outputs[1], "vorh")))
         cannot("write header file \"%s\"", headername);
-    if (listname && !(listfile = open_output(listname, &output_regular[2])))
+    if (listname && !(listfile = open_listing(outputs[2])))
         cannot("write listing file \"%s\"", listname);
-    if (!(parserfile = open_output(parsername, &output_regular[0])))
+    if (!(parserfile = open_output(outputs[0], "vorp")))
         cannot("write parser file \"%s\"", parsername);
 
     if (listfile) {

@@ -60,10 +60,16 @@ const char* temp_dir(const char* dir);
 // Names and creates a fresh temporary file in dir (or its fallback); false when none can be made.
 bool tempname(TempFile& t, const char* dir);
 
+// The run succeeded: the new parser and header files replace their targets.
+void commit_outputs();
+// The run failed: the new parser and header files are removed, the targets stay as they were.
+// Async-signal-safe (unlink of names made when the files were opened), for the handlers too.
+void remove_new_outputs();
+
 // Closes an output file; a write or close error ends the run through write_failed.
 void close_output(FILE*& file, const char* name);
-// A write to the named file failed: reports it, removes the output files this run wrote and
-// the temporary files, and exits with status 1.
+// A write to the named file failed: reports it, removes the new output files, the files this
+// run wrote directly (a listing, say) and the temporary files, and exits with status 1.
 [[noreturn]] void write_failed(const char* name);
 
 // Opens a file or ends the run with "Cannot read/write file '...'".

@@ -48,7 +48,9 @@ static void put_number(int n) {
     put(buf + i);
 }
 
+// The new parser and header files go in any case; the temporary files stay under a trace level.
 static void unlink_temps() {
+    remove_new_outputs();
     if (tracelevel != 0) return;
     for (const TempFile* t : {&actiontemp, &tabletemp, &uniontemp, &codetemp})
         if (t->exists) unlink(t->name);
@@ -76,6 +78,13 @@ static void on_signal(int number) {
     put("\n");
     unlink_temps();
     _exit(1);
+}
+
+void hold_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : {SIGINT, SIGQUIT, SIGALRM}) sigaddset(&set, s);
+    sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
 void catch_signals() {

@@ -6,5 +6,8 @@ namespace vorg {
 
 // Installs the handlers; called at the very start of setup.
 void catch_signals();
+// Holds back the interrupt and the other asynchronous signals to the end of the run: the
+// outputs are being put in place, and a run that got that far ends as a success.
+void hold_signals();
 
 } // namespace vorg

@@ -1,4 +1,4 @@
-// The two language descriptors and the default file names.
+// The language descriptors and the default file names.
 #include "output/output.h"
 
 #include "driver/settings.h"
@@ -65,8 +65,19 @@ const LanguageDescriptor pascal_descriptor = {
     "longint",
 };
 
+// C++ shares the texts of C except the debugging name tables, arrays of const char * ended by
+// nullptr, which compile without -Wwrite-strings and -Wzero-as-null-pointer-constant warnings.
+const LanguageDescriptor cpp_descriptor = [] {
+    LanguageDescriptor d = c_descriptor;
+    d.string_type = "const char *";
+    d.name_table_end = "\tnullptr\n};\n";
+    return d;
+}();
+
 const LanguageDescriptor& descriptor() {
-    return language == LANG_PASCAL ? pascal_descriptor : c_descriptor;
+    return language == LANG_PASCAL ? pascal_descriptor
+           : language == LANG_CPP  ? cpp_descriptor
+                                   : c_descriptor;
 }
 
 const char* const default_parser_name[3] = {"ytab.c", "ytab.pas", "ytab.cpp"};

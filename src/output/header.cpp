@@ -7,6 +7,7 @@
 #include "driver/diagnostics.h"
 #include "driver/memory.h"
 #include "driver/settings.h"
+#include "output/line_directives.h"
 #include "reader/grammar.h"
 #include "reader/scanner.h"
 
@@ -15,7 +16,8 @@
 
 namespace vorg {
 
-static char* literal_name; // the identifier inside a quoted literal, for its definition
+static char* literal_name;      // the identifier inside a quoted literal, for its definition
+static vec<str> unnamed_tokens; // the names reported as no identifiers
 
 static void header_printf(const char* format, ...) VORG_PRINTF(1, 2);
 static void header_printf(const char* format, ...) {
@@ -33,8 +35,31 @@ static bool name_char(int c) {
     return name_start(c) || is_digit(c);
 }
 
+// A name the output language takes as an identifier: ASCII letters, digits and '_', not
+// beginning with a digit (grammar names may also hold '.', '-' and letters of the reference
+// code page, which no compiler accepts).
+static bool output_identifier(const char* name) {
+    if (!((*name >= 'A' && *name <= 'Z') || (*name >= 'a' && *name <= 'z') || *name == '_'))
+        return false;
+    for (const char* p = name + 1; *p; p++)
+        if (!((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9') ||
+              *p == '_'))
+            return false;
+    return true;
+}
+
+// A name that cannot be defined is reported once, however often its value is set.
+static bool first_report(const char* name) {
+    for (const str& s : unnamed_tokens)
+        if (s == name) return false;
+    unnamed_tokens.push_back(str(name));
+    return true;
+}
+
 // 'IF' defines IF; a quoted text that is no identifier ('+', 'a b') defines nothing, and
-// neither does a double-quoted literal, whose text is no name in any output language.
+// neither does a double-quoted literal, whose text is no name in any output language. A name
+// that is no identifier of the output language (-5, a.b, x-y) gets no definition either, so
+// the output still compiles, and a warning.
 void write_token_definition(const char* name, int value) {
     if (name[0] == '"') return;
     if (name[0] == '\'') {
@@ -47,6 +72,11 @@ void write_token_definition(const char* name, int value) {
         std::memcpy(literal_name, p, n);
         literal_name[n] = '\0';
         name = literal_name;
+    }
+    if (!output_identifier(name)) {
+        if (first_report(name))
+            warn("Warning: %s is not a valid identifier; no definition written", name);
+        return;
     }
     switch (language) {
     case LANG_C:
@@ -65,6 +95,7 @@ void write_token_definition(const char* name, int value) {
 void release_literal_names() {
     xdelete(literal_name, MAXIDENT + 1);
     literal_name = nullptr;
+    unnamed_tokens = vec<str>();
 }
 
 [[noreturn]] static void union_never_ends(int first) {
@@ -134,6 +165,12 @@ static void read_c_union(int first) {
         else
             header_printf("%s", text);
     };
+    // The typedef's first and last lines carry the body's first and last lines.
+    auto origin = [&](TextOrigin o, int line) {
+        text_from(headerfile, o, line);
+        if (both) text_from(parserfile, o, line);
+    };
+    origin(FROM_GRAMMAR, first);
     put("typedef union {");
     int depth = 1;
     for (;;) {
@@ -154,6 +191,7 @@ static void read_c_union(int first) {
         printboth("} %sSTYPE;\n", prefix_upper);
     else
         header_printf("} %sSTYPE;\n", prefix_upper);
+    origin(FROM_OUTPUT, 0);
 }
 
 void read_union() {

@@ -1,5 +1,6 @@
 // The target-language descriptors: every language-dependent text that the writers of the
-// parser and header files use, one constant record per language (C and C++ share one).
+// parser and header files use, one constant record per language (C++ differs from C only in
+// its debugging name tables).
 #pragma once
 
 namespace vorg {
@@ -36,8 +37,9 @@ struct LanguageDescriptor {
 
 extern const LanguageDescriptor c_descriptor;
 extern const LanguageDescriptor pascal_descriptor;
+extern const LanguageDescriptor cpp_descriptor;
 
-// The descriptor of the current language: C for C and C++, Turbo Pascal for Turbo Pascal.
+// The descriptor of the current language.
 const LanguageDescriptor& descriptor();
 
 // Default file names, indexed by the language number itself.

@@ -6,6 +6,7 @@
 #include "driver/diagnostics.h"
 #include "driver/settings.h"
 #include "output/builtin_prototypes.h"
+#include "output/line_directives.h"
 #include "output/output.h"
 #include "reader/grammar.h"
 #include "reader/operations.h"
@@ -18,40 +19,121 @@
 namespace vorg {
 
 static FILE* prototype = nullptr;    // the prototype stream, open from the first stage on
+static int proto_line = 1;           // line of the prototype the next character is on
 static bool user_code_saved = false; // codetemp holds the Turbo Pascal user code
 
 // Opens the prototype: the named file, or, when the default file is missing, the built-in copy
 // of the language's prototype read from memory. A missing -P file ends the run as before.
+// The built-in copy has no file that line directives could name: its text counts as the
+// parser file's own.
 static FILE* open_prototype() {
+    set_prototype_origin(true);
     if (FILE* f = std::fopen(protoname, "r")) return f;
     if (!proto_given) {
         size_t size = 0;
         if (const char* text = builtin_prototype(language, &size); text && size > 0)
-            if (FILE* f = fmemopen(const_cast<char*>(text), size, "r")) return f;
+            if (FILE* f = fmemopen(const_cast<char*>(text), size, "r")) {
+                set_prototype_origin(false);
+                return f;
+            }
     }
     return openfile(protoname, "r");
 }
 
 // Copies the action text from where it stands into the parser file, up to the separator (a
 // newline followed by "%%") or the end. A newline is held back until the characters after it
-// show that it is not the separator's; a newline that ends the text is dropped.
-static void copy_action_text(FILE* actions) {
+// show that it is not the separator's; a newline that ends the text is dropped. The origins
+// recorded in the action text take effect at their offsets.
+static void copy_action_text(FILE* actions, long& offset) {
+    auto write = [&](int c, long at) {
+        action_text_at(at);
+        if (parserfile) std::fputc(c, parserfile);
+    };
+    long at = offset; // the offset of c
     int c = std::getc(actions);
     while (c != EOF) {
         if (c == '\n') {
             int next = std::getc(actions);
-            if (next == EOF) return;
+            if (next == EOF) break;
             if (next == '%') {
                 int after = std::getc(actions);
-                if (after == '%') return;
+                if (after == '%') {
+                    offset = at + 3;
+                    return;
+                }
                 if (after != EOF) std::ungetc(after, actions);
             }
-            if (parserfile) std::fputc('\n', parserfile);
+            write('\n', at++);
             c = next;
             continue;
         }
-        if (parserfile) std::fputc(c, parserfile);
+        write(c, at++);
         c = std::getc(actions);
+    }
+    offset = at;
+}
+
+// Copies the action text from offset `from` up to offset `to` (a later case's start), as is.
+static void copy_action_range(FILE* actions, long from, long to) {
+    std::fseek(actions, from, SEEK_SET);
+    for (long n = from; n < to; n++) {
+        int c = std::getc(actions);
+        if (c == EOF) return;
+        if (parserfile) std::fputc(c, parserfile);
+    }
+}
+
+// Action groups. One procedure holding thousands of action cases is more than the Turbo Pascal
+// compiler can handle, so a Turbo Pascal prototype may frame the cases in stage 1 with "$[" and
+// "$]" (elsewhere these escapes are copied as they stand, as unknown escapes are): that text is
+// copied once per group of at most ACTION_GROUP_SIZE cases, its first $A copying the code
+// block of the rules section and its second the group's cases; the text between "$(" and "$)"
+// is copied once per group too (to call them); "$#" writes the number of the group, from 1.
+constexpr size_t ACTION_GROUP_SIZE = 1000;
+
+struct Repeat {
+    long start = -1; // prototype offset of the repeated text, -1 outside it
+    int line = 0;    // the prototype's line there
+    int number = 0;  // the group being written, from 1
+    int escapes = 0; // $A escapes met in this copy
+};
+
+static int action_groups() {
+    return action_starts.empty() ? 1
+                                 : static_cast<int>((action_starts.size() + ACTION_GROUP_SIZE - 1) /
+                                                    ACTION_GROUP_SIZE);
+}
+
+// $A inside "$[ ... $]": the code block (from the start of the text to the separator), then
+// the cases of the group.
+static void copy_group_actions(FILE* actions, Repeat& group) {
+    long offset = 0;
+    if (++group.escapes == 1) {
+        std::rewind(actions);
+        copy_action_text(actions, offset);
+        return;
+    }
+    size_t first = static_cast<size_t>(group.number - 1) * ACTION_GROUP_SIZE;
+    if (group.escapes > 2 || first >= action_starts.size()) return;
+    size_t end = first + ACTION_GROUP_SIZE;
+    if (end < action_starts.size()) {
+        copy_action_range(actions, action_starts[first], action_starts[end]);
+    } else {
+        std::fseek(actions, action_starts[first], SEEK_SET);
+        offset = action_starts[first];
+        copy_action_text(actions, offset);
+    }
+}
+
+// "$]" or "$)": back to the start of the repeated text for the next group, or past it.
+static void end_repeat(Repeat& r) {
+    if (r.number < action_groups()) {
+        r.number++;
+        r.escapes = 0;
+        std::fseek(prototype, r.start, SEEK_SET);
+        proto_line = r.line;
+    } else {
+        r = Repeat();
     }
 }
 
@@ -62,17 +144,32 @@ static void puts_to(FILE* destination, const char* text) {
     if (destination) std::fputs(text, destination);
 }
 
+// The text written into destination from now on is the prototype's, from the current line.
+static void prototype_text(FILE* destination) {
+    text_from(destination, FROM_PROTOTYPE, proto_line);
+}
+
+static int proto_getc() {
+    int c = std::getc(prototype);
+    if (c == '\n') proto_line++;
+    return c;
+}
+
 // Copies one stage of the prototype, from where the last stage stopped to the next "$@" or the
 // end of the prototype. "yy" and "YY" become the prefixes; "$" starts an escape. $H without a
 // header file discards the text up to the next $E (escapes still act), so optional header
-// text in a prototype never cuts a parser file short.
-static void copy_stage_text(int stage, FILE* actions) {
+// text in a prototype never cuts a parser file short. In C and C++ the generator writes the
+// line directives itself, so a $L line (a hand-kept directive) is dropped with or without -l.
+static void copy_stage_chars(int stage, FILE* actions) {
     FILE* destination = parserfile;
+    long offset = 0;     // position in the action text
+    Repeat group, calls; // "$[ ... $]" and "$( ... $)"
+    prototype_text(destination);
     for (;;) {
-        int c = std::getc(prototype);
+        int c = proto_getc();
         if (c == EOF) return;
         if (c == 'y' || c == 'Y') {
-            int next = std::getc(prototype);
+            int next = proto_getc();
             if (next == c) {
                 puts_to(destination, c == 'y' ? prefix_lower : prefix_upper);
                 continue;
@@ -86,27 +183,64 @@ static void copy_stage_text(int stage, FILE* actions) {
             put(destination, c);
             continue;
         }
-        int e = std::getc(prototype);
-        switch (e) {
-        case EOF:
+        int e = proto_getc();
+        if (e == EOF) {
             put(destination, '$');
             return;
-        case '@':
-            return;
+        }
+        if (e == '@') return;
+        switch (e) {
         case 'A':
-            if (stage == 1) copy_action_text(actions);
+            if (stage == 1 && group.start >= 0)
+                copy_group_actions(actions, group);
+            else if (stage == 1)
+                copy_action_text(actions, offset);
+            prototype_text(parserfile);
             break;
+        case '[':
+        case '(':
+            if (language == LANG_PASCAL && stage == 1) {
+                Repeat& r = e == '[' ? group : calls;
+                r = Repeat();
+                r.start = std::ftell(prototype);
+                r.line = proto_line;
+                r.number = 1;
+            } else {
+                put(destination, '$');
+                put(destination, e);
+            }
+            break;
+        case ']':
+        case ')':
+        case '#': {
+            Repeat& r = e == ']' ? group : e == ')' ? calls : group.start >= 0 ? group : calls;
+            if (r.start < 0) {
+                put(destination, '$');
+                put(destination, e);
+            } else if (e == '#') {
+                char number[16];
+                std::snprintf(number, sizeof number, "%d", r.number);
+                puts_to(destination, number);
+            } else {
+                end_repeat(r);
+            }
+            break;
+        }
         case 'E':
+            text_from(headerfile, FROM_OUTPUT, 0);
             destination = parserfile;
+            prototype_text(destination);
             break;
         case 'H':
             destination = headerfile;
+            prototype_text(destination);
             break;
         case 'L':
-            if (lflag) {
-                while ((c = std::getc(prototype)) != EOF && c != '\n') {
+            if (lflag || language != LANG_PASCAL) {
+                while ((c = proto_getc()) != EOF && c != '\n') {
                 }
                 if (c == EOF) return;
+                prototype_text(destination);
             }
             break;
         case 'P':
@@ -129,6 +263,12 @@ static void copy_stage_text(int stage, FILE* actions) {
     }
 }
 
+static void copy_stage_text(int stage, FILE* actions) {
+    copy_stage_chars(stage, actions);
+    text_from(parserfile, FROM_OUTPUT, 0);
+    text_from(headerfile, FROM_OUTPUT, 0);
+}
+
 // The first output of the prototype, at the moment the name prefix is fixed: the Turbo Pascal
 // debug definition under -t, then stage 0.
 void start_parser_output() {
@@ -143,7 +283,10 @@ void copy_prototype_stage(int stage) {
     if (!prototype) prototype = open_prototype();
     FILE* actions = stage == 1 ? open_temp(actiontemp, "r") : nullptr;
     copy_stage_text(stage, actions);
-    if (stage == 1) close_temp(actiontemp);
+    if (stage == 1) {
+        close_temp(actiontemp);
+        vec<long>().swap(action_starts);
+    }
     if (stage == 2 && language == LANG_PASCAL && parserfile) std::fputc('\n', parserfile);
 }
 
@@ -162,6 +305,7 @@ void copy_user_code() {
         user_code_saved = true;
     }
     write_line_marker(destination, false);
+    text_from(destination, FROM_GRAMMAR, lineno);
     for (; c != EOF; c = getch()) {
         put(destination, c);
         if (c == '\n' && language == LANG_PASCAL) {
@@ -169,6 +313,7 @@ void copy_user_code() {
             write_line_marker(destination, false);
         }
     }
+    text_from(destination, FROM_OUTPUT, 0);
 }
 
 // The saved Turbo Pascal user code goes into the parser file between stages 1 and 2; the
@@ -190,6 +335,7 @@ void append_user_code() {
 void reset_parser_output() {
     if (prototype) std::fclose(prototype);
     prototype = nullptr;
+    proto_line = 1;
     user_code_saved = false;
 }
 

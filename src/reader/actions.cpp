@@ -4,6 +4,7 @@
 // Reads the grammar file, symbol_list and the type table; writes the action text.
 #include "driver/diagnostics.h"
 #include "driver/settings.h"
+#include "output/line_directives.h"
 #include "output/output.h"
 #include "reader/operations.h"
 #include "reader/scanner.h"
@@ -101,15 +102,18 @@ static void value_reference() {
 
 void copy_action(int closing) {
     const LanguageDescriptor& d = descriptor();
+    if (language == LANG_PASCAL) action_starts.push_back(std::ftell(actiontext));
     std::fprintf(actiontext, d.action_begin_form, prefix_upper, nrule);
     std::fprintf(actiontext, "\t%s %s :  ", d.comment_open, vars[current_lhs].name);
     for (int i = 0; i < symbol_fill; i++) std::fprintf(actiontext, "%s ", symname(symbol_list[i]));
     std::fprintf(actiontext, "%s\n", d.comment_close);
     write_line_marker(actiontext, false);
     int first = lineno;
+    text_from(actiontext, FROM_GRAMMAR, first);
     int depth = 1;
     for (;;) {
         int c = getch();
+        int line = lineno;
         switch (c) {
         case EOF:
             fatal("Code started at line %d never ends", first);
@@ -119,11 +123,14 @@ void copy_action(int closing) {
             break;
         case '$':
             value_reference();
+            // The number or tag may have been read across lines that are not copied.
+            if (lineno != line) text_resumes_at(actiontext, lineno);
             break;
         case '/':
             c = getch();
             if (c == '*') {
                 skip_comment();
+                if (lineno != line) text_resumes_at(actiontext, lineno);
                 break;
             }
             std::fputc('/', actiontext);
@@ -135,6 +142,7 @@ void copy_action(int closing) {
             break;
         case '}':
             if (--depth == 0) {
+                text_from(actiontext, FROM_OUTPUT, 0);
                 std::fputs(d.action_end, actiontext);
                 return;
             }
@@ -143,6 +151,7 @@ void copy_action(int closing) {
         case ';':
             std::fputc(c, actiontext);
             if (closing == ';' && depth == 1) {
+                text_from(actiontext, FROM_OUTPUT, 0);
                 std::fputs(d.action_end, actiontext);
                 return;
             }

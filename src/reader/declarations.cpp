@@ -5,6 +5,7 @@
 #include "driver/memory.h"
 #include "driver/settings.h"
 #include "output/header.h"
+#include "output/line_directives.h"
 #include "output/output.h"
 #include "output/parser_output.h"
 #include "reader/operations.h"
@@ -23,6 +24,7 @@ bool in_rules;
 int next_token_value;
 int next_prec_level;
 FILE* actiontext;
+vec<long> action_starts;
 
 char* prefix_lower;
 char* prefix_upper;
@@ -58,6 +60,8 @@ static void replace_prefix(const char* text) {
 // with entry 0. The rule map itself comes with the rule table.
 void begin_grammar() {
     actiontext = open_temp(actiontemp, "w");
+    clear_action_origins();
+    vec<long>().swap(action_starts);
     xdelete(symbol_list, symbol_capacity); // left by an earlier parse that failed (tests)
     release_types();
     symbol_capacity = 10;
@@ -228,6 +232,7 @@ void copy_code_block(FILE* dest) {
     set_prefix(nullptr);
     write_line_marker(dest, false);
     int first = lineno;
+    text_from(dest, FROM_GRAMMAR, first);
     int c = getch();
     for (;;) {
         if (c == EOF) fatal("Code segment started at line %d never ends", first);
@@ -238,7 +243,10 @@ void copy_code_block(FILE* dest) {
             copy_quoted(dest, c);
         } else if (c == '%') {
             c = getch();
-            if (c == '}') return;
+            if (c == '}') {
+                text_from(dest, FROM_OUTPUT, 0);
+                return;
+            }
             put(dest, '%');
             continue;
         } else if (c == '/') {

@@ -3,6 +3,7 @@
 // Private to src/reader (and the header writer in src/output).
 #pragma once
 
+#include "driver/memory.h"
 #include "reader/grammar.h"
 
 #include <cstdio>
@@ -26,6 +27,9 @@ extern ListNode* pending_set; // the lookahead set being read: head node (sign),
 extern bool untagged_result;  // an untagged $$ was translated in a typed grammar
 extern FILE* actiontext;      // the action text stream, open while the grammar is read
 extern int body_line;         // line of the first token of the alternative being read
+
+// Turbo Pascal: where each action case begins in the action text (for the action groups).
+extern vec<long> action_starts;
 
 // Declarations.
 void declare_names(int keyword, int tag);

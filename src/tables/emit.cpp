@@ -6,6 +6,7 @@
 #include "driver/diagnostics.h"
 #include "driver/settings.h"
 #include "driver/stats.h"
+#include "output/line_directives.h"
 #include "output/output.h"
 #include "reader/grammar.h"
 #include "tables/work.h"
@@ -187,7 +188,8 @@ void release_pending() {
     pending = PendingTables();
 }
 
-// A name as the name tables hold it. Turbo Pascal strings cannot hold C escapes: a backslash
+// A name as the name tables hold it. In C a quote or backslash gets a backslash, so the
+// string shows the name as written. Turbo Pascal strings cannot hold C escapes: a backslash
 // and the character after it become a character code between closed and reopened quotes
 // (names of at most 40 characters), and a quote inside the name is doubled.
 static void write_name(const char* name) {
@@ -195,7 +197,7 @@ static void write_name(const char* name) {
     std::fputc('\t', parserfile);
     std::fputc(d.name_quote, parserfile);
     if (language != LANG_PASCAL) {
-        std::fputs(name, parserfile);
+        put_c_string_body(parserfile, name, false); // "abc" or '\n' as written in the grammar
     } else {
         bool rewrite = std::strchr(name, '\\') && std::strlen(name) <= 40;
         for (const char* p = name; *p; p++) {

@@ -11,7 +11,8 @@
 //   absent   names of files that must not exist afterwards, one per line
 // In expected texts "{*}" matches any run of characters within a line, and a line that is just
 // "{**}" matches any number of whole lines.
-// Unless the command sets a trace level (-z), no temporary file may be left behind.
+// Unless the command sets a trace level (-z), no temporary file may be left behind, nor a new
+// parser or header file that was not put in place ("vorp...", "vorh...").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,7 +143,8 @@ RunResult run_vorg(const fs::path& dir, const std::vector<std::string>& args,
 }
 
 bool is_temp_name(const std::string& n) {
-    return n.size() == 12 && n.compare(0, 3, "vor") == 0 && std::strchr("tabd", n[3]) && n[8] == '.';
+    return n.size() == 12 && n.compare(0, 3, "vor") == 0 && std::strchr("tabdph", n[3]) &&
+           n[8] == '.';
 }
 
 class Case : public ::testing::TestWithParam<std::string> {};
@@ -222,12 +224,15 @@ std::string test_name(const ::testing::TestParamInfo<std::string>& info) {
 INSTANTIATE_TEST_SUITE_P(E2E, Case, ::testing::ValuesIn(case_names()), test_name);
 
 // A signal while vorg waits for more of its grammar on standard input, after it has read
-// `input`. Gives the exit status, the standard error and the number of temporary files left.
+// `input`. Gives the exit status, the standard error and the number of temporary files (and
+// new outputs) left. With old_parser, a ytab.c of that text is in place before the run, and
+// old_parser receives what ytab.c holds afterwards ("absent" when there is none).
 void signal_run(int sig, const std::string& input, bool traced, int* status, std::string* err,
-                int* temps_left) {
+                int* temps_left, std::string* old_parser = nullptr) {
     fs::path work = fs::temp_directory_path() / ("vorg-int-" + std::to_string(getpid()) + (traced ? "z" : ""));
     fs::remove_all(work);
     fs::create_directories(work);
+    if (old_parser && !old_parser->empty()) std::ofstream(work / "ytab.c") << *old_parser;
     int pipefd[2];
     ASSERT_EQ(pipe(pipefd), 0);
     pid_t pid = fork();
@@ -261,6 +266,7 @@ void signal_run(int sig, const std::string& input, bool traced, int* status, std
     *err = slurp(work / "err.txt");
     *temps_left = 0;
     for (auto& e : fs::directory_iterator(work)) *temps_left += is_temp_name(e.path().filename().string());
+    if (old_parser) *old_parser = fs::exists(work / "ytab.c") ? slurp(work / "ytab.c") : "absent";
     fs::remove_all(work);
 }
 
@@ -290,6 +296,20 @@ TEST(Interrupt, QuitSignalDuringParsingIsReportedAsABug) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(err, "\nBug:  -: line 7: quit\n");
     EXPECT_EQ(left, 0);
+}
+
+// An interrupt or a fatal signal leaves the parser of the last good run as it was, or no parser
+// when there was none, and removes the new file that was being written.
+TEST(Interrupt, LeavesThePreviousParserInPlace) {
+    for (int sig : {SIGINT, SIGQUIT})
+        for (const char* old : {"/* the parser of the last good run */\n", ""}) {
+            int status, left;
+            std::string err, parser = old;
+            signal_run(sig, "%token A\n%{\nint x;\n%}\n", false, &status, &err, &left, &parser);
+            EXPECT_EQ(status, sig == SIGINT ? 2 : 1);
+            EXPECT_EQ(parser, *old ? old : "absent") << sig;
+            EXPECT_EQ(left, 0) << sig;
+        }
 }
 
 } // namespace

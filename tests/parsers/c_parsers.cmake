@@ -4,5 +4,5 @@ file(GLOB C_PARSER_CASES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/c_cases/*.s
 foreach(script ${C_PARSER_CASES})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME parser.${name}
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/c_run.sh $<TARGET_FILE:vorg> ${CMAKE_SOURCE_DIR} ${script})
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/c_run.sh $<TARGET_FILE:vorg> ${PROJECT_SOURCE_DIR} ${script})
 endforeach()

@@ -19,3 +19,8 @@ if(FPC_PROGRAM)
 else()
   message(STATUS "fpc not found: the Turbo Pascal parser tests are skipped")
 endif()
+if(FPC_PROGRAM)
+  add_test(NAME pascal.large_grammar
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/pascal_large.sh $<TARGET_FILE:vorg> ${PROJECT_SOURCE_DIR}
+            ${CMAKE_CURRENT_BINARY_DIR}/pascal_work/large_grammar)
+endif()

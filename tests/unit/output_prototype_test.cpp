@@ -94,7 +94,7 @@ TEST(OutputPrototype, EscapesAndPrefixesInOneStage) {
         {"a$pb", "amyb"},
         {"[$Y]", "[0]"},
         {"$y", "$y"},
-        {"$Lline\nnext", "line\nnext"},
+        {"$Lline\nnext", "next"}, // C writes its own line directives
         {"one\n$@two", "one\n"},
     };
     for (const Case& c : cases)
@@ -131,15 +131,23 @@ TEST(OutputPrototype, ActionTextSplitsAtTheSeparator) {
     EXPECT_EQ(run_prototype("[$A]", two_actions, false).stage[0], "[]");
 }
 
+// A $L line is a hand-kept line directive: Turbo Pascal copies it unless -l is given; C and
+// C++ drop it always, since the generator writes their directives itself.
 TEST(OutputPrototype, LineEscapeUnderMinusL) {
     Settings s;
-    const char* proto = "a\n$L#line 3 \"$P\"\nb\n";
-    lflag = true;
-    EXPECT_EQ(run_prototype(proto, "\n%%", false).stage[0], "a\nb\n");
-    lflag = false;
-    std::string out = run_prototype(proto, "\n%%", false).stage[0];
-    EXPECT_EQ(out.substr(0, 10), "a\n#line 3 ");
-    EXPECT_NE(out.find("/tmp/vorg_proto_"), std::string::npos);
+    const char* proto = "a\n$L{LINE 3 $P}\nb\n";
+    for (bool l : {true, false})
+        for (int lang : {LANG_C, LANG_CPP, LANG_PASCAL}) {
+            lflag = l;
+            language = lang;
+            std::string out = run_prototype(proto, "\n%%", false).stage[0];
+            if (l || lang != LANG_PASCAL) {
+                EXPECT_EQ(out, "a\nb\n") << lang << l;
+                continue;
+            }
+            EXPECT_EQ(out.substr(0, 10), "a\n{LINE 3 ");
+            EXPECT_NE(out.find("/tmp/vorg_proto_"), std::string::npos);
+        }
 }
 
 TEST(OutputPrototype, HeaderEscapeWithAndWithoutHeaderFile) {

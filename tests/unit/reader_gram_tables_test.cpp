@@ -117,7 +117,7 @@ TEST(GramTables, TokenNamesFollowTheScannersCodes) {
     size_t at = text.find("yystoken[] = {");
     ASSERT_NE(at, std::string::npos);
     std::vector<std::string> names;
-    for (size_t end = text.find("0\n};", at); (at = text.find('"', at)) < end;) {
+    for (size_t end = text.find("nullptr\n};", at); (at = text.find('"', at)) < end;) {
         size_t close = text.find('"', at + 1);
         names.push_back(text.substr(at + 1, close - at - 1));
         at = close + 1;

@@ -5,5 +5,5 @@ for f in bin/vorg etc/yyparse.c etc/yyparse.cpp etc/yyparse.pas; do
     [ -e "inst/$f" ] || fail "not installed: $f"
 done
 ROOTDIR=$WORK/inst "$VORG" "$SRC/examples/calc.y"
-grep -qx "#line 2 \"$WORK/inst/etc/yyparse.c\"" ytab.c || fail "installed prototype not used"
+grep -qE "^#line [0-9]+ \"$WORK/inst/etc/yyparse.c\"$" ytab.c || fail "installed prototype not used"
 build c calc

@@ -1,3 +1,4 @@
 /* vorg -P x.skel g.y */
+#line 1 "x.s"
 from x.s
 {**}

@@ -1,3 +1,4 @@
 /* vorg -P ./proto g.y */
+#line 1 "./proto"
 from proto
 {**}

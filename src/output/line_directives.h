@@ -1,0 +1,45 @@
+// Line directives of the C and C++ parser and header files. Both files are written through a
+// stream that counts their lines and, wherever the origin of the text changes, puts in a
+// "#line" directive: text copied from the grammar file names the grammar and its line, text of
+// the prototype names the prototype and its line, and everything else (tables, declarations,
+// the action cases' frames) names the output file at its own line. The writers only say where
+// the text they write next comes from; the stream writes a directive at the start of a line
+// when the compiler would otherwise attribute the line to a wrong place.
+#pragma once
+
+#include <cstdio>
+
+namespace vorg {
+
+enum TextOrigin { FROM_OUTPUT, FROM_GRAMMAR, FROM_PROTOTYPE };
+
+// A stream writing to fd (which it owns and closes) that puts in the line directives; name is
+// the file's own name for the directives that return to its lines. Null when no stream can be
+// made (fd is then still open).
+FILE* open_directive_stream(int fd, const char* name);
+
+// The text written into f from now on comes from origin, beginning at the given line of the
+// grammar file or the prototype (the line is ignored for FROM_OUTPUT). When grammar text begins
+// or ends in the middle of a line, the rest of the line goes on a line of its own. f may be
+// any stream: the parser and header streams apply it at once, the action text records it for
+// the copy into the parser file (copy_action_text), other streams ignore it.
+void text_from(FILE* f, TextOrigin origin, int line);
+// The grammar text written into f from now on continues at line (lines of the grammar were
+// read without being copied, as a comment in an action is). In the middle of a line that is
+// not a preprocessor directive, the rest of the line goes on a line of its own.
+void text_resumes_at(FILE* f, int line);
+// The prototype's text is attributed to the prototype file (it was read from a file) or, for
+// the built-in copy, to the output file itself.
+void set_prototype_origin(bool from_file);
+
+// Copying the action text into the parser file: before the character at offset (counted from
+// the start of the action text) is written, the origins recorded there take effect.
+void action_text_at(long offset);
+// Forgets the origins recorded in the action text (a new action text begins).
+void clear_action_origins();
+
+// Writes text as the inside of a C string literal: '"' and '\\' get a backslash; with controls,
+// control characters also become octal escapes (a file name must stay on its line).
+void put_c_string_body(FILE* f, const char* text, bool controls);
+
+} // namespace vorg

@@ -1,0 +1,4 @@
+S0 yyparse
+$@$[proc $#: [$A][$A] end $#
+$]calls:$( call $#$)
+$@S2

@@ -1,0 +1,4 @@
+%token A
+%%
+%{ var v; %}
+s : A { one; } | s A { two; } ;

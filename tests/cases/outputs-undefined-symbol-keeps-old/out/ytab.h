@@ -1,0 +1,1 @@
+#define b 257 /* the header of the last good run */

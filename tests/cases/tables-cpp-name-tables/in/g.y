@@ -1,0 +1,4 @@
+%token NUM
+%%
+s : NUM e ;
+e : | e '+' ;

@@ -1,0 +1,8 @@
+{**}
+#if YYDEBUG
+const char * yystoken[] = {
+	"error",
+	"NUM",
+	nullptr
+};
+{**}

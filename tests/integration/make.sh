@@ -1,0 +1,85 @@
+#!/bin/bash
+# vorg-yacc, the POSIX yacc command line: a classic makefile project built with
+# make YACC=vorg-yacc against the installed vorg, the output names and options it passes to
+# vorg, and its errors. Usage: make.sh SOURCE_DIR WORK_DIR
+SRC=$1
+WORK=$2
+rm -rf "$WORK"
+mkdir -p "$WORK"
+. "$SRC/tests/integration/common.sh"
+cd "$WORK"
+YACC=$PREFIX/bin/vorg-yacc
+
+mkdir project
+cp "$SRC/examples/calc.y" project/calc.y
+cp "$SRC/examples/calc.y" project/second.y
+(cd project && PATH=$PREFIX/bin:$PATH make -f "$SRC/tests/integration/make/Makefile" \
+    YACC=vorg-yacc >make.out 2>&1) || { cat project/make.out; fail "make failed"; }
+for program in calc second; do
+    run ./project/$program "$SRC/examples/calc.in" $program.out
+    same "$SRC/examples/calc.expected" $program.out
+done
+
+# Options and the files they give: "options | files written | a line the parser holds".
+printf '%%token A\n%%%%\ns : A ;\n' >g.y
+while IFS='|' read -r options files line; do
+    rm -f ./*.tab.* ./*.output
+    # shellcheck disable=SC2086
+    "$YACC" $options g.y || fail "vorg-yacc $options failed"
+    [ "$(ls ./*.tab.* ./*.output 2>/dev/null | sed 's|^\./||' | sort | tr '\n' ' ')" = "$files" ] ||
+        fail "vorg-yacc $options: wrote $(ls ./*.tab.* ./*.output 2>/dev/null | tr '\n' ' ')"
+    parser=$(ls ./*.tab.c)
+    grep -q -- "$line" "$parser" || fail "vorg-yacc $options: no '$line' in $parser"
+done <<'END'
+|y.tab.c |^/\* vorg -o y.tab.c g.y \*/$
+-d|y.tab.c y.tab.h |^/\* vorg -o y.tab.c -D y.tab.h g.y \*/$
+-v|y.output y.tab.c |^#line
+-dv -b gram|gram.output gram.tab.c gram.tab.h |^/\* vorg -o gram.tab.c -D gram.tab.h -V gram.output g.y
+-bgram -d|gram.tab.c gram.tab.h |^#line
+-ltb x.y|x.y.tab.c |^/\* vorg -l -t -o x.y.tab.c g.y
+-p calc_|y.tab.c |calc_parse
+-- |y.tab.c |^/\* vorg -o y.tab.c g.y
+END
+"$YACC" -l g.y
+! grep -q '^#line' y.tab.c || fail "-l left #line directives"
+"$YACC" -t g.y
+grep -q '^#define YYDEBUG' y.tab.c || fail "-t does not define YYDEBUG"
+
+# vorg is the one beside vorg-yacc, even through a link from elsewhere or with no vorg in PATH;
+# without one beside it, vorg-yacc takes vorg from PATH.
+mkdir -p links alone
+ln -sf "$YACC" links/yacc
+rm -f y.tab.c
+PATH=/usr/bin:/bin links/yacc g.y && [ -f y.tab.c ] || fail "the vorg beside the link target is not run"
+cp "$YACC" alone/vorg-yacc
+rm -f y.tab.c
+PATH=$PREFIX/bin:/usr/bin:/bin alone/vorg-yacc g.y && [ -f y.tab.c ] || fail "vorg not taken from PATH"
+status=0
+PATH=/nonexistent alone/vorg-yacc g.y 2>err.txt || status=$?
+[ $status = 1 ] && grep -q "^vorg-yacc: cannot run vorg: " err.txt || fail "no vorg: status $status"
+
+# Usage errors (status 1, the message and the usage line) and vorg's own status.
+usage="Usage: vorg-yacc [-dltv] [-b file_prefix] [-p sym_prefix] grammar"
+while IFS='|' read -r options message; do
+    status=0
+    # shellcheck disable=SC2086
+    "$YACC" $options >out.txt 2>err.txt || status=$?
+    printf '%s\n%s\n' "vorg-yacc: $message" "$usage" >expected.txt
+    [ $status = 1 ] || fail "vorg-yacc $options: status $status"
+    same expected.txt err.txt
+    [ ! -s out.txt ] || fail "vorg-yacc $options wrote to standard output"
+done <<'END'
+|no grammar file
+-d|no grammar file
+-x g.y|unknown option -x
+-dq g.y|unknown option -q
+-b|option -b needs a value
+-d -p|option -p needs a value
+g.y -d|one grammar file, after the options
+a.y b.y|one grammar file, after the options
+END
+printf '%%%%\ns : ;;\n' >bad.y
+status=0
+"$YACC" bad.y 2>err.txt || status=$?
+[ $status = 1 ] && [ -s err.txt ] || fail "a bad grammar: status $status"
+echo ok

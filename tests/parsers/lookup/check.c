@@ -1,0 +1,51 @@
+/* Checks a generated parser's lookup of actions and gotos against a plain scan of its
+   tables, for every state and token and for every rule and state. The file is included
+   after the parser file; "yy" stands for the parser's prefix (the test rewrites it). */
+static int yyplainaction(int state, int token) {
+    int m, j, d;
+    if (state >= YYNPACT) return state - YYDELTA;
+    m = yypact[state];
+    for (j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
+        if (yyact[m + j] == token) return yyact[m - 1 - j];
+    if (state >= YYNDEF) return YYrERROR;
+    d = yydef[state];
+    if (d >= 0) return d;
+    for (j = ~d; yyex[j] >= 0 && yyex[j] != token; j += 2) {
+    }
+    return yyex[j + 1];
+}
+
+static int yyplaingoto(int r, int state) {
+    int m = yypgo[r], j;
+    for (j = 0; yygo[m + 1 + j] >= 0 && yygo[m + 1 + j] >= state; j++)
+        if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];
+    return ~yygo[m];
+}
+
+/* Prints the number of mapped runs and of differences; the differences. */
+int yycheck(void) {
+    int s, t, r, i, top = 0, bad = 0, shifts = 0, gotos = 0;
+    for (i = 0; i < (int)(sizeof yyact / sizeof yyact[0]); i++)
+        if (yyact[i] > top) top = yyact[i];
+    for (i = 0; i < (int)(sizeof yyex / sizeof yyex[0]); i += 2)
+        if (yyex[i] > top) top = yyex[i];
+#ifdef __cplusplus
+    for (s = 0; s < YYNPACT && !yymaps.act.empty(); s++) shifts += yymaps.act[(size_t)s] != 0;
+    for (r = 0; r < yynrule && !yymaps.go.empty(); r++) gotos += yymaps.go[(size_t)r] != 0;
+#else
+    yymapall();
+    for (s = 0; s < YYNPACT && yyxact; s++) shifts += yyxact[s] != 0;
+    for (r = 0; r < yynrule && yyxgo; r++) gotos += yyxgo[r] != 0;
+#endif
+    for (s = 0; s < yynstate; s++)
+        for (t = 0; t <= top + 1; t++)
+            if (yyaction(s, t) != yyplainaction(s, t) && bad++ < 10)
+                printf("state %d token %d: %d, not %d\n", s, t, yyaction(s, t), yyplainaction(s, t));
+    for (r = 0; r < yynrule; r++)
+        for (s = 0; s < yynstate; s++)
+            if (yygoto(r, s) != yyplaingoto(r, s) && bad++ < 10)
+                printf("rule %d state %d: goto %d, not %d\n", r, s, yygoto(r, s), yyplaingoto(r, s));
+    printf("yy: %d shift runs and %d goto runs mapped, %d states, tokens to %d, %d differences\n",
+           shifts, gotos, yynstate, top, bad);
+    return bad;
+}
