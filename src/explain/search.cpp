@@ -23,6 +23,8 @@ namespace vorg {
 // Tables built once per run for the searches.
 static vec<int32_t> item_base;     // per state: number of the configuration of its first item
 static vec<int32_t> item_count;    // per state: its items
+static vec<int32_t> pred_at;       // per state: where its predecessors start in pred_list
+static vec<int32_t> pred_list;     // the states with a transition into each state
 static vec<uint16_t> first_sets;   // per variable: the tokens its strings can start with
 static vec<int32_t> shortest_len;  // per variable: length of the shortest token string it derives
 static vec<int32_t> shortest_rule; // per variable: the rule that starts that string
@@ -91,6 +93,15 @@ static void build_tables() {
         item_count[s] = n;
         item_base[s + 1] = item_base[s] + n;
     }
+    pred_at.assign(nstate + 1, 0);
+    for (int s = 0; s < nstate; s++)
+        for (int i = 1; i <= goto_count(states[s]); i++) pred_at[states[s]->gotos[i].target + 1]++;
+    for (int s = 0; s < nstate; s++) pred_at[s + 1] += pred_at[s];
+    pred_list.assign(pred_at[nstate], 0);
+    vec<int32_t> fill(pred_at.begin(), pred_at.end() - 1);
+    for (int s = 0; s < nstate; s++)
+        for (int i = 1; i <= goto_count(states[s]); i++)
+            pred_list[fill[states[s]->gotos[i].target]++] = s;
     first_sets.assign(static_cast<size_t>(nvar) * tokenset_words, 0);
     for (bool changed = true; changed;) {
         changed = false;
@@ -133,6 +144,8 @@ void shortest_tokens(SymbolId s, vec<SymbolId>& out) {
 void release_examples() {
     item_base = vec<int32_t>();
     item_count = vec<int32_t>();
+    pred_at = vec<int32_t>();
+    pred_list = vec<int32_t>();
     first_sets = vec<uint16_t>();
     shortest_len = vec<int32_t>();
     shortest_rule = vec<int32_t>();
@@ -202,15 +215,36 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
     lay_out(ps);
     const vec<int32_t>& bases = ps.bases;
     int32_t layers = static_cast<int32_t>(bases.size()) - 1;
+    // The symbols still needed from each layer to the goal's state at least: along a fixed
+    // prefix its remaining length, otherwise the distance back from the goal over the
+    // transitions (-1 where the goal cannot be reached).
+    vec<int32_t> togo(layers, -1);
+    if (ps.fixed) {
+        for (int32_t l = 0; l < layers; l++) togo[l] = layers - 1 - l;
+    } else {
+        vec<int32_t> queue(1, goal_layer);
+        togo[goal_layer] = 0;
+        for (size_t q = 0; q < queue.size(); q++)
+            for (int32_t k = pred_at[queue[q]]; k < pred_at[queue[q] + 1]; k++)
+                if (togo[pred_list[k]] < 0) {
+                    togo[pred_list[k]] = togo[queue[q]] + 1;
+                    queue.push_back(pred_list[k]);
+                }
+    }
     // Dijkstra's search: a symbol costs more than any number of production steps, so the
-    // prefix is shortest and, among the shortest, the tree has the fewest rules.
+    // prefix is shortest and, among the shortest, the tree has the fewest rules. The queue
+    // is ordered by the cost so far plus the symbols still needed, which never overestimates,
+    // so the search heads for the goal and still finds the cheapest path.
+    auto estimate = [&](int32_t node) { return togo[ps.layer_of[node / 2]] * SYMBOL_COST; };
     using Entry = std::pair<int64_t, int32_t>;
     std::priority_queue<Entry, vec<Entry>, std::greater<Entry>> work;
+    if (togo[0] < 0) return -1;
     ps.dist[0] = 0; // item 0 of state 0 is $accept: . start $end; nothing follows it yet
-    work.push({0, 0});
+    work.push({estimate(0), 0});
     while (!work.empty()) {
-        auto [d, node] = work.top();
+        auto [key, node] = work.top();
         work.pop();
+        int64_t d = key - estimate(node);
         if (d != ps.dist[node]) continue;
         bool follows = node & 1;
         int32_t layer = ps.layer_of[node / 2], state, item;
@@ -220,9 +254,10 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
         SymbolId x = item_symbol[item];
         auto reach = [&](int32_t next, int64_t cost) {
             if (ps.dist[next] >= 0 && ps.dist[next] <= d + cost) return;
+            if (togo[ps.layer_of[next / 2]] < 0) return;
             ps.dist[next] = d + cost;
             ps.parent[next] = node;
-            work.push({d + cost, next});
+            work.push({d + cost + estimate(next), next});
         };
         // Transition: the dot moves over x.
         int32_t next_layer = -1;
