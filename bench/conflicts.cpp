@@ -1,7 +1,9 @@
 // Writes a grammar file with many conflicts of every kind the examples (-x) explain, for
 // timing `vorg -x` on it:
 //
-//   bench_conflicts [groups] > many.y && time vorg -x -P etc/yyparse.c many.y > /dev/null
+//   cmake --build build --target bench_conflicts
+//   build/bench/bench_conflicts [groups] > many.y
+//   time build/vorg -x -P etc/yyparse.c many.y > /dev/null
 //
 // Each of the `groups` (default 20) families has an expression variable without precedence
 // (four ambiguous shift/reduce conflicts), a dangling else (one), a reduce/reduce conflict
