@@ -56,10 +56,11 @@ struct Example {
     Reading one;     // the first competing action (shift, or the lower rule)
     Reading two;     // the second (a reduction)
     int unification; // a Unification
-    long steps;      // search steps taken
+    long steps;      // configurations the unifying search made
 };
 
-// Step budget of one unifying search: VORG_EXAMPLE_STEPS, or this default.
+// Step budget of one unifying search, a step being one new configuration of the two
+// continuations: VORG_EXAMPLE_STEPS, or this default.
 constexpr long EXAMPLE_STEPS = 20000;
 long example_budget();
 
