@@ -31,6 +31,9 @@ int tracelevel = 0;
 const char* default_prefix = "yy";
 char* protoname = nullptr;
 const char* grammarname = nullptr;
+bool xflag = false;
+const char* dotname = nullptr;
+const char* graph_focus = nullptr;
 FILE* parserfile = nullptr;
 FILE* headerfile = nullptr;
 FILE* listfile = nullptr;
@@ -77,6 +80,11 @@ static const char* const help_text[] = {
     "-V stats generate verbose statistics like -v into file 'stats'",
     "-2\tenable extra LALR(2) parsing resolution code",
     "-b pfx\tspecify output files to begin with 'pfx' rather than 'y'",
+    "-x\texplain every conflict by an example input",
+    "-g\twrite the automaton as a Graphviz graph into 'y.dot'",
+    "-G dot\twrite the graph into 'dot'",
+    "-n focus draw only state 'focus', the states of rule 'focus' or the",
+    "\t'conflicts', with their neighbours",
     "'gram.y' is the name of any grammar ('-' implies standard input).",
     "The prototype for Pascal code is /etc/yyparse.pas.",
     "The prototype for C++ code is /etc/yyparse.cpp.",
@@ -372,7 +380,7 @@ void setup(int argc, char** argv) {
     if (argc < 2) usage(nullptr);
 
     const char* fileprefix = nullptr;
-    bool header_given = false, list_given = false;
+    bool header_given = false, list_given = false, dot_given = false;
 
     int i = 1;
     while (i < argc) {
@@ -440,6 +448,20 @@ void setup(int argc, char** argv) {
                 listname = option_value(i, argc, argv, "file name", 'V');
                 list_given = true;
                 break;
+            case 'x':
+                xflag = true;
+                break;
+            case 'g':
+                dotname = "y.dot";
+                dot_given = false;
+                break;
+            case 'G':
+                dotname = option_value(i, argc, argv, "file name", 'G');
+                dot_given = true;
+                break;
+            case 'n':
+                graph_focus = option_value(i, argc, argv, "state or rule", 'n');
+                break;
             case 'z':
                 tracelevel = static_cast<int16_t>(std::atoi(option_value(i, argc, argv, "number", 'z')));
                 break;
@@ -471,7 +493,7 @@ void setup(int argc, char** argv) {
 
     // The file prefix replaces the leading "y" of every default name.
     // The composed names live to the end of the run.
-    static char* composed[3];
+    static char* composed[4];
     static int ncomposed = 0;
     auto prefixed = [&](const char* name) -> const char* {
         if (!fileprefix) return name;
@@ -483,6 +505,7 @@ void setup(int argc, char** argv) {
     };
     if (headername && !header_given) headername = prefixed(headername);
     if (listname && !list_given) listname = prefixed(listname);
+    if (dotname && !dot_given) dotname = prefixed(dotname);
     if (!parsername) parsername = prefixed(default_parser_name[language]);
 
     outputs[0].name = parsername;

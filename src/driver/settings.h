@@ -18,6 +18,10 @@ extern int tracelevel;            // internal trace output (-z n); non-zero keep
 extern const char* default_prefix; // default name prefix of generated identifiers (-p)
 extern char* protoname;           // path of the parser prototype (-P or the language default)
 extern const char* grammarname;   // grammar file name as given, "-" for standard input
+// Conflict examples and the automaton graph (-x, -g, -G, -n).
+extern bool xflag;               // an example for every conflict (-x)
+extern const char* dotname;      // the graph file (-g: "y.dot" with the file prefix; -G), or null
+extern const char* graph_focus;  // -n: a state number, a variable or "conflicts"; null for all
 
 extern FILE* parserfile; // the generated parser
 extern FILE* headerfile; // token definitions and value type, or null

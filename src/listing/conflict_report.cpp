@@ -4,6 +4,7 @@
 #include "automaton/automaton.h"
 #include "driver/memory.h"
 #include "driver/settings.h"
+#include "explain/explain.h"
 #include "listing/listing.h"
 #include "reader/grammar.h"
 
@@ -57,11 +58,12 @@ static void report_cell(int32_t state, int32_t token) {
         const uint16_t* la = find_lookahead(state, *p);
         if (la && set_has(la, token) && warnings) std::printf(" reduce %s\n", pitem(*p));
     }
+    if (xflag && warnings) explain_cell(stdout, state, token);
 }
 
 // After the last state: the conflict table when a listing is open, otherwise the report on
 // standard output, one group per (state, token) cell. "Conflicts:" is written even under -q.
-void report_conflicts() {
+static void conflict_report() {
     if (nconflicts == 0) return;
     if (listfile) {
         conflict_table();
@@ -74,6 +76,24 @@ void report_conflicts() {
             continue;
         report_cell(c.state, c.token);
     }
+}
+
+// The report, then with -x the examples (in the listing after its table, one block per cell)
+// and the cells resolved by precedence or lookahead sets, and with -g the graph.
+void report_conflicts() {
+    conflict_report();
+    if (xflag && listfile) {
+        for (int i = 0; i < nconflicts; i++) {
+            const ConflictRecord& c = conflicts[i];
+            if (i > 0 && conflicts[i - 1].state == c.state && conflicts[i - 1].token == c.token)
+                continue;
+            std::fprintf(listfile, "State %d token \"%s\"\n", c.state, tokens[c.token].name);
+            explain_cell(listfile, c.state, c.token);
+        }
+    }
+    if (xflag && (listfile || warnings)) explain_resolved(listfile ? listfile : stdout);
+    if (dotname) write_graph();
+    release_examples();
 }
 
 // Releases the states, the right sides of the rules and the variables' rule arrays and

@@ -41,6 +41,7 @@ struct RuleRecord {
     int prec;               // precedence level, 0 = none
     ListNode* lookset_list; // while reading: the explicit lookahead set (head node holds the sign)
     uint16_t* lookset;      // after reading: that set as a token bit set; null when none
+    int line;               // line of the grammar file where the alternative starts
 };
 
 extern TokenRecord* tokens;

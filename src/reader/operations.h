@@ -26,6 +26,7 @@ extern bool action_seen;      // the part being read has an action
 extern ListNode* pending_set; // the lookahead set being read: head node (sign), then members
 extern bool untagged_result;  // an untagged $$ was translated in a typed grammar
 extern FILE* actiontext;      // the action text stream, open while the grammar is read
+extern int body_line;         // line of the first token of the alternative being read
 
 // Turbo Pascal: where each action case begins in the action text (for the action groups).
 extern vec<long> action_starts;

@@ -51,11 +51,14 @@ int parse_grammar() {
     int token = -1, tokval = 0; // the waiting token (-1: none) and its value
     int errflag = 0;            // tokens still to shift before recovery is over
     Outcome result = GO_ON;
+    int previous = -1; // the token read before, to find where each alternative starts
     auto read_token = [&] {
         if (token < 0) {
             token = scan();
             if (token < 0) token = T_END;
             tokval = lexval;
+            if (previous == T_C_IDENT || previous == '|') body_line = token_line;
+            previous = token;
         }
     };
 

@@ -18,6 +18,7 @@ int rule_prec;
 bool action_seen;
 ListNode* pending_set;
 int rin;
+int body_line;
 
 void begin_rule(const char* text) {
     SymbolId s = newsym(text, ident_kind, 0);
@@ -52,6 +53,7 @@ void finish_rule(int32_t lhs) {
     // newrule may grow rmap, so the new rule's entry is written once the rule exists.
     newrule(lhs, symbol_list, symbol_list + symbol_fill, rule_prec);
     rmap[number] = action_seen ? rin++ : -1;
+    rules[number].line = body_line;
     rules[number].lookset_list = pending_set;
     pending_set = nullptr;
     symbol_fill = 0;

@@ -13,6 +13,7 @@ namespace vorg {
 int lexval;
 char lextext[MAXIDENT + 1];
 int lextext_len;
+int token_line;
 
 static FILE* input = stdin;
 static int pending[2]; // pushed-back characters, the last one pushed on top
@@ -230,6 +231,7 @@ static void read_literal(int q) {
 int scan() {
     for (;;) {
         int c = getch();
+        token_line = lineno;
         switch (c) {
         case ' ':
         case '\t':

@@ -35,6 +35,7 @@ constexpr int MAXIDENT = 100; // characters kept of an identifier or literal
 extern int lexval;                 // value of the last token (number, literal, keyword code)
 extern char lextext[MAXIDENT + 1]; // text of the last identifier, reserved word or literal
 extern int lextext_len;            // its length (a literal may hold NUL bytes)
+extern int token_line;             // line of the first character of the last token
 
 // Reads the grammar from f (standard input unless a test says otherwise), from its start.
 void set_grammar_input(FILE* f);

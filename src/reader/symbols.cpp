@@ -167,6 +167,7 @@ void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec
     r.prec = prec;
     r.lookset_list = nullptr;
     r.lookset = nullptr;
+    r.line = lineno;
     r.rhs = nullptr;
     if (n > 0) {
         r.rhs = xnew<SymbolId>(n);

@@ -6,6 +6,7 @@
 #include "driver/diagnostics.h"
 #include "driver/settings.h"
 #include "driver/stats.h"
+#include "explain/explain.h"
 #include "listing/listing.h"
 #include "reader/grammar.h"
 #include "tables/work.h"
@@ -240,6 +241,7 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
         for (int t = 0; t < ntoken; t++) {
             if (la && !set_has(la, t)) continue;
             ActionCode a = row[t] == 0 ? 4 * r + 1 : choose_action(s, row[t], t, r);
+            if (xflag && row[t] != 0) note_choice(s, t, row[t], r, a);
             if (is_reduce(a)) {
                 set_add(reduced_rules, a >> 2);
                 if (last != 0 && last != a) all_same = false;

@@ -1,0 +1,96 @@
+// Conflicts explained by example inputs (-x), and the automaton as a Graphviz graph (-g).
+// The records of one example: the shortest symbol prefix from state 0 to a conflict state,
+// and for each of two competing actions a partial parse tree that reads the prefix and goes
+// on under that action; when one input has both readings, the two complete trees.
+// The table phase notes every resolved cell (note_choice); the conflict report asks for the
+// examples (explain_cell, explain_resolved); the graph is written before the states go.
+#pragma once
+
+#include "driver/memory.h"
+#include "reader/grammar.h"
+#include "tables/tables.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace vorg {
+
+// One cell in which two actions competed, as action selection resolved it.
+struct ChoiceRecord {
+    int32_t state;       // state number (automaton numbering)
+    int32_t token;       // token number
+    ActionCode existing; // the action already in the cell (shift, or the earlier reduction)
+    int32_t rule;        // the rule whose reduction was entered against it
+    ActionCode result;   // what the cell holds afterwards
+};
+
+// One node of a parse tree. Children of a node are consecutive entries of the node array.
+struct TreeNode {
+    SymbolId symbol; // the node's symbol (the root's is $accept, written as 0)
+    int32_t rule;    // the rule the node is expanded by, -1 for a leaf
+    int32_t first;   // index of its first child when expanded
+};
+
+// One way of reading the input at the conflict: a tree from $accept whose leaves are the
+// prefix and then the continuation under one of the competing actions.
+struct Reading {
+    ActionCode action;     // the competing action it stands for (shift or reduce code)
+    int32_t item;          // the item of the conflict state behind that action
+    vec<TreeNode> nodes;   // node 0 is the root ($accept by rule 0)
+    int32_t conflict_node; // the node of the item's rule, ending or crossing the dot
+    int32_t dot;           // children of that node before the dot (the item's position)
+    vec<SymbolId> prefix;  // the symbols that lead from state 0 to the conflict state
+    vec<int32_t> path;     // the states the prefix passes through, state 0 first
+};
+
+enum Unification {
+    UNIFY_FOUND,    // one input, two trees: the grammar is ambiguous here
+    UNIFY_BUDGET,   // the step budget ran out before one was found
+    UNIFY_NONE,     // every continuation was tried: the readings part for good
+    UNIFY_PREFIXES, // the two reductions need different prefixes (merged lookahead contexts)
+};
+
+struct Example {
+    int32_t state;   // the conflict state
+    int32_t token;   // the lookahead token
+    Reading one;     // the first competing action (shift, or the lower rule)
+    Reading two;     // the second (a reduction)
+    int unification; // a Unification
+    long steps;      // configurations the unifying search made
+};
+
+// Step budget of one unifying search, a step being one new configuration of the two
+// continuations: VORG_EXAMPLE_STEPS, or this default.
+constexpr long EXAMPLE_STEPS = 20000;
+long example_budget();
+
+// Notes a resolved cell (called by action selection for every competition when -x is on).
+void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
+                 ActionCode result);
+extern vec<ChoiceRecord> choices;
+
+// Finds the example of a competition between action a and reduce action b in the state on
+// the token. False when the state holds no item for one of the actions.
+bool find_example(int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex);
+// What is wrong with an example (prefix not leading to the state, a tree that is no
+// derivation, readings that do not share their input), or null when it is sound.
+const char* check_example(const Example& ex);
+// The shortest token string the symbol derives, appended to out.
+void shortest_tokens(SymbolId s, vec<SymbolId>& out);
+// The leaves of a reading's tree in input order.
+void tree_leaves(const Reading& r, vec<SymbolId>& out);
+// Releases the search tables built for the run's examples.
+void release_examples();
+
+// The example blocks of one reported conflict cell, and of every cell resolved silently by
+// precedence, associativity or lookahead sets; written to out.
+void explain_cell(FILE* out, int32_t state, int32_t token);
+void explain_resolved(FILE* out);
+
+// The states and edges of the examples shown so far, for the graph.
+extern vec<int32_t> example_edges; // pairs (from state, to state)
+
+// Writes the automaton as a Graphviz graph to dotname (the focus cuts it to a neighbourhood).
+void write_graph();
+
+} // namespace vorg

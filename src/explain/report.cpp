@@ -1,0 +1,296 @@
+// The example blocks of the conflict report (-x): for a conflict cell, the prefix that leads
+// to its state, how the input goes on under each competing action, the two trees when one
+// input has both, the rules involved with their grammar lines, and which action won and why.
+// Reads the choices noted by action selection, the rules, tokens and the search results.
+#include "automaton/automaton.h"
+#include "driver/diagnostics.h"
+#include "driver/settings.h"
+#include "explain/explain.h"
+#include "tables/work.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vorg {
+
+vec<ChoiceRecord> choices;
+vec<int32_t> example_edges;
+
+void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
+                 ActionCode result) {
+    choices.push_back(ChoiceRecord{state, token, existing, rule, result});
+}
+
+static const char* BULLET = "\xE2\x80\xA2"; // the dot of the examples
+
+static void add(str& text, const char* piece) {
+    if (!text.empty() && text.back() != '[') text += ' ';
+    text += piece;
+}
+
+static const char* label(ActionCode a) {
+    static char buf[40];
+    if (a == accept_code()) return "accept";
+    if (is_shift(a)) return "shift";
+    std::snprintf(buf, sizeof buf, "reduce (%d)", a >> 2);
+    return buf;
+}
+
+// A line "  <label>  <text>" with the label in a column of twelve.
+static void line(FILE* out, const char* name, const str& text) {
+    char head[48];
+    std::snprintf(head, sizeof head, "%s:", name);
+    std::fprintf(out, "  %-11s %s\n", head, text.c_str());
+}
+
+// The leaves of the reading in order, with brackets around the competing item's rule and the
+// dot after the prefix (inside the bracket when the rule ends there); $end is left out.
+struct Spelling {
+    str text;    // the text so far
+    size_t seen; // leaves written
+    bool placed; // the dot is written
+};
+
+static void place_dot(const Reading& r, Spelling& sp) {
+    if (!sp.placed && sp.seen == r.prefix.size()) {
+        add(sp.text, BULLET);
+        sp.placed = true;
+    }
+}
+
+static void spell(const Reading& r, int32_t n, Spelling& sp) {
+    const TreeNode& t = r.nodes[n];
+    if (t.rule < 0) {
+        place_dot(r, sp);
+        if (t.symbol != 0) add(sp.text, symname(t.symbol));
+        sp.seen++;
+        return;
+    }
+    bool mark = n == r.conflict_node && n != 0;
+    if (mark) add(sp.text, "[");
+    for (int32_t k = 0; k < rule_length[t.rule]; k++) spell(r, t.first + k, sp);
+    if (mark) {
+        place_dot(r, sp);
+        sp.text += ']';
+    }
+}
+
+static void continuation(const Reading& r, str& text) {
+    Spelling sp{str(), 0, false};
+    spell(r, 0, sp);
+    text = sp.text;
+}
+
+// The tree as nested brackets, each expanded node written as its name and its children.
+static void tree_text(const Reading& r, int32_t n, str& text) {
+    const TreeNode& t = r.nodes[n];
+    if (t.rule < 0) {
+        if (t.symbol != 0) add(text, symname(t.symbol));
+        return;
+    }
+    if (n != 0) {
+        add(text, symname(t.symbol));
+        text += '[';
+    }
+    for (int32_t k = 0; k < rule_length[t.rule]; k++) tree_text(r, t.first + k, text);
+    if (n != 0) text += ']';
+}
+
+static void rule_line(FILE* out, int32_t rule) {
+    if (rule <= 0 || rule >= nrule - 3) return;
+    const RuleRecord& r = rules[rule];
+    std::fprintf(out, "  %s:%d: rule %d  %s :", grammarname, r.line, rule, vars[r.lhs].name);
+    for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++) std::fprintf(out, " %s", symname(*p));
+    if (r.rhs == r.rhs_end) std::fputs(" /* empty */", out);
+    std::fputc('\n', out);
+}
+
+static bool in_lookset(int32_t rule, int32_t token) {
+    return rules[rule].lookset && set_has(rules[rule].lookset, token);
+}
+
+// Why the cell holds what it holds; true when the competition is a counted conflict.
+static bool reason(const ChoiceRecord& c, str& text) {
+    char buf[320];
+    const char* tok = tokens[c.token].name;
+    int32_t r = c.rule;
+    if (is_reduce(c.existing)) {
+        int32_t e = c.existing >> 2;
+        bool es = rules[e].lookset != nullptr, cs = rules[r].lookset != nullptr;
+        if (es != cs || (es && cs && in_lookset(e, c.token) != in_lookset(r, c.token))) {
+            int32_t won = c.result >> 2, lost = won == e ? r : e;
+            if (in_lookset(won, c.token))
+                std::snprintf(buf, sizeof buf, "reduce (%d): its lookahead set holds %s", won, tok);
+            else
+                std::snprintf(buf, sizeof buf, "reduce (%d): the lookahead set of rule %d lacks %s",
+                              won, lost, tok);
+            text = buf;
+            return false;
+        }
+        if (lr2flag)
+            std::snprintf(buf, sizeof buf,
+                          "lookahead: the token after %s decides when the parser runs (-2)", tok);
+        else
+            std::snprintf(buf, sizeof buf,
+                          "reduce (%d): of two reductions left unresolved the earlier rule wins",
+                          std::min(e, r));
+        text = buf;
+        return true;
+    }
+    if (rules[r].lookset) {
+        if (in_lookset(r, c.token))
+            std::snprintf(buf, sizeof buf, "reduce (%d): its lookahead set holds %s", r, tok);
+        else
+            std::snprintf(buf, sizeof buf, "shift: the lookahead set of rule %d lacks %s", r, tok);
+        text = buf;
+        return false;
+    }
+    int tp = tokens[c.token].prec, rp = rules[r].prec;
+    if (tp != 0 && rp != 0) {
+        static const char* const assoc[] = {"has no associativity", "is %left", "is %right",
+                                            "is %nonassoc"};
+        if (tp > rp)
+            std::snprintf(buf, sizeof buf,
+                          "shift: %s (precedence %d) binds tighter than rule %d (precedence %d)",
+                          tok, tp, r, rp);
+        else if (rp > tp)
+            std::snprintf(
+                buf, sizeof buf,
+                "reduce (%d): rule %d (precedence %d) binds tighter than %s (precedence %d)", r, r,
+                rp, tok, tp);
+        else
+            std::snprintf(buf, sizeof buf, "%s: %s and rule %d share precedence %d and %s %s",
+                          c.result == error_code() ? "error" : label(c.result), tok, r, tp, tok,
+                          assoc[tokens[c.token].assoc & 3]);
+        text = buf;
+        return false;
+    }
+    if (lr2flag)
+        std::snprintf(buf, sizeof buf,
+                      "lookahead: the token after %s decides when the parser runs (-2)", tok);
+    else
+        std::snprintf(buf, sizeof buf,
+                      "shift: a shift/reduce conflict left unresolved takes the shift");
+    text = buf;
+    return true;
+}
+
+// Remembers the example's prefix for the graph.
+static void note_path(const Reading& r) {
+    for (size_t k = 0; k + 1 < r.path.size(); k++) {
+        example_edges.push_back(r.path[k]);
+        example_edges.push_back(r.path[k + 1]);
+    }
+}
+
+static void prefix_lines(FILE* out, const Reading& r, int32_t token, const char* name) {
+    str text, input;
+    bool variables = false;
+    for (SymbolId s : r.prefix) {
+        add(text, symname(s));
+        vec<SymbolId> tokens_of;
+        shortest_tokens(s, tokens_of);
+        for (SymbolId t : tokens_of) add(input, symname(t));
+        variables = variables || s < 0;
+    }
+    add(text, BULLET);
+    add(text, tokens[token].name);
+    add(input, BULLET);
+    add(input, tokens[token].name);
+    line(out, name, text);
+    if (variables) line(out, "Input", input);
+}
+
+// One competition of the cell: the example and the reason.
+static void example_block(FILE* out, const ChoiceRecord& c) {
+    ActionCode b = 4 * c.rule + 1;
+    if (c.existing == error_code() || c.existing == lookahead_code()) return;
+    Example ex;
+    if (!find_example(c.state, c.token, c.existing, b, ex)) {
+        std::fputs("  Example:    none (no path of items reaches the competing items)\n", out);
+        return;
+    }
+    if (const char* fault = check_example(ex))
+        internal_error("example of state %d: %s", c.state, fault);
+    note_path(ex.one);
+    if (ex.unification == UNIFY_PREFIXES) note_path(ex.two);
+
+    str text;
+    const Reading* rd[2] = {&ex.one, &ex.two};
+    if (ex.unification == UNIFY_PREFIXES) {
+        for (const Reading* r : rd) prefix_lines(out, *r, c.token, "Example");
+    } else {
+        prefix_lines(out, ex.one, c.token, "Example");
+    }
+    for (const Reading* r : rd) {
+        continuation(*r, text);
+        line(out, label(r->action), text);
+    }
+    switch (ex.unification) {
+    case UNIFY_FOUND: {
+        text.clear();
+        vec<SymbolId> leaves;
+        tree_leaves(ex.one, leaves);
+        for (SymbolId s : leaves)
+            if (s != 0) add(text, symname(s));
+        line(out, "Ambiguous", text);
+        for (const Reading* r : rd) {
+            text.clear();
+            tree_text(*r, 0, text);
+            line(out, label(r->action), text);
+        }
+        break;
+    }
+    case UNIFY_BUDGET:
+        std::fprintf(out,
+                     "  Not unified: no input with both readings within %ld step%s (see "
+                     "VORG_EXAMPLE_STEPS)\n",
+                     ex.steps, ex.steps == 1 ? "" : "s");
+        break;
+    case UNIFY_NONE:
+        std::fputs(
+            "  Not ambiguous here: after this prefix the continuations derive no common input\n",
+            out);
+        break;
+    default:
+        std::fputs("  Not ambiguous here: the readings need different prefixes, whose\n"
+                   "  lookaheads meet only in this merged state\n",
+                   out);
+    }
+    int32_t rule_one = item_rule[ex.one.item], rule_two = item_rule[ex.two.item];
+    rule_line(out, std::min(rule_one, rule_two));
+    if (rule_two != rule_one) rule_line(out, std::max(rule_one, rule_two));
+    reason(c, text);
+    line(out, "Chosen", text);
+}
+
+// With -2 a third reduction meets the lookahead pseudo-action: its example is shown against
+// the first action of the cell instead.
+void explain_cell(FILE* out, int32_t state, int32_t token) {
+    ActionCode first = 0;
+    for (const ChoiceRecord& c : choices) {
+        if (c.state != state || c.token != token) continue;
+        if (first == 0) first = c.existing;
+        str text;
+        if (!reason(c, text)) continue;
+        ChoiceRecord shown = c;
+        if (c.existing == lookahead_code()) shown.existing = first;
+        example_block(out, shown);
+    }
+}
+
+void explain_resolved(FILE* out) {
+    bool heading = false;
+    for (size_t i = 0; i < choices.size(); i++) {
+        const ChoiceRecord& c = choices[i];
+        str text;
+        if (c.token == 1 || reason(c, text)) continue;
+        if (!heading) std::fputs("Resolved:\n", out);
+        heading = true;
+        if (i == 0 || choices[i - 1].state != c.state || choices[i - 1].token != c.token)
+            std::fprintf(out, "State %d token \"%s\"\n", c.state, tokens[c.token].name);
+        example_block(out, c);
+    }
+}
+
+} // namespace vorg

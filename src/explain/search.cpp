@@ -1,0 +1,655 @@
+// The search for an example of a conflict. A reading is found as a path of (state, item)
+// configurations from the start item of state 0 to the competing item of the conflict state:
+// a transition moves the dot over a symbol (one symbol of the prefix), a production step
+// enters a rule of the variable after the dot in the same state. For a reduction the path
+// also carries whether the lookahead token can follow the item in that context, so the
+// prefix found really lets the token follow. Then both readings' continuations are expanded
+// side by side, best first, until they derive one input (an ambiguity) or the step budget
+// runs out. Reads the compact states, the item tables, the rules and nullable.
+#include "analysis/analysis.h"
+#include "automaton/automaton.h"
+#include "driver/diagnostics.h"
+#include "explain/explain.h"
+#include "tables/work.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <queue>
+#include <unordered_set>
+#include <utility>
+
+namespace vorg {
+
+// Tables built once per run for the searches.
+static vec<int32_t> item_base;     // per state: number of the configuration of its first item
+static vec<int32_t> item_count;    // per state: its items
+static vec<int32_t> pred_at;       // per state: where its predecessors start in pred_list
+static vec<int32_t> pred_list;     // the states with a transition into each state
+static vec<uint16_t> first_sets;   // per variable: the tokens its strings can start with
+static vec<int32_t> shortest_len;  // per variable: length of the shortest token string it derives
+static vec<int32_t> shortest_rule; // per variable: the rule that starts that string
+static bool tables_ready;
+
+long example_budget() {
+    const char* env = std::getenv("VORG_EXAMPLE_STEPS");
+    long n = env ? std::atol(env) : 0;
+    return n > 0 ? n : EXAMPLE_STEPS;
+}
+
+static const uint16_t* first_of(int32_t var) {
+    return first_sets.data() + static_cast<size_t>(var) * tokenset_words;
+}
+
+static bool is_nullable(SymbolId s) {
+    return s < 0 && set_has(nullable, -s);
+}
+
+// Whether the string from..to can start with the token.
+static bool can_start(const SymbolId* from, const SymbolId* to, int32_t token) {
+    for (const SymbolId* p = from; p != to; p++) {
+        if (*p >= 0) return *p == token;
+        if (set_has(first_of(-*p), token)) return true;
+        if (!is_nullable(*p)) return false;
+    }
+    return false;
+}
+
+static bool all_nullable(const SymbolId* from, const SymbolId* to) {
+    for (const SymbolId* p = from; p != to; p++)
+        if (!is_nullable(*p)) return false;
+    return true;
+}
+
+// The shortest token strings: each variable's length, by iterating the rules until nothing
+// changes (every variable derives some string, useless ones having been rejected).
+static void build_shortest() {
+    shortest_len.assign(nvar, INT32_MAX);
+    shortest_rule.assign(nvar, -1);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int r = 1; r < nrule - 3; r++) {
+            int64_t sum = 0;
+            for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
+                sum += *p >= 0 ? 1 : shortest_len[-*p];
+            if (sum < shortest_len[rules[r].lhs]) {
+                shortest_len[rules[r].lhs] = static_cast<int32_t>(sum);
+                shortest_rule[rules[r].lhs] = r;
+                changed = true;
+            }
+        }
+    }
+}
+
+// The configuration numbers of the states' items, and the FIRST sets of the variables
+// (iterated until nothing changes).
+static void build_tables() {
+    if (tables_ready) return;
+    tables_ready = true;
+    item_base.assign(nstate + 1, 0);
+    item_count.assign(nstate, 0);
+    for (int s = 0; s < nstate; s++) {
+        int n = 0;
+        while (states[s]->items[n] >= 0) n++;
+        item_count[s] = n;
+        item_base[s + 1] = item_base[s] + n;
+    }
+    pred_at.assign(nstate + 1, 0);
+    for (int s = 0; s < nstate; s++)
+        for (int i = 1; i <= goto_count(states[s]); i++) pred_at[states[s]->gotos[i].target + 1]++;
+    for (int s = 0; s < nstate; s++) pred_at[s + 1] += pred_at[s];
+    pred_list.assign(pred_at[nstate], 0);
+    vec<int32_t> fill(pred_at.begin(), pred_at.end() - 1);
+    for (int s = 0; s < nstate; s++)
+        for (int i = 1; i <= goto_count(states[s]); i++)
+            pred_list[fill[states[s]->gotos[i].target]++] = s;
+    first_sets.assign(static_cast<size_t>(nvar) * tokenset_words, 0);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int r = 1; r < nrule; r++) {
+            const RuleRecord& rule = rules[r];
+            uint16_t* set = first_sets.data() + static_cast<size_t>(rule.lhs) * tokenset_words;
+            for (const SymbolId* p = rule.rhs; p && p != rule.rhs_end; p++) {
+                if (*p >= 0) {
+                    if (!set_has(set, *p)) {
+                        set_add(set, *p);
+                        changed = true;
+                    }
+                    break;
+                }
+                const uint16_t* other = first_of(-*p);
+                for (int w = 0; w < tokenset_words; w++)
+                    if ((set[w] | other[w]) != set[w]) {
+                        set[w] |= other[w];
+                        changed = true;
+                    }
+                if (!is_nullable(*p)) break;
+            }
+        }
+    }
+    build_shortest();
+}
+
+void shortest_tokens(SymbolId s, vec<SymbolId>& out) {
+    if (s >= 0) {
+        out.push_back(s);
+        return;
+    }
+    build_tables();
+    int32_t r = shortest_rule[-s];
+    if (r < 0) return;
+    for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
+        shortest_tokens(*p, out);
+}
+
+void release_examples() {
+    item_base = vec<int32_t>();
+    item_count = vec<int32_t>();
+    pred_at = vec<int32_t>();
+    pred_list = vec<int32_t>();
+    first_sets = vec<uint16_t>();
+    shortest_len = vec<int32_t>();
+    shortest_rule = vec<int32_t>();
+    choices = vec<ChoiceRecord>();
+    example_edges = vec<int32_t>();
+    tables_ready = false;
+}
+
+// The index of an item in a state's item list, or -1.
+static int item_index(int32_t state, int32_t item) {
+    const int32_t* list = states[state]->items;
+    const int32_t* end = list + item_count[state];
+    const int32_t* p = std::lower_bound(list, end, item);
+    return p != end && *p == item ? static_cast<int>(p - list) : -1;
+}
+
+// The target of a state's transition on the symbol, or -1.
+static int32_t target_of(int32_t state, SymbolId symbol) {
+    const StateRecord* s = states[state];
+    for (int i = 1; i <= goto_count(s); i++)
+        if (s->gotos[i].symbol == symbol) return s->gotos[i].target;
+    return -1;
+}
+
+// A configuration search. Layers are states (free search) or the positions along a fixed
+// prefix (restricted search); a node is (layer, item index, follows) where follows says the
+// lookahead token can come after the node's item in the context built so far.
+struct PathSearch {
+    int32_t token;                    // the lookahead token
+    const vec<SymbolId>* fixed;       // the prefix to follow, or null for a free search
+    const vec<int32_t>* fixed_states; // the states along that prefix
+    vec<int32_t> bases;    // per layer: its first configuration (one more entry at the end)
+    vec<int32_t> layer_of; // per configuration: its layer
+    vec<int32_t> parent;   // per node: the node it was reached from, -1 for none
+    vec<int64_t> dist;     // per node: cost of reaching it, -1 unreached
+};
+
+static int32_t layer_state(const PathSearch& ps, int32_t layer) {
+    return ps.fixed ? (*ps.fixed_states)[layer] : layer;
+}
+
+// Numbers the configurations layer by layer; node n is configuration n / 2 with follows n & 1.
+static void lay_out(PathSearch& ps) {
+    int32_t layers = ps.fixed ? static_cast<int32_t>(ps.fixed_states->size()) : nstate;
+    ps.bases.assign(layers + 1, 0);
+    for (int32_t l = 0; l < layers; l++)
+        ps.bases[l + 1] = ps.bases[l] + item_count[layer_state(ps, l)];
+    ps.layer_of.assign(ps.bases[layers], 0);
+    for (int32_t l = 0; l < layers; l++)
+        for (int32_t k = ps.bases[l]; k < ps.bases[l + 1]; k++) ps.layer_of[k] = l;
+    ps.parent.assign(static_cast<size_t>(ps.bases[layers]) * 2, -1);
+    ps.dist.assign(static_cast<size_t>(ps.bases[layers]) * 2, -1);
+}
+
+// The state and item of a node.
+static void locate(const PathSearch& ps, int32_t node, int32_t& state, int32_t& item) {
+    int32_t conf = node / 2, layer = ps.layer_of[conf];
+    state = layer_state(ps, layer);
+    item = states[state]->items[conf - ps.bases[layer]];
+}
+static constexpr int64_t SYMBOL_COST = int64_t(1) << 32;
+
+// Runs the search from the start item of state 0 to the item in the goal
+// layer, with the follow condition when need_follow. Returns the goal node or -1.
+static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_item,
+                               bool need_follow) {
+    lay_out(ps);
+    const vec<int32_t>& bases = ps.bases;
+    int32_t layers = static_cast<int32_t>(bases.size()) - 1;
+    // The symbols still needed from each layer to the goal's state at least: along a fixed
+    // prefix its remaining length, otherwise the distance back from the goal over the
+    // transitions (-1 where the goal cannot be reached).
+    vec<int32_t> togo(layers, -1);
+    if (ps.fixed) {
+        for (int32_t l = 0; l < layers; l++) togo[l] = layers - 1 - l;
+    } else {
+        vec<int32_t> queue(1, goal_layer);
+        togo[goal_layer] = 0;
+        for (size_t q = 0; q < queue.size(); q++)
+            for (int32_t k = pred_at[queue[q]]; k < pred_at[queue[q] + 1]; k++)
+                if (togo[pred_list[k]] < 0) {
+                    togo[pred_list[k]] = togo[queue[q]] + 1;
+                    queue.push_back(pred_list[k]);
+                }
+    }
+    // Dijkstra's search: a symbol costs more than any number of production steps, so the
+    // prefix is shortest and, among the shortest, the tree has the fewest rules. The queue
+    // is ordered by the cost so far plus the symbols still needed, which never overestimates,
+    // so the search heads for the goal and still finds the cheapest path.
+    auto estimate = [&](int32_t node) { return togo[ps.layer_of[node / 2]] * SYMBOL_COST; };
+    using Entry = std::pair<int64_t, int32_t>;
+    std::priority_queue<Entry, vec<Entry>, std::greater<Entry>> work;
+    if (togo[0] < 0) return -1;
+    ps.dist[0] = 0; // item 0 of state 0 is $accept: . start $end; nothing follows it yet
+    work.push({estimate(0), 0});
+    while (!work.empty()) {
+        auto [key, node] = work.top();
+        work.pop();
+        int64_t d = key - estimate(node);
+        if (d != ps.dist[node]) continue;
+        bool follows = node & 1;
+        int32_t layer = ps.layer_of[node / 2], state, item;
+        locate(ps, node, state, item);
+        if (layer == goal_layer && item == goal_item && (follows || !need_follow)) return node;
+        if (item_flags[item] & ITEM_FINAL) continue;
+        SymbolId x = item_symbol[item];
+        auto reach = [&](int32_t next, int64_t cost) {
+            if (ps.dist[next] >= 0 && ps.dist[next] <= d + cost) return;
+            if (togo[ps.layer_of[next / 2]] < 0) return;
+            ps.dist[next] = d + cost;
+            ps.parent[next] = node;
+            work.push({d + cost + estimate(next), next});
+        };
+        // Transition: the dot moves over x.
+        int32_t next_layer = -1;
+        if (ps.fixed) {
+            if (layer + 1 < layers && (*ps.fixed)[layer] == x) next_layer = layer + 1;
+        } else {
+            next_layer = target_of(state, x);
+        }
+        if (next_layer >= 0) {
+            int k = item_index(layer_state(ps, next_layer), item + 1);
+            if (k >= 0) reach((bases[next_layer] + k) * 2 + follows, SYMBOL_COST);
+        }
+        // Production: a rule of the variable after the dot, in the same state.
+        if (x < 0) {
+            const RuleRecord& here = rules[item_rule[item]];
+            const SymbolId* rest = here.rhs + item_pos[item] + 1;
+            bool f = can_start(rest, here.rhs_end, ps.token) ||
+                     (follows && all_nullable(rest, here.rhs_end));
+            const VariableRecord& v = vars[-x];
+            for (const int32_t* r = v.rules; r && r != v.rules_end; r++) {
+                int k = item_index(state, rule_item[*r]);
+                if (k >= 0) reach((bases[layer] + k) * 2 + f, 1);
+            }
+        }
+    }
+    return -1;
+}
+
+// Builds the reading's tree, prefix and path from the search's nodes, goal back to start.
+static void build_reading(const PathSearch& ps, int32_t goal, Reading& rd) {
+    vec<int32_t> chain;
+    for (int32_t n = goal; n >= 0; n = ps.parent[n]) chain.push_back(n);
+    std::reverse(chain.begin(), chain.end());
+
+    rd.nodes.clear();
+    rd.prefix.clear();
+    rd.path.assign(1, 0);
+    rd.nodes.push_back(TreeNode{0, 0, 1});
+    for (const SymbolId* p = rules[0].rhs; p != rules[0].rhs_end; p++)
+        rd.nodes.push_back(TreeNode{*p, -1, 0});
+    int32_t cur = 0, dot = 0;
+    for (size_t i = 1; i < chain.size(); i++) {
+        int32_t s0, i0, s1, i1;
+        locate(ps, chain[i - 1], s0, i0);
+        locate(ps, chain[i], s1, i1);
+        if (item_pos[i1] > 0) {
+            // A transition: the dot moves over the symbol after it in the item before.
+            rd.prefix.push_back(item_symbol[i0]);
+            rd.path.push_back(s1);
+            dot++;
+        } else {
+            // A production step: the child at the dot is expanded by the item's rule.
+            int32_t child = rd.nodes[cur].first + dot;
+            int32_t r = item_rule[i1];
+            rd.nodes[child].rule = r;
+            rd.nodes[child].first = static_cast<int32_t>(rd.nodes.size());
+            for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
+                rd.nodes.push_back(TreeNode{*p, -1, 0});
+            cur = child;
+            dot = 0;
+        }
+    }
+    rd.conflict_node = cur;
+    rd.dot = dot;
+}
+
+// The reading of the item in the conflict state: free, or along the given prefix.
+static bool find_reading(int32_t state, int32_t token, bool need_follow, const Reading* along,
+                         Reading& rd) {
+    PathSearch ps;
+    ps.token = token;
+    ps.fixed = along ? &along->prefix : nullptr;
+    ps.fixed_states = along ? &along->path : nullptr;
+    int32_t goal_layer = along ? static_cast<int32_t>(along->path.size()) - 1 : state;
+    int32_t goal = run_path_search(ps, goal_layer, rd.item, need_follow);
+    if (goal < 0) return false;
+    build_reading(ps, goal, rd);
+    return true;
+}
+
+// The item of the state that stands for an action on the token: for a reduction its final
+// item, for a shift the first item with the token after the dot, for accept the accept item.
+static int32_t action_item(int32_t state, int32_t token, ActionCode a) {
+    for (const int32_t* p = states[state]->items; *p >= 0; p++) {
+        int32_t i = *p;
+        bool final = item_flags[i] & ITEM_FINAL;
+        if (a == accept_code()) {
+            if (!final && item_rule[i] == 0 && item_symbol[i] == 0) return i;
+        } else if (is_reduce(a)) {
+            if (final && item_rule[i] == (a >> 2)) return i;
+        } else if (!final && item_symbol[i] == token) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Leaves of the subtree at node n, appended in order (prefix of the reading included).
+static void leaves_of(const Reading& r, int32_t n, vec<SymbolId>& out, vec<int32_t>* ids) {
+    const TreeNode& t = r.nodes[n];
+    if (t.rule < 0) {
+        out.push_back(t.symbol);
+        if (ids) ids->push_back(n);
+        return;
+    }
+    int32_t len = rule_length[t.rule];
+    for (int32_t k = 0; k < len; k++) leaves_of(r, t.first + k, out, ids);
+}
+
+void tree_leaves(const Reading& r, vec<SymbolId>& out) {
+    out.clear();
+    leaves_of(r, 0, out, nullptr);
+}
+
+// The unifying search. A configuration holds the two readings' remaining leaves as lists of
+// cells; expanding a variable cell by a rule puts the rule's symbols in its place.
+struct Cell {
+    SymbolId symbol; // the leaf's symbol
+    int32_t next;    // the next cell, -1 at the end
+};
+struct Expansion {
+    int32_t prev;  // the expansion before it on this configuration's way, -1 for none
+    int32_t side;  // 0 or 1: which reading
+    int32_t cell;  // the cell expanded
+    int32_t rule;  // by this rule
+    int32_t first; // its first new cell (consecutive), -1 for an empty rule
+};
+struct Config {
+    int32_t list[2]; // first remaining cell of each reading
+    int32_t len[2];  // their lengths
+    int32_t last;    // last expansion, -1 for none
+    int32_t cost;    // expansions made
+};
+
+static constexpr int32_t MAX_PENDING = 64; // a continuation growing past this is given up
+// (the search then ends as if out of steps: it was not complete)
+
+// Whether expanding by the rule can still meet the other side's leading token.
+static bool rule_fits(int32_t rule, const Cell* cells, int32_t rest, SymbolId other) {
+    if (other < 0) return true;
+    const RuleRecord& r = rules[rule];
+    if (can_start(r.rhs, r.rhs_end, other)) return true;
+    if (!all_nullable(r.rhs, r.rhs_end)) return false;
+    for (int32_t c = rest; c >= 0; c = cells[c].next) {
+        SymbolId s = cells[c].symbol;
+        if (s >= 0) return s == other;
+        if (set_has(first_of(-s), other)) return true;
+        if (!is_nullable(s)) return false;
+    }
+    return false;
+}
+
+static bool same_tree(const Reading& a, int32_t na, const Reading& b, int32_t nb) {
+    const TreeNode &x = a.nodes[na], &y = b.nodes[nb];
+    if (x.symbol != y.symbol || x.rule != y.rule) return false;
+    if (x.rule < 0) return true;
+    for (int32_t k = 0; k < rule_length[x.rule]; k++)
+        if (!same_tree(a, x.first + k, b, y.first + k)) return false;
+    return true;
+}
+
+// Applies the expansions of a found configuration to copies of the readings; true when the
+// two trees differ (they always share their leaves).
+static bool apply_expansions(const vec<Expansion>& exps, int32_t last,
+                             const vec<int32_t> (&leaf)[2], Example& ex,
+                             vec<int32_t> (&node_of)[2]) {
+    vec<int32_t> order;
+    for (int32_t e = last; e >= 0; e = exps[e].prev) order.push_back(e);
+    std::reverse(order.begin(), order.end());
+    Reading* rd[2] = {&ex.one, &ex.two};
+    for (int side = 0; side < 2; side++) {
+        for (size_t k = 0; k < leaf[side].size(); k++) node_of[side][k] = leaf[side][k];
+    }
+    for (int32_t e : order) {
+        const Expansion& x = exps[e];
+        Reading& r = *rd[x.side];
+        int32_t n = node_of[x.side][x.cell];
+        r.nodes[n].rule = x.rule;
+        r.nodes[n].first = static_cast<int32_t>(r.nodes.size());
+        int32_t len = rule_length[x.rule];
+        for (int32_t k = 0; k < len; k++) {
+            r.nodes.push_back(TreeNode{rules[x.rule].rhs[k], -1, 0});
+            node_of[x.side][x.first + k] = r.nodes[n].first + k;
+        }
+    }
+    return !same_tree(ex.one, 0, ex.two, 0);
+}
+
+// Expands the continuations of both readings until they derive one string. The readings
+// are extended in place when one is found.
+static int unify(Example& ex, long budget) {
+    vec<Cell> cells;
+    vec<Expansion> exps;
+    vec<Config> configs;
+    vec<int32_t> leaf[2]; // cell -> node of the initial leaves
+    Reading* rd[2] = {&ex.one, &ex.two};
+    Config start{{-1, -1}, {0, 0}, -1, 0};
+    for (int side = 0; side < 2; side++) {
+        const Reading& r = *rd[side];
+        vec<SymbolId> syms;
+        vec<int32_t> ids;
+        leaves_of(r, 0, syms, &ids);
+        // The leaves after the dot: the prefix takes the first r.prefix.size() of them.
+        size_t from = r.prefix.size();
+        int32_t head = -1;
+        for (size_t k = syms.size(); k-- > from;) {
+            cells.push_back(Cell{syms[k], head});
+            head = static_cast<int32_t>(cells.size()) - 1;
+            leaf[side].resize(cells.size(), -1);
+            leaf[side][head] = ids[k];
+            start.len[side]++;
+        }
+        start.list[side] = head;
+    }
+    using Entry = std::pair<int64_t, int32_t>; // (cost, order) and the configuration
+    std::priority_queue<std::pair<int64_t, int32_t>, vec<Entry>, std::greater<Entry>> open;
+    int64_t order = 0;
+    // Configurations reached again (expansions of the two sides in the other order, or other
+    // ways to the same remaining symbols) are dropped: they are told by a hash of both lists.
+    std::unordered_set<uint64_t, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       CountingAllocator<uint64_t>>
+        seen;
+    bool out_of_steps = false; // a configuration was refused for the budget
+    auto fingerprint = [&](const Config& c) {
+        uint64_t h = 1469598103934665603ull;
+        for (int side = 0; side < 2; side++) {
+            for (int32_t k = c.list[side]; k >= 0; k = cells[k].next)
+                h = (h ^ static_cast<uint32_t>(cells[k].symbol)) * 1099511628211ull;
+            h = (h ^ 0x9e3779b9u) * 1099511628211ull;
+        }
+        return h;
+    };
+    auto push = [&](Config c) {
+        // Equal tokens at both heads can only be matched: that is no choice, so no step.
+        while (c.list[0] >= 0 && c.list[1] >= 0 && cells[c.list[0]].symbol >= 0 &&
+               cells[c.list[0]].symbol == cells[c.list[1]].symbol) {
+            c.list[0] = cells[c.list[0]].next;
+            c.list[1] = cells[c.list[1]].next;
+            c.len[0]--;
+            c.len[1]--;
+        }
+        if (ex.steps >= budget) {
+            out_of_steps = true;
+            return;
+        }
+        if (!seen.insert(fingerprint(c)).second) return;
+        ex.steps++; // a step is one new configuration
+        configs.push_back(c);
+        // Best first: fewest expansions plus symbols still to match, then the oldest.
+        open.push({(static_cast<int64_t>(c.cost + c.len[0] + c.len[1]) << 32) + order++,
+                   static_cast<int32_t>(configs.size()) - 1});
+    };
+    ex.steps = 0;
+    push(start);
+    bool cut = false; // a continuation was given up for its length: the search is incomplete
+    while (!open.empty()) {
+        if (out_of_steps) return UNIFY_BUDGET;
+        Config c = configs[open.top().second];
+        open.pop();
+        int32_t h0 = c.list[0], h1 = c.list[1];
+        if (h0 < 0 || h1 < 0) {
+            if (h0 >= 0 || h1 >= 0) continue;
+            // Both continuations are used up at once: one string, two trees.
+            vec<int32_t> node_of[2];
+            node_of[0].assign(cells.size() + 1, -1);
+            node_of[1].assign(cells.size() + 1, -1);
+            Example trial = ex;
+            if (apply_expansions(exps, c.last, leaf, trial, node_of)) {
+                trial.steps = ex.steps;
+                ex = trial;
+                return UNIFY_FOUND;
+            }
+            continue;
+        }
+        SymbolId a = cells[h0].symbol, b = cells[h1].symbol;
+        if (a == b) {
+            Config m = c;
+            m.list[0] = cells[h0].next;
+            m.list[1] = cells[h1].next;
+            m.len[0]--;
+            m.len[1]--;
+            push(m);
+            if (a >= 0) continue;
+        } else if (a >= 0 && b >= 0) {
+            continue;
+        }
+        for (int side = 0; side < 2; side++) {
+            int32_t h = c.list[side];
+            SymbolId s = cells[h].symbol;
+            if (s >= 0) continue;
+            SymbolId other = cells[c.list[1 - side]].symbol;
+            const VariableRecord& v = vars[-s];
+            for (const int32_t* r = v.rules; r && r != v.rules_end; r++) {
+                int32_t len = rule_length[*r];
+                if (c.len[side] - 1 + len > MAX_PENDING) {
+                    cut = true;
+                    continue;
+                }
+                if (!rule_fits(*r, cells.data(), cells[h].next, other)) continue;
+                int32_t first = len > 0 ? static_cast<int32_t>(cells.size()) : -1;
+                for (int32_t k = 0; k < len; k++)
+                    cells.push_back(
+                        Cell{rules[*r].rhs[k], k + 1 < len ? first + k + 1 : cells[h].next});
+                exps.push_back(Expansion{c.last, side, h, *r, first});
+                Config n = c;
+                n.list[side] = len > 0 ? first : cells[h].next;
+                n.len[side] += len - 1;
+                n.last = static_cast<int32_t>(exps.size()) - 1;
+                n.cost++;
+                push(n);
+            }
+        }
+    }
+    return cut || out_of_steps ? UNIFY_BUDGET : UNIFY_NONE;
+}
+
+bool find_example(int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex) {
+    build_tables();
+    ex.state = state;
+    ex.token = token;
+    ex.one.action = a;
+    ex.two.action = b;
+    ex.one.item = action_item(state, token, a);
+    ex.two.item = action_item(state, token, b);
+    ex.steps = 0;
+    if (ex.one.item < 0 || ex.two.item < 0) return false;
+    bool one_reduces = (item_flags[ex.one.item] & ITEM_FINAL) != 0;
+    // The reduction (or the first of two) fixes the prefix, since only some prefixes let the
+    // token follow it; the other reading follows the same prefix when it can.
+    Reading& lead = one_reduces ? ex.one : ex.two;
+    Reading& other = one_reduces ? ex.two : ex.one;
+    if (!find_reading(state, token, true, nullptr, lead)) return false;
+    bool other_reduces = (item_flags[other.item] & ITEM_FINAL) != 0;
+    if (!find_reading(state, token, other_reduces, &lead, other)) {
+        if (!find_reading(state, token, other_reduces, nullptr, other)) return false;
+        ex.unification = UNIFY_PREFIXES;
+        return true;
+    }
+    ex.unification = unify(ex, example_budget());
+    return true;
+}
+
+// Follows the prefix from state 0 on the transitions; the state reached, or -1.
+static int32_t replay(const vec<SymbolId>& prefix, const vec<int32_t>& path) {
+    int32_t s = 0;
+    if (path.empty() || path[0] != 0 || path.size() != prefix.size() + 1) return -1;
+    for (size_t k = 0; k < prefix.size(); k++) {
+        s = target_of(s, prefix[k]);
+        if (s < 0 || s != path[k + 1]) return -1;
+    }
+    return s;
+}
+
+// Whether every expanded node of the tree has the children its rule says.
+static bool is_derivation(const Reading& r) {
+    if (r.nodes.empty() || r.nodes[0].rule != 0) return false;
+    for (const TreeNode& n : r.nodes) {
+        if (n.rule < 0) continue;
+        if (n.rule >= nrule) return false;
+        if (&n != &r.nodes[0] && (n.symbol >= 0 || rules[n.rule].lhs != -n.symbol)) return false;
+        int32_t len = rule_length[n.rule];
+        if (n.first <= 0 || n.first + len > static_cast<int32_t>(r.nodes.size())) return false;
+        for (int32_t k = 0; k < len; k++)
+            if (r.nodes[n.first + k].symbol != rules[n.rule].rhs[k]) return false;
+    }
+    return true;
+}
+
+const char* check_example(const Example& ex) {
+    const Reading* rd[2] = {&ex.one, &ex.two};
+    for (const Reading* r : rd) {
+        if (replay(r->prefix, r->path) != ex.state) return "the prefix does not lead to the state";
+        if (!is_derivation(*r)) return "a tree is not a derivation of the grammar";
+        const TreeNode& c = r->nodes[r->conflict_node];
+        if (c.rule != item_rule[r->item] || r->dot != item_pos[r->item])
+            return "the tree does not hold the competing item";
+        vec<SymbolId> leaves;
+        tree_leaves(*r, leaves);
+        if (leaves.size() < r->prefix.size() ||
+            !std::equal(r->prefix.begin(), r->prefix.end(), leaves.begin()))
+            return "the tree does not read the prefix";
+    }
+    if (ex.unification != UNIFY_PREFIXES && ex.one.prefix != ex.two.prefix)
+        return "the readings have different prefixes";
+    if (ex.unification == UNIFY_FOUND) {
+        vec<SymbolId> a, b;
+        tree_leaves(ex.one, a);
+        tree_leaves(ex.two, b);
+        if (a != b) return "the two trees read different inputs";
+        if (same_tree(ex.one, 0, ex.two, 0)) return "the two trees are the same";
+    }
+    return nullptr;
+}
+
+} // namespace vorg

@@ -1,0 +1,5 @@
+%token NUM
+%%
+list : list ',' NUM
+     | NUM
+     ;

@@ -1,0 +1,10 @@
+%token NUM
+%nonassoc '<'
+%left '+'
+%right '^'
+%%
+e : e '<' e
+  | e '+' e
+  | e '^' e
+  | NUM
+  ;

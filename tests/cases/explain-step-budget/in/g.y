@@ -1,0 +1,6 @@
+%token IF THEN ELSE X
+%%
+stmt : IF X THEN stmt
+     | IF X THEN stmt ELSE stmt
+     | X
+     ;

@@ -1,0 +1,144 @@
+// Conflict examples: for every competing pair of actions of every state of a table of
+// grammars, the example found must be sound (its prefix, replayed on the automaton, leads to
+// the state; each tree is a derivation of the grammar; unified trees share their input and
+// differ), and the kind of result must be the expected one. Corrupted examples are caught.
+#include "explain/explain.h"
+#include "grammar_fixture.h"
+#include "tables/work.h"
+
+#include <gtest/gtest.h>
+
+namespace vorg {
+namespace {
+
+using fixture::build_automaton;
+
+// Every pair (shift or earlier reduction, later reduction) that competes for a token.
+struct Pair {
+    int32_t state, token;
+    ActionCode a, b;
+};
+
+vec<Pair> competing_pairs() {
+    vec<Pair> pairs;
+    for (int32_t s = 0; s < nstate; s++) {
+        const StateRecord* st = states[s];
+        if (!(st->flags & (STATE_SR | STATE_RR))) continue;
+        for (int32_t t = 0; t < ntoken; t++) {
+            ActionCode first = 0;
+            for (const int32_t* p = st->items; *p >= 0; p++)
+                if (!(item_flags[*p] & ITEM_FINAL) && item_symbol[*p] == t) first = 4 * getgv(s, t);
+            for (const int32_t* p = st->items; *p >= 0; p++) {
+                if (!(item_flags[*p] & ITEM_FINAL)) continue;
+                const uint16_t* la = find_lookahead(s, *p);
+                if (!la || !set_has(la, t)) continue;
+                ActionCode r = 4 * item_rule[*p] + 1;
+                if (first != 0) pairs.push_back(Pair{s, t, first, r});
+                if (first == 0 || !is_shift(first)) first = r;
+            }
+        }
+    }
+    return pairs;
+}
+
+// The leaf nodes of a tree in input order.
+vec<int32_t> leaf_nodes(const Reading& r, int32_t n) {
+    vec<int32_t> out;
+    const TreeNode& t = r.nodes[n];
+    if (t.rule < 0) {
+        out.push_back(n);
+        return out;
+    }
+    for (int32_t k = 0; k < rule_length[t.rule]; k++) {
+        vec<int32_t> sub = leaf_nodes(r, t.first + k);
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
+}
+
+struct Case {
+    const char* grammar;
+    int unification; // expected for every pair
+};
+
+TEST(Explain, EveryExampleIsSound) {
+    const Case cases[] = {
+        {"S : if x then S | if x then S else S | x ;", UNIFY_FOUND},
+        {"E : E '+' E | E '*' E | '(' E ')' | n ;", UNIFY_FOUND},
+        {"S : A x y | B x z ; A : p ; B : p ;", UNIFY_NONE},
+        {"S : a A d | b B d | a B e | b A e ; A : c ; B : c ;", UNIFY_PREFIXES},
+        {"S : A | B ; A : p ; B : p ;", UNIFY_FOUND},
+        {"S : L ; L : L L | y | ;", UNIFY_FOUND},
+        {"S : T x | U x x ; T : V ; U : V ; V : y ;", UNIFY_NONE},
+        {"%left '+' ; E : E '+' E | n ;", UNIFY_FOUND},
+        {"S : X ; X : X a | a | X ;", UNIFY_FOUND},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grammar);
+        build_automaton(c.grammar);
+        vec<Pair> pairs = competing_pairs();
+        EXPECT_FALSE(pairs.empty());
+        for (const Pair& p : pairs) {
+            Example ex;
+            ASSERT_TRUE(find_example(p.state, p.token, p.a, p.b, ex));
+            const char* fault = check_example(ex);
+            EXPECT_EQ(fault, nullptr) << fault << " in state " << p.state;
+            EXPECT_EQ(ex.unification, c.unification) << "state " << p.state << " token " << p.token;
+        }
+        release_examples();
+    }
+}
+
+TEST(Explain, CorruptedExamplesAreCaught) {
+    build_automaton("S : if x then S | if x then S else S | x ;");
+    vec<Pair> pairs = competing_pairs();
+    ASSERT_EQ(pairs.size(), 1u);
+    Example good;
+    ASSERT_TRUE(find_example(pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, good));
+    ASSERT_EQ(check_example(good), nullptr);
+
+    Example ex = good; // a prefix symbol changed: it no longer leads to the state
+    ex.one.prefix[0] = fixture::sym("x");
+    EXPECT_STREQ(check_example(ex), "the prefix does not lead to the state");
+
+    ex = good; // a child that is not the rule's symbol
+    for (TreeNode& n : ex.two.nodes)
+        if (n.rule < 0 && n.symbol == fixture::sym("else")) n.symbol = fixture::sym("then");
+    EXPECT_STREQ(check_example(ex), "a tree is not a derivation of the grammar");
+
+    ex = good; // both readings the same tree
+    ex.two = ex.one;
+    EXPECT_STREQ(check_example(ex), "the two trees are the same");
+
+    ex = good; // the dot moved off the competing item
+    ex.one.dot--;
+    EXPECT_STREQ(check_example(ex), "the tree does not hold the competing item");
+
+    ex = good; // one tree grows a leaf by a rule: still a derivation, but of another input
+    vec<int32_t> leaves = leaf_nodes(ex.two, 0);
+    int32_t last = leaves[leaves.size() - 2]; // the S after "else" ($end is the last leaf)
+    ASSERT_EQ(ex.two.nodes[last].symbol, fixture::sym("S"));
+    ex.two.nodes[last].rule = 3; // S : x
+    ex.two.nodes[last].first = static_cast<int32_t>(ex.two.nodes.size());
+    ex.two.nodes.push_back(TreeNode{fixture::sym("x"), -1, 0});
+    EXPECT_STREQ(check_example(ex), "the two trees read different inputs");
+    release_examples();
+}
+
+TEST(Explain, BudgetIsCountedInSteps) {
+    build_automaton("S : if x then S | if x then S else S | x ;");
+    vec<Pair> pairs = competing_pairs();
+    ASSERT_EQ(pairs.size(), 1u);
+    setenv("VORG_EXAMPLE_STEPS", "1", 1);
+    Example ex;
+    ASSERT_TRUE(find_example(pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, ex));
+    EXPECT_EQ(ex.unification, UNIFY_BUDGET);
+    EXPECT_EQ(ex.steps, 1);
+    EXPECT_EQ(check_example(ex), nullptr);
+    unsetenv("VORG_EXAMPLE_STEPS");
+    EXPECT_EQ(example_budget(), EXAMPLE_STEPS);
+    release_examples();
+}
+
+} // namespace
+} // namespace vorg
