@@ -9,7 +9,7 @@
 # REF_VORG is typically a build of the commit before a change (e.g. build-ref/vorg), NEW_VORG
 # the build with the change. The corpus: examples/, tests/parsers/grammars/, every
 # tests/cases/*/in/*.y, every K-th file of fuzz/corpus (default 5) and synthetic grammars
-# written by bench_phases and by this script (N-token grammars, families, chains). Needs
+# written by bench_phases, bench/language_grammars.py and by this script (N-token grammars). Needs
 # build/bench/bench_phases (or BENCH_PHASES=path). Exit status 0 when all outputs agree.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,6 +55,9 @@ tokens_grammar() { # N tokens, one alternative per token
 }
 tokens_grammar 300 "$work/corpus/syn_tokens300.y"
 tokens_grammar 3000 "$work/corpus/syn_tokens3000.y"
+python3 "$here/bench/language_grammars.py" modules 8 >"$work/corpus/syn_modules8.y"
+python3 "$here/bench/language_grammars.py" modules 60 >"$work/corpus/syn_modules60.y"
+python3 "$here/bench/language_grammars.py" sql 40 >"$work/corpus/syn_sql40.y"
 if [ -x "$bench" ]; then
   "$bench" 40 --write "$work/corpus/syn_families40.y" >/dev/null
   "$bench" 250 --write "$work/corpus/syn_families250.y" >/dev/null
@@ -122,7 +125,7 @@ for side in ref new; do
   fi
 done
 if diff -r "$work/ref/" "$work/new/" >"$work/diff.txt"; then
-  echo "identical: $(ls "$work/corpus" | wc -l) grammars, $(find "$work/ref" -type f | wc -l) files"
+  echo "identical: $(ls "$work/corpus" | wc -l) grammars, $(find -L "$work/ref" -type f | wc -l) files"
 else
   grep '^diff\|^Only' "$work/diff.txt" | head -20
   head -60 "$work/diff.txt"

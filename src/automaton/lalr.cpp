@@ -55,6 +55,75 @@ static void memo_add(MemoSet& m, int32_t n) {
     set_add(m.words, n);
 }
 
+// The (state, variable) pairs one search has expanded, as one row of state bits per
+// variable that the search reaches. A search reaches few variables (the left sides of the
+// reduction and of its nullable contexts), so the rows take a small part of the space of a
+// bit for every pair of the automaton, and never more. Rows are handed back to a pool when
+// the next search starts, cleared word by word where the last search set bits, so that
+// clearing costs what that search touched.
+struct PairRows {
+    uint16_t** rows;  // per variable: its row of stateset_words words, or none
+    int32_t* touched; // the variables that have a row
+    int32_t ntouched;
+    uint16_t** pool; // cleared rows ready for reuse
+    int32_t npool;   // rows in the pool
+    uint16_t** used; // the words that are not zero
+    int32_t nused, capacity;
+};
+
+static void pairs_init(PairRows& m) {
+    m.rows = xnewz<uint16_t*>(nvar);
+    m.touched = xnew<int32_t>(nvar);
+    m.pool = xnew<uint16_t*>(nvar);
+    m.ntouched = m.npool = 0;
+    m.capacity = 64;
+    m.used = xnew<uint16_t*>(m.capacity);
+    m.nused = 0;
+}
+static void pairs_clear(PairRows& m) {
+    for (int32_t i = 0; i < m.nused; i++) *m.used[i] = 0;
+    m.nused = 0;
+    for (int32_t i = 0; i < m.ntouched; i++) {
+        m.pool[m.npool++] = m.rows[m.touched[i]];
+        m.rows[m.touched[i]] = nullptr;
+    }
+    m.ntouched = 0;
+}
+static void pairs_release(PairRows& m) {
+    pairs_clear(m);
+    for (int32_t i = 0; i < m.npool; i++) xdelete(m.pool[i], stateset_words);
+    xdelete(m.rows, nvar);
+    xdelete(m.touched, nvar);
+    xdelete(m.pool, nvar);
+    xdelete(m.used, m.capacity);
+    m.rows = m.pool = m.used = nullptr;
+    m.touched = nullptr;
+}
+// Adds the pair (state, variable); false when it was already there.
+static bool pairs_add(PairRows& m, int32_t state, int32_t var) {
+    uint16_t*& row = m.rows[var];
+    if (!row) {
+        if (m.npool > 0) {
+            row = m.pool[--m.npool];
+        } else {
+            row = xnewz<uint16_t>(stateset_words);
+        }
+        m.touched[m.ntouched++] = var;
+    }
+    uint16_t* w = row + (state >> 4);
+    uint16_t bit = static_cast<uint16_t>(1u << (state & 15));
+    if (*w & bit) return false;
+    if (*w == 0) {
+        if (m.nused == m.capacity) {
+            m.used = xresize(m.used, m.capacity, 2 * m.capacity);
+            m.capacity *= 2;
+        }
+        m.used[m.nused++] = w;
+    }
+    *w = static_cast<uint16_t>(*w | bit);
+    return true;
+}
+
 // What the searches read of each state, gathered once for the phase so that a search does
 // not rescan the item lists of large states: the distinct tokens after a dot, the distinct
 // gotos on nullable variables after a dot (both in the order of their first item), the items
@@ -71,21 +140,15 @@ static SymbolId* digest_tokens;        // token runs
 static SymbolTarget* digest_nullgotos; // (variable, target; -1 when missing) runs
 static SymbolTarget* digest_tails;     // (variable, item) runs, by variable then item
 static SymbolTarget* digest_vgotos;    // (variable, target) runs, by variable
-static int32_t digest_items, digest_gotos;
 
 static bool by_symbol(const SymbolTarget& a, const SymbolTarget& b) {
     return a.symbol != b.symbol ? a.symbol < b.symbol : a.value < b.value;
 }
 
-static void build_digests() {
-    digest_items = static_cast<int32_t>(items_total);
-    digest_gotos = 0;
-    for (int32_t s = 0; s < nstate; s++) digest_gotos += goto_count(states[s]);
-    digest = xnew<Digest>(nstate + 1);
-    digest_tokens = xnew<SymbolId>(digest_items + 1);
-    digest_nullgotos = xnew<SymbolTarget>(digest_items + 1);
-    digest_tails = xnew<SymbolTarget>(digest_items + 1);
-    digest_vgotos = xnew<SymbolTarget>(digest_gotos + 1);
+static int32_t digest_ntokens, digest_nnullgotos, digest_ntails, digest_nvgotos;
+
+// One pass over the states: counts the runs' entries, and writes them when the arrays exist.
+static void scan_digests(bool write) {
     // seen[x + nvar]: the last state whose run holds symbol x; target[x + nvar]: its goto.
     int32_t* seen = xnew<int32_t>(ntoken + nvar);
     int32_t* target = xnew<int32_t>(ntoken + nvar);
@@ -93,44 +156,65 @@ static void build_digests() {
     int32_t nt = 0, nn = 0, ntail = 0, nv = 0;
     for (int32_t s = 0; s < nstate; s++) {
         const StateRecord* st = states[s];
-        Digest& d = digest[s];
-        d.tokens = nt;
-        d.nullgotos = nn;
-        d.tails = ntail;
-        d.vgotos = nv;
+        if (write) digest[s] = Digest{nt, nn, ntail, nv, 0};
+        int32_t v0 = nv, tail0 = ntail;
         for (int i = 1; i <= goto_count(st); i++) {
             const GotoEntry& g = st->gotos[i];
             target[g.symbol + nvar] = g.target;
-            if (g.symbol < 0) digest_vgotos[nv++] = SymbolTarget{g.symbol, g.target};
+            if (g.symbol < 0) {
+                if (write) digest_vgotos[nv] = SymbolTarget{g.symbol, g.target};
+                nv++;
+            }
         }
-        std::sort(digest_vgotos + d.vgotos, digest_vgotos + nv, by_symbol);
+        if (write) std::sort(digest_vgotos + v0, digest_vgotos + nv, by_symbol);
         for (const int32_t* b = st->items; *b >= 0; b++) {
             if (item_flags[*b] & ITEM_FINAL) continue;
             SymbolId x = item_symbol[*b];
-            if (item_flags[*b] & ITEM_NULLTAIL) digest_tails[ntail++] = SymbolTarget{x, *b};
+            if (item_flags[*b] & ITEM_NULLTAIL) {
+                if (write) digest_tails[ntail] = SymbolTarget{x, *b};
+                ntail++;
+            }
             if (x >= 0 || set_has(nullable, -x)) {
                 if (seen[x + nvar] == s) continue;
                 seen[x + nvar] = s;
-                if (x >= 0)
-                    digest_tokens[nt++] = x;
-                else
-                    digest_nullgotos[nn++] = SymbolTarget{x, target[x + nvar]};
+                if (x >= 0) {
+                    if (write) digest_tokens[nt] = x;
+                    nt++;
+                } else {
+                    if (write) digest_nullgotos[nn] = SymbolTarget{x, target[x + nvar]};
+                    nn++;
+                }
             }
         }
-        std::sort(digest_tails + d.tails, digest_tails + ntail, by_symbol);
+        if (write) std::sort(digest_tails + tail0, digest_tails + ntail, by_symbol);
         for (int i = 1; i <= goto_count(st); i++) target[st->gotos[i].symbol + nvar] = -1;
     }
-    digest[nstate] = Digest{nt, nn, ntail, nv, 0};
+    if (write) digest[nstate] = Digest{nt, nn, ntail, nv, 0};
+    digest_ntokens = nt;
+    digest_nnullgotos = nn;
+    digest_ntails = ntail;
+    digest_nvgotos = nv;
     xdelete(seen, ntoken + nvar);
     xdelete(target, ntoken + nvar);
 }
 
+// The digests take exactly the entries they hold: one pass counts them, the second writes.
+static void build_digests() {
+    scan_digests(false);
+    digest = xnew<Digest>(nstate + 1);
+    digest_tokens = xnew<SymbolId>(digest_ntokens + 1);
+    digest_nullgotos = xnew<SymbolTarget>(digest_nnullgotos + 1);
+    digest_tails = xnew<SymbolTarget>(digest_ntails + 1);
+    digest_vgotos = xnew<SymbolTarget>(digest_nvgotos + 1);
+    scan_digests(true);
+}
+
 static void release_digests() {
     xdelete(digest, nstate + 1);
-    xdelete(digest_tokens, digest_items + 1);
-    xdelete(digest_nullgotos, digest_items + 1);
-    xdelete(digest_tails, digest_items + 1);
-    xdelete(digest_vgotos, digest_gotos + 1);
+    xdelete(digest_tokens, digest_ntokens + 1);
+    xdelete(digest_nullgotos, digest_nnullgotos + 1);
+    xdelete(digest_tails, digest_ntails + 1);
+    xdelete(digest_vgotos, digest_nvgotos + 1);
     digest = nullptr;
 }
 
@@ -148,7 +232,7 @@ static int32_t goto_on(int32_t p, SymbolId x) {
 }
 
 static MemoSet visited_states; // goto targets whose tokens this search has collected
-static MemoSet done_pairs;     // (state, variable) pairs this search has expanded
+static PairRows done_pairs;    // (state, variable) pairs this search has expanded
 static int32_t* epred_buffer;  // states collected by the current epred walk
 static int32_t epred_capacity, epred_count;
 static int32_t epred_steps;
@@ -246,9 +330,7 @@ static void lalr1(int32_t a, int32_t s) {
     int32_t lhs = rules[item_rule[a]].lhs;
     for (const int32_t* p = list; *p >= 0; p++) {
         int32_t q = *p;
-        int32_t pair = q * nvar + lhs;
-        if (memo_has(done_pairs, pair)) continue;
-        memo_add(done_pairs, pair);
+        if (!pairs_add(done_pairs, q, lhs)) continue;
         trans(goto_on(q, -lhs));
         // The items of q with a nullable tail after A, in item order.
         const SymbolTarget* end = digest_tails + digest[q + 1].tails;
@@ -273,7 +355,7 @@ static uint16_t* lalr(int32_t a, int32_t s) {
     if (trace) std::printf("lalr([%s], %d)\n", pitem(a), s);
     if (tracelevel == 1 || tracelevel == 2) print_state(s);
     memo_clear(visited_states);
-    memo_clear(done_pairs);
+    pairs_clear(done_pairs);
     recursions = transitions = 0;
     result = nullptr;
     if (item_rule[a] == 0)
@@ -299,7 +381,7 @@ void resolve_conflicts() {
     if (words / BLOCK_WORDS >= MAX_FULL_BLOCKS)
         fatal("Too many variables and states (%d, %d)\n", nvar, nstate);
     memo_init(visited_states, stateset_words);
-    memo_init(done_pairs, static_cast<int32_t>(words));
+    pairs_init(done_pairs);
     epred_capacity = 100;
     epred_buffer = xnew<int32_t>(epred_capacity);
     build_digests();
@@ -319,7 +401,7 @@ void resolve_conflicts() {
 
     release_digests();
     memo_release(visited_states);
-    memo_release(done_pairs);
+    pairs_release(done_pairs);
     xdelete(epred_buffer, epred_capacity);
     epred_buffer = nullptr;
     if (tracelevel >= 1 && tracelevel <= 3)

@@ -230,13 +230,17 @@ static const uint16_t* lookahead_of(const StateRecord* st, int32_t item) {
 // needs each token's own entry (a second reduction on every token, a default other than the
 // fill, a trace of every cell), the fill is written out into the row first.
 static vec<int32_t> touched;
+static bool touched_ascending; // touched was appended in ascending order
 static ActionCode fill;
 
 static ActionCode cell(int32_t t) {
     return row[t] != 0 ? row[t] : fill;
 }
 static void set_cell(int32_t t, ActionCode a) {
-    if (row[t] == 0) touched.push_back(t);
+    if (row[t] == 0) {
+        if (!touched.empty() && touched.back() > t) touched_ascending = false;
+        touched.push_back(t);
+    }
     row[t] = a;
 }
 static void write_out_fill() {
@@ -244,6 +248,21 @@ static void write_out_fill() {
     for (int32_t t = 0; t < ntoken; t++)
         if (row[t] == 0) set_cell(t, fill);
     fill = 0;
+}
+
+// Puts the touched tokens in ascending order: by sorting when they are few, by one pass over
+// the row when sorting them would cost more.
+static void order_touched() {
+    size_t k = touched.size();
+    if (touched_ascending || k < 2) return;
+    touched_ascending = true;
+    if (k * static_cast<size_t>(std::bit_width(k)) < static_cast<size_t>(ntoken)) {
+        std::sort(touched.begin(), touched.end());
+        return;
+    }
+    touched.clear();
+    for (int32_t t = 0; t < ntoken; t++)
+        if (row[t] != 0) touched.push_back(t);
 }
 
 // Notes the result of one cell for the default: the last surviving reduction and whether all
@@ -318,6 +337,7 @@ void outact() {
     exception_list.reserve(100);
     touched.clear();
     touched.reserve(100);
+    touched_ascending = true;
     fill = 0;
     for (int32_t s = 0; s < nstate; s++) {
         const StateRecord* st = states[s];
@@ -333,13 +353,13 @@ void outact() {
             d = last;
         } else {
             write_out_fill();
-            std::sort(touched.begin(), touched.end());
+            order_touched();
             d = best_at(row, touched.data(), static_cast<int>(touched.size()), 1);
         }
         // Cells that hold the fill equal the default from here on, or are written out.
         if (fill != d) write_out_fill();
         fill = 0;
-        std::sort(touched.begin(), touched.end());
+        order_touched();
         if (listfile) list_state_actions(s, row, d);
 
         long e = -1;
@@ -361,6 +381,7 @@ void outact() {
         }
         int size = outlist_at(row, ntoken, d, 1, touched.data(), static_cast<int>(touched.size()));
         touched.clear();
+        touched_ascending = true;
         max_action_list = std::max(max_action_list, size);
 
         int32_t cls;
