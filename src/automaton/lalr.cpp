@@ -55,71 +55,79 @@ static void memo_add(MemoSet& m, int32_t n) {
     set_add(m.words, n);
 }
 
-// The (state, variable) pairs one search has expanded, as one row of state bits per
-// variable that the search reaches. A search reaches few variables (the left sides of the
-// reduction and of its nullable contexts), so the rows take a small part of the space of a
-// bit for every pair of the automaton, and never more. Rows are handed back to a pool when
-// the next search starts, cleared word by word where the last search set bits, so that
-// clearing costs what that search touched.
+// The (state, variable) pairs one search has expanded, as a row of state bits per variable
+// that the search reaches, each row split into chunks of PAIR_CHUNK words allocated when the
+// search first sets a bit in them. A search reaches few variables (the left sides of the
+// reduction and of its nullable contexts) and within a row few states, so the rows take a
+// small part of the space of a bit for every pair of the automaton. Rows and chunks go back
+// to pools when the next search starts, cleared word by word where the last search set
+// bits, so that clearing costs what that search touched.
+constexpr int32_t PAIR_CHUNK = 16; // words of a chunk: 256 states
 struct PairRows {
-    uint16_t** rows;  // per variable: its row of stateset_words words, or none
-    int32_t* touched; // the variables that have a row
+    uint16_t*** rows;   // per variable: its table of chunks, or none
+    int32_t row_chunks; // chunks of a row
+    int32_t* touched;   // the variables that have a row
     int32_t ntouched;
-    uint16_t** pool; // cleared rows ready for reuse
-    int32_t npool;   // rows in the pool
-    uint16_t** used; // the words that are not zero
-    int32_t nused, capacity;
+    uint16_t*** row_pool; // tables of chunks, all empty
+    int32_t nrow_pool;
+    vec<uint16_t*> chunk_pool; // chunks, all zero
+    vec<uint16_t*> used;       // the words that are not zero
 };
 
 static void pairs_init(PairRows& m) {
-    m.rows = xnewz<uint16_t*>(nvar);
+    m.rows = xnewz<uint16_t**>(nvar);
+    m.row_chunks = (stateset_words + PAIR_CHUNK - 1) / PAIR_CHUNK;
     m.touched = xnew<int32_t>(nvar);
-    m.pool = xnew<uint16_t*>(nvar);
-    m.ntouched = m.npool = 0;
-    m.capacity = 64;
-    m.used = xnew<uint16_t*>(m.capacity);
-    m.nused = 0;
+    m.row_pool = xnew<uint16_t**>(nvar);
+    m.ntouched = m.nrow_pool = 0;
 }
 static void pairs_clear(PairRows& m) {
-    for (int32_t i = 0; i < m.nused; i++) *m.used[i] = 0;
-    m.nused = 0;
+    for (uint16_t* w : m.used) *w = 0;
+    m.used.clear();
     for (int32_t i = 0; i < m.ntouched; i++) {
-        m.pool[m.npool++] = m.rows[m.touched[i]];
-        m.rows[m.touched[i]] = nullptr;
+        uint16_t**& row = m.rows[m.touched[i]];
+        for (int32_t c = 0; c < m.row_chunks; c++) {
+            if (row[c]) m.chunk_pool.push_back(row[c]);
+            row[c] = nullptr;
+        }
+        m.row_pool[m.nrow_pool++] = row;
+        row = nullptr;
     }
     m.ntouched = 0;
 }
 static void pairs_release(PairRows& m) {
     pairs_clear(m);
-    for (int32_t i = 0; i < m.npool; i++) xdelete(m.pool[i], stateset_words);
+    for (uint16_t* c : m.chunk_pool) xdelete(c, PAIR_CHUNK);
+    for (int32_t i = 0; i < m.nrow_pool; i++) xdelete(m.row_pool[i], m.row_chunks);
+    m.chunk_pool = vec<uint16_t*>();
+    m.used = vec<uint16_t*>();
     xdelete(m.rows, nvar);
     xdelete(m.touched, nvar);
-    xdelete(m.pool, nvar);
-    xdelete(m.used, m.capacity);
-    m.rows = m.pool = m.used = nullptr;
+    xdelete(m.row_pool, nvar);
+    m.rows = m.row_pool = nullptr;
     m.touched = nullptr;
 }
 // Adds the pair (state, variable); false when it was already there.
 static bool pairs_add(PairRows& m, int32_t state, int32_t var) {
-    uint16_t*& row = m.rows[var];
+    uint16_t**& row = m.rows[var];
     if (!row) {
-        if (m.npool > 0) {
-            row = m.pool[--m.npool];
-        } else {
-            row = xnewz<uint16_t>(stateset_words);
-        }
+        row = m.nrow_pool > 0 ? m.row_pool[--m.nrow_pool] : xnewz<uint16_t*>(m.row_chunks);
         m.touched[m.ntouched++] = var;
     }
-    uint16_t* w = row + (state >> 4);
+    int32_t word = state >> 4;
+    uint16_t*& chunk = row[word / PAIR_CHUNK];
+    if (!chunk) {
+        if (m.chunk_pool.empty()) {
+            chunk = xnewz<uint16_t>(PAIR_CHUNK);
+        } else {
+            chunk = m.chunk_pool.back();
+            m.chunk_pool.pop_back();
+        }
+    }
+    uint16_t* w = chunk + word % PAIR_CHUNK;
     uint16_t bit = static_cast<uint16_t>(1u << (state & 15));
     if (*w & bit) return false;
-    if (*w == 0) {
-        if (m.nused == m.capacity) {
-            m.used = xresize(m.used, m.capacity, 2 * m.capacity);
-            m.capacity *= 2;
-        }
-        m.used[m.nused++] = w;
-    }
+    if (*w == 0) m.used.push_back(w);
     *w = static_cast<uint16_t>(*w | bit);
     return true;
 }
