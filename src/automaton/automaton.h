@@ -47,10 +47,11 @@ struct GotoEntry {
 };
 
 struct PredEntry {
-    SymbolId symbol;      // the symbol by which the state is entered
-    ListNode* state_list; // working form: predecessor states, newest first
-    int32_t* states;      // compact form: the same states, then -1
-    PredEntry* next;      // the next entry
+    SymbolId symbol; // the symbol by which the state is entered
+    int32_t newest;  // working form: the predecessor added last
+    int32_t count;   // working form: the predecessors added
+    int32_t* states; // compact form: the predecessors, highest number first, then -1
+    PredEntry* next; // the next entry
 };
 
 struct LookaheadEntry {

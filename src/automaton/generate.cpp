@@ -155,21 +155,23 @@ static void build_items(const StateRecord* st) {
 }
 
 // Records that state s enters t on symbol x. States are done in increasing order, so s can
-// only be in the list already as its newest entry.
+// only be in the entry already as its newest state. Only the count is kept: compaction
+// writes the states from the transitions themselves.
 static void set_pred(StateRecord* t, SymbolId x, int32_t s) {
     if (tracing()) std::printf("setting pred(%d, %s) = %d\n", t->number, symname(x), s);
     PredEntry* e = t->preds;
     while (e && e->symbol != x) e = e->next;
     if (!e) {
-        e = xnew<PredEntry>(1);
-        *e = PredEntry{x, pushnode(nullptr, s), nullptr, t->preds};
+        e = new_pred();
+        *e = PredEntry{x, s, 1, nullptr, t->preds};
         t->preds = e;
         pred_space += 2;
     }
     if (tracelevel == 1) std::printf("looking for %d in pred list\n", s);
-    if (e->state_list->value == s) return;
+    if (e->newest == s) return;
     if (tracelevel == 1) std::printf("adding state %d to pred list\n", s);
-    e->state_list = pushnode(e->state_list, s);
+    e->newest = s;
+    e->count++;
     pred_space += 1;
 }
 
