@@ -141,16 +141,16 @@ struct SymbolTarget {
     int32_t value; // a target state or an item
 };
 struct Digest {
-    int32_t tokens, nullgotos, tails, vgotos, end; // offsets into the arrays below
+    int32_t tokens, nullgotos, tails, vgotos; // offsets into the arrays below
 };
 static Digest* digest;                 // per state, offsets of its runs
 static SymbolId* digest_tokens;        // token runs
 static SymbolTarget* digest_nullgotos; // (variable, target; -1 when missing) runs
-static SymbolTarget* digest_tails;     // (variable, item) runs, by variable then item
-static SymbolTarget* digest_vgotos;    // (variable, target) runs, by variable
+static int32_t* digest_tails;          // item runs, by the variable after the dot, then item
+static int32_t* digest_vgotos;         // runs of transition indexes, by variable
 
-static bool by_symbol(const SymbolTarget& a, const SymbolTarget& b) {
-    return a.symbol != b.symbol ? a.symbol < b.symbol : a.value < b.value;
+static bool tail_before(int32_t a, int32_t b) {
+    return item_symbol[a] != item_symbol[b] ? item_symbol[a] < item_symbol[b] : a < b;
 }
 
 static int32_t digest_ntokens, digest_nnullgotos, digest_ntails, digest_nvgotos;
@@ -164,22 +164,25 @@ static void scan_digests(bool write) {
     int32_t nt = 0, nn = 0, ntail = 0, nv = 0;
     for (int32_t s = 0; s < nstate; s++) {
         const StateRecord* st = states[s];
-        if (write) digest[s] = Digest{nt, nn, ntail, nv, 0};
+        if (write) digest[s] = Digest{nt, nn, ntail, nv};
         int32_t v0 = nv, tail0 = ntail;
         for (int i = 1; i <= goto_count(st); i++) {
             const GotoEntry& g = st->gotos[i];
             target[g.symbol + nvar] = g.target;
             if (g.symbol < 0) {
-                if (write) digest_vgotos[nv] = SymbolTarget{g.symbol, g.target};
+                if (write) digest_vgotos[nv] = i;
                 nv++;
             }
         }
-        if (write) std::sort(digest_vgotos + v0, digest_vgotos + nv, by_symbol);
+        if (write)
+            std::sort(digest_vgotos + v0, digest_vgotos + nv, [st](int32_t a, int32_t b) {
+                return st->gotos[a].symbol < st->gotos[b].symbol;
+            });
         for (const int32_t* b = st->items; *b >= 0; b++) {
             if (item_flags[*b] & ITEM_FINAL) continue;
             SymbolId x = item_symbol[*b];
             if (item_flags[*b] & ITEM_NULLTAIL) {
-                if (write) digest_tails[ntail] = SymbolTarget{x, *b};
+                if (write) digest_tails[ntail] = *b;
                 ntail++;
             }
             if (x >= 0 || set_has(nullable, -x)) {
@@ -194,10 +197,10 @@ static void scan_digests(bool write) {
                 }
             }
         }
-        if (write) std::sort(digest_tails + tail0, digest_tails + ntail, by_symbol);
+        if (write) std::sort(digest_tails + tail0, digest_tails + ntail, tail_before);
         for (int i = 1; i <= goto_count(st); i++) target[st->gotos[i].symbol + nvar] = -1;
     }
-    if (write) digest[nstate] = Digest{nt, nn, ntail, nv, 0};
+    if (write) digest[nstate] = Digest{nt, nn, ntail, nv};
     digest_ntokens = nt;
     digest_nnullgotos = nn;
     digest_ntails = ntail;
@@ -212,8 +215,8 @@ static void build_digests() {
     digest = xnew<Digest>(nstate + 1);
     digest_tokens = xnew<SymbolId>(digest_ntokens + 1);
     digest_nullgotos = xnew<SymbolTarget>(digest_nnullgotos + 1);
-    digest_tails = xnew<SymbolTarget>(digest_ntails + 1);
-    digest_vgotos = xnew<SymbolTarget>(digest_nvgotos + 1);
+    digest_tails = xnew<int32_t>(digest_ntails + 1);
+    digest_vgotos = xnew<int32_t>(digest_nvgotos + 1);
     scan_digests(true);
 }
 
@@ -226,17 +229,14 @@ static void release_digests() {
     digest = nullptr;
 }
 
-// The run of (symbol, value) pairs of one symbol within a sorted run [begin, end).
-static const SymbolTarget* find_run(const SymbolTarget* begin, const SymbolTarget* end,
-                                    SymbolId symbol) {
-    return std::lower_bound(begin, end, SymbolTarget{symbol, INT32_MIN}, by_symbol);
-}
-
 // The target of state p's transition on variable x (getgv reports a missing one).
 static int32_t goto_on(int32_t p, SymbolId x) {
-    const SymbolTarget* end = digest_vgotos + digest[p + 1].vgotos;
-    const SymbolTarget* at = find_run(digest_vgotos + digest[p].vgotos, end, x);
-    return at < end && at->symbol == x ? at->value : getgv(p, x);
+    const GotoEntry* v = states[p]->gotos;
+    const int32_t* end = digest_vgotos + digest[p + 1].vgotos;
+    const int32_t* begin = digest_vgotos + digest[p].vgotos;
+    const int32_t* at =
+        std::lower_bound(begin, end, x, [v](int32_t i, SymbolId y) { return v[i].symbol < y; });
+    return at < end && v[*at].symbol == x ? v[*at].target : getgv(p, x);
 }
 
 static MemoSet visited_states; // goto targets whose tokens this search has collected
@@ -341,11 +341,13 @@ static void lalr1(int32_t a, int32_t s) {
         if (!pairs_add(done_pairs, q, lhs)) continue;
         trans(goto_on(q, -lhs));
         // The items of q with a nullable tail after A, in item order.
-        const SymbolTarget* end = digest_tails + digest[q + 1].tails;
-        for (const SymbolTarget* g = find_run(digest_tails + digest[q].tails, end, -lhs);
-             g < end && g->symbol == -lhs; g++) {
+        const int32_t* begin = digest_tails + digest[q].tails;
+        const int32_t* end = digest_tails + digest[q + 1].tails;
+        for (const int32_t *g = std::lower_bound(
+                 begin, end, -lhs, [](int32_t item, SymbolId y) { return item_symbol[item] < y; });
+             g < end && item_symbol[*g] == -lhs; g++) {
             recursions++;
-            lalr1(g->value, q);
+            lalr1(*g, q);
         }
     }
     if (list != single) {
