@@ -132,89 +132,57 @@ static bool pairs_add(PairRows& m, int32_t state, int32_t var) {
     return true;
 }
 
-// What the searches read of each state, gathered once for the phase so that a search does
-// not rescan the item lists of large states: the distinct tokens after a dot, the distinct
-// gotos on nullable variables after a dot (both in the order of their first item), the items
-// with a nullable tail by symbol, and the variable transitions by symbol.
-struct SymbolTarget {
-    SymbolId symbol;
-    int32_t value; // a target state or an item
-};
+// What the searches read of each state besides its transitions, gathered once for the
+// phase so that a search does not rescan the item lists of large states: the items with a
+// nullable tail by the variable after the dot, and the variable transitions by variable.
+// (The tokens after a dot and the nullable variables after a dot are exactly the symbols of
+// the state's transitions, the accept item's $end aside, so the searches read those from the
+// transition vector.)
 struct Digest {
-    int32_t tokens, nullgotos, tails, vgotos; // offsets into the arrays below
+    int32_t tails, vgotos; // offsets into the arrays below
 };
-static Digest* digest;                 // per state, offsets of its runs
-static SymbolId* digest_tokens;        // token runs
-static SymbolTarget* digest_nullgotos; // (variable, target; -1 when missing) runs
-static int32_t* digest_tails;          // item runs, by the variable after the dot, then item
-static int32_t* digest_vgotos;         // runs of transition indexes, by variable
+static Digest* digest;         // per state, offsets of its runs
+static int32_t* digest_tails;  // item runs, by the variable after the dot, then item
+static int32_t* digest_vgotos; // runs of transition indexes, by variable
 
 static bool tail_before(int32_t a, int32_t b) {
     return item_symbol[a] != item_symbol[b] ? item_symbol[a] < item_symbol[b] : a < b;
 }
 
-static int32_t digest_ntokens, digest_nnullgotos, digest_ntails, digest_nvgotos;
+static int32_t digest_ntails, digest_nvgotos;
 
 // One pass over the states: counts the runs' entries, and writes them when the arrays exist.
 static void scan_digests(bool write) {
-    // seen[x + nvar]: the last state whose run holds symbol x; target[x + nvar]: its goto.
-    int32_t* seen = xnew<int32_t>(ntoken + nvar);
-    int32_t* target = xnew<int32_t>(ntoken + nvar);
-    for (int i = 0; i < ntoken + nvar; i++) seen[i] = target[i] = -1;
-    int32_t nt = 0, nn = 0, ntail = 0, nv = 0;
+    int32_t ntail = 0, nv = 0;
     for (int32_t s = 0; s < nstate; s++) {
         const StateRecord* st = states[s];
-        if (write) digest[s] = Digest{nt, nn, ntail, nv};
+        if (write) digest[s] = Digest{ntail, nv};
         int32_t v0 = nv, tail0 = ntail;
         for (int i = 1; i <= goto_count(st); i++) {
-            const GotoEntry& g = st->gotos[i];
-            target[g.symbol + nvar] = g.target;
-            if (g.symbol < 0) {
-                if (write) digest_vgotos[nv] = i;
-                nv++;
-            }
+            if (st->gotos[i].symbol >= 0) continue;
+            if (write) digest_vgotos[nv] = i;
+            nv++;
         }
         if (write)
             std::sort(digest_vgotos + v0, digest_vgotos + nv, [st](int32_t a, int32_t b) {
                 return st->gotos[a].symbol < st->gotos[b].symbol;
             });
         for (const int32_t* b = st->items; *b >= 0; b++) {
-            if (item_flags[*b] & ITEM_FINAL) continue;
-            SymbolId x = item_symbol[*b];
-            if (item_flags[*b] & ITEM_NULLTAIL) {
-                if (write) digest_tails[ntail] = *b;
-                ntail++;
-            }
-            if (x >= 0 || set_has(nullable, -x)) {
-                if (seen[x + nvar] == s) continue;
-                seen[x + nvar] = s;
-                if (x >= 0) {
-                    if (write) digest_tokens[nt] = x;
-                    nt++;
-                } else {
-                    if (write) digest_nullgotos[nn] = SymbolTarget{x, target[x + nvar]};
-                    nn++;
-                }
-            }
+            if (!(item_flags[*b] & ITEM_NULLTAIL)) continue;
+            if (write) digest_tails[ntail] = *b;
+            ntail++;
         }
         if (write) std::sort(digest_tails + tail0, digest_tails + ntail, tail_before);
-        for (int i = 1; i <= goto_count(st); i++) target[st->gotos[i].symbol + nvar] = -1;
     }
-    if (write) digest[nstate] = Digest{nt, nn, ntail, nv};
-    digest_ntokens = nt;
-    digest_nnullgotos = nn;
+    if (write) digest[nstate] = Digest{ntail, nv};
     digest_ntails = ntail;
     digest_nvgotos = nv;
-    xdelete(seen, ntoken + nvar);
-    xdelete(target, ntoken + nvar);
 }
 
 // The digests take exactly the entries they hold: one pass counts them, the second writes.
 static void build_digests() {
     scan_digests(false);
     digest = xnew<Digest>(nstate + 1);
-    digest_tokens = xnew<SymbolId>(digest_ntokens + 1);
-    digest_nullgotos = xnew<SymbolTarget>(digest_nnullgotos + 1);
     digest_tails = xnew<int32_t>(digest_ntails + 1);
     digest_vgotos = xnew<int32_t>(digest_nvgotos + 1);
     scan_digests(true);
@@ -222,13 +190,10 @@ static void build_digests() {
 
 static void release_digests() {
     xdelete(digest, nstate + 1);
-    xdelete(digest_tokens, digest_ntokens + 1);
-    xdelete(digest_nullgotos, digest_nnullgotos + 1);
     xdelete(digest_tails, digest_ntails + 1);
     xdelete(digest_vgotos, digest_nvgotos + 1);
     digest = nullptr;
 }
-
 // The target of state p's transition on variable x (getgv reports a missing one).
 static int32_t goto_on(int32_t p, SymbolId x) {
     const GotoEntry* v = states[p]->gotos;
@@ -304,20 +269,20 @@ static int32_t* epred(int32_t s, int32_t a) {
     return list;
 }
 
-// Adds the tokens readable in state t, following gotos on nullable variables. A token or a
-// nullable variable after several dots of t is taken once: a repeated goto would find its
-// target visited.
+// Adds the tokens readable in state t, following gotos on nullable variables. Every token
+// after a dot of t has a transition, and so has every nullable variable after a dot; $end
+// comes from the accept item, which has none.
 static void trans(int32_t t) {
     memo_add(visited_states, t);
-    const Digest& d = digest[t];
-    const Digest& next = digest[t + 1];
-    for (int32_t i = d.tokens; i < next.tokens; i++) add_token(digest_tokens[i]);
-    for (int32_t i = d.nullgotos; i < next.nullgotos; i++) {
-        int32_t u = digest_nullgotos[i].value;
-        if (u < 0) u = getgv(t, digest_nullgotos[i].symbol);
-        if (!memo_has(visited_states, u)) {
+    const StateRecord* st = states[t];
+    if (st->flags & STATE_ACCEPT) add_token(0);
+    for (int i = 1; i <= goto_count(st); i++) {
+        const GotoEntry& g = st->gotos[i];
+        if (g.symbol >= 0) {
+            add_token(g.symbol);
+        } else if (set_has(nullable, -g.symbol) && !memo_has(visited_states, g.target)) {
             transitions++;
-            trans(u);
+            trans(g.target);
         }
     }
 }
