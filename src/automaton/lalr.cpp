@@ -70,8 +70,9 @@ struct PairRows {
     int32_t ntouched;
     uint16_t*** row_pool; // tables of chunks, all empty
     int32_t nrow_pool;
-    vec<uint16_t*> chunk_pool; // chunks, all zero
-    vec<uint16_t*> used;       // the words that are not zero
+    vec<uint16_t*> chunk_pool;   // chunks, all zero
+    vec<uint16_t**> chunk_slots; // the places of the chunks in the tables of the rows
+    vec<uint16_t*> used;         // the words that are not zero
 };
 
 static void pairs_init(PairRows& m) {
@@ -84,14 +85,14 @@ static void pairs_init(PairRows& m) {
 static void pairs_clear(PairRows& m) {
     for (uint16_t* w : m.used) *w = 0;
     m.used.clear();
+    for (uint16_t** slot : m.chunk_slots) {
+        m.chunk_pool.push_back(*slot);
+        *slot = nullptr;
+    }
+    m.chunk_slots.clear();
     for (int32_t i = 0; i < m.ntouched; i++) {
-        uint16_t**& row = m.rows[m.touched[i]];
-        for (int32_t c = 0; c < m.row_chunks; c++) {
-            if (row[c]) m.chunk_pool.push_back(row[c]);
-            row[c] = nullptr;
-        }
-        m.row_pool[m.nrow_pool++] = row;
-        row = nullptr;
+        m.row_pool[m.nrow_pool++] = m.rows[m.touched[i]];
+        m.rows[m.touched[i]] = nullptr;
     }
     m.ntouched = 0;
 }
@@ -100,6 +101,7 @@ static void pairs_release(PairRows& m) {
     for (uint16_t* c : m.chunk_pool) xdelete(c, PAIR_CHUNK);
     for (int32_t i = 0; i < m.nrow_pool; i++) xdelete(m.row_pool[i], m.row_chunks);
     m.chunk_pool = vec<uint16_t*>();
+    m.chunk_slots = vec<uint16_t**>();
     m.used = vec<uint16_t*>();
     xdelete(m.rows, nvar);
     xdelete(m.touched, nvar);
@@ -123,6 +125,7 @@ static bool pairs_add(PairRows& m, int32_t state, int32_t var) {
             chunk = m.chunk_pool.back();
             m.chunk_pool.pop_back();
         }
+        m.chunk_slots.push_back(&chunk);
     }
     uint16_t* w = chunk + word % PAIR_CHUNK;
     uint16_t bit = static_cast<uint16_t>(1u << (state & 15));
