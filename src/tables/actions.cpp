@@ -360,7 +360,8 @@ void outact() {
         if (fill != d) write_out_fill();
         fill = 0;
         order_touched();
-        if (listfile) list_state_actions(s, row, d);
+        if (listfile)
+            list_state_actions(s, row, touched.data(), static_cast<int>(touched.size()), d);
 
         long e = -1;
         for (int32_t t : touched) {
