@@ -6,14 +6,17 @@
 #
 #   bench/compare_outputs.sh REF_VORG NEW_VORG [--fuzz-step K] [--jobs J]
 #
-# REF_VORG is typically a build of the commit before a change (e.g. build-ref/vorg), NEW_VORG
-# the build with the change. The corpus: examples/, tests/parsers/grammars/, every
-# tests/cases/*/in/*.y, every K-th file of fuzz/corpus (default 5) and synthetic grammars
-# written by bench_phases, bench/language_grammars.py and by this script (N-token grammars). Needs
-# build/bench/bench_phases (or BENCH_PHASES=path). Exit status 0 when all outputs agree.
+# REF_VORG is a build of the commit before a change, NEW_VORG the build with it; for example
+#   git archive BASE | tar -x -C /tmp/ref && cmake -S /tmp/ref -B /tmp/ref/b -DBUILD_TESTING=OFF
+#   cmake --build /tmp/ref/b -j4 --target vorg && bench/compare_outputs.sh /tmp/ref/b/vorg build/vorg
+# The corpus: examples/, tests/parsers/grammars/, every tests/cases/*/in/*.y, every K-th file
+# of fuzz/corpus (default 5) and synthetic grammars written by bench_phases (needs
+# build/bench/bench_phases or BENCH_PHASES=path), bench/language_grammars.py and this script
+# (N-token grammars). The reference outputs are cached per binary under COMPARE_CACHE
+# (default /tmp/vorg-compare-cache). Exit status 0 when all outputs agree.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-[ $# -ge 2 ] || { sed -n 2,13p "$0"; exit 2; }
+[ $# -ge 2 ] || { sed -n 2,16p "$0"; exit 2; }
 ref=$(realpath "$1")
 new=$(realpath "$2")
 shift 2
@@ -58,6 +61,7 @@ tokens_grammar 3000 "$work/corpus/syn_tokens3000.y"
 python3 "$here/bench/language_grammars.py" modules 8 >"$work/corpus/syn_modules8.y"
 python3 "$here/bench/language_grammars.py" modules 60 >"$work/corpus/syn_modules60.y"
 python3 "$here/bench/language_grammars.py" sql 40 >"$work/corpus/syn_sql40.y"
+python3 "$here/bench/language_grammars.py" sql 300 >"$work/corpus/syn_sql300.y"
 if [ -x "$bench" ]; then
   "$bench" 40 --write "$work/corpus/syn_families40.y" >/dev/null
   "$bench" 250 --write "$work/corpus/syn_families250.y" >/dev/null
