@@ -47,10 +47,11 @@ struct GotoEntry {
 };
 
 struct PredEntry {
-    SymbolId symbol;      // the symbol by which the state is entered
-    ListNode* state_list; // working form: predecessor states, newest first
-    int32_t* states;      // compact form: the same states, then -1
-    PredEntry* next;      // the next entry
+    SymbolId symbol; // the symbol by which the state is entered
+    int32_t newest;  // working form: the predecessor added last
+    int32_t count;   // working form: the predecessors added
+    int32_t* states; // compact form: the predecessors, highest number first, then -1
+    PredEntry* next; // the next entry
 };
 
 struct LookaheadEntry {
@@ -59,24 +60,32 @@ struct LookaheadEntry {
     LookaheadEntry* next; // the next entry, pushed at the front
 };
 
+// The fields of the working form and of the compact form that are never used together
+// share their storage: a record is read in one form at a time.
 struct StateRecord {
-    uint16_t* itemset;          // working form, while the state is done: all its items
-    int32_t* items;             // compact form: item numbers ascending, then -1
-    int32_t* kernel;            // working form: the kernel items ascending (kernel_size)
-    int32_t kernel_size;        // kernel items held
-    int32_t kernel_capacity;    // room of the kernel array, kept when the record is reused
-    int32_t items_at;           // working form: where the item list starts once written
-    int32_t gotos_at;           // working form: where the transitions start once written, or -1
-    uint32_t kernel_hash;       // hash of the kernel, the key of the duplicate index
-    PredEntry* preds;           // predecessor entries
-    StateRecord* free_next;     // link while the record sits on the free list
-    GotoNode* goto_list;        // working form: transitions, newest first
-    GotoEntry* gotos;           // compact form: the transition vector (header first)
-    LookaheadEntry* lookaheads; // lookahead sets of final items (conflict resolution)
-    int32_t number;             // state number
-    uint16_t item_sum;          // sum of the kernel item numbers (mod 2^16): the hash key
-    uint32_t item_product;      // product of the kernel item numbers (mod 2^32), from 1
-    uint8_t flags;              // STATE_ flags
+    union {
+        uint16_t* itemset; // working form, while the state is done: all its items
+        int32_t* items;    // compact form: item numbers ascending, then -1
+    };
+    union {
+        GotoNode* goto_list; // working form: transitions, newest first
+        GotoEntry* gotos;    // compact form: the transition vector (header first)
+    };
+    union {
+        StateRecord* free_next;     // link while the record sits on the free list
+        LookaheadEntry* lookaheads; // lookahead sets of final items (conflict resolution)
+    };
+    int32_t* kernel;         // working form: the kernel items ascending (kernel_size)
+    PredEntry* preds;        // predecessor entries
+    int32_t kernel_size;     // kernel items held
+    int32_t kernel_capacity; // room of the kernel array, kept when the record is reused
+    int32_t items_at;        // working form: where the item list starts once written
+    int32_t gotos_at;        // working form: where the transitions start once written, or -1
+    uint32_t kernel_hash;    // hash of the kernel, the key of the duplicate index
+    int32_t number;          // state number
+    uint32_t item_product;   // product of the kernel item numbers (mod 2^32), from 1
+    uint16_t item_sum;       // sum of the kernel item numbers (mod 2^16): the hash key
+    uint8_t flags;           // STATE_ flags
 };
 
 extern StateRecord** states;     // indexed by state number

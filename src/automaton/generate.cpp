@@ -19,9 +19,15 @@ static GotoNode** goto_of; // while a state is done: its node for each symbol (o
 // clearing it cost the words a state touches, not the whole universe.
 static uint16_t* work;
 static int work_low, work_high;
-// The non-zero words of each variable's closure: from closure_low[v] to closure_high[v].
+// The non-zero words of each variable's closure: from closure_low[v] to closure_high[v],
+// packed one variable after the other into closure_words from closure_at[v] on. The full
+// closure sets are released once packed: mostly zero words, they would be the largest
+// allocation of the phase.
 static int* closure_low;
 static int* closure_high;
+static int32_t* closure_at;
+static uint16_t* closure_words;
+static int32_t closure_total;
 
 // Duplicate index: open addressing over state numbers (-1 free), keyed by kernel_hash. The
 // 201 chains on item_sum stay as they are for the hash-table trace; this index only makes
@@ -124,8 +130,8 @@ static StateRecord* intern_state(StateRecord* t) {
 static void add_closure(int v) {
     int low = closure_low[v], high = closure_high[v];
     if (low >= high) return;
-    const uint16_t* c = vars[v].closure;
-    for (int w = low; w < high; w++) work[w] |= c[w];
+    const uint16_t* c = closure_words + closure_at[v];
+    for (int w = low; w < high; w++) work[w] |= c[w - low];
     if (low < work_low) work_low = low;
     if (high > work_high) work_high = high;
 }
@@ -149,21 +155,23 @@ static void build_items(const StateRecord* st) {
 }
 
 // Records that state s enters t on symbol x. States are done in increasing order, so s can
-// only be in the list already as its newest entry.
+// only be in the entry already as its newest state. Only the count is kept: compaction
+// writes the states from the transitions themselves.
 static void set_pred(StateRecord* t, SymbolId x, int32_t s) {
     if (tracing()) std::printf("setting pred(%d, %s) = %d\n", t->number, symname(x), s);
     PredEntry* e = t->preds;
     while (e && e->symbol != x) e = e->next;
     if (!e) {
-        e = xnew<PredEntry>(1);
-        *e = PredEntry{x, pushnode(nullptr, s), nullptr, t->preds};
+        e = new_pred();
+        *e = PredEntry{x, s, 1, nullptr, t->preds};
         t->preds = e;
         pred_space += 2;
     }
     if (tracelevel == 1) std::printf("looking for %d in pred list\n", s);
-    if (e->state_list->value == s) return;
+    if (e->newest == s) return;
     if (tracelevel == 1) std::printf("adding state %d to pred list\n", s);
-    e->state_list = pushnode(e->state_list, s);
+    e->newest = s;
+    e->count++;
     pred_space += 1;
 }
 
@@ -266,6 +274,19 @@ void generate_states() {
         closure_low[v] = low;
         closure_high[v] = high;
     }
+    closure_at = xnew<int32_t>(nvar);
+    closure_total = 0;
+    for (int v = 0; v < nvar; v++) {
+        closure_at[v] = closure_total;
+        closure_total += closure_high[v] - closure_low[v];
+    }
+    closure_words = xnew<uint16_t>(closure_total + 1);
+    for (int v = 0; v < nvar; v++) {
+        for (int w = closure_low[v]; w < closure_high[v]; w++)
+            closure_words[closure_at[v] + w - closure_low[v]] = vars[v].closure[w];
+        set_free(vars[v].closure, itemset_words);
+        vars[v].closure = nullptr;
+    }
     slot_mask = 1023;
     slots = xnew<int32_t>(slot_mask + 1);
     for (uint32_t i = 0; i <= slot_mask; i++) slots[i] = -1;
@@ -281,23 +302,22 @@ void generate_states() {
     slots = nullptr;
     xdelete(closure_low, nvar);
     xdelete(closure_high, nvar);
+    xdelete(closure_at, nvar);
+    xdelete(closure_words, closure_total + 1);
     set_free(work, itemset_words);
     work = nullptr;
     xdelete(goto_of, ntoken + nvar);
     goto_of = nullptr;
     stateset_words = set_words(nstate);
     compact_states();
-    // The closures are read only while states are built.
-    for (int v = 0; v < nvar; v++) {
-        set_free(vars[v].closure, itemset_words);
-        vars[v].closure = nullptr;
-    }
     if (tracelevel >= 1 && tracelevel <= 4) {
         std::printf("States (%d), %d misses, mem = %d\n\n", nstate, static_cast<int>(state_resets),
                     static_cast<int>(mem_current));
         for (int s = 0; s < nstate; s++) print_state(s);
         if (tracing()) print_state_hash();
     }
+    // The state hash was the last user of the node pool until the packer: its blocks go.
+    clearsyms();
 }
 
 } // namespace vorg

@@ -55,100 +55,160 @@ static void memo_add(MemoSet& m, int32_t n) {
     set_add(m.words, n);
 }
 
-// What the searches read of each state, gathered once for the phase so that a search does
-// not rescan the item lists of large states: the distinct tokens after a dot, the distinct
-// gotos on nullable variables after a dot (both in the order of their first item), the items
-// with a nullable tail by symbol, and the variable transitions by symbol.
-struct SymbolTarget {
-    SymbolId symbol;
-    int32_t value; // a target state or an item
+// The (state, variable) pairs one search has expanded, as a row of state bits per variable
+// that the search reaches, each row split into chunks of PAIR_CHUNK words allocated when the
+// search first sets a bit in them. A search reaches few variables (the left sides of the
+// reduction and of its nullable contexts) and within a row few states, so the rows take a
+// small part of the space of a bit for every pair of the automaton. Rows and chunks go back
+// to pools when the next search starts, cleared word by word where the last search set
+// bits, so that clearing costs what that search touched.
+constexpr int32_t PAIR_CHUNK = 16; // words of a chunk: 256 states
+struct PairRows {
+    uint16_t*** rows;   // per variable: its table of chunks, or none
+    int32_t row_chunks; // chunks of a row
+    int32_t* touched;   // the variables that have a row
+    int32_t ntouched;
+    uint16_t*** row_pool; // tables of chunks, all empty
+    int32_t nrow_pool;
+    vec<uint16_t*> chunk_pool;   // chunks, all zero
+    vec<uint16_t**> chunk_slots; // the places of the chunks in the tables of the rows
+    vec<uint16_t*> used;         // the words that are not zero
 };
-struct Digest {
-    int32_t tokens, nullgotos, tails, vgotos, end; // offsets into the arrays below
-};
-static Digest* digest;                 // per state, offsets of its runs
-static SymbolId* digest_tokens;        // token runs
-static SymbolTarget* digest_nullgotos; // (variable, target; -1 when missing) runs
-static SymbolTarget* digest_tails;     // (variable, item) runs, by variable then item
-static SymbolTarget* digest_vgotos;    // (variable, target) runs, by variable
-static int32_t digest_items, digest_gotos;
 
-static bool by_symbol(const SymbolTarget& a, const SymbolTarget& b) {
-    return a.symbol != b.symbol ? a.symbol < b.symbol : a.value < b.value;
+static void pairs_init(PairRows& m) {
+    m.rows = xnewz<uint16_t**>(nvar);
+    m.row_chunks = (stateset_words + PAIR_CHUNK - 1) / PAIR_CHUNK;
+    m.touched = xnew<int32_t>(nvar);
+    m.row_pool = xnew<uint16_t**>(nvar);
+    m.ntouched = m.nrow_pool = 0;
+}
+static void pairs_clear(PairRows& m) {
+    for (uint16_t* w : m.used) *w = 0;
+    m.used.clear();
+    for (uint16_t** slot : m.chunk_slots) {
+        m.chunk_pool.push_back(*slot);
+        *slot = nullptr;
+    }
+    m.chunk_slots.clear();
+    for (int32_t i = 0; i < m.ntouched; i++) {
+        m.row_pool[m.nrow_pool++] = m.rows[m.touched[i]];
+        m.rows[m.touched[i]] = nullptr;
+    }
+    m.ntouched = 0;
+}
+static void pairs_release(PairRows& m) {
+    pairs_clear(m);
+    for (uint16_t* c : m.chunk_pool) xdelete(c, PAIR_CHUNK);
+    for (int32_t i = 0; i < m.nrow_pool; i++) xdelete(m.row_pool[i], m.row_chunks);
+    m.chunk_pool = vec<uint16_t*>();
+    m.chunk_slots = vec<uint16_t**>();
+    m.used = vec<uint16_t*>();
+    xdelete(m.rows, nvar);
+    xdelete(m.touched, nvar);
+    xdelete(m.row_pool, nvar);
+    m.rows = m.row_pool = nullptr;
+    m.touched = nullptr;
+}
+// Adds the pair (state, variable); false when it was already there.
+static bool pairs_add(PairRows& m, int32_t state, int32_t var) {
+    uint16_t**& row = m.rows[var];
+    if (!row) {
+        row = m.nrow_pool > 0 ? m.row_pool[--m.nrow_pool] : xnewz<uint16_t*>(m.row_chunks);
+        m.touched[m.ntouched++] = var;
+    }
+    int32_t word = state >> 4;
+    uint16_t*& chunk = row[word / PAIR_CHUNK];
+    if (!chunk) {
+        if (m.chunk_pool.empty()) {
+            chunk = xnewz<uint16_t>(PAIR_CHUNK);
+        } else {
+            chunk = m.chunk_pool.back();
+            m.chunk_pool.pop_back();
+        }
+        m.chunk_slots.push_back(&chunk);
+    }
+    uint16_t* w = chunk + word % PAIR_CHUNK;
+    uint16_t bit = static_cast<uint16_t>(1u << (state & 15));
+    if (*w & bit) return false;
+    if (*w == 0) m.used.push_back(w);
+    *w = static_cast<uint16_t>(*w | bit);
+    return true;
 }
 
-static void build_digests() {
-    digest_items = static_cast<int32_t>(items_total);
-    digest_gotos = 0;
-    for (int32_t s = 0; s < nstate; s++) digest_gotos += goto_count(states[s]);
-    digest = xnew<Digest>(nstate + 1);
-    digest_tokens = xnew<SymbolId>(digest_items + 1);
-    digest_nullgotos = xnew<SymbolTarget>(digest_items + 1);
-    digest_tails = xnew<SymbolTarget>(digest_items + 1);
-    digest_vgotos = xnew<SymbolTarget>(digest_gotos + 1);
-    // seen[x + nvar]: the last state whose run holds symbol x; target[x + nvar]: its goto.
-    int32_t* seen = xnew<int32_t>(ntoken + nvar);
-    int32_t* target = xnew<int32_t>(ntoken + nvar);
-    for (int i = 0; i < ntoken + nvar; i++) seen[i] = target[i] = -1;
-    int32_t nt = 0, nn = 0, ntail = 0, nv = 0;
+// What the searches read of each state besides its transitions, gathered once for the
+// phase so that a search does not rescan the item lists of large states: the items with a
+// nullable tail by the variable after the dot, and the variable transitions by variable.
+// (The tokens after a dot and the nullable variables after a dot are exactly the symbols of
+// the state's transitions, the accept item's $end aside, so the searches read those from the
+// transition vector.)
+struct Digest {
+    int32_t tails, vgotos; // offsets into the arrays below
+};
+static Digest* digest;         // per state, offsets of its runs
+static int32_t* digest_tails;  // item runs, by the variable after the dot, then item
+static int32_t* digest_vgotos; // runs of transition indexes, by variable
+
+static bool tail_before(int32_t a, int32_t b) {
+    return item_symbol[a] != item_symbol[b] ? item_symbol[a] < item_symbol[b] : a < b;
+}
+
+static int32_t digest_ntails, digest_nvgotos;
+
+// One pass over the states: counts the runs' entries, and writes them when the arrays exist.
+static void scan_digests(bool write) {
+    int32_t ntail = 0, nv = 0;
     for (int32_t s = 0; s < nstate; s++) {
         const StateRecord* st = states[s];
-        Digest& d = digest[s];
-        d.tokens = nt;
-        d.nullgotos = nn;
-        d.tails = ntail;
-        d.vgotos = nv;
+        if (write) digest[s] = Digest{ntail, nv};
+        int32_t v0 = nv, tail0 = ntail;
         for (int i = 1; i <= goto_count(st); i++) {
-            const GotoEntry& g = st->gotos[i];
-            target[g.symbol + nvar] = g.target;
-            if (g.symbol < 0) digest_vgotos[nv++] = SymbolTarget{g.symbol, g.target};
+            if (st->gotos[i].symbol >= 0) continue;
+            if (write) digest_vgotos[nv] = i;
+            nv++;
         }
-        std::sort(digest_vgotos + d.vgotos, digest_vgotos + nv, by_symbol);
+        if (write)
+            std::sort(digest_vgotos + v0, digest_vgotos + nv, [st](int32_t a, int32_t b) {
+                return st->gotos[a].symbol < st->gotos[b].symbol;
+            });
         for (const int32_t* b = st->items; *b >= 0; b++) {
-            if (item_flags[*b] & ITEM_FINAL) continue;
-            SymbolId x = item_symbol[*b];
-            if (item_flags[*b] & ITEM_NULLTAIL) digest_tails[ntail++] = SymbolTarget{x, *b};
-            if (x >= 0 || set_has(nullable, -x)) {
-                if (seen[x + nvar] == s) continue;
-                seen[x + nvar] = s;
-                if (x >= 0)
-                    digest_tokens[nt++] = x;
-                else
-                    digest_nullgotos[nn++] = SymbolTarget{x, target[x + nvar]};
-            }
+            if (!(item_flags[*b] & ITEM_NULLTAIL)) continue;
+            if (write) digest_tails[ntail] = *b;
+            ntail++;
         }
-        std::sort(digest_tails + d.tails, digest_tails + ntail, by_symbol);
-        for (int i = 1; i <= goto_count(st); i++) target[st->gotos[i].symbol + nvar] = -1;
+        if (write) std::sort(digest_tails + tail0, digest_tails + ntail, tail_before);
     }
-    digest[nstate] = Digest{nt, nn, ntail, nv, 0};
-    xdelete(seen, ntoken + nvar);
-    xdelete(target, ntoken + nvar);
+    if (write) digest[nstate] = Digest{ntail, nv};
+    digest_ntails = ntail;
+    digest_nvgotos = nv;
+}
+
+// The digests take exactly the entries they hold: one pass counts them, the second writes.
+static void build_digests() {
+    scan_digests(false);
+    digest = xnew<Digest>(nstate + 1);
+    digest_tails = xnew<int32_t>(digest_ntails + 1);
+    digest_vgotos = xnew<int32_t>(digest_nvgotos + 1);
+    scan_digests(true);
 }
 
 static void release_digests() {
     xdelete(digest, nstate + 1);
-    xdelete(digest_tokens, digest_items + 1);
-    xdelete(digest_nullgotos, digest_items + 1);
-    xdelete(digest_tails, digest_items + 1);
-    xdelete(digest_vgotos, digest_gotos + 1);
+    xdelete(digest_tails, digest_ntails + 1);
+    xdelete(digest_vgotos, digest_nvgotos + 1);
     digest = nullptr;
 }
-
-// The run of (symbol, value) pairs of one symbol within a sorted run [begin, end).
-static const SymbolTarget* find_run(const SymbolTarget* begin, const SymbolTarget* end,
-                                    SymbolId symbol) {
-    return std::lower_bound(begin, end, SymbolTarget{symbol, INT32_MIN}, by_symbol);
-}
-
 // The target of state p's transition on variable x (getgv reports a missing one).
 static int32_t goto_on(int32_t p, SymbolId x) {
-    const SymbolTarget* end = digest_vgotos + digest[p + 1].vgotos;
-    const SymbolTarget* at = find_run(digest_vgotos + digest[p].vgotos, end, x);
-    return at < end && at->symbol == x ? at->value : getgv(p, x);
+    const GotoEntry* v = states[p]->gotos;
+    const int32_t* end = digest_vgotos + digest[p + 1].vgotos;
+    const int32_t* begin = digest_vgotos + digest[p].vgotos;
+    const int32_t* at =
+        std::lower_bound(begin, end, x, [v](int32_t i, SymbolId y) { return v[i].symbol < y; });
+    return at < end && v[*at].symbol == x ? v[*at].target : getgv(p, x);
 }
 
 static MemoSet visited_states; // goto targets whose tokens this search has collected
-static MemoSet done_pairs;     // (state, variable) pairs this search has expanded
+static PairRows done_pairs;    // (state, variable) pairs this search has expanded
 static int32_t* epred_buffer;  // states collected by the current epred walk
 static int32_t epred_capacity, epred_count;
 static int32_t epred_steps;
@@ -212,20 +272,20 @@ static int32_t* epred(int32_t s, int32_t a) {
     return list;
 }
 
-// Adds the tokens readable in state t, following gotos on nullable variables. A token or a
-// nullable variable after several dots of t is taken once: a repeated goto would find its
-// target visited.
+// Adds the tokens readable in state t, following gotos on nullable variables. Every token
+// after a dot of t has a transition, and so has every nullable variable after a dot; $end
+// comes from the accept item, which has none.
 static void trans(int32_t t) {
     memo_add(visited_states, t);
-    const Digest& d = digest[t];
-    const Digest& next = digest[t + 1];
-    for (int32_t i = d.tokens; i < next.tokens; i++) add_token(digest_tokens[i]);
-    for (int32_t i = d.nullgotos; i < next.nullgotos; i++) {
-        int32_t u = digest_nullgotos[i].value;
-        if (u < 0) u = getgv(t, digest_nullgotos[i].symbol);
-        if (!memo_has(visited_states, u)) {
+    const StateRecord* st = states[t];
+    if (st->flags & STATE_ACCEPT) add_token(0);
+    for (int i = 1; i <= goto_count(st); i++) {
+        const GotoEntry& g = st->gotos[i];
+        if (g.symbol >= 0) {
+            add_token(g.symbol);
+        } else if (set_has(nullable, -g.symbol) && !memo_has(visited_states, g.target)) {
             transitions++;
-            trans(u);
+            trans(g.target);
         }
     }
 }
@@ -246,16 +306,16 @@ static void lalr1(int32_t a, int32_t s) {
     int32_t lhs = rules[item_rule[a]].lhs;
     for (const int32_t* p = list; *p >= 0; p++) {
         int32_t q = *p;
-        int32_t pair = q * nvar + lhs;
-        if (memo_has(done_pairs, pair)) continue;
-        memo_add(done_pairs, pair);
+        if (!pairs_add(done_pairs, q, lhs)) continue;
         trans(goto_on(q, -lhs));
         // The items of q with a nullable tail after A, in item order.
-        const SymbolTarget* end = digest_tails + digest[q + 1].tails;
-        for (const SymbolTarget* g = find_run(digest_tails + digest[q].tails, end, -lhs);
-             g < end && g->symbol == -lhs; g++) {
+        const int32_t* begin = digest_tails + digest[q].tails;
+        const int32_t* end = digest_tails + digest[q + 1].tails;
+        for (const int32_t *g = std::lower_bound(
+                 begin, end, -lhs, [](int32_t item, SymbolId y) { return item_symbol[item] < y; });
+             g < end && item_symbol[*g] == -lhs; g++) {
             recursions++;
-            lalr1(g->value, q);
+            lalr1(*g, q);
         }
     }
     if (list != single) {
@@ -273,7 +333,7 @@ static uint16_t* lalr(int32_t a, int32_t s) {
     if (trace) std::printf("lalr([%s], %d)\n", pitem(a), s);
     if (tracelevel == 1 || tracelevel == 2) print_state(s);
     memo_clear(visited_states);
-    memo_clear(done_pairs);
+    pairs_clear(done_pairs);
     recursions = transitions = 0;
     result = nullptr;
     if (item_rule[a] == 0)
@@ -299,7 +359,7 @@ void resolve_conflicts() {
     if (words / BLOCK_WORDS >= MAX_FULL_BLOCKS)
         fatal("Too many variables and states (%d, %d)\n", nvar, nstate);
     memo_init(visited_states, stateset_words);
-    memo_init(done_pairs, static_cast<int32_t>(words));
+    pairs_init(done_pairs);
     epred_capacity = 100;
     epred_buffer = xnew<int32_t>(epred_capacity);
     build_digests();
@@ -319,7 +379,7 @@ void resolve_conflicts() {
 
     release_digests();
     memo_release(visited_states);
-    memo_release(done_pairs);
+    pairs_release(done_pairs);
     xdelete(epred_buffer, epred_capacity);
     epred_buffer = nullptr;
     if (tracelevel >= 1 && tracelevel <= 3)

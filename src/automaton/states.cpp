@@ -32,6 +32,14 @@ static GotoBlock* goto_blocks; // the pool's blocks, newest first
 static int goto_used;          // nodes taken from the newest block
 static GotoNode* goto_free;    // nodes given back by done states
 
+constexpr int PRED_BLOCK = 256;
+struct PredBlock {
+    PredBlock* next;
+    PredEntry entries[PRED_BLOCK];
+};
+static PredBlock* pred_blocks; // the pool's blocks, newest first
+static int pred_used;          // entries taken from the newest block
+
 static GotoEntry empty_header = {0, 0}; // shared by every state without transitions
 static GotoEntry* goto_vector;          // all transition vectors
 static int32_t* item_vector;            // all item lists
@@ -60,11 +68,12 @@ void prealloc_states(int n) {
     }
 }
 
-// The buffers double, so writing all lists costs amortised constant time per entry.
+// The buffers grow by a quarter, so writing all lists costs amortised constant time per
+// entry while at most a fifth of a buffer stands empty when generation ends.
 template <class T> static void reserve(T*& buffer, int32_t used, int32_t& capacity, int32_t n) {
     if (used + n <= capacity) return;
     int32_t room = capacity > 0 ? capacity : 1024;
-    while (used + n > room) room *= 2;
+    while (used + n > room) room += room / 4;
     buffer = xresize(buffer, capacity, room);
     capacity = room;
 }
@@ -114,6 +123,35 @@ GotoNode* new_goto() {
         goto_used = 0;
     }
     return &goto_blocks->nodes[goto_used++];
+}
+
+PredEntry* new_pred() {
+    if (!pred_blocks || pred_used == PRED_BLOCK) {
+        PredBlock* b = xnew<PredBlock>(1);
+        b->next = pred_blocks;
+        pred_blocks = b;
+        pred_used = 0;
+    }
+    return &pred_blocks->entries[pred_used++];
+}
+
+// The transitions of a state in the working form: its written entries, or its list while it
+// is being done; f is called with each (symbol, target number).
+template <class F> static void each_working_goto(const StateRecord* st, F f) {
+    if (st->goto_list) {
+        for (const GotoNode* g = st->goto_list; g; g = g->next) f(g->symbol, g->target->number);
+    } else if (st->gotos_at >= 0) {
+        const GotoEntry* v = goto_buffer + st->gotos_at;
+        for (int32_t i = 1; i < v[0].symbol; i++) f(v[i].symbol, v[i].target);
+    }
+}
+
+void working_preds(const StateRecord* st, const PredEntry* e, vec<int32_t>& out) {
+    out.clear();
+    for (int32_t p = nstate - 1; p >= 0; p--)
+        each_working_goto(states[p], [&](SymbolId x, int32_t target) {
+            if (x == e->symbol && target == st->number) out.push_back(p);
+        });
 }
 
 // The header counts itself and the entries; the entries keep the order of the list.
@@ -186,22 +224,30 @@ void compact_states() {
         release_kernel(st);
     }
 
+    // Each entry's states are the sources of the transitions into its state on its symbol:
+    // placed by the counts, then written from the transitions, highest source first.
     pred_vector = xnew<int32_t>(pred_space > 0 ? pred_space : 1);
     int32_t used = 0;
     for (int s = 0; s < nstate; s++) {
         for (PredEntry* e = states[s]->preds; e; e = e->next) {
             e->states = pred_vector + used;
-            for (ListNode* p = e->state_list; p; p = p->next) {
-                if (used < pred_space) pred_vector[used] = p->value;
-                used++;
-            }
-            if (used < pred_space) pred_vector[used] = -1;
-            used++;
-            freelist(e->state_list);
-            e->state_list = nullptr;
+            e->newest = 0;
+            used += e->count + 1;
         }
     }
     if (used != pred_space) internal_error("pspace: should be %d, is %d\n", pred_space, used);
+    for (int32_t s = nstate - 1; s >= 0; s--) {
+        const GotoEntry* v = states[s]->gotos;
+        for (int32_t i = 1; i < v[0].symbol; i++) {
+            PredEntry* e = states[v[i].target]->preds;
+            while (e && e->symbol != v[i].symbol) e = e->next;
+            if (!e || e->newest == e->count)
+                internal_error("pspace: should be %d, is %d\n", pred_space, used + 1);
+            e->states[e->newest++] = s;
+        }
+    }
+    for (int s = 0; s < nstate; s++)
+        for (PredEntry* e = states[s]->preds; e; e = e->next) e->states[e->count] = -1;
     states_compacted = true;
 }
 
@@ -239,13 +285,14 @@ void release_states() {
             xdelete(e, 1);
             e = next;
         }
-        for (PredEntry* e = st->preds; e;) {
-            PredEntry* next = e->next;
-            xdelete(e, 1);
-            e = next;
-        }
         if (!in_block(st)) xdelete(st, 1);
     }
+    while (pred_blocks) {
+        PredBlock* next = pred_blocks->next;
+        xdelete(pred_blocks, 1);
+        pred_blocks = next;
+    }
+    pred_used = 0;
     xdelete(goto_vector, goto_space > 0 ? goto_space : 1);
     xdelete(item_vector, item_vector_size);
     xdelete(pred_vector, pred_space > 0 ? pred_space : 1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "automaton/automaton.h"
+#include "driver/memory.h"
 
 #include <cstdint>
 
@@ -31,6 +32,11 @@ GotoNode* new_goto();
 // Writes a done state's transitions, in list order, into the buffer that compaction takes
 // over as the shared transition vector, and gives the list's nodes back for reuse.
 void write_gotos(StateRecord* st);
+// A predecessor entry from the pool of blocks that the state storage releases as a whole.
+PredEntry* new_pred();
+// The predecessors recorded so far in a working-form entry of st, newest first: the states
+// done so far (and the one being done) that enter st on the entry's symbol.
+void working_preds(const StateRecord* st, const PredEntry* e, vec<int32_t>& out);
 // Turns every state into the compact form and releases the working storage.
 void compact_states();
 

@@ -2,6 +2,7 @@
 // pitem, pitem_la, set_text, print_wrapped, and the trace dumps of states and of the state
 // hash table. Reads the item tables, the rule table, the names and the state storage.
 #include "automaton/automaton.h"
+#include "automaton/storage.h"
 #include "driver/diagnostics.h"
 #include "driver/memory.h"
 
@@ -167,7 +168,9 @@ void print_state(int32_t state) {
         if (states_compacted) {
             for (const int32_t* p = e->states; *p >= 0; p++) std::printf(" %d", *p);
         } else {
-            for (const ListNode* p = e->state_list; p; p = p->next) std::printf(" %d", p->value);
+            vec<int32_t> preds;
+            working_preds(st, e, preds);
+            for (int32_t p : preds) std::printf(" %d", p);
         }
         std::printf("\n");
     }

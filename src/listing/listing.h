@@ -17,7 +17,9 @@ void list_rules();
 // State block, first part: "State %d", the listed items, a blank line.
 void list_state_head(int32_t state);
 // State block, last part: the actions that differ from the default d, the default, the gotos.
-void list_state_actions(int32_t state, const ActionCode* row, ActionCode d);
+// keys: the tokens whose entries may be non-zero, ascending.
+void list_state_actions(int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
+                        ActionCode d);
 // The conflict table (listing) or the conflict report (standard output).
 void report_conflicts();
 // The rules never reduced; then releases the states and rule data no later step reads.

@@ -28,9 +28,11 @@ void list_state_head(int32_t state) {
 // The row's actions that differ from the default d, in token order, the default itself under
 // a dot in the token column, then (when the state has any transition) the gotos; the block
 // ends with a blank line.
-void list_state_actions(int32_t state, const ActionCode* row, ActionCode d) {
+void list_state_actions(int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
+                        ActionCode d) {
     if (!listfile) return;
-    for (int t = 0; t < ntoken; t++) {
+    for (int k = 0; k < nkeys; k++) {
+        int32_t t = keys[k];
         if (row[t] == 0 || row[t] == d) continue;
         const char* name = tokens[t].name;
         std::fprintf(listfile, "\t%s%s%s\n", name,

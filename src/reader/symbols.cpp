@@ -6,6 +6,7 @@
 #include "driver/memory.h"
 #include "driver/settings.h"
 
+#include <climits>
 #include <cstring>
 
 namespace vorg {
@@ -19,6 +20,63 @@ int32_t* rmap;
 int maxtoklen, maxvarlen;
 int maxival;
 ListNode* buckets[201];
+
+// An index over the names beside the 201 chains, which grow long with thousands of names:
+// open addressing on a 32-bit hash of the name, at most half full. Each slot holds the hash
+// and the SymbolId. Lives as long as names can be looked up.
+constexpr int32_t FREE_SLOT = INT32_MIN;
+struct NameSlot {
+    uint32_t hash;
+    int32_t symbol; // a SymbolId, or FREE_SLOT
+};
+static NameSlot* name_index;
+static uint32_t index_capacity, index_used;
+
+static uint32_t name_hash(const char* name) {
+    uint32_t h = 2166136261u;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; p++)
+        h = (h ^ *p) * 16777619u;
+    return h;
+}
+
+static void release_index() {
+    xdelete(name_index, index_capacity);
+    name_index = nullptr;
+    index_capacity = index_used = 0;
+}
+
+// The slot of name: the one holding it, or the free slot where it belongs.
+static NameSlot* index_slot(const char* name, uint32_t h) {
+    uint32_t mask = index_capacity - 1;
+    for (uint32_t i = h & mask;; i = (i + 1) & mask) {
+        NameSlot& slot = name_index[i];
+        if (slot.symbol == FREE_SLOT) return &slot;
+        if (slot.hash == h && std::strcmp(symname(slot.symbol), name) == 0) return &slot;
+    }
+}
+
+static void index_add(uint32_t h, SymbolId symbol) {
+    if (2 * (index_used + 1) > index_capacity) {
+        NameSlot* old = name_index;
+        uint32_t old_capacity = index_capacity;
+        index_capacity = old_capacity ? 2 * old_capacity : 256;
+        name_index = xnew<NameSlot>(index_capacity);
+        for (uint32_t k = 0; k < index_capacity; k++) name_index[k] = NameSlot{0, FREE_SLOT};
+        uint32_t mask = index_capacity - 1;
+        for (uint32_t k = 0; k < old_capacity; k++) {
+            if (old[k].symbol == FREE_SLOT) continue;
+            uint32_t i = old[k].hash & mask;
+            while (name_index[i].symbol != FREE_SLOT) i = (i + 1) & mask;
+            name_index[i] = old[k];
+        }
+        xdelete(old, old_capacity);
+    }
+    uint32_t mask = index_capacity - 1;
+    uint32_t i = h & mask;
+    while (name_index[i].symbol != FREE_SLOT) i = (i + 1) & mask;
+    name_index[i] = NameSlot{h, symbol};
+    index_used++;
+}
 
 // Node pool: blocks of 200 nodes, each with a small header linking the blocks.
 constexpr int POOL_BLOCK = 200;
@@ -98,6 +156,7 @@ int32_t* listarray(ListNode* list, int32_t** end) {
 }
 
 void clearsyms() {
+    release_index();
     for (ListNode*& b : buckets) b = nullptr;
     free_nodes = nullptr;
     if (!pool_first) return;
@@ -124,8 +183,11 @@ const char* symname(SymbolId s) {
 
 SymbolId newsym(const char* name, int kind, int value) {
     int h = symhash(name);
-    for (ListNode* p = buckets[h]; p; p = p->next)
-        if (std::strcmp(symname(p->value), name) == 0) return p->value;
+    uint32_t nh = name_hash(name);
+    if (name_index) {
+        const NameSlot* slot = index_slot(name, nh);
+        if (slot->symbol != FREE_SLOT) return slot->symbol;
+    }
     if (tracelevel == 1)
         std::printf("newsym %s (%s, value %d)\n", name, kind == KIND_TOKEN ? "token" : "var",
                     value);
@@ -138,6 +200,7 @@ SymbolId newsym(const char* name, int kind, int value) {
         if (len > maxtoklen) maxtoklen = len;
         tokens[ntoken] = TokenRecord{xstrdup(name), value, 0, 0, 0};
         buckets[h] = pushnode(buckets[h], ntoken);
+        index_add(nh, ntoken);
         return ntoken++;
     }
     if (nvar == var_capacity - 1) {
@@ -147,6 +210,7 @@ SymbolId newsym(const char* name, int kind, int value) {
     if (len > maxvarlen) maxvarlen = len;
     vars[nvar] = VariableRecord{xstrdup(name), nullptr, nullptr, nullptr, nullptr, 0};
     buckets[h] = pushnode(buckets[h], -nvar);
+    index_add(nh, -nvar);
     return -(nvar++);
 }
 
@@ -195,6 +259,7 @@ static void release_tables() {
 
 void init_symbols() {
     release_tables();
+    release_index();
     for (ListNode*& b : buckets) b = nullptr;
     ntoken = nvar = nrule = 0;
     maxtoklen = maxvarlen = maxival = 0;

@@ -12,6 +12,7 @@
 #include "tables/work.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 
 namespace vorg {
@@ -161,14 +162,8 @@ ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int3
 // rule is kept as default only where it clearly saves table space.
 vec<int32_t> best_work;
 
-int32_t best(const int32_t* values, int n, int mode) {
-    vec<int32_t>& work = best_work;
-    if (n > best_capacity) best_capacity = n + 10;
-    work.clear();
-    work.reserve(std::max(best_capacity, 100));
-    for (int i = 0; i < n; i++)
-        if (values[i] != 0) work.push_back(values[i]);
-    std::sort(work.begin(), work.end());
+// The choice of best over the sorted non-zero values of a row.
+static int32_t best_sorted(const vec<int32_t>& work, int mode) {
     int32_t result;
     if (mode == 1) {
         result = error_code();
@@ -197,13 +192,30 @@ int32_t best(const int32_t* values, int n, int mode) {
             i = j;
         }
     }
+    return result;
+}
+
+int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, int mode) {
+    vec<int32_t>& work = best_work;
+    if (nkeys > best_capacity) best_capacity = nkeys + 10;
+    work.clear();
+    work.reserve(std::max(best_capacity, 100));
+    for (int i = 0; i < nkeys; i++)
+        if (values[keys[i]] != 0) work.push_back(values[keys[i]]);
     if (tracing(2)) {
         std::printf("best(");
-        for (int i = 0; i < n; i++)
-            if (values[i] != 0) std::printf("%d ", values[i]);
-        std::printf(") = %d\n", result);
+        for (int32_t v : work) std::printf("%d ", v);
     }
+    std::sort(work.begin(), work.end());
+    int32_t result = best_sorted(work, mode);
+    if (tracing(2)) std::printf(") = %d\n", result);
     return result;
+}
+
+int32_t best(const int32_t* values, int n, int mode) {
+    vec<int32_t> keys(n);
+    for (int i = 0; i < n; i++) keys[i] = i;
+    return best_at(values, keys.data(), n, mode);
 }
 
 // The lookahead set of a final item of the state, or null when none was computed.
@@ -213,12 +225,72 @@ static const uint16_t* lookahead_of(const StateRecord* st, int32_t item) {
     return nullptr;
 }
 
+// The row is kept sparse: `touched` holds the tokens whose entry in `row` is set, and `fill`
+// is the action of every other token (0 when there is none). A consistent state that reduces
+// on every token thus costs one assignment instead of one per token. Whenever an operation
+// needs each token's own entry (a second reduction on every token, a default other than the
+// fill, a trace of every cell), the fill is written out into the row first.
+static vec<int32_t> touched;
+static bool touched_ascending; // touched was appended in ascending order
+static ActionCode fill;
+
+static ActionCode cell(int32_t t) {
+    return row[t] != 0 ? row[t] : fill;
+}
+static void set_cell(int32_t t, ActionCode a) {
+    if (row[t] == 0) {
+        if (!touched.empty() && touched.back() > t) touched_ascending = false;
+        touched.push_back(t);
+    }
+    row[t] = a;
+}
+static void write_out_fill() {
+    if (fill == 0) return;
+    for (int32_t t = 0; t < ntoken; t++)
+        if (row[t] == 0) set_cell(t, fill);
+    fill = 0;
+}
+
+// Puts the touched tokens in ascending order: by sorting when they are few, by one pass over
+// the row when sorting them would cost more.
+static void order_touched() {
+    size_t k = touched.size();
+    if (touched_ascending || k < 2) return;
+    touched_ascending = true;
+    if (k * static_cast<size_t>(std::bit_width(k)) < static_cast<size_t>(ntoken)) {
+        std::sort(touched.begin(), touched.end());
+        return;
+    }
+    touched.clear();
+    for (int32_t t = 0; t < ntoken; t++)
+        if (row[t] != 0) touched.push_back(t);
+}
+
+// Notes the result of one cell for the default: the last surviving reduction and whether all
+// reductions were the same.
+static void note_result(ActionCode a, ActionCode& last, bool& all_same) {
+    if (!is_reduce(a)) return;
+    set_add(reduced_rules, a >> 2);
+    if (last != 0 && last != a) all_same = false;
+    last = a;
+}
+
+// The reduction by rule r on token t in state s.
+static void reduce_on(int32_t s, int32_t t, int32_t r, ActionCode& last, bool& all_same) {
+    ActionCode e = cell(t);
+    ActionCode a = e == 0 ? 4 * r + 1 : choose_action(s, e, t, r);
+    if (xflag && e != 0) note_choice(s, t, e, r, a);
+    note_result(a, last, all_same);
+    set_cell(t, a);
+    if (tracing(6)) std::printf("\t%s\t%s\n", tokens[t].name, action_name(a));
+}
+
 // Fills the row of state s with its accept entry, shifts and reductions; returns the last
 // surviving reduction (0 when none) and whether all reductions were the same.
 static ActionCode fill_row(int32_t s, bool& all_same) {
     const StateRecord* st = states[s];
     if (st->flags & STATE_ACCEPT) {
-        row[0] = accept_code();
+        set_cell(0, accept_code());
         if (tracing(6)) std::printf("\t$end\taccept\n");
     }
     if (st->flags & STATE_SHIFTS) {
@@ -226,7 +298,7 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
         for (int i = 1; i < count; i++) {
             const GotoEntry& g = st->gotos[i];
             if (g.symbol <= 0) continue;
-            row[g.symbol] = 4 * g.target;
+            set_cell(g.symbol, 4 * g.target);
             if (tracing(6)) std::printf("\t%s\tshift %d\n", tokens[g.symbol].name, g.target);
         }
     }
@@ -238,17 +310,21 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
         if (!(item_flags[item] & ITEM_FINAL)) continue;
         int32_t r = item_rule[item];
         const uint16_t* la = lookahead_of(st, item);
-        for (int t = 0; t < ntoken; t++) {
-            if (la && !set_has(la, t)) continue;
-            ActionCode a = row[t] == 0 ? 4 * r + 1 : choose_action(s, row[t], t, r);
-            if (xflag && row[t] != 0) note_choice(s, t, row[t], r, a);
-            if (is_reduce(a)) {
-                set_add(reduced_rules, a >> 2);
-                if (last != 0 && last != a) all_same = false;
-                last = a;
+        if (la) {
+            // The tokens of the set, skipping its zero words.
+            for (int32_t w = 0; w < tokenset_words; w++) {
+                for (uint32_t bits = la[w]; bits != 0; bits &= bits - 1) {
+                    int32_t t = 16 * w + std::countr_zero(bits);
+                    if (t < ntoken) reduce_on(s, t, r, last, all_same);
+                }
             }
-            row[t] = a;
-            if (tracing(6)) std::printf("\t%s\t%s\n", tokens[t].name, action_name(a));
+        } else if (fill == 0 && touched.empty() && !tracing(6)) {
+            // Every token reduces, and no cell holds anything yet.
+            fill = 4 * r + 1;
+            if (ntoken > 0) note_result(fill, last, all_same);
+        } else {
+            for (int32_t t = 0; t < ntoken; t++) reduce_on(s, t, r, last, all_same);
+            fill = 0;
         }
     }
     return last;
@@ -261,6 +337,10 @@ void outact() {
     if (tracing(6)) std::printf("outact\n");
     exception_list.clear();
     exception_list.reserve(100);
+    touched.clear();
+    touched.reserve(100);
+    touched_ascending = true;
+    fill = 0;
     for (int32_t s = 0; s < nstate; s++) {
         const StateRecord* st = states[s];
         if (tracing(6)) std::printf("\nstate %d\n", s);
@@ -269,18 +349,25 @@ void outact() {
         ActionCode last = fill_row(s, all_same);
 
         ActionCode d;
-        if (is_shift(row[1]) || last == 0)
+        if (is_shift(cell(1)) || last == 0) {
             d = error_code();
-        else if (all_same && (!(st->flags & STATE_SHIFTS) || rule_length[last >> 2] > 0))
+        } else if (all_same && (!(st->flags & STATE_SHIFTS) || rule_length[last >> 2] > 0)) {
             d = last;
-        else
-            d = best(row, ntoken, 1);
-        if (listfile) list_state_actions(s, row, d);
+        } else {
+            write_out_fill();
+            order_touched();
+            d = best_at(row, touched.data(), static_cast<int>(touched.size()), 1);
+        }
+        // Cells that hold the fill equal the default from here on, or are written out.
+        if (fill != d) write_out_fill();
+        fill = 0;
+        order_touched();
+        if (listfile)
+            list_state_actions(s, row, touched.data(), static_cast<int>(touched.size()), d);
 
         long e = -1;
-        for (int t = 0; t < ntoken; t++) {
+        for (int32_t t : touched) {
             ActionCode v = row[t];
-            if (v == 0) continue;
             if (v == d) {
                 row[t] = 0;
             } else if (is_shift(v)) {
@@ -295,7 +382,9 @@ void outact() {
                 push_exception(v);
             }
         }
-        int size = outlist(row, ntoken, d, 1);
+        int size = outlist_at(row, ntoken, d, 1, touched.data(), static_cast<int>(touched.size()));
+        touched.clear();
+        touched_ascending = true;
         max_action_list = std::max(max_action_list, size);
 
         int32_t cls;
@@ -316,6 +405,7 @@ void outact() {
             state_class[s] = cls;
         }
     }
+    touched = vec<int32_t>();
     report_conflicts();
     renumber();
     build_def_ex_lr2();

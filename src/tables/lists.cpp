@@ -28,17 +28,19 @@ static bool tracing(int hi) {
     return tracelevel >= 1 && tracelevel <= hi;
 }
 
-// Writes one list line: the pairs (key, value) of the non-zero entries (in goto mode only
-// those differing from the default), then the closing pair (default, -1). Keys are token
-// values in action mode, state numbers in goto mode. Consumed entries are cleared.
-int outlist(int32_t* values, int n, int32_t dflt, int mode) {
+// Writes one list line: the pairs (key, value) of the non-zero entries at the given keys
+// (ascending; every other entry is zero), in goto mode only those differing from the
+// default, then the closing pair (default, -1). Keys are token values in action mode, state
+// numbers in goto mode. Consumed entries are cleared.
+int outlist_at(int32_t* values, int n, int32_t dflt, int mode, const int32_t* keys, int nkeys) {
     if (tracing(2)) {
         std::printf(" outlist: ");
         for (int i = 0; i < n; i++) std::printf(" %d", values[i]);
         std::printf("\n");
     }
     long count = 0;
-    for (int i = 0; i < n; i++) {
+    for (int k = 0; k < nkeys; k++) {
+        int i = keys[k];
         int32_t v = values[i];
         if (v == 0) continue;
         values[i] = 0;
@@ -51,6 +53,12 @@ int outlist(int32_t* values, int n, int32_t dflt, int mode) {
     long size = 2 * (count + 1);
     list_total += size;
     return checked32(size, "list values");
+}
+
+int outlist(int32_t* values, int n, int32_t dflt, int mode) {
+    vec<int32_t> keys(n);
+    for (int i = 0; i < n; i++) keys[i] = i;
+    return outlist_at(values, n, dflt, mode, keys.data(), n);
 }
 
 // The goto part of the temp file: the mark, then one list per variable other than $accept,
@@ -77,10 +85,13 @@ void write_goto_lists() {
             dst[at] = g.target;
         }
     }
+    // The sources of each variable are in ascending state order: they are the keys of its row.
     for (int v = 1; v < nvar; v++) {
         for (int32_t at = first[v]; at < first[v + 1]; at++) row[src[at]] = dst[at];
-        int32_t d = best(row, nstate, 0);
-        int size = outlist(row, nstate, d, 0);
+        const int32_t* keys = src.data() + first[v];
+        int nkeys = first[v + 1] - first[v];
+        int32_t d = best_at(row, keys, nkeys, 0);
+        int size = outlist_at(row, nstate, d, 0, keys, nkeys);
         max_goto_list = std::max(max_goto_list, size);
     }
 }

@@ -36,6 +36,8 @@ void outact();
 ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int32_t rule);
 void note_conflict(int32_t state, int32_t token, ActionCode action);
 int32_t best(const int32_t* values, int n, int mode);
+// best over the entries at the given keys only (ascending); the other entries are zero.
+int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, int mode);
 void push_exception(int32_t value);
 void release_conflicts();
 
@@ -45,6 +47,8 @@ extern int max_goto_list; // largest goto list written, in values
 extern FILE* list_stream; // the stream outlist writes to, read_pair and readlist read from
 
 int outlist(int32_t* values, int n, int32_t dflt, int mode);
+// outlist when only the entries at the given keys (ascending) may be non-zero.
+int outlist_at(int32_t* values, int n, int32_t dflt, int mode, const int32_t* keys, int nkeys);
 void write_goto_lists();
 void renumber();
 int32_t mangle(ActionCode code);
