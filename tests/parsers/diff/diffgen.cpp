@@ -374,6 +374,16 @@ std::string action(const Alt& alt, int rule, size_t upto, bool pascal) {
     return a.str();
 }
 
+// The drivers' token table: each terminal's value, a literal's by its code, a named token's
+// by its name (the header defines it).
+std::string token_values(const std::vector<std::string>& terms) {
+    std::string list;
+    for (size_t k = 0; k < terms.size(); k++)
+        list += (k ? ", " : "") +
+                (terms[k][0] == '\'' ? std::to_string(literal_code(terms[k])) : terms[k]);
+    return list;
+}
+
 std::string grammar_text(const Grammar& g, bool pascal) {
     std::ostringstream o;
     std::vector<std::string> terms = terminals(g);
@@ -404,10 +414,7 @@ std::string grammar_text(const Grammar& g, bool pascal) {
     o << "%%\n";
     if (pascal) {
         o << "const ntoks = " << terms.size() << ";\n";
-        o << "  toks: array[0.." << terms.size() - 1 << "] of integer = (";
-        for (size_t k = 0; k < terms.size(); k++)
-            o << (k ? ", " : "")
-              << (terms[k][0] == '\'' ? std::to_string(literal_code(terms[k])) : terms[k]);
+        o << "  toks: array[0.." << terms.size() - 1 << "] of integer = (" << token_values(terms);
         o << ");\n"
              "var input: array[0..4095] of integer;\n"
              "  ninput, pos: integer;\n"
@@ -435,10 +442,7 @@ std::string grammar_text(const Grammar& g, bool pascal) {
              "  end;\n"
              "end.\n";
     } else {
-        o << "static const int toks[] = {";
-        for (size_t k = 0; k < terms.size(); k++)
-            o << (k ? ", " : "")
-              << (terms[k][0] == '\'' ? std::to_string(literal_code(terms[k])) : terms[k]);
+        o << "static const int toks[] = {" << token_values(terms);
         o << "};\n"
              "static int input[4096], ninput, pos, lexcalls;\n"
              "int yylex(void) {\n"
