@@ -242,7 +242,10 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
     ps.dist[0] = 0; // item 0 of state 0 is $accept: . start $end; nothing follows it yet
     work.push({estimate(0), 0});
     while (!work.empty()) {
-        auto [key, node] = work.top();
+        // Plain variables rather than a structured binding, which older compilers do not let
+        // the lambda below capture.
+        int64_t key = work.top().first;
+        int32_t node = work.top().second;
         work.pop();
         int64_t d = key - estimate(node);
         if (d != ps.dist[node]) continue;
