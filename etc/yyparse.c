@@ -49,7 +49,8 @@ YYSTYPE yyval;    /* the value of the phrase being reduced */
    (0 when it is scanned), and runs of 255 keys or more, which a byte cannot hold, have theirs
    in a small hash keyed by the run's start. Short runs, and every run when that storage
    cannot be allocated, keep the scan; both find the same action. */
-#define YYSCAN 8 /* runs of at most this many keys are scanned */
+#define YYSCAN 8 /* runs of at most this many keys are scanned (tokens and states are never
+                    negative, so a scan stops at the negative value that ends a run) */
 static int yyindexed;                  /* the lengths have been found, or could not be */
 static unsigned char *yyactlen;        /* per state: its long run's length, 255, or 0 */
 static unsigned char *yygolen;         /* per mapped rule: the same for its goto keys */
@@ -152,7 +153,7 @@ static void yymapall(void) {
 
 /* The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
    v >= 0 reduce by mapped rule v. */
-static int yyaction(int state, int token) {
+static inline int yyaction(int state, int token) {
     int m, j, d;
     if (state >= YYNPACT) return state - YYDELTA;
     m = yypact[state];
@@ -166,7 +167,7 @@ static int yyaction(int state, int token) {
         }
         if (yyact[k] == token) return yyact[2 * m - 1 - k];
     } else {
-        for (j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
+        for (j = 0; yyact[m + j] >= token; j++)
             if (yyact[m + j] == token) return yyact[m - 1 - j];
     }
     if (state >= YYNDEF) return YYrERROR;
@@ -188,7 +189,7 @@ static int yynolook(int state) {
 }
 
 /* The state entered on the left side of mapped rule r from the uncovered state. */
-static int yygoto(int r, int state) {
+static inline int yygoto(int r, int state) {
     int m = yypgo[r], j;
     if (yygolen && yygolen[r]) {
         int n = yyrunlength(1, m, yygolen[r]), k = m + 1;
@@ -199,7 +200,7 @@ static int yygoto(int r, int state) {
         }
         return yygo[k] == state ? ~yygo[2 * m - k] : ~yygo[m];
     }
-    for (j = 0; yygo[m + 1 + j] >= 0 && yygo[m + 1 + j] >= state; j++)
+    for (j = 0; yygo[m + 1 + j] >= state; j++)
         if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];
     return ~yygo[m];
 }

@@ -56,7 +56,8 @@ namespace {
 // scanned), and runs of 255 keys or more, which a byte cannot hold, have theirs in a small
 // hash keyed by the run's start. Short runs, and every run when that storage cannot be
 // allocated, keep the scan; both find the same action.
-constexpr int YYSCAN = 8; // runs of at most this many keys are scanned
+constexpr int YYSCAN = 8; // runs of at most this many keys are scanned (tokens and states are
+                          // never negative, so a scan stops at the value that ends a run)
 
 struct yyRuns {
     std::vector<unsigned char> actlen; // per state: its long run's length, 255, or 0
@@ -165,7 +166,7 @@ int yyaction(int state, int token) {
         }
         if (yyact[k] == token) return yyact[2 * m - 1 - k];
     } else {
-        for (int j = 0; yyact[m + j] >= 0 && yyact[m + j] >= token; j++)
+        for (int j = 0; yyact[m + j] >= token; j++)
             if (yyact[m + j] == token) return yyact[m - 1 - j];
     }
     if (state >= YYNDEF) return YYrERROR;
@@ -188,7 +189,7 @@ int yygoto(int r, int state) {
         }
         return yygo[k] == state ? ~yygo[2 * m - k] : ~yygo[m];
     }
-    for (int j = 0; yygo[m + 1 + j] >= 0 && yygo[m + 1 + j] >= state; j++)
+    for (int j = 0; yygo[m + 1 + j] >= state; j++)
         if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];
     return ~yygo[m];
 }
