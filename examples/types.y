@@ -40,7 +40,7 @@ sum     :   number
         ;
 
 number  :   sign INT                { $$ = (double)($<ival>1 * $2); }
-        |   sign FLOAT              { $$ = $<ival>1 * $2; }
+        |   sign FLOAT              { $$ = (double)$<ival>1 * $2; }
         |   '#' WORD                { $$ = (double)strlen($2); free($2); }
         ;
 

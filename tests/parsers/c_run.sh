@@ -10,8 +10,8 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$WORK"
 
-CFLAGS="-std=c99 -Wall -Wextra -pedantic -Werror"
-CXXFLAGS="-std=c++17 -Wall -Wextra -pedantic -Werror"
+CFLAGS="-std=c99 -Wall -Wextra -pedantic -Wconversion -Wsign-conversion -Werror"
+CXXFLAGS="-std=c++17 -Wall -Wextra -pedantic -Wconversion -Wsign-conversion -Werror"
 
 # gen LANG GRAMMAR [OPTION...]: the parser of GRAMMAR in LANG (c or cpp) from the prototype of
 # the source tree: ytab.c, or ytab.cpp and ytab.hpp.
