@@ -1,9 +1,11 @@
 // vorg-yacc: the POSIX yacc command line over vorg. It reads
-//     vorg-yacc [-dltv] [-b file_prefix] [-p sym_prefix] grammar
+//     vorg-yacc [-dltvy] [-b file_prefix] [-p sym_prefix] [-W...] [long options] grammar
 // and runs the vorg installed beside it with the matching file names: the parser goes to
 // y.tab.c, the header (-d) to y.tab.h, the listing (-v) to y.output, or to P.tab.c, P.tab.h and
-// P.output with -b P. vorg replaces this process, so its messages and exit status are the
-// command's own.
+// P.output with -b P. The long options that build tools pass are read too (--defines[=FILE],
+// --header[=FILE], --output=FILE, --verbose, --debug, --no-lines, --file-prefix=P,
+// --name-prefix=P, --yacc, --warnings[=...], --version, --help). vorg replaces this process,
+// so its messages and exit status are the command's own.
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -15,21 +17,95 @@
 
 namespace {
 
-const char* const usage_line = "Usage: vorg-yacc [-dltv] [-b file_prefix] [-p sym_prefix] grammar";
+const char* const usage_line = "Usage: vorg-yacc [-dltvy] [-b file_prefix] [-p sym_prefix] grammar";
+
+#ifndef VORG_VERSION
+#define VORG_VERSION "unknown"
+#endif
 
 struct YaccOptions {
-    bool header = false;   // -d
-    bool no_lines = false; // -l
-    bool debug = false;    // -t
-    bool listing = false;  // -v
-    const char* file_prefix = "y";
-    const char* sym_prefix = nullptr;
+    bool header = false;               // -d, --defines, --header
+    bool no_lines = false;             // -l, --no-lines
+    bool debug = false;                // -t, --debug
+    bool listing = false;              // -v, --verbose
+    bool quiet = false;                // -Wnone, --warnings=none: vorg's -q
+    const char* file_prefix = "y";     // -b, --file-prefix
+    const char* sym_prefix = nullptr;  // -p, --name-prefix
+    const char* output = nullptr;      // --output: the parser file
+    const char* header_file = nullptr; // --defines=FILE, --header=FILE
     const char* grammar = nullptr;
 };
 
 [[noreturn]] void usage(const std::string& message) {
     std::fprintf(stderr, "vorg-yacc: %s\n%s\n", message.c_str(), usage_line);
     std::exit(1);
+}
+
+const char* const help_text =
+    "Runs vorg with the file names of the POSIX yacc command line.\n"
+    "  -b P, --file-prefix=P  write P.tab.c, P.tab.h and P.output instead of y.*\n"
+    "  -d, --defines[=FILE], --header[=FILE]\n"
+    "                         write the header (y.tab.h, or FILE)\n"
+    "  -l, --no-lines         no #line directives\n"
+    "  -o FILE, --output=FILE write the parser to FILE (the header beside it, .h)\n"
+    "  -p P, --name-prefix=P  begin the parser's global names with P instead of yy\n"
+    "  -t, --debug            compile the trace into the parser\n"
+    "  -v, --verbose          write the listing (y.output)\n"
+    "  -y, --yacc             accepted: this is the POSIX command line already\n"
+    "  -W..., --warnings[=...] accepted; none (-Wnone) silences vorg's warnings\n"
+    "  --version, --help      print the version or this text\n";
+
+// A long option's value: after "=", or else the next argument when the option needs one.
+const char* long_value(const char* arg, const char* name, int argc, char** argv, int& i,
+                       bool required) {
+    const char* eq = std::strchr(arg, '=');
+    if (eq) return eq + 1;
+    if (!required) return nullptr;
+    if (i + 1 >= argc) usage(std::string("option --") + name + " needs a value");
+    return argv[++i];
+}
+
+// --warnings and -W: "none" silences the warnings; every other category is accepted and left
+// to vorg's own rules (it has no categories).
+void read_warnings(YaccOptions& o, const char* value) {
+    if (value && std::strcmp(value, "none") == 0) o.quiet = true;
+}
+
+// A long option (argv[i] without its "--"); false when it is not one of them.
+bool read_long(YaccOptions& o, int argc, char** argv, int& i) {
+    const char* arg = argv[i] + 2;
+    size_t n = std::strcspn(arg, "=");
+    auto is = [&](const char* name) {
+        return std::strlen(name) == n && std::strncmp(arg, name, n) == 0;
+    };
+    if (is("defines") || is("header")) {
+        o.header = true;
+        if (const char* v = long_value(arg, "defines", argc, argv, i, false)) o.header_file = v;
+    } else if (is("output")) {
+        o.output = long_value(arg, "output", argc, argv, i, true);
+    } else if (is("file-prefix")) {
+        o.file_prefix = long_value(arg, "file-prefix", argc, argv, i, true);
+    } else if (is("name-prefix")) {
+        o.sym_prefix = long_value(arg, "name-prefix", argc, argv, i, true);
+    } else if (is("verbose")) {
+        o.listing = true;
+    } else if (is("debug")) {
+        o.debug = true;
+    } else if (is("no-lines")) {
+        o.no_lines = true;
+    } else if (is("yacc")) {
+    } else if (is("warnings")) {
+        read_warnings(o, long_value(arg, "warnings", argc, argv, i, false));
+    } else if (is("version")) {
+        std::printf("vorg-yacc (vorg) %s\n", VORG_VERSION);
+        std::exit(0);
+    } else if (is("help")) {
+        std::printf("%s\n%s", usage_line, help_text);
+        std::exit(0);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // Options come before the grammar; letters may be grouped (-dv), and a value may follow its
@@ -42,13 +118,21 @@ YaccOptions read_options(int argc, char** argv) {
             i++;
             break;
         }
+        if (argv[i][1] == '-') {
+            if (!read_long(o, argc, argv, i)) usage(std::string("unknown option ") + argv[i]);
+            continue;
+        }
         for (const char* p = argv[i] + 1; *p; p++) {
             const char letter = *p;
-            if (letter == 'b' || letter == 'p') {
+            if (letter == 'W') { // -Wcategory, in one argument
+                read_warnings(o, p + 1);
+                break;
+            }
+            if (letter == 'b' || letter == 'p' || letter == 'o') {
                 // The value is the rest of this argument, or else the next argument.
                 const char* value = p[1] ? p + 1 : (i + 1 < argc ? argv[++i] : nullptr);
                 if (!value) usage(std::string("option -") + letter + " needs a value");
-                (letter == 'b' ? o.file_prefix : o.sym_prefix) = value;
+                (letter == 'b' ? o.file_prefix : letter == 'p' ? o.sym_prefix : o.output) = value;
                 break;
             }
             switch (letter) {
@@ -63,6 +147,8 @@ YaccOptions read_options(int argc, char** argv) {
                 break;
             case 'v':
                 o.listing = true;
+                break;
+            case 'y':
                 break;
             default:
                 usage(std::string("unknown option -") + letter);
@@ -98,10 +184,22 @@ std::string vorg_path(const char* argv0) {
 int main(int argc, char** argv) {
     YaccOptions o = read_options(argc, argv);
     const std::string prefix = o.file_prefix;
-    const std::string parser = prefix + ".tab.c", header = prefix + ".tab.h",
-                      listing = prefix + ".output";
+    std::string parser = prefix + ".tab.c", header = prefix + ".tab.h",
+                listing = prefix + ".output";
+    if (o.output) {
+        // The header and the listing go beside the parser file: its name up to ".c" (or the
+        // whole name) with ".h" and ".output".
+        parser = o.output;
+        std::string base = parser;
+        if (base.size() > 2 && base.compare(base.size() - 2, 2, ".c") == 0)
+            base.erase(base.size() - 2);
+        header = base + ".h";
+        listing = base + ".output";
+    }
+    if (o.header_file) header = o.header_file;
 
     std::vector<const char*> args{"vorg"};
+    if (o.quiet) args.push_back("-q");
     if (o.no_lines) args.push_back("-l");
     if (o.debug) args.push_back("-t");
     if (o.sym_prefix) args.insert(args.end(), {"-p", o.sym_prefix});

@@ -40,6 +40,35 @@ done <<'END'
 -p calc_|y.tab.c |calc_parse
 -- |y.tab.c |^/\* vorg -o y.tab.c g.y
 END
+# The long options that build tools pass, and -y, -W, -o.
+while IFS='|' read -r options files line; do
+    rm -f ./*.tab.* ./*.output ./out.*
+    # shellcheck disable=SC2086
+    "$YACC" $options g.y || fail "vorg-yacc $options failed"
+    [ "$(ls ./*.tab.* ./*.output ./out.* 2>/dev/null | sed 's|^\./||' | sort -u | tr '\n' ' ')" = "$files" ] ||
+        fail "vorg-yacc $options: wrote $(ls ./*.tab.* ./*.output ./out.* 2>/dev/null | tr '\n' ' ')"
+    grep -q -- "$line" "${files%% *}" || fail "vorg-yacc $options: no '$line' in ${files%% *}"
+done <<'END'
+-y --defines|y.tab.c y.tab.h |^/\* vorg -o y.tab.c -D y.tab.h g.y \*/$
+--header=out.hh --yacc|out.hh y.tab.c |^#define A
+--output=out.c --defines --verbose|out.c out.h out.output |^/\* vorg -o out.c -D out.h -V out.output g.y
+-o out.c -d|out.c out.h |^/\* vorg -o out.c -D out.h g.y
+--debug --no-lines --file-prefix=gram --name-prefix=zz|gram.tab.c |^/\* vorg -l -t -p zz -o gram.tab.c g.y
+-Wall --warnings=error -Wno-yacc|y.tab.c |^/\* vorg -o y.tab.c g.y
+-Wnone|y.tab.c |^/\* vorg -q -o y.tab.c g.y
+--warnings=none --file-prefix gram|gram.tab.c |^/\* vorg -q -o gram.tab.c g.y
+END
+"$YACC" --version | grep -q '^vorg-yacc (vorg) [0-9]' || fail "--version"
+"$YACC" --help | grep -q -- '--output=FILE' || fail "--help"
+status=0
+"$YACC" --bogus g.y 2>err.txt || status=$?
+[ $status = 1 ] && grep -q '^vorg-yacc: unknown option --bogus' err.txt || fail "--bogus: status $status"
+
+# As automake's ylwrap runs it: in a scratch folder, on the grammar outside it.
+rm -rf scratch && mkdir scratch
+(cd scratch && "$YACC" -d ../g.y) && [ -f scratch/y.tab.c ] && [ -f scratch/y.tab.h ] ||
+    fail "no y.tab.c and y.tab.h in the scratch folder"
+
 "$YACC" -l g.y
 ! grep -q '^#line' y.tab.c || fail "-l left #line directives"
 "$YACC" -t g.y
@@ -59,7 +88,7 @@ PATH=/nonexistent alone/vorg-yacc g.y 2>err.txt || status=$?
 [ $status = 1 ] && grep -q "^vorg-yacc: cannot run vorg: " err.txt || fail "no vorg: status $status"
 
 # Usage errors (status 1, the message and the usage line) and vorg's own status.
-usage="Usage: vorg-yacc [-dltv] [-b file_prefix] [-p sym_prefix] grammar"
+usage="Usage: vorg-yacc [-dltvy] [-b file_prefix] [-p sym_prefix] grammar"
 while IFS='|' read -r options message; do
     status=0
     # shellcheck disable=SC2086
