@@ -44,19 +44,41 @@ YYSTYPE yyval;    /* the value of the phrase being reduced */
 /* ---- finding keys in the packed tables ----
    A state's shift keys (token values, descending in yyact) and a variable's goto keys
    (states, descending in yygo) are runs that a lookup scans up to the key. Long runs are
-   searched by halving instead. Their lengths are found once per process, on the first call
-   of yyparse: a byte per state and per rule holds the length of its run when that is long
-   (0 when it is scanned), and runs of 255 keys or more, which a byte cannot hold, have theirs
-   in a small hash keyed by the run's start. Short runs, and every run when that storage
-   cannot be allocated, keep the scan; both find the same action. */
+   found faster, with what is worked out once per process, on the first call of yyparse: a
+   byte per state and per rule tells how. 0: its run is scanned. Up to YYHALVE: the run, of
+   that length, is searched by halving. YYDENSE: the run's keys are dense (at least 8 in each
+   64 values, on average), and a bit map finds a key's place with one popcount: a bit for
+   each key, 64 to a word, and beside each word the number of keys in the words above it.
+   YYLONG: a run of more keys than a byte holds, searched by halving. The maps and the long
+   lengths are found through a small hash keyed by the run's start. Without memory for all
+   this the scans serve; every way finds the same action. */
 #define YYSCAN 8 /* runs of at most this many keys are scanned (tokens and states are never
                     negative, so a scan stops at the negative value that ends a run) */
-static int yyindexed;                  /* the lengths have been found, or could not be */
-static unsigned char *yyactlen;        /* per state: its long run's length, 255, or 0 */
-static unsigned char *yygolen;         /* per mapped rule: the same for its goto keys */
-static int *yyruns;                    /* hash of the runs of 255 keys or more: key 2 m +
-                                          kind (-1: a free slot), length */
-static unsigned yyrunbits;             /* the hash has 2 to this power slots */
+#define YYHALVE 253 /* the longest run whose length the byte holds */
+#define YYDENSE 254
+#define YYLONG 255
+typedef unsigned long long yyword;
+static int yyindexed;            /* the lookup has been prepared, or could not be */
+static unsigned char *yyactlen;  /* per state: how its shift keys are found (above) */
+static unsigned char *yygolen;   /* per mapped rule: the same for its goto keys */
+static int *yyruns;              /* hash: key 2 m + kind (-1 a free slot), then the offset of
+                                    the map in yymaps or the length */
+static unsigned yyrunbits;       /* the hash has 2 to this power slots */
+static yyword *yymaps;           /* the bit maps: the number of the first word, then the
+                                    words, each followed by the count of the keys above it */
+static size_t yymapsused, yymapssize; /* words of yymaps in use and allocated */
+
+#if defined(__GNUC__) && defined(__POPCNT__)
+#define yypopcount(w) __builtin_popcountll(w)
+#else
+/* The bits set in w, counted in parallel (no call, where the processor has no popcount). */
+static int yypopcount(yyword w) {
+    w -= (w >> 1) & 0x5555555555555555ULL;
+    w = (w & 0x3333333333333333ULL) + ((w >> 2) & 0x3333333333333333ULL);
+    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return (int)((w * 0x0101010101010101ULL) >> 56);
+}
+#endif
 
 /* Key j of the run at m: a shift key of yyact (go 0) or a goto key of yygo (go 1). */
 static int yykey(int go, int m, int j) { return go ? yygo[m + 1 + j] : yyact[m + j]; }
@@ -74,31 +96,67 @@ static int *yyrunput(int *hash, unsigned bits, int key) {
     return hash + 2 * i;
 }
 
-/* The length of the long run of kind go (0 shifts, 1 gotos) starting at m, given its byte. */
-static int yyrunlength(int go, int m, int length) {
-    unsigned i, mask;
-    if (length < 255) return length;
-    i = yyslot(2 * m + go, yyrunbits);
-    mask = (1u << yyrunbits) - 1;
+/* The hash's value for the run of kind go (0 shifts, 1 gotos) starting at m. */
+static int yyrunvalue(int go, int m) {
+    unsigned i = yyslot(2 * m + go, yyrunbits), mask = (1u << yyrunbits) - 1;
     while (yyruns[2 * i] != 2 * m + go) i = (i + 1) & mask;
     return yyruns[2 * i + 1];
 }
 
+/* The words a map of the n keys of the run at m spans, or 0 when its keys are not dense. */
+static size_t yydensewords(int go, int m, int n) {
+    size_t words = (size_t)(yykey(go, m, 0) / 64 - yykey(go, m, n - 1) / 64 + 1);
+    return (size_t)n >= 8 * words ? words : 0;
+}
+
+/* Builds the map of the run at m (n keys, spanning words); its offset, or -1 without memory. */
+static int yymapbuild(int go, int m, int n, size_t words) {
+    size_t need = 1 + 2 * words, w;
+    yyword *map;
+    int j, k, first = yykey(go, m, n - 1) / 64, above = 0;
+    if (yymapsused + need > yymapssize) {
+        size_t size = 2 * yymapssize + need;
+        yyword *bigger = (yyword *)realloc(yymaps, size * sizeof(yyword));
+        if (!bigger) return -1;
+        yymaps = bigger;
+        yymapssize = size;
+    }
+    map = yymaps + yymapsused;
+    memset(map, 0, need * sizeof(yyword));
+    map[0] = (yyword)first;
+    for (j = 0; j < n; j++) {
+        k = yykey(go, m, j);
+        map[1 + 2 * (size_t)(k / 64 - first)] |= (yyword)1 << (k % 64);
+    }
+    for (w = words; w-- > 0;) {
+        map[2 + 2 * w] = (yyword)above;
+        above += yypopcount(map[1 + 2 * w]);
+    }
+    yymapsused += need;
+    return (int)(map - yymaps);
+}
+
 /* The long runs of one table, for states or rules 0..count-1 (their runs start at yypact or
-   yypgo): each gets its length in lengths and, at 255 keys or more, enters the hash, when
-   these are given; the number of states or rules with a run of 255 keys or more. */
-static int yymarkruns(int go, unsigned char *lengths, int count, int *hash, unsigned bits) {
-    int i, n, m, found = 0;
+   yypgo): each gets its byte in ways and, when it needs one, enters the hash (with its map),
+   when these are given; the number of states or rules whose run needs the hash, or -1 when a
+   map could not be allocated. */
+static int yymarkruns(int go, unsigned char *ways, int count, int *hash, unsigned bits) {
+    int i, n, m, found = 0, *slot;
+    size_t words;
     for (i = 0; i < count; i++) {
         m = go ? yypgo[i] : yypact[i];
         for (n = 0; n <= YYSCAN && yykey(go, m, n) >= 0; n++) {
         }
         if (n <= YYSCAN) continue;
         while (yykey(go, m, n) >= 0) n++;
-        if (lengths) lengths[i] = (unsigned char)(n < 255 ? n : 255);
-        if (n < 255) continue;
+        words = yydensewords(go, m, n);
+        if (ways) ways[i] = (unsigned char)(words ? YYDENSE : n <= YYHALVE ? n : YYLONG);
+        if (!words && n <= YYHALVE) continue;
         found++;
-        if (hash) yyrunput(hash, bits, 2 * m + go)[1] = n;
+        if (!hash) continue;
+        slot = yyrunput(hash, bits, 2 * m + go);
+        if (slot[1] < 0) slot[1] = words ? yymapbuild(go, m, n, words) : n;
+        if (slot[1] < 0) return -1;
     }
     return found;
 }
@@ -110,9 +168,8 @@ static unsigned yyhashbits(int n) {
     return bits;
 }
 
-/* Finds the long runs once. The runs of 255 keys or more enter a first hash, sized for every
-   state and rule that has one, whose distinct runs then fill the lasting hash. Without memory
-   for these the scans serve. */
+/* Prepares the lookup once. The runs that need the hash enter a first one, sized for every
+   state and rule that has such a run, whose distinct runs then fill the lasting hash. */
 static void yymapall(void) {
     int nrule = (int)(sizeof yypgo / sizeof yypgo[0]), runs = 0, i;
     int found = yymarkruns(0, NULL, YYNPACT, NULL, 0) + yymarkruns(1, NULL, nrule, NULL, 0);
@@ -125,15 +182,18 @@ static void yymapall(void) {
     ok = yyactlen && yygolen;
     if (ok && found) {
         all = (int *)malloc(sizeof(int) * 2 * ((size_t)1 << bits));
-        if (all) {
-            for (i = 0; i < 2 << bits; i += 2) all[i] = -1;
-            yymarkruns(0, yyactlen, YYNPACT, all, bits);
-            yymarkruns(1, yygolen, nrule, all, bits);
+        ok = all != NULL;
+        if (ok) {
+            for (i = 0; i < 2 << bits; i++) all[i] = -1;
+            ok = yymarkruns(0, yyactlen, YYNPACT, all, bits) >= 0 &&
+                 yymarkruns(1, yygolen, nrule, all, bits) >= 0;
+        }
+        if (ok) {
             for (i = 0; i < 2 << bits; i += 2) runs += all[i] >= 0;
             yyrunbits = yyhashbits(runs);
             yyruns = (int *)malloc(sizeof(int) * 2 * ((size_t)1 << yyrunbits));
+            ok = yyruns != NULL;
         }
-        ok = yyruns != NULL;
         if (ok) {
             for (i = 0; i < 2 << yyrunbits; i += 2) yyruns[i] = -1;
             for (i = 0; i < 2 << bits; i += 2)
@@ -147,8 +207,39 @@ static void yymapall(void) {
     if (!ok) {
         free(yyactlen);
         free(yygolen);
+        free(yymaps);
         yyactlen = yygolen = NULL;
+        yymaps = NULL;
     }
+}
+
+/* The place of key k in the run of the map at offset o in yymaps, whose largest key is top;
+   -1 when k is not a key of the run. */
+static int yyfind(int o, int top, int k) {
+    const yyword *map = yymaps + o;
+    long w;
+    yyword bits;
+    if (k > top) return -1;
+    w = k / 64 - (long)map[0];
+    if (w < 0) return -1;
+    bits = map[1 + 2 * w] >> (k % 64);
+    if (!(bits & 1)) return -1;
+    return (int)map[2 + 2 * w] + yypopcount(bits >> 1);
+}
+
+/* The place of key k in the long run of kind go at m whose byte is way: -1 when it is not a
+   key of the run. */
+static int yylongfind(int go, int m, int way, int k) {
+    const int start = go ? m + 1 : m;
+    int n, at = start;
+    if (way == YYDENSE) return yyfind(yyrunvalue(go, m), yykey(go, m, 0), k);
+    n = way <= YYHALVE ? way : yyrunvalue(go, m);
+    while (n > 1) { /* the last key not below k, halving the run */
+        int half = n / 2;
+        at = (go ? yygo[at + half] : yyact[at + half]) >= k ? at + half : at;
+        n -= half;
+    }
+    return (go ? yygo[at] : yyact[at]) == k ? at - start : -1;
 }
 
 /* The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
@@ -158,14 +249,8 @@ static inline int yyaction(int state, int token) {
     if (state >= YYNPACT) return state - YYDELTA;
     m = yypact[state];
     if (yyactlen && yyactlen[state]) {
-        /* the last key not below the token, halving the run */
-        int n = yyrunlength(0, m, yyactlen[state]), k = m;
-        while (n > 1) {
-            int half = n / 2;
-            k = yyact[k + half] >= token ? k + half : k;
-            n -= half;
-        }
-        if (yyact[k] == token) return yyact[2 * m - 1 - k];
+        j = yylongfind(0, m, yyactlen[state], token);
+        if (j >= 0) return yyact[m - 1 - j];
     } else {
         for (j = 0; yyact[m + j] >= token; j++)
             if (yyact[m + j] == token) return yyact[m - 1 - j];
@@ -192,13 +277,8 @@ static int yynolook(int state) {
 static inline int yygoto(int r, int state) {
     int m = yypgo[r], j;
     if (yygolen && yygolen[r]) {
-        int n = yyrunlength(1, m, yygolen[r]), k = m + 1;
-        while (n > 1) {
-            int half = n / 2;
-            k = yygo[k + half] >= state ? k + half : k;
-            n -= half;
-        }
-        return yygo[k] == state ? ~yygo[2 * m - k] : ~yygo[m];
+        j = yylongfind(1, m, yygolen[r], state);
+        return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];
     }
     for (j = 0; yygo[m + 1 + j] >= state; j++)
         if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];

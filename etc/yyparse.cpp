@@ -50,21 +50,43 @@ namespace {
 
 // ---- finding keys in the packed tables ----
 // A state's shift keys (token values, descending in yyact) and a variable's goto keys
-// (states, descending in yygo) are runs that a lookup scans up to the key. Long runs are
-// searched by halving instead. Their lengths are found once, when the program starts: a byte
-// per state and per rule holds the length of its run when that is long (0 when it is
-// scanned), and runs of 255 keys or more, which a byte cannot hold, have theirs in a small
-// hash keyed by the run's start. Short runs, and every run when that storage cannot be
-// allocated, keep the scan; both find the same action.
+// (states, descending in yygo) are runs that a lookup scans up to the key. Long runs are found
+// faster, with what is worked out once, when the program starts: a byte per state and per
+// rule tells how. 0: its run is scanned. Up to YYHALVE: the run, of that length, is searched
+// by halving. YYDENSE: the run's keys are dense (at least 8 in each 64 values, on average),
+// and a bit map finds a key's place with one popcount: a bit for each key, 64 to a word, and
+// beside each word the number of keys in the words above it. YYLONG: a run of more keys than
+// a byte holds, searched by halving. The maps and the long lengths are found through a small
+// hash keyed by the run's start. Without memory for all this the scans serve; every way finds
+// the same action.
 constexpr int YYSCAN = 8; // runs of at most this many keys are scanned (tokens and states are
                           // never negative, so a scan stops at the value that ends a run)
+constexpr int YYHALVE = 253; // the longest run whose length the byte holds
+constexpr int YYDENSE = 254;
+constexpr int YYLONG = 255;
+using yyword = unsigned long long;
 
 struct yyRuns {
-    std::vector<unsigned char> actlen; // per state: its long run's length, 255, or 0
+    std::vector<unsigned char> actlen; // per state: how its shift keys are found (above)
     std::vector<unsigned char> golen;  // per mapped rule: the same for its goto keys
-    std::vector<int> hash;             // runs of 255 keys or more: key 2 m + kind, length
-    unsigned bits = 0;                 // the hash has 2 to this power slots (key -1: free)
+    std::vector<int> hash;   // key 2 m + kind (-1 a free slot), then the map's offset or length
+    unsigned bits = 0;       // the hash has 2 to this power slots
+    std::vector<yyword> maps; // the bit maps: the first word's number, then the words, each
+                              // followed by the count of the keys above it
 };
+
+// The bits set in w: the processor's popcount where the compiler may use it, else counted in
+// parallel (no call).
+int yypopcount(yyword w) {
+#if defined(__GNUC__) && defined(__POPCNT__)
+    return __builtin_popcountll(w);
+#else
+    w -= (w >> 1) & 0x5555555555555555ULL;
+    w = (w & 0x3333333333333333ULL) + ((w >> 2) & 0x3333333333333333ULL);
+    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((w * 0x0101010101010101ULL) >> 56);
+#endif
+}
 
 // Key j of the run at m: a shift key of yyact or a goto key of yygo.
 int yykey(bool go, int m, int j) { return go ? yygo[m + 1 + j] : yyact[m + j]; }
@@ -82,21 +104,50 @@ int* yyrunput(std::vector<int>& hash, unsigned bits, int key) {
     return &hash[2 * i];
 }
 
+// The words a map of the n keys of the run at m spans, or 0 when its keys are not dense.
+size_t yydensewords(bool go, int m, int n) {
+    size_t words = static_cast<size_t>(yykey(go, m, 0) / 64 - yykey(go, m, n - 1) / 64 + 1);
+    return static_cast<size_t>(n) >= 8 * words ? words : 0;
+}
+
+// Builds the map of the run at m (n keys, spanning words); its offset.
+int yymapbuild(std::vector<yyword>& maps, bool go, int m, int n, size_t words) {
+    size_t at = maps.size();
+    int first = yykey(go, m, n - 1) / 64, above = 0;
+    maps.resize(at + 1 + 2 * words, 0);
+    yyword* map = &maps[at];
+    map[0] = static_cast<yyword>(first);
+    for (int j = 0; j < n; j++) {
+        int k = yykey(go, m, j);
+        map[1 + 2 * static_cast<size_t>(k / 64 - first)] |= yyword{1} << (k % 64);
+    }
+    for (size_t w = words; w-- > 0;) {
+        map[2 + 2 * w] = static_cast<yyword>(above);
+        above += yypopcount(map[1 + 2 * w]);
+    }
+    return static_cast<int>(at);
+}
+
 // The long runs of one table, for states or rules 0..count-1 (their runs start at yypact or
-// yypgo): each gets its length in lengths and, at 255 keys or more, enters the hash, when
-// these are given; the number of states or rules with a run of 255 keys or more.
-int yymarkruns(bool go, std::vector<unsigned char>* lengths, int count, std::vector<int>* hash,
-               unsigned bits) {
+// yypgo): each gets its byte in ways and, when it needs one, enters the hash (with its map),
+// when these are given; the number of states or rules whose run needs the hash.
+int yymarkruns(bool go, std::vector<unsigned char>* ways, int count, std::vector<int>* hash,
+               unsigned bits, std::vector<yyword>* maps) {
     int found = 0;
     for (int i = 0; i < count; i++) {
         int m = go ? yypgo[i] : yypact[i], n = 0;
         while (n <= YYSCAN && yykey(go, m, n) >= 0) n++;
         if (n <= YYSCAN) continue;
         while (yykey(go, m, n) >= 0) n++;
-        if (lengths) (*lengths)[static_cast<size_t>(i)] = static_cast<unsigned char>(n < 255 ? n : 255);
-        if (n < 255) continue;
+        size_t words = yydensewords(go, m, n);
+        if (ways)
+            (*ways)[static_cast<size_t>(i)] =
+                static_cast<unsigned char>(words ? YYDENSE : n <= YYHALVE ? n : YYLONG);
+        if (!words && n <= YYHALVE) continue;
         found++;
-        if (hash) yyrunput(*hash, bits, 2 * m + (go ? 1 : 0))[1] = n;
+        if (!hash) continue;
+        int* slot = yyrunput(*hash, bits, 2 * m + (go ? 1 : 0));
+        if (slot[1] < 0) slot[1] = words ? yymapbuild(*maps, go, m, n, words) : n;
     }
     return found;
 }
@@ -108,20 +159,20 @@ unsigned yyhashbits(int n) {
     return bits;
 }
 
-// Finds the long runs. The runs of 255 keys or more enter a first hash, sized for every state
-// and rule that has one, whose distinct runs then fill the lasting hash.
+// Prepares the lookup. The runs that need the hash enter a first one, sized for every state
+// and rule that has such a run, whose distinct runs then fill the lasting hash.
 yyRuns yymapall() {
     int nrule = static_cast<int>(std::size(yypgo));
-    int found = yymarkruns(false, nullptr, YYNPACT, nullptr, 0) +
-                yymarkruns(true, nullptr, nrule, nullptr, 0);
+    int found = yymarkruns(false, nullptr, YYNPACT, nullptr, 0, nullptr) +
+                yymarkruns(true, nullptr, nrule, nullptr, 0, nullptr);
     yyRuns runs;
     try {
         unsigned bits = yyhashbits(found);
         std::vector<int> all(found ? size_t{2} << bits : 0, -1);
         runs.actlen.assign(static_cast<size_t>(YYNPACT), 0);
         runs.golen.assign(static_cast<size_t>(nrule), 0);
-        yymarkruns(false, &runs.actlen, YYNPACT, found ? &all : nullptr, bits);
-        yymarkruns(true, &runs.golen, nrule, found ? &all : nullptr, bits);
+        yymarkruns(false, &runs.actlen, YYNPACT, found ? &all : nullptr, bits, &runs.maps);
+        yymarkruns(true, &runs.golen, nrule, found ? &all : nullptr, bits, &runs.maps);
         if (!found) return runs;
         int distinct = 0;
         for (size_t i = 0; i < all.size(); i += 2) distinct += all[i] >= 0;
@@ -137,18 +188,43 @@ yyRuns yymapall() {
 
 const yyRuns yyruns = yymapall();
 
-// The length of the long run of kind go starting at m, given its byte.
-int yyrunlength(bool go, int m, int length) {
-    if (length < 255) return length;
+// The hash's value for the run of kind go starting at m.
+int yyrunvalue(bool go, int m) {
     int key = 2 * m + (go ? 1 : 0);
     unsigned i = yyslot(key, yyruns.bits), mask = (1u << yyruns.bits) - 1;
     while (yyruns.hash[2 * i] != key) i = (i + 1) & mask;
     return yyruns.hash[2 * i + 1];
 }
 
-// The byte of state or rule i (0 when the runs could not be found).
-int yylength(const std::vector<unsigned char>& lengths, int i) {
-    return lengths.empty() ? 0 : lengths[static_cast<size_t>(i)];
+// The byte of state or rule i (0 when the lookup could not be prepared).
+int yylength(const std::vector<unsigned char>& ways, int i) {
+    return ways.empty() ? 0 : ways[static_cast<size_t>(i)];
+}
+
+// The place of key k in the run of the map at offset o, whose largest key is top; -1 when k
+// is not a key of the run.
+int yyfind(int o, int top, int k) {
+    if (k > top) return -1;
+    const yyword* map = &yyruns.maps[static_cast<size_t>(o)];
+    long w = k / 64 - static_cast<long>(map[0]);
+    if (w < 0) return -1;
+    yyword bits = map[1 + 2 * w] >> (k % 64);
+    if (!(bits & 1)) return -1;
+    return static_cast<int>(map[2 + 2 * w]) + yypopcount(bits >> 1);
+}
+
+// The place of key k in the long run of kind go at m whose byte is way; -1 when it is not a
+// key of the run.
+int yylongfind(bool go, int m, int way, int k) {
+    if (way == YYDENSE) return yyfind(yyrunvalue(go, m), yykey(go, m, 0), k);
+    const int start = go ? m + 1 : m;
+    int n = way <= YYHALVE ? way : yyrunvalue(go, m), at = start;
+    while (n > 1) { // the last key not below k, halving the run
+        int half = n / 2;
+        at = (go ? yygo[at + half] : yyact[at + half]) >= k ? at + half : at;
+        n -= half;
+    }
+    return (go ? yygo[at] : yyact[at]) == k ? at - start : -1;
 }
 
 // The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
@@ -156,15 +232,9 @@ int yylength(const std::vector<unsigned char>& lengths, int i) {
 int yyaction(int state, int token) {
     if (state >= YYNPACT) return state - YYDELTA;
     int m = yypact[state];
-    if (int length = yylength(yyruns.actlen, state)) {
-        // the last key not below the token, halving the run
-        int n = yyrunlength(false, m, length), k = m;
-        while (n > 1) {
-            int half = n / 2;
-            k = yyact[k + half] >= token ? k + half : k;
-            n -= half;
-        }
-        if (yyact[k] == token) return yyact[2 * m - 1 - k];
+    if (int way = yylength(yyruns.actlen, state)) {
+        int j = yylongfind(false, m, way, token);
+        if (j >= 0) return yyact[m - 1 - j];
     } else {
         for (int j = 0; yyact[m + j] >= token; j++)
             if (yyact[m + j] == token) return yyact[m - 1 - j];
@@ -180,14 +250,9 @@ int yyaction(int state, int token) {
 // The state entered on the left side of mapped rule r from the uncovered state.
 int yygoto(int r, int state) {
     int m = yypgo[r];
-    if (int length = yylength(yyruns.golen, r)) {
-        int n = yyrunlength(true, m, length), k = m + 1;
-        while (n > 1) {
-            int half = n / 2;
-            k = yygo[k + half] >= state ? k + half : k;
-            n -= half;
-        }
-        return yygo[k] == state ? ~yygo[2 * m - k] : ~yygo[m];
+    if (int way = yylength(yyruns.golen, r)) {
+        int j = yylongfind(true, m, way, state);
+        return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];
     }
     for (int j = 0; yygo[m + 1 + j] >= state; j++)
         if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];

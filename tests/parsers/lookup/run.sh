@@ -84,6 +84,9 @@ for lang in c cpp; do
     mapped wide.out
     mapped big.out
     mapped wlr2.out
+    # Dense runs get bit maps (the wide grammar's); the 32-bit grammar's token 40000 spreads its
+    # runs, which are halved.
+    grep -q '(0 with a map)' wide.out && { cat wide.out; echo "no bit maps"; exit 1; }
     # Two prefixes in one program.
     wide aa.$hdr 300 >aa.y
     wide bb.$hdr 40 >bb.y
