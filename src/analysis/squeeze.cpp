@@ -3,9 +3,9 @@
 // rule without a precedence that of its rightmost token (rules[].prec).
 #include "analysis/analysis.h"
 
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "reader/grammar.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
 
 #include <cstdio>
 

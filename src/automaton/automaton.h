@@ -3,8 +3,8 @@
 // Built by seti and generate_states, given lookaheads by resolve_conflicts, read by the tables.
 #pragma once
 
-#include "automaton/bitset.h"
-#include "reader/grammar.h"
+#include "grammar/bitset.h"
+#include "grammar/grammar.h"
 
 #include <cstdint>
 
@@ -101,6 +101,8 @@ inline int goto_count(const StateRecord* s) {
 
 // Phase entry points.
 void seti();
+// The closure item set of every variable (VariableRecord::closure), after seti.
+void close_variables();
 void generate_states();
 void resolve_conflicts();
 

@@ -4,9 +4,9 @@
 // inconsistent_states, the 201-bucket state chains and the counters.
 #include "analysis/analysis.h"
 #include "automaton/storage.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "base/stats.h"
 
 #include <cstdio>
 

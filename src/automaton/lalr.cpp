@@ -3,10 +3,10 @@
 // through nullable tails into outer contexts (lalr1). Pushes states[].lookaheads entries.
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "base/stats.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,8 +3,8 @@
 // hash table. Reads the item tables, the rule table, the names and the state storage.
 #include "automaton/automaton.h"
 #include "automaton/storage.h"
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,8 +3,8 @@
 // input has both, the rules involved with their grammar lines, and which action won and why.
 // Reads the choices noted by action selection, the rules, tokens and the search results.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
 #include "explain/explain.h"
 #include "tables/work.h"
 
@@ -13,13 +13,7 @@
 
 namespace vorg {
 
-vec<ChoiceRecord> choices;
 vec<int32_t> example_edges;
-
-void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
-                 ActionCode result) {
-    choices.push_back(ChoiceRecord{state, token, existing, rule, result});
-}
 
 static const char* BULLET = "\xE2\x80\xA2"; // the dot of the examples
 

@@ -8,7 +8,7 @@
 // runs out. Reads the compact states, the item tables, the rules and nullable.
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "explain/explain.h"
 #include "tables/work.h"
 

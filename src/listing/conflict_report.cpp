@@ -2,11 +2,11 @@
 // naming the items involved) and the rules never reduced, after which the states and the rule
 // data no later step reads are released. Reads conflicts, reduced_rules, the states and rules.
 #include "automaton/automaton.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/memory.h"
+#include "base/settings.h"
 #include "explain/explain.h"
+#include "grammar/grammar.h"
 #include "listing/listing.h"
-#include "reader/grammar.h"
 
 #include <cstdio>
 

@@ -24,5 +24,7 @@ void list_state_actions(int32_t state, const ActionCode* row, const int32_t* key
 void report_conflicts();
 // The rules never reduced; then releases the states and rule data no later step reads.
 void rules_not_reduced();
+// The reports above, as the table phase calls them.
+extern const TableReports listing_reports;
 
 } // namespace vorg

@@ -1,9 +1,9 @@
 // The rules section of the listing and the trace dump of the grammar, both written once in
 // "Post-Parse". Reads the rule, variable and token tables, rmap and the name widths.
 #include "automaton/automaton.h"
-#include "driver/settings.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
 #include "listing/listing.h"
-#include "reader/grammar.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,9 +1,9 @@
 // The block of one state in the listing, written by outact in two parts around the building
 // of the state's action row. Reads the compact states, the item tables and the action row.
 #include "automaton/automaton.h"
-#include "driver/settings.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
 #include "listing/listing.h"
-#include "reader/grammar.h"
 
 #include <cstdio>
 #include <cstring>
@@ -53,5 +53,8 @@ void list_state_actions(int32_t state, const ActionCode* row, const int32_t* key
     }
     std::fputc('\n', listfile);
 }
+
+const TableReports listing_reports = {list_state_head, list_state_actions, report_conflicts,
+                                      rules_not_reduced};
 
 } // namespace vorg

@@ -1,9 +1,9 @@
 // The grammar-file parser: the table-driven LALR(1) parse loop over gram_tables.inc, which vorg
 // generates from gram.y (tables, constants, and perform() with each production's operation),
 // with 150-entry state and value stacks and three-token error recovery.
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
 #include "output/header.h"
 #include "output/parser_output.h"
 #include "reader/operations.h"

@@ -3,12 +3,10 @@
 // lookaheads and the rule store; writes the action lists (through outlist), default_action,
 // state_class, exception_list, conflicts, reduced_rules and the conflict counters.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
-#include "explain/explain.h"
-#include "listing/listing.h"
-#include "reader/grammar.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "tables/work.h"
 
 #include <algorithm>
@@ -21,6 +19,12 @@ ConflictRecord* conflicts;
 int nconflicts;
 static int conflict_capacity;
 uint16_t* reduced_rules;
+vec<ChoiceRecord> choices;
+
+void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
+                 ActionCode result) {
+    choices.push_back(ChoiceRecord{state, token, existing, rule, result});
+}
 
 ActionCode* row;
 int32_t* default_action;
@@ -333,7 +337,7 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
 // The action rows of all states in state order: each state's default, its exception run,
 // its action list in the temp file and its class; then the conflict report, the renumbering
 // and the tables def, ex and lr2.
-void outact() {
+void outact(const TableReports& reports) {
     if (tracing(6)) std::printf("outact\n");
     exception_list.clear();
     exception_list.reserve(100);
@@ -344,7 +348,7 @@ void outact() {
     for (int32_t s = 0; s < nstate; s++) {
         const StateRecord* st = states[s];
         if (tracing(6)) std::printf("\nstate %d\n", s);
-        if (listfile) list_state_head(s);
+        if (listfile) reports.state_head(s);
         bool all_same;
         ActionCode last = fill_row(s, all_same);
 
@@ -363,7 +367,7 @@ void outact() {
         fill = 0;
         order_touched();
         if (listfile)
-            list_state_actions(s, row, touched.data(), static_cast<int>(touched.size()), d);
+            reports.state_actions(s, row, touched.data(), static_cast<int>(touched.size()), d);
 
         long e = -1;
         for (int32_t t : touched) {
@@ -406,7 +410,7 @@ void outact() {
         }
     }
     touched = vec<int32_t>();
-    report_conflicts();
+    reports.conflicts();
     renumber();
     build_def_ex_lr2();
 }

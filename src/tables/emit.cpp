@@ -3,12 +3,12 @@
 // known before the first table is written, so one element width serves every table: 16 bits
 // when every value fits, otherwise the 32-bit element types.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "output/line_directives.h"
 #include "output/output.h"
-#include "reader/grammar.h"
 #include "tables/work.h"
 
 #include <climits>

@@ -2,11 +2,10 @@
 // lists written as text lines of pairs and read back by the packer, the renumbering of rules
 // and states (rinverse, rmap, Lo, Hi, smap, NDEF) and the mapping of action codes to table values.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
-#include "listing/listing.h"
-#include "reader/grammar.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "tables/work.h"
 
 #include <algorithm>
@@ -226,7 +225,7 @@ int32_t mangle(ActionCode code) {
 
 // The phase: action rows, conflicts and the action lists, then the goto lists, through the
 // table temp file; then the rules never reduced.
-void write_tables() {
+void write_tables(const TableReports& reports) {
     if (nstate == 0) return; // no automaton: nothing to tabulate
     const long code_limit = INT32_MAX / 4;
     if (nstate > code_limit)
@@ -246,7 +245,7 @@ void write_tables() {
 
     list_stream = open_temp(tabletemp, "w");
     list_total = 0;
-    outact();
+    outact(reports);
     long a = list_total;
     list_total = 0;
     write_goto_lists();
@@ -254,7 +253,7 @@ void write_tables() {
     close_temp(tabletemp);
     list_stream = nullptr;
 
-    rules_not_reduced();
+    reports.not_reduced();
 
     xdelete(reduced_rules, rwords);
     reduced_rules = nullptr;

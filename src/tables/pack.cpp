@@ -3,10 +3,10 @@
 // their central index into act/pact and go/pgo (kept in memory until emission). Reads smap,
 // rinverse and the rule store; uses the name hash and node pool of the rule store as its hash.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
-#include "reader/grammar.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "tables/work.h"
 
 #include <algorithm>

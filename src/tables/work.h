@@ -3,7 +3,7 @@
 // before they are written (their element width is chosen once every value is known).
 #pragma once
 
-#include "driver/memory.h"
+#include "base/memory.h"
 #include "tables/tables.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ extern int max_action_list;         // largest action list written, in values
 extern int best_capacity;           // capacity of the work buffer of best (grown as needed)
 extern vec<int32_t> best_work;      // the work buffer of best
 
-void outact();
+void outact(const TableReports& reports);
 ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int32_t rule);
 void note_conflict(int32_t state, int32_t token, ActionCode action);
 int32_t best(const int32_t* values, int n, int mode);

@@ -3,7 +3,7 @@
 #include "grammar_fixture.h"
 
 #include "analysis/analysis.h"
-#include "driver/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "grammar_fixture.h"
 
 #include "automaton/automaton.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/settings.h"
+#include "base/stats.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -2,8 +2,8 @@
 #include "grammar_fixture.h"
 
 #include "automaton/automaton.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/memory.h"
+#include "base/settings.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -26,10 +26,10 @@
 
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "automaton/bitset.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "reader/grammar.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "grammar/bitset.h"
+#include "grammar/grammar.h"
 
 #include <cctype>
 #include <cstring>

@@ -2,7 +2,7 @@
 #include "grammar_fixture.h"
 
 #include "analysis/analysis.h"
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "listing/listing.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The prototype copy of the parser file assembly: stages and stop marks, every escape, the
 // "yy"/"YY" substitution and the separator of the action text, on small prototypes.
-#include "driver/settings.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
 #include "output/parser_output.h"
-#include "reader/grammar.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // array format of every language.
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "grammar_fixture.h"
-#include "reader/grammar.h"
 #include "tables/work.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,11 @@
 
 namespace vorg {
 
-extern int lineno;     // current line of the grammar file; the scanner and the raw-text readers advance it
-extern int nerrors;    // recoverable errors counted so far
-extern bool in_bug;    // set while an internal error is being reported
+extern int phasenum; // 1 during "Parsing", 2 during "Post-Parse", and so on
+extern int
+    lineno; // current line of the grammar file; the scanner and the raw-text readers advance it
+extern int nerrors; // recoverable errors counted so far
+extern bool in_bug; // set while an internal error is being reported
 
 #define VORG_PRINTF(f, a) __attribute__((format(printf, f, a)))
 
@@ -16,6 +18,10 @@ extern bool in_bug;    // set while an internal error is being reported
 [[noreturn]] void fatal(const char* format, ...) VORG_PRINTF(1, 2);
 // Reports a broken internal invariant as "Bug:" and exits 1; a second one exits at once.
 [[noreturn]] void internal_error(const char* format, ...) VORG_PRINTF(1, 2);
+// The statistics report written before a fatal exit after "Parsing" and when no parser is
+// produced. It reads the records of every phase, so the entry point installs it.
+void set_statistics_report(void (*report)());
+void statistics_report();
 // Reports and returns; silent under -q.
 void warn(const char* format, ...) VORG_PRINTF(1, 2);
 // A recoverable error: reported like a warning and counted in nerrors.

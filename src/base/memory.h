@@ -25,7 +25,9 @@ void* xgrow(void* block, size_t old_count, size_t new_count, size_t element_size
 char* xstrdup(const char* text);
 
 // Typed forms of the above, for arrays of plain records.
-template <class T> T* xnew(size_t count) { return static_cast<T*>(xalloc(count * sizeof(T))); }
+template <class T> T* xnew(size_t count) {
+    return static_cast<T*>(xalloc(count * sizeof(T)));
+}
 template <class T> T* xnewz(size_t count) {
     T* p = xnew<T>(count);
     for (size_t i = 0; i < count; i++) p[i] = T{};

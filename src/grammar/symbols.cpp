@@ -1,10 +1,10 @@
 // Symbol table, rule store and the list-node pool.
-#include "reader/grammar.h"
+#include "grammar/grammar.h"
 
-#include "automaton/bitset.h"
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "grammar/bitset.h"
 
 #include <climits>
 #include <cstring>

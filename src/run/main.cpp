@@ -2,12 +2,13 @@
 // The phases run once each, in this order; each reads only what the earlier ones left.
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
 #include "listing/listing.h"
 #include "output/parser_output.h"
 #include "reader/reader.h"
+#include "run/run.h"
 #include "tables/tables.h"
 
 #include <cstdio>
@@ -16,6 +17,7 @@ using namespace vorg;
 
 int main(int argc, char** argv) {
     start_clock();
+    set_statistics_report(report_statistics);
     program_name = progname(argv[0]);
     setup(argc, argv);
 
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
     }
 
     phase("Writing Tables");
-    write_tables();
+    write_tables(listing_reports);
     topt();
     write_debug_tables();
     copy_prototype_stage(1);
