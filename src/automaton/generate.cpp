@@ -113,9 +113,9 @@ static StateRecord* intern_state(StateRecord* t) {
         return q;
     }
     if (nstate == state_capacity - 1) {
-        states = xresize(states, state_capacity, state_capacity + 10);
-        for (int i = state_capacity; i < state_capacity + 10; i++) states[i] = nullptr;
-        state_capacity += 10;
+        int old = state_capacity;
+        grow_step(states, state_capacity);
+        for (int i = old; i < state_capacity; i++) states[i] = nullptr;
     }
     if (tracelevel >= 1 && tracelevel <= 4) std::printf(" new state %d\n", nstate);
     t->number = nstate;

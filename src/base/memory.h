@@ -36,6 +36,14 @@ template <class T> T* xnewz(size_t count) {
 template <class T> T* xresize(T* block, size_t old_count, size_t new_count) {
     return static_cast<T*>(xgrow(block, old_count, new_count, sizeof(T)));
 }
+// The tables that grow one step at a time (symbols, rules, states, types, conflicts, the
+// working lists) all grow by this many entries: their capacities show in the -m figures.
+constexpr int GROWTH_STEP = 10;
+// Grows an array of capacity elements by GROWTH_STEP and updates capacity.
+template <class T> void grow_step(T*& block, int& capacity) {
+    block = xresize(block, capacity, capacity + GROWTH_STEP);
+    capacity += GROWTH_STEP;
+}
 template <class T> void xdelete(T* block, size_t count) {
     if (block) xfree(block, count * sizeof(T));
 }

@@ -18,7 +18,7 @@
 
 namespace vorg {
 
-int language = LANG_C;
+Language language = LANG_C;
 bool warnings = true;
 bool lflag = false;
 bool mflag = false;

@@ -8,7 +8,7 @@ namespace vorg {
 
 enum Language { LANG_C = 0, LANG_PASCAL = 1, LANG_CPP = 2 };
 
-extern int language;               // target language (-LP, -LC)
+extern Language language;          // target language (-LP, -LC)
 extern bool warnings;              // warnings and counted errors are printed (-q clears it)
 extern bool lflag;                 // no line directives in the output (-l)
 extern bool mflag;                 // phase timing and statistics report (-m)

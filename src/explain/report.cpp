@@ -26,7 +26,7 @@ static const char* label(ActionCode a) {
     static char buf[40];
     if (a == accept_code()) return "accept";
     if (is_shift(a)) return "shift";
-    std::snprintf(buf, sizeof buf, "reduce (%d)", a >> 2);
+    std::snprintf(buf, sizeof buf, "reduce (%d)", action_target(a));
     return buf;
 }
 
@@ -109,10 +109,10 @@ static bool reason(const ChoiceRecord& c, str& text) {
     const char* tok = tokens[c.token].name;
     int32_t r = c.rule;
     if (is_reduce(c.existing)) {
-        int32_t e = c.existing >> 2;
+        int32_t e = action_target(c.existing);
         bool es = rules[e].lookset != nullptr, cs = rules[r].lookset != nullptr;
         if (es != cs || (es && cs && in_lookset(e, c.token) != in_lookset(r, c.token))) {
-            int32_t won = c.result >> 2, lost = won == e ? r : e;
+            int32_t won = action_target(c.result), lost = won == e ? r : e;
             if (in_lookset(won, c.token))
                 std::snprintf(buf, sizeof buf, "reduce (%d): its lookahead set holds %s", won, tok);
             else
@@ -141,6 +141,7 @@ static bool reason(const ChoiceRecord& c, str& text) {
     }
     int tp = tokens[c.token].prec, rp = rules[r].prec;
     if (tp != 0 && rp != 0) {
+        // Indexed by Assoc.
         static const char* const assoc[] = {"has no associativity", "is %left", "is %right",
                                             "is %nonassoc"};
         if (tp > rp)
@@ -197,7 +198,7 @@ static void prefix_lines(FILE* out, const Reading& r, int32_t token, const char*
 
 // One competition of the cell: the example and the reason.
 static void example_block(FILE* out, const ChoiceRecord& c) {
-    ActionCode b = 4 * c.rule + 1;
+    ActionCode b = reduce_code(c.rule);
     if (c.existing == error_code() || c.existing == lookahead_code()) return;
     Example ex;
     if (!find_example(c.state, c.token, c.existing, b, ex)) {

@@ -347,7 +347,7 @@ static int32_t action_item(int32_t state, int32_t token, ActionCode a) {
         if (a == accept_code()) {
             if (!final && item_rule[i] == 0 && item_symbol[i] == 0) return i;
         } else if (is_reduce(a)) {
-            if (final && item_rule[i] == (a >> 2)) return i;
+            if (final && item_rule[i] == action_target(a)) return i;
         } else if (!final && item_symbol[i] == token) {
             return i;
         }

@@ -17,11 +17,14 @@ struct ListNode {
     ListNode* next; // the next node, or null
 };
 
+// The associativity a precedence declaration gives a token.
+enum Assoc { ASSOC_NONE = 0, ASSOC_LEFT = 1, ASSOC_RIGHT = 2, ASSOC_NONASSOC = 3 };
+
 struct TokenRecord {
     char* name; // the name; a literal keeps its quotes
     int value;  // number in the generated parser: 0 until assigned, 256 for "error"
     int prec;   // precedence level, 0 = none
-    int assoc;  // 0 none, 1 left, 2 right, 3 nonassoc
+    int assoc;  // an Assoc
     int type;   // index in the type table, 0 = none
 };
 

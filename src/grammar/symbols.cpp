@@ -194,8 +194,7 @@ SymbolId newsym(const char* name, int kind, int value) {
     int len = static_cast<int>(std::strlen(name));
     if (kind == KIND_TOKEN) {
         if (ntoken == token_capacity - 1) {
-            tokens = xresize(tokens, token_capacity, token_capacity + 10);
-            token_capacity += 10;
+            grow_step(tokens, token_capacity);
         }
         if (len > maxtoklen) maxtoklen = len;
         tokens[ntoken] = TokenRecord{xstrdup(name), value, 0, 0, 0};
@@ -204,8 +203,7 @@ SymbolId newsym(const char* name, int kind, int value) {
         return ntoken++;
     }
     if (nvar == var_capacity - 1) {
-        vars = xresize(vars, var_capacity, var_capacity + 10);
-        var_capacity += 10;
+        grow_step(vars, var_capacity);
     }
     if (len > maxvarlen) maxvarlen = len;
     vars[nvar] = VariableRecord{xstrdup(name), nullptr, nullptr, nullptr, nullptr, 0};
@@ -221,9 +219,8 @@ void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec
             for (const SymbolId* p = rhs; p < rhs_end; p++) std::printf("%s ", symname(*p));
     }
     if (nrule == rule_capacity - 1) {
-        rules = xresize(rules, rule_capacity, rule_capacity + 10);
-        rmap = xresize(rmap, rule_capacity, rule_capacity + 10);
-        rule_capacity += 10;
+        rules = xresize(rules, rule_capacity, rule_capacity + GROWTH_STEP);
+        grow_step(rmap, rule_capacity);
     }
     int n = static_cast<int>(rhs_end - rhs);
     RuleRecord& r = rules[nrule];

@@ -43,11 +43,11 @@ void list_rules() {
 
 static const char* assoc_name(int assoc) {
     switch (assoc) {
-    case 1:
+    case ASSOC_LEFT:
         return "left";
-    case 2:
+    case ASSOC_RIGHT:
         return "right";
-    case 3:
+    case ASSOC_NONASSOC:
         return "non";
     default:
         return "none";

@@ -38,8 +38,7 @@ static char* owned_upper;
 
 void append_symbol(SymbolId s) {
     if (symbol_fill == symbol_capacity) {
-        symbol_list = xresize(symbol_list, symbol_capacity, symbol_capacity + 10);
-        symbol_capacity += 10;
+        grow_step(symbol_list, symbol_capacity);
     }
     symbol_list[symbol_fill++] = s;
 }
@@ -102,7 +101,9 @@ void declare_names(int keyword, int tag) {
         TokenRecord& t = tokens[s];
         if (keyword != T_TOKEN) {
             if (t.assoc || t.prec) warn("Warning: precedence of %s redefined", t.name);
-            t.assoc = keyword == T_LEFT ? 1 : keyword == T_RIGHT ? 2 : 3;
+            t.assoc = keyword == T_LEFT    ? ASSOC_LEFT
+                      : keyword == T_RIGHT ? ASSOC_RIGHT
+                                           : ASSOC_NONASSOC;
             t.prec = next_prec_level;
         }
         if (tag) set_symbol_type(s, tag);
@@ -132,8 +133,7 @@ int find_type(const char* text) {
 
 int add_type(const char* text) {
     if (ntypes == type_capacity) {
-        type_names = xresize(type_names, type_capacity, type_capacity + 10);
-        type_capacity += 10;
+        grow_step(type_names, type_capacity);
     }
     type_names[ntypes] = xstrdup(text);
     types_used = true;

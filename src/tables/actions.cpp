@@ -34,16 +34,16 @@ int max_action_list;
 int best_capacity;
 
 ActionCode accept_code() {
-    return 4 * (nrule - 3) + 1;
+    return reduce_code(nrule - 3);
 }
 ActionCode error_code() {
-    return 4 * (nrule - 2) + 1;
+    return reduce_code(nrule - 2);
 }
 ActionCode lookahead_code() {
-    return 4 * (nrule - 1) + 1;
+    return reduce_code(nrule - 1);
 }
 ActionCode exception_marker() {
-    return 4 * (nrule - 2) + 2;
+    return exception_code(nrule - 2);
 }
 
 static bool tracing(int hi) {
@@ -56,16 +56,16 @@ const char* action_name(ActionCode code) {
     if (code == lookahead_code()) return "lookahead";
     if (code == error_code()) return "error";
     if (code == accept_code()) return "accept";
-    if ((code & 3) == 0)
-        std::snprintf(buf, sizeof buf, "shift %d", code >> 2);
+    if (action_kind(code) == ACTION_SHIFT)
+        std::snprintf(buf, sizeof buf, "shift %d", action_target(code));
     else
-        std::snprintf(buf, sizeof buf, "reduce (%d)", code >> 2);
+        std::snprintf(buf, sizeof buf, "reduce (%d)", action_target(code));
     return buf;
 }
 
 void push_exception(int32_t value) {
     if (exception_list.size() == exception_list.capacity())
-        exception_list.reserve(exception_list.size() + 10);
+        exception_list.reserve(exception_list.size() + GROWTH_STEP);
     exception_list.push_back(value);
     exception_entries += 1;
 }
@@ -79,8 +79,7 @@ void note_conflict(int32_t state, int32_t token, ActionCode action) {
         conflict_capacity = 40;
         conflicts = xnew<ConflictRecord>(conflict_capacity);
     } else if (nconflicts == conflict_capacity) {
-        conflicts = xresize(conflicts, conflict_capacity, conflict_capacity + 10);
-        conflict_capacity += 10;
+        grow_step(conflicts, conflict_capacity);
     }
     int i = nconflicts;
     while (i > 0) {
@@ -112,33 +111,33 @@ static bool in_lookset(int32_t rule, int32_t token) {
 ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int32_t rule) {
     int32_t c = rule;
     if (is_reduce(existing)) {
-        int32_t e = existing >> 2;
+        int32_t e = action_target(existing);
         bool es = rules[e].lookset != nullptr, cs = rules[c].lookset != nullptr;
         bool ein = in_lookset(e, token), cin = in_lookset(c, token);
         if (es != cs) {
             int32_t with = es ? e : c, without = es ? c : e;
-            return 4 * (in_lookset(with, token) ? with : without) + 1;
+            return reduce_code(in_lookset(with, token) ? with : without);
         }
-        if (es && cs && ein != cin) return 4 * (ein ? e : c) + 1;
+        if (es && cs && ein != cin) return reduce_code(ein ? e : c);
         if (tracing(6)) std::printf("R/R conflict (%d,%d) on %s\n", e, c, tokens[token].name);
         if (listfile)
             std::fprintf(listfile, "  Reduce/reduce conflict (%d,%d) on %s\n", e, c,
                          tokens[token].name);
         rr_conflicts += 1;
-        note_conflict(state, token, 4 * std::min(e, c) + 1);
-        note_conflict(state, token, 4 * std::max(e, c) + 1);
-        return lr2flag ? lookahead_code() : 4 * std::min(e, c) + 1;
+        note_conflict(state, token, reduce_code(std::min(e, c)));
+        note_conflict(state, token, reduce_code(std::max(e, c)));
+        return lr2flag ? lookahead_code() : reduce_code(std::min(e, c));
     }
-    int32_t p = existing >> 2;
-    if (rules[c].lookset) return in_lookset(c, token) ? 4 * c + 1 : existing;
+    int32_t p = action_target(existing);
+    if (rules[c].lookset) return in_lookset(c, token) ? reduce_code(c) : existing;
     int tp = tokens[token].prec, rp = rules[c].prec;
     if (tp != 0 && rp != 0) {
         if (tp > rp) return existing;
-        if (rp > tp) return 4 * c + 1;
+        if (rp > tp) return reduce_code(c);
         switch (tokens[token].assoc) {
-        case 1:
-            return 4 * c + 1;
-        case 3:
+        case ASSOC_LEFT:
+            return reduce_code(c);
+        case ASSOC_NONASSOC:
             return error_code();
         default:
             return existing;
@@ -150,12 +149,12 @@ ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int3
         std::fprintf(listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c, tokens[token].name);
     sr_conflicts += 1;
     note_conflict(state, token, existing);
-    note_conflict(state, token, 4 * c + 1);
+    note_conflict(state, token, reduce_code(c));
     return lr2flag ? lookahead_code() : existing;
 }
 
-// Picks the default of a row: in action mode (1) the reduction filling the most cells, more
-// than three, preferring non-empty rules; in goto mode (0) the most frequent target, ties to
+// Picks the default of a row: in action mode the reduction filling the most cells, more
+// than three, preferring non-empty rules; in goto mode the most frequent target, ties to
 // the smallest state. Only the non-zero entries are sorted.
 //
 // A run of reductions by a rule with an empty right side (the pseudo-actions included) is
@@ -167,9 +166,9 @@ ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int3
 vec<int32_t> best_work;
 
 // The choice of best over the sorted non-zero values of a row.
-static int32_t best_sorted(const vec<int32_t>& work, int mode) {
+static int32_t best_sorted(const vec<int32_t>& work, RowMode mode) {
     int32_t result;
-    if (mode == 1) {
+    if (mode == ACTION_ROW) {
         result = error_code();
         long score = 3;
         for (size_t i = 0; i < work.size();) {
@@ -179,7 +178,7 @@ static int32_t best_sorted(const vec<int32_t>& work, int mode) {
             int32_t v = work[i];
             if (is_reduce(v) && m > score) {
                 result = v;
-                score = rule_length[v >> 2] > 0 ? m : m - 5;
+                score = rule_length[action_target(v)] > 0 ? m : m - 5;
             }
             i = j;
         }
@@ -199,9 +198,9 @@ static int32_t best_sorted(const vec<int32_t>& work, int mode) {
     return result;
 }
 
-int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, int mode) {
+int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, RowMode mode) {
     vec<int32_t>& work = best_work;
-    if (nkeys > best_capacity) best_capacity = nkeys + 10;
+    if (nkeys > best_capacity) best_capacity = nkeys + GROWTH_STEP;
     work.clear();
     work.reserve(std::max(best_capacity, 100));
     for (int i = 0; i < nkeys; i++)
@@ -216,7 +215,7 @@ int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, int mode)
     return result;
 }
 
-int32_t best(const int32_t* values, int n, int mode) {
+int32_t best(const int32_t* values, int n, RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
     return best_at(values, keys.data(), n, mode);
@@ -274,7 +273,7 @@ static void order_touched() {
 // reductions were the same.
 static void note_result(ActionCode a, ActionCode& last, bool& all_same) {
     if (!is_reduce(a)) return;
-    set_add(reduced_rules, a >> 2);
+    set_add(reduced_rules, action_target(a));
     if (last != 0 && last != a) all_same = false;
     last = a;
 }
@@ -282,7 +281,7 @@ static void note_result(ActionCode a, ActionCode& last, bool& all_same) {
 // The reduction by rule r on token t in state s.
 static void reduce_on(int32_t s, int32_t t, int32_t r, ActionCode& last, bool& all_same) {
     ActionCode e = cell(t);
-    ActionCode a = e == 0 ? 4 * r + 1 : choose_action(s, e, t, r);
+    ActionCode a = e == 0 ? reduce_code(r) : choose_action(s, e, t, r);
     if (xflag && e != 0) note_choice(s, t, e, r, a);
     note_result(a, last, all_same);
     set_cell(t, a);
@@ -302,7 +301,7 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
         for (int i = 1; i < count; i++) {
             const GotoEntry& g = st->gotos[i];
             if (g.symbol <= 0) continue;
-            set_cell(g.symbol, 4 * g.target);
+            set_cell(g.symbol, shift_code(g.target));
             if (tracing(6)) std::printf("\t%s\tshift %d\n", tokens[g.symbol].name, g.target);
         }
     }
@@ -324,7 +323,7 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
             }
         } else if (fill == 0 && touched.empty() && !tracing(6)) {
             // Every token reduces, and no cell holds anything yet.
-            fill = 4 * r + 1;
+            fill = reduce_code(r);
             if (ntoken > 0) note_result(fill, last, all_same);
         } else {
             for (int32_t t = 0; t < ntoken; t++) reduce_on(s, t, r, last, all_same);
@@ -355,12 +354,13 @@ void outact(const TableReports& reports) {
         ActionCode d;
         if (is_shift(cell(1)) || last == 0) {
             d = error_code();
-        } else if (all_same && (!(st->flags & STATE_SHIFTS) || rule_length[last >> 2] > 0)) {
+        } else if (all_same &&
+                   (!(st->flags & STATE_SHIFTS) || rule_length[action_target(last)] > 0)) {
             d = last;
         } else {
             write_out_fill();
             order_touched();
-            d = best_at(row, touched.data(), static_cast<int>(touched.size()), 1);
+            d = best_at(row, touched.data(), static_cast<int>(touched.size()), ACTION_ROW);
         }
         // Cells that hold the fill equal the default from here on, or are written out.
         if (fill != d) write_out_fill();
@@ -375,7 +375,7 @@ void outact(const TableReports& reports) {
             if (v == d) {
                 row[t] = 0;
             } else if (is_shift(v)) {
-                row[t] = v >> 2;
+                row[t] = action_target(v);
             } else {
                 row[t] = 0;
                 if (e < 0) {
@@ -386,7 +386,8 @@ void outact(const TableReports& reports) {
                 push_exception(v);
             }
         }
-        int size = outlist_at(row, ntoken, d, 1, touched.data(), static_cast<int>(touched.size()));
+        int size = outlist_at(row, ntoken, d, ACTION_ROW, touched.data(),
+                              static_cast<int>(touched.size()));
         touched.clear();
         touched_ascending = true;
         max_action_list = std::max(max_action_list, size);
@@ -401,7 +402,7 @@ void outact(const TableReports& reports) {
             default_action[s] = d;
             cls = d;
         }
-        int32_t k = d >> 2;
+        int32_t k = action_target(d);
         if (e < 0 && size == 2 && rinverse[rmap[k]] >= 0) {
             state_class[s] = ~k;
             rinverse[rmap[k]] = ~k;

@@ -3,14 +3,11 @@
 #pragma once
 
 #include "base/memory.h"
+#include "grammar/action_code.h"
 
 #include <cstdint>
 
 namespace vorg {
-
-// An internal action: low two bits 0 shift (value >> 2 = target state), 1 reduce (rule),
-// 2 exception marker; 0 is no action.
-using ActionCode = int32_t;
 
 struct ConflictRecord {
     int32_t state;     // state number (automaton numbering)

@@ -16,12 +16,10 @@ ActionCode accept_code();
 ActionCode error_code();
 ActionCode lookahead_code();
 ActionCode exception_marker();
-inline bool is_shift(ActionCode a) {
-    return a != 0 && (a & 3) == 0;
-}
-inline bool is_reduce(ActionCode a) {
-    return (a & 3) == 1;
-}
+
+// The two kinds of row: an action row has an entry per token (its list keyed by token
+// values), a goto row an entry per state (keyed by state numbers).
+enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 
 // Action selection (actions.cpp).
 extern ActionCode* row;             // one entry per token (action rows) or per state (goto rows)
@@ -35,9 +33,9 @@ extern vec<int32_t> best_work;      // the work buffer of best
 void outact(const TableReports& reports);
 ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int32_t rule);
 void note_conflict(int32_t state, int32_t token, ActionCode action);
-int32_t best(const int32_t* values, int n, int mode);
+int32_t best(const int32_t* values, int n, RowMode mode);
 // best over the entries at the given keys only (ascending); the other entries are zero.
-int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, int mode);
+int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, RowMode mode);
 void push_exception(int32_t value);
 void release_conflicts();
 
@@ -46,9 +44,9 @@ extern long list_total;   // the larger of the total sizes of all action and all
 extern int max_goto_list; // largest goto list written, in values
 extern FILE* list_stream; // the stream outlist writes to, read_pair and readlist read from
 
-int outlist(int32_t* values, int n, int32_t dflt, int mode);
+int outlist(int32_t* values, int n, int32_t dflt, RowMode mode);
 // outlist when only the entries at the given keys (ascending) may be non-zero.
-int outlist_at(int32_t* values, int n, int32_t dflt, int mode, const int32_t* keys, int nkeys);
+int outlist_at(int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys);
 void write_goto_lists();
 void renumber();
 int32_t mangle(ActionCode code);

@@ -137,7 +137,7 @@ TEST(OutputPrototype, LineEscapeUnderMinusL) {
     Settings s;
     const char* proto = "a\n$L{LINE 3 $P}\nb\n";
     for (bool l : {true, false})
-        for (int lang : {LANG_C, LANG_CPP, LANG_PASCAL}) {
+        for (Language lang : {LANG_C, LANG_CPP, LANG_PASCAL}) {
             lflag = l;
             language = lang;
             std::string out = run_prototype(proto, "\n%%", false).stage[0];

@@ -27,7 +27,8 @@ struct ReadResult {
 };
 
 // Reads a grammar text with the reader as the "Parsing" phase runs it.
-ReadResult read_grammar(const std::string& text, int lang = LANG_C, const char* prefix = "yy") {
+ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
+                        const char* prefix = "yy") {
     static std::string held;
     static FILE* in = nullptr;
     if (in) std::fclose(in);

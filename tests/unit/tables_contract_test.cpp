@@ -27,7 +27,7 @@ using vorg::fixture::sym;
 namespace {
 
 struct Options {
-    int lang = LANG_C;
+    Language lang = LANG_C;
     int lr2 = 0;
     const char* prefix = "yy";
     int last_value = 0; // when set, the value of the last token
