@@ -88,10 +88,11 @@ struct StateRecord {
     uint8_t flags;           // STATE_ flags
 };
 
-extern StateRecord** states;     // indexed by state number
-extern int nstate;               // states in use
-extern bool inconsistent_states; // some state has STATE_SR or STATE_RR
-extern bool states_compacted;    // the states are in the compact form
+extern StateRecord** states;                  // indexed by state number
+extern ListNode* state_buckets[HASH_BUCKETS]; // state hash on item_sum: chains of state numbers
+extern int nstate;                            // states in use
+extern bool inconsistent_states;              // some state has STATE_SR or STATE_RR
+extern bool states_compacted;                 // the states are in the compact form
 
 // Number of transitions of a compact state (its header count minus one, never negative).
 inline int goto_count(const StateRecord* s) {

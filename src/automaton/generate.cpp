@@ -1,7 +1,7 @@
 // LR(0) state generation: builds the states breadth first from the closure of $accept, finds
 // duplicates by their kernels, records transitions, predecessors and flags, writes each
 // state's item list as it is done, then compacts the storage. Writes states, nstate,
-// inconsistent_states, the 201-bucket state chains and the counters.
+// inconsistent_states, the state chains (state_buckets) and the counters.
 #include "analysis/analysis.h"
 #include "automaton/storage.h"
 #include "base/memory.h"
@@ -29,9 +29,11 @@ static int32_t* closure_at;
 static uint16_t* closure_words;
 static int32_t closure_total;
 
+ListNode* state_buckets[HASH_BUCKETS];
+
 // Duplicate index: open addressing over state numbers (-1 free), keyed by kernel_hash. The
-// 201 chains on item_sum stay as they are for the hash-table trace; this index only makes
-// finding an equal state cost a probe or two instead of a walk along a chain.
+// chains of state_buckets on item_sum stay as they are for the hash-table trace; this index only
+// makes finding an equal state cost a probe or two instead of a walk along a chain.
 static int32_t* slots;
 static uint32_t slot_mask; // slot count minus one (a power of two)
 
@@ -102,7 +104,7 @@ static void index_reserve() {
 // the closure follows from the kernel, and kernel items (dot past the start, or item 0 in
 // state 0) are never closure items.
 static StateRecord* intern_state(StateRecord* t) {
-    int bucket = t->item_sum % 201;
+    int bucket = t->item_sum % HASH_BUCKETS;
     t->kernel_hash = hash_kernel(t->kernel, t->kernel_size);
     for (uint32_t i = t->kernel_hash & slot_mask; slots[i] >= 0; i = (i + 1) & slot_mask) {
         StateRecord* q = states[slots[i]];
@@ -120,7 +122,7 @@ static StateRecord* intern_state(StateRecord* t) {
     if (tracelevel >= 1 && tracelevel <= 4) std::printf(" new state %d\n", nstate);
     t->number = nstate;
     states[nstate] = t;
-    buckets[bucket] = pushnode(buckets[bucket], nstate);
+    state_buckets[bucket] = pushnode(state_buckets[bucket], nstate);
     index_reserve();
     index_insert(nstate);
     return states[nstate++];
@@ -261,6 +263,7 @@ void generate_states() {
     state_capacity = 2 * nrule;
     states = xnewz<StateRecord*>(state_capacity);
     clearsyms();
+    clear_hash(state_buckets);
     prealloc_states(nrule * 3 / 2);
     goto_of = xnewz<GotoNode*>(ntoken + nvar);
     work = set_new(itemset_words);
@@ -318,6 +321,7 @@ void generate_states() {
     }
     // The state hash was the last user of the node pool until the packer: its blocks go.
     clearsyms();
+    clear_hash(state_buckets);
 }
 
 } // namespace vorg

@@ -181,16 +181,17 @@ void print_state(int32_t state) {
 void print_state_hash() {
     std::printf("State hash table\n");
     int entries = 0;
-    for (int b = 0; b < 201; b++) {
-        if (!buckets[b]) continue;
+    for (int b = 0; b < HASH_BUCKETS; b++) {
+        if (!state_buckets[b]) continue;
         std::printf("%d:\t", b);
-        for (const ListNode* p = buckets[b]; p; p = p->next) {
+        for (const ListNode* p = state_buckets[b]; p; p = p->next) {
             std::printf(" %d(%u)", p->value, static_cast<unsigned>(states[p->value]->item_product));
             entries++;
         }
         std::printf("\n");
     }
-    std::printf("%d entries, %d.%d per bucket\n", entries, entries / 201, entries * 10 / 201 % 10);
+    std::printf("%d entries, %d.%d per bucket\n", entries, entries / HASH_BUCKETS,
+                entries * 10 / HASH_BUCKETS % 10);
 }
 
 } // namespace vorg

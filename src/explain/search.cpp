@@ -242,7 +242,9 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
     ps.dist[0] = 0; // item 0 of state 0 is $accept: . start $end; nothing follows it yet
     work.push({estimate(0), 0});
     while (!work.empty()) {
-        auto [key, node] = work.top();
+        // Named copies: a lambda below captures node (clang 14 cannot capture a binding).
+        int64_t key = work.top().first;
+        int32_t node = work.top().second;
         work.pop();
         int64_t d = key - estimate(node);
         if (d != ps.dist[node]) continue;

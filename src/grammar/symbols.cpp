@@ -19,7 +19,7 @@ int token_capacity, var_capacity, rule_capacity;
 int32_t* rmap;
 int maxtoklen, maxvarlen;
 int maxival;
-ListNode* buckets[201];
+ListNode* buckets[HASH_BUCKETS];
 
 // An index over the names beside the 201 chains, which grow long with thousands of names:
 // open addressing on a 32-bit hash of the name, at most half full. Each slot holds the hash
@@ -155,9 +155,13 @@ int32_t* listarray(ListNode* list, int32_t** end) {
     return a;
 }
 
+void clear_hash(ListNode* (&hash)[HASH_BUCKETS]) {
+    for (ListNode*& b : hash) b = nullptr;
+}
+
 void clearsyms() {
     release_index();
-    for (ListNode*& b : buckets) b = nullptr;
+    clear_hash(buckets);
     free_nodes = nullptr;
     if (!pool_first) return;
     for (PoolBlock* b = pool_first->next; b;) {
@@ -173,8 +177,8 @@ void clearsyms() {
 int symhash(const char* name) {
     int16_t sum = 0;
     for (const char* p = name; *p; p++) sum = static_cast<int16_t>(sum + static_cast<int8_t>(*p));
-    int h = sum % 201;
-    return h < 0 ? h + 201 : h;
+    int h = sum % HASH_BUCKETS;
+    return h < 0 ? h + HASH_BUCKETS : h;
 }
 
 const char* symname(SymbolId s) {

@@ -20,6 +20,9 @@ int32_t* atable;
 int atable_cap;
 int atable_used;
 
+// The stored lists hashed on the 16-bit sum of their values: chains of atable offsets.
+static ListNode* pack_buckets[HASH_BUCKETS];
+
 static bool tracing() {
     return tracelevel >= 1 && tracelevel <= 7;
 }
@@ -30,15 +33,15 @@ int32_t lookup(const int32_t* list) {
     int32_t L = list[0];
     int16_t h = 0;
     for (int32_t i = 0; i < L; i++) h = static_cast<int16_t>(h + list[i]);
-    int bucket = std::abs(static_cast<int>(h)) % 201;
-    for (ListNode* n = buckets[bucket]; n; n = n->next) {
+    int bucket = std::abs(static_cast<int>(h)) % HASH_BUCKETS;
+    for (ListNode* n = pack_buckets[bucket]; n; n = n->next) {
         if (std::equal(list, list + L, atable + n->value)) {
             merge_saved += L - 1;
             return n->value;
         }
     }
     if (tracing()) std::printf(" lookup adds %d at %d\n", atable_used, bucket);
-    buckets[bucket] = pushnode(buckets[bucket], atable_used);
+    pack_buckets[bucket] = pushnode(pack_buckets[bucket], atable_used);
     if (static_cast<long>(atable_used) + L >= atable_cap) {
         long grown = static_cast<long>(atable_cap) + 4L * L;
         atable = xresize(atable, atable_cap, grown);
@@ -167,12 +170,15 @@ void topt() {
     if (tracing()) std::printf("topt: estimate atable needs %d\n", atable_cap);
 
     clearsyms();
+    clear_hash(pack_buckets);
     action_phase(list, out);
     if (tracing()) std::printf("topt: atable used %d (max %d)\n", atable_used, atable_cap);
     clearsyms();
+    clear_hash(pack_buckets);
     atable_used = 0;
     goto_phase(list, out);
     clearsyms();
+    clear_hash(pack_buckets);
 
     xdelete(atable, atable_cap);
     atable = nullptr;
