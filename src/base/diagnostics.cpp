@@ -1,4 +1,4 @@
-// Message layout, suppression and the clean exit shared by every reporter.
+// Message layout and suppression shared by every reporter, and the end of a run.
 #include "base/diagnostics.h"
 
 #include "base/settings.h"
@@ -88,25 +88,7 @@ void printboth(const char* format, ...) {
 }
 
 void quit(int status) {
-    close_temp(actiontemp);
-    close_temp(tabletemp);
-    if (status == 0) {
-        // A successful run has written everything: a failed write must not pass for success.
-        close_output(headerfile, headername);
-        close_output(listfile, listname);
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) write_failed("standard output");
-        commit_outputs();
-    } else {
-        // A failed run leaves the outputs of the last good one in place.
-        remove_new_outputs();
-    }
-    if (tracelevel == 0) {
-        remove_temp(actiontemp);
-        remove_temp(tabletemp);
-        remove_temp(uniontemp);
-        remove_temp(codetemp);
-    }
-    std::exit(status);
+    throw RunEnd{status, status == 0 ? END_SUCCESS : END_FAILURE};
 }
 
 } // namespace vorg

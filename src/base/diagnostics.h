@@ -1,5 +1,5 @@
 // The reporters every message of the run goes through: fatal errors, internal errors, warnings
-// and counted errors, all on standard error, and the clean exit that removes the temporary files.
+// and counted errors, all on standard error, and the one way out of a run.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,34 @@ void warn(const char* format, ...) VORG_PRINTF(1, 2);
 void count_error(const char* format, ...) VORG_PRINTF(1, 2);
 // Writes into the header file (when open) and then the parser file (when open).
 void printboth(const char* format, ...) VORG_PRINTF(1, 2);
-// The clean exit: closes and (unless tracelevel is set) deletes the temporary files.
+// How a run ends. Every way out of a run, its successful end included, throws a RunEnd to the
+// entry point, which performs the ending's clean-up of the files (end_run) and returns the
+// status; only the signal handlers end the process themselves.
+enum Ending {
+    END_PLAIN,        // nothing to clean up (usage, -h)
+    END_SUCCESS,      // the outputs are closed and put in place, the temporary files go
+    END_FAILURE,      // the new outputs and the temporary files go
+    END_CANNOT,       // a file could not be opened or made: whatever was made goes
+    END_WRITE_FAILED, // a write failed: the outputs written so far and the temporary files go
+};
+struct RunEnd {
+    int status; // the exit status of the run
+    Ending how; // the clean-up it needs
+};
+// The end of a run: the clean-up of an Ending (which may end the run differently, when a
+// write fails on the way); returns the status.
+int end_run(RunEnd end);
+// Runs body up to its RunEnd and ends the run: the status, 0 when body returns by itself.
+template <class F> int guarded(F&& body) {
+    try {
+        body();
+        return 0;
+    } catch (const RunEnd& end) {
+        return end_run(end);
+    }
+}
+// The end of a run with status 0 (success) or 1: closes and (unless tracelevel is set)
+// deletes the temporary files; on success the outputs are put in place.
 [[noreturn]] void quit(int status);
 
 } // namespace vorg

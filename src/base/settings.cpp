@@ -100,7 +100,7 @@ void usage(const char* format, ...) {
                  program_name);
     std::fprintf(stderr, "\t[-L[C|P]] [-V %s] [-b fileprefix] gram.y\n", "y.out");
     std::fprintf(stderr, "try '%s -h' for more information\n", program_name);
-    std::exit(1);
+    throw RunEnd{1, END_PLAIN};
 }
 
 static void remove_created_temps() {
@@ -115,8 +115,7 @@ void cannot(const char* format, ...) {
     std::vfprintf(stderr, format, ap);
     va_end(ap);
     std::fputc('\n', stderr);
-    remove_created_temps();
-    std::exit(1);
+    throw RunEnd{1, END_CANNOT};
 }
 
 const char* progname(char* argv0) {
@@ -335,6 +334,12 @@ void commit_outputs() {
 
 void write_failed(const char* name) {
     std::fprintf(stderr, "Cannot write file '%s': %s\n", name, std::strerror(errno));
+    throw RunEnd{1, END_WRITE_FAILED};
+}
+
+// The files a failed write leaves: the new outputs and the outputs written directly go, the
+// streams are dropped, the temporary files go (unless tracelevel is set).
+static void drop_outputs() {
     remove_new_outputs();
     for (OutputFile& o : outputs)
         if (o.name && o.regular) unlink(o.name);
@@ -349,7 +354,59 @@ void write_failed(const char* name) {
         t->stream = nullptr;
         if (tracelevel == 0) remove_temp(*t);
     }
-    std::exit(1);
+}
+
+// A successful run has written everything: a failed write must not pass for success.
+static void finish_outputs() {
+    close_temp(actiontemp);
+    close_temp(tabletemp);
+    close_output(headerfile, headername);
+    close_output(listfile, listname);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) write_failed("standard output");
+    commit_outputs();
+}
+
+static void remove_temps_unless_traced() {
+    if (tracelevel != 0) return;
+    remove_temp(actiontemp);
+    remove_temp(tabletemp);
+    remove_temp(uniontemp);
+    remove_temp(codetemp);
+}
+
+static void clean_up(Ending how) {
+    switch (how) {
+    case END_PLAIN:
+        return;
+    case END_SUCCESS:
+        finish_outputs();
+        remove_temps_unless_traced();
+        return;
+    case END_FAILURE:
+        // A failed run leaves the outputs of the last good one in place.
+        close_temp(actiontemp);
+        close_temp(tabletemp);
+        remove_new_outputs();
+        remove_temps_unless_traced();
+        return;
+    case END_CANNOT:
+        remove_created_temps();
+        return;
+    case END_WRITE_FAILED:
+        drop_outputs();
+        return;
+    }
+}
+
+int end_run(RunEnd end) {
+    for (;;) {
+        try {
+            clean_up(end.how);
+            return end.status;
+        } catch (const RunEnd& again) {
+            end = again; // a write failed while the outputs were put in place
+        }
+    }
 }
 
 void close_output(FILE*& file, const char* name) {

@@ -1,59 +1,6 @@
 // vorg: reads a grammar, builds its LALR(1) automaton and writes a table-driven parser.
-// The phases run once each, in this order; each reads only what the earlier ones left.
-#include "analysis/analysis.h"
-#include "automaton/automaton.h"
-#include "base/diagnostics.h"
-#include "base/settings.h"
-#include "base/stats.h"
-#include "listing/listing.h"
-#include "output/parser_output.h"
-#include "reader/reader.h"
 #include "run/run.h"
-#include "tables/tables.h"
-
-#include <cstdio>
-
-using namespace vorg;
 
 int main(int argc, char** argv) {
-    start_clock();
-    set_statistics_report(report_statistics);
-    program_name = progname(argv[0]);
-    setup(argc, argv);
-
-    phase("Parsing");
-    begin_grammar();
-    if (parse_grammar() != 0) quit(1);
-
-    phase("Post-Parse");
-    squeeze();
-    set_rule_precedence();
-    dump_grammar();
-    list_rules();
-    check_undefined();
-    check_useless();
-    mark_nulls();
-    seti();
-    close_variables();
-
-    phase("State Generation");
-    generate_states();
-
-    if (inconsistent_states) {
-        phase("Conflict Resolution");
-        resolve_conflicts();
-    }
-
-    phase("Writing Tables");
-    write_tables(listing_reports);
-    topt();
-    write_debug_tables();
-    copy_prototype_stage(1);
-    append_user_code();
-    copy_prototype_stage(2);
-    close_output(parserfile, parsername);
-
-    phase("Done");
-    report_statistics();
-    quit(0);
+    return vorg::run(argc, argv);
 }

@@ -63,7 +63,7 @@ void setup(int argc, char** argv) {
                 break;
             case 'h':
                 print_help();
-                std::exit(0);
+                throw RunEnd{0, END_PLAIN};
             case 'l':
                 lflag = true;
                 break;

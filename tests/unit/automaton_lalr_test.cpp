@@ -98,7 +98,7 @@ TEST(Lalr, CapacityLimitOfThePairMatrix) {
     int saved_nvar = nvar, saved_nstate = nstate;
     nvar = 5;
     nstate = 2097149; // 10,485,745 pairs
-    EXPECT_EXIT(resolve_conflicts(), testing::ExitedWithCode(1),
+    EXPECT_EXIT(fixture::ends_run(resolve_conflicts), testing::ExitedWithCode(1),
                 "^Too many variables and states \\(5, 2097149\\)\n");
     nvar = saved_nvar;
     nstate = saved_nstate;

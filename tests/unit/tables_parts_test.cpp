@@ -80,16 +80,14 @@ TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
 
 TEST(TablesLists, MalformedPairsAreInternalErrors) {
     for (const char* text : {"40;7 1,-1\n", "40,x\n", "-,3\n", "", "4,\n"}) {
-        EXPECT_EXIT(
-            {
-                list_stream = std::tmpfile();
-                std::fputs(text, list_stream);
-                std::rewind(list_stream);
-                int32_t buf[10];
-                readlist(buf, 10);
-                std::exit(0);
-            },
-            testing::ExitedWithCode(1), "Bug:  Bad temp file \\(read\\)")
+        EXPECT_EXIT(fixture::ends_run([&] {
+                        list_stream = std::tmpfile();
+                        std::fputs(text, list_stream);
+                        std::rewind(list_stream);
+                        int32_t buf[10];
+                        readlist(buf, 10);
+                    }),
+                    testing::ExitedWithCode(1), "Bug:  Bad temp file \\(read\\)")
             << text;
     }
 }
@@ -290,11 +288,13 @@ TEST(TablesEmission, PascalHeadsCarryTheTrueBound) {
 }
 
 TEST(TablesPacking, BrokenTempFilesAndOverflowsStopTheRun) {
-    EXPECT_EXIT(pack_by_hand(LANG_C, "\nGoto Tables\n8,20 12,-1\n"), testing::ExitedWithCode(1),
-                "Bug:  Bad goto mark in temp file");
-    EXPECT_EXIT(pack_by_hand(LANG_C, "\nGoto Table:\n8,20 12,-1\n", "3,4 9,-1\n"),
+    EXPECT_EXIT(fixture::ends_run([] { pack_by_hand(LANG_C, "\nGoto Tables\n8,20 12,-1\n"); }),
+                testing::ExitedWithCode(1), "Bug:  Bad goto mark in temp file");
+    EXPECT_EXIT(fixture::ends_run(
+                    [] { pack_by_hand(LANG_C, "\nGoto Table:\n8,20 12,-1\n", "3,4 9,-1\n"); }),
                 testing::ExitedWithCode(1), "Bug:  topt: state 20->20 len 3");
-    EXPECT_EXIT(checked32(1LL << 32, "action table entries"), testing::ExitedWithCode(1),
+    EXPECT_EXIT(fixture::ends_run([] { checked32(1LL << 32, "action table entries"); }),
+                testing::ExitedWithCode(1),
                 "Too many action table entries for the parse tables: 4294967296 does not fit "
                 "in 32 bits");
 }
