@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/memory.h"
+#include "grammar/grammar.h"
 #include "tables/tables.h"
 
 #include <cstdint>
@@ -55,10 +56,20 @@ void read_pair(int32_t& first, int32_t& second);
 int32_t* readlist(int32_t* buf, int cap);
 
 // Packing (pack.cpp).
-extern int32_t* atable; // stored lists
-extern int atable_cap;  // its capacity in values
-extern int atable_used; // values in use
-int32_t lookup(const int32_t* list);
+// The packer's store of distinct lists, owned by topt for the phase: a stored list is its
+// length, then its values.
+struct Packer {
+    int32_t* atable = nullptr;            // stored lists
+    int atable_cap = 0;                   // its capacity in values
+    int atable_used = 0;                  // values in use
+    ListNode* buckets[HASH_BUCKETS] = {}; // the stored lists by the 16-bit sum of their values
+    Packer() = default;
+    Packer(const Packer&) = delete;
+    Packer& operator=(const Packer&) = delete;
+    ~Packer() { xdelete(atable, atable_cap); } // when a fatal error ends the phase early
+};
+// The offset of the stored list equal to list (list[0] values), stored now when there is none.
+int32_t lookup(Packer& p, const int32_t* list);
 // Orders n values (n/2 pairs key, old target) into out: actions mirrored about the keys.
 void layout(const int32_t* pairs, int n, int32_t* out);
 
