@@ -228,45 +228,47 @@ static const uint16_t* lookahead_of(const StateRecord* st, int32_t item) {
     return nullptr;
 }
 
-// The row is kept sparse: `touched` holds the tokens whose entry in `row` is set, and `fill`
-// is the action of every other token (0 when there is none). A consistent state that reduces
-// on every token thus costs one assignment instead of one per token. Whenever an operation
-// needs each token's own entry (a second reduction on every token, a default other than the
-// fill, a trace of every cell), the fill is written out into the row first.
-static vec<int32_t> touched;
-static bool touched_ascending; // touched was appended in ascending order
-static ActionCode fill;
+// The row is kept sparse (a SparseRow that outact owns): `touched` holds the tokens whose entry in
+// `row` is set, and `fill` is the action of every other token (0 when there is none). A consistent
+// state that reduces on every token thus costs one assignment instead of one per token. Whenever an
+// operation needs each token's own entry (a second reduction on every token, a default other than
+// the fill, a trace of every cell), the fill is written out into the row first.
+struct SparseRow {
+    vec<int32_t> touched;
+    bool touched_ascending = true; // touched was appended in ascending order
+    ActionCode fill = 0;
+};
 
-static ActionCode cell(int32_t t) {
-    return row[t] != 0 ? row[t] : fill;
+static ActionCode cell(const SparseRow& rw, int32_t t) {
+    return row[t] != 0 ? row[t] : rw.fill;
 }
-static void set_cell(int32_t t, ActionCode a) {
+static void set_cell(SparseRow& rw, int32_t t, ActionCode a) {
     if (row[t] == 0) {
-        if (!touched.empty() && touched.back() > t) touched_ascending = false;
-        touched.push_back(t);
+        if (!rw.touched.empty() && rw.touched.back() > t) rw.touched_ascending = false;
+        rw.touched.push_back(t);
     }
     row[t] = a;
 }
-static void write_out_fill() {
-    if (fill == 0) return;
+static void write_out_fill(SparseRow& rw) {
+    if (rw.fill == 0) return;
     for (int32_t t = 0; t < ntoken; t++)
-        if (row[t] == 0) set_cell(t, fill);
-    fill = 0;
+        if (row[t] == 0) set_cell(rw, t, rw.fill);
+    rw.fill = 0;
 }
 
 // Puts the touched tokens in ascending order: by sorting when they are few, by one pass over
 // the row when sorting them would cost more.
-static void order_touched() {
-    size_t k = touched.size();
-    if (touched_ascending || k < 2) return;
-    touched_ascending = true;
+static void order_touched(SparseRow& rw) {
+    size_t k = rw.touched.size();
+    if (rw.touched_ascending || k < 2) return;
+    rw.touched_ascending = true;
     if (k * static_cast<size_t>(std::bit_width(k)) < static_cast<size_t>(ntoken)) {
-        std::sort(touched.begin(), touched.end());
+        std::sort(rw.touched.begin(), rw.touched.end());
         return;
     }
-    touched.clear();
+    rw.touched.clear();
     for (int32_t t = 0; t < ntoken; t++)
-        if (row[t] != 0) touched.push_back(t);
+        if (row[t] != 0) rw.touched.push_back(t);
 }
 
 // Notes the result of one cell for the default: the last surviving reduction and whether all
@@ -279,21 +281,22 @@ static void note_result(ActionCode a, ActionCode& last, bool& all_same) {
 }
 
 // The reduction by rule r on token t in state s.
-static void reduce_on(int32_t s, int32_t t, int32_t r, ActionCode& last, bool& all_same) {
-    ActionCode e = cell(t);
+static void reduce_on(SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode& last,
+                      bool& all_same) {
+    ActionCode e = cell(rw, t);
     ActionCode a = e == 0 ? reduce_code(r) : choose_action(s, e, t, r);
     if (xflag && e != 0) note_choice(s, t, e, r, a);
     note_result(a, last, all_same);
-    set_cell(t, a);
+    set_cell(rw, t, a);
     if (tracing(6)) std::printf("\t%s\t%s\n", tokens[t].name, action_name(a));
 }
 
 // Fills the row of state s with its accept entry, shifts and reductions; returns the last
 // surviving reduction (0 when none) and whether all reductions were the same.
-static ActionCode fill_row(int32_t s, bool& all_same) {
+static ActionCode fill_row(SparseRow& rw, int32_t s, bool& all_same) {
     const StateRecord* st = states[s];
     if (st->flags & STATE_ACCEPT) {
-        set_cell(0, accept_code());
+        set_cell(rw, 0, accept_code());
         if (tracing(6)) std::printf("\t$end\taccept\n");
     }
     if (st->flags & STATE_SHIFTS) {
@@ -301,7 +304,7 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
         for (int i = 1; i < count; i++) {
             const GotoEntry& g = st->gotos[i];
             if (g.symbol <= 0) continue;
-            set_cell(g.symbol, shift_code(g.target));
+            set_cell(rw, g.symbol, shift_code(g.target));
             if (tracing(6)) std::printf("\t%s\tshift %d\n", tokens[g.symbol].name, g.target);
         }
     }
@@ -318,16 +321,16 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
             for (int32_t w = 0; w < tokenset_words; w++) {
                 for (uint32_t bits = la[w]; bits != 0; bits &= bits - 1) {
                     int32_t t = 16 * w + std::countr_zero(bits);
-                    if (t < ntoken) reduce_on(s, t, r, last, all_same);
+                    if (t < ntoken) reduce_on(rw, s, t, r, last, all_same);
                 }
             }
-        } else if (fill == 0 && touched.empty() && !tracing(6)) {
+        } else if (rw.fill == 0 && rw.touched.empty() && !tracing(6)) {
             // Every token reduces, and no cell holds anything yet.
-            fill = reduce_code(r);
-            if (ntoken > 0) note_result(fill, last, all_same);
+            rw.fill = reduce_code(r);
+            if (ntoken > 0) note_result(rw.fill, last, all_same);
         } else {
-            for (int32_t t = 0; t < ntoken; t++) reduce_on(s, t, r, last, all_same);
-            fill = 0;
+            for (int32_t t = 0; t < ntoken; t++) reduce_on(rw, s, t, r, last, all_same);
+            rw.fill = 0;
         }
     }
     return last;
@@ -337,40 +340,39 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
 // its action list in the temp file and its class; then the conflict report, the renumbering
 // and the tables def, ex and lr2.
 void outact(const TableReports& reports) {
+    SparseRow rw;
     if (tracing(6)) std::printf("outact\n");
     exception_list.clear();
     exception_list.reserve(100);
-    touched.clear();
-    touched.reserve(100);
-    touched_ascending = true;
-    fill = 0;
+    rw.touched.reserve(100);
     for (int32_t s = 0; s < nstate; s++) {
         const StateRecord* st = states[s];
         if (tracing(6)) std::printf("\nstate %d\n", s);
         if (listfile) reports.state_head(s);
         bool all_same;
-        ActionCode last = fill_row(s, all_same);
+        ActionCode last = fill_row(rw, s, all_same);
 
         ActionCode d;
-        if (is_shift(cell(1)) || last == 0) {
+        if (is_shift(cell(rw, 1)) || last == 0) {
             d = error_code();
         } else if (all_same &&
                    (!(st->flags & STATE_SHIFTS) || rule_length[action_target(last)] > 0)) {
             d = last;
         } else {
-            write_out_fill();
-            order_touched();
-            d = best_at(row, touched.data(), static_cast<int>(touched.size()), ACTION_ROW);
+            write_out_fill(rw);
+            order_touched(rw);
+            d = best_at(row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
         }
         // Cells that hold the fill equal the default from here on, or are written out.
-        if (fill != d) write_out_fill();
-        fill = 0;
-        order_touched();
+        if (rw.fill != d) write_out_fill(rw);
+        rw.fill = 0;
+        order_touched(rw);
         if (listfile)
-            reports.state_actions(s, row, touched.data(), static_cast<int>(touched.size()), d);
+            reports.state_actions(s, row, rw.touched.data(), static_cast<int>(rw.touched.size()),
+                                  d);
 
         long e = -1;
-        for (int32_t t : touched) {
+        for (int32_t t : rw.touched) {
             ActionCode v = row[t];
             if (v == d) {
                 row[t] = 0;
@@ -386,10 +388,10 @@ void outact(const TableReports& reports) {
                 push_exception(v);
             }
         }
-        int size = outlist_at(row, ntoken, d, ACTION_ROW, touched.data(),
-                              static_cast<int>(touched.size()));
-        touched.clear();
-        touched_ascending = true;
+        int size = outlist_at(row, ntoken, d, ACTION_ROW, rw.touched.data(),
+                              static_cast<int>(rw.touched.size()));
+        rw.touched.clear();
+        rw.touched_ascending = true;
         max_action_list = std::max(max_action_list, size);
 
         int32_t cls;
@@ -410,7 +412,7 @@ void outact(const TableReports& reports) {
             state_class[s] = cls;
         }
     }
-    touched = vec<int32_t>();
+    rw.touched = vec<int32_t>();
     reports.conflicts();
     renumber();
     build_def_ex_lr2();
