@@ -28,9 +28,9 @@ void warn(const char* format, ...) VORG_PRINTF(1, 2);
 void count_error(const char* format, ...) VORG_PRINTF(1, 2);
 // Writes into the header file (when open) and then the parser file (when open).
 void printboth(const char* format, ...) VORG_PRINTF(1, 2);
-// How a run ends. Every way out of a run, its successful end included, throws a RunEnd to the
-// entry point, which performs the ending's clean-up of the files (end_run) and returns the
-// status; only the signal handlers end the process themselves.
+// How a run ends. Every early way out of a run throws a RunEnd to the entry point, which
+// performs the ending's clean-up of the files (end_run) and returns the status, as it does
+// when the phases return; only the signal handlers end the process themselves.
 enum Ending {
     END_PLAIN,        // nothing to clean up (usage, -h)
     END_SUCCESS,      // the outputs are closed and put in place, the temporary files go
@@ -45,14 +45,15 @@ struct RunEnd {
 // The end of a run: the clean-up of an Ending (which may end the run differently, when a
 // write fails on the way); returns the status.
 int end_run(RunEnd end);
-// Runs body up to its RunEnd and ends the run: the status, 0 when body returns by itself.
-template <class F> int guarded(F&& body) {
+// Runs body and ends the run: with status 0 and the ending done when body returns by itself
+// (a successful run ends without an exception), else as the RunEnd it throws says.
+template <class F> int guarded(F&& body, Ending done = END_PLAIN) {
     try {
         body();
-        return 0;
     } catch (const RunEnd& end) {
         return end_run(end);
     }
+    return end_run(RunEnd{0, done});
 }
 // The end of a run with status 0 (success) or 1: closes and (unless tracelevel is set)
 // deletes the temporary files; on success the outputs are put in place.

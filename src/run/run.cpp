@@ -16,8 +16,8 @@
 
 namespace vorg {
 
-// The phases of one run, ended by quit (or any other way out of the run).
-[[noreturn]] static void run_phases(int argc, char** argv) {
+// The phases of one run; a failure ends it early through quit (or another way out).
+static void run_phases(int argc, char** argv) {
     start_clock();
     set_statistics_report(report_statistics);
     program_name = progname(argv[0]);
@@ -57,11 +57,10 @@ namespace vorg {
 
     phase("Done");
     report_statistics();
-    quit(0);
 }
 
 int run(int argc, char** argv) {
-    return guarded([&] { run_phases(argc, argv); });
+    return guarded([&] { run_phases(argc, argv); }, END_SUCCESS);
 }
 
 } // namespace vorg
