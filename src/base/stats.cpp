@@ -1,4 +1,5 @@
-// Phase announcements, the statistics report and the conflict-count lines.
+// Phase announcements, the statistics counters, the conflict-count lines and the stop for
+// grammars that give no parser (the statistics report is the entry point's: run/report.cpp).
 #include "base/stats.h"
 
 #include "base/diagnostics.h"

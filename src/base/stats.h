@@ -1,5 +1,5 @@
-// The phase driver's bookkeeping: the phase counter, the announcements with their timing and
-// memory figures, the statistics counters that the phases maintain, and the closing reports.
+// The phase driver's bookkeeping: the announcements with their timing and memory figures, the
+// statistics counters that the phases maintain, and the conflict-count lines.
 #pragma once
 
 #include <cstdint>
