@@ -3,6 +3,7 @@
 // Built by seti and generate_states, given lookaheads by resolve_conflicts, read by the tables.
 #pragma once
 
+#include "base/memory.h"
 #include "grammar/bitset.h"
 #include "grammar/grammar.h"
 
@@ -118,7 +119,8 @@ void release_states();
 const char* pad(int n);
 const char* pitem(int32_t item);
 const char* pitem_la(int32_t state, int32_t item);
-const char* set_text(uint16_t* set);
+using SetText = FixedText<420>;
+SetText set_text(uint16_t* set);
 void print_wrapped(const char* text);
 void print_state(int32_t state);
 void print_state_hash();

@@ -346,7 +346,7 @@ static uint16_t* lalr(Lookaheads& la, int32_t a, int32_t s) {
     lalr_trans += static_cast<uint32_t>(la.transitions);
     if (trace) {
         std::printf(" recursions: %d lalr1, %d trans\n", la.recursions, la.transitions);
-        std::printf("returns {%s}\n", la.result ? set_text(la.result) : "");
+        std::printf("returns {%s}\n", la.result ? set_text(la.result).text : "");
     }
     if (tracelevel == 1 || tracelevel == 2) print_state(s);
     return la.result;

@@ -48,6 +48,10 @@ template <class T> void xdelete(T* block, size_t count) {
     if (block) xfree(block, count * sizeof(T));
 }
 
+// A short text held by value, for the functions that format one: the caller owns it (as a
+// temporary it lives to the end of the full expression that uses it).
+template <size_t N> struct FixedText { char text[N]; };
+
 // Allocator for the standard containers that reports to the same counters.
 template <class T> struct CountingAllocator {
     using value_type = T;

@@ -22,12 +22,12 @@ static void add(str& text, const char* piece) {
     text += piece;
 }
 
-static const char* label(ActionCode a) {
-    static char buf[40];
-    if (a == accept_code()) return "accept";
-    if (is_shift(a)) return "shift";
-    std::snprintf(buf, sizeof buf, "reduce (%d)", action_target(a));
-    return buf;
+static FixedText<40> label(ActionCode a) {
+    if (a == accept_code()) return {"accept"};
+    if (is_shift(a)) return {"shift"};
+    FixedText<40> name;
+    std::snprintf(name.text, sizeof name.text, "reduce (%d)", action_target(a));
+    return name;
 }
 
 // A line "  <label>  <text>" with the label in a column of twelve.
@@ -155,8 +155,8 @@ static bool reason(const ChoiceRecord& c, str& text) {
                 rp, tok, tp);
         else
             std::snprintf(buf, sizeof buf, "%s: %s and rule %d share precedence %d and %s %s",
-                          c.result == error_code() ? "error" : label(c.result), tok, r, tp, tok,
-                          assoc[tokens[c.token].assoc & 3]);
+                          c.result == error_code() ? "error" : label(c.result).text, tok, r, tp,
+                          tok, assoc[tokens[c.token].assoc & 3]);
         text = buf;
         return false;
     }
@@ -219,7 +219,7 @@ static void example_block(FILE* out, const ChoiceRecord& c) {
     }
     for (const Reading* r : rd) {
         continuation(*r, text);
-        line(out, label(r->action), text);
+        line(out, label(r->action).text, text);
     }
     switch (ex.unification) {
     case UNIFY_FOUND: {
@@ -232,7 +232,7 @@ static void example_block(FILE* out, const ChoiceRecord& c) {
         for (const Reading* r : rd) {
             text.clear();
             tree_text(*r, 0, text);
-            line(out, label(r->action), text);
+            line(out, label(r->action).text, text);
         }
         break;
     }

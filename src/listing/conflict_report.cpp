@@ -35,7 +35,7 @@ static void conflict_table() {
     for (int i = 0; i < nconflicts; i++) {
         const ConflictRecord& c = conflicts[i];
         std::fprintf(listfile, "\t%5d  %-10s %s\n", c.state, tokens[c.token].name,
-                     action_name(c.action));
+                     action_name(c.action).text);
     }
     std::fputc('\n', listfile);
 }
@@ -122,7 +122,7 @@ void rules_not_reduced() {
     for (int r = 1; r <= nrule - 4; r++) {
         if (set_has(reduced_rules, r)) continue;
         if (count++ == 0) std::fputs("Rules not reduced:\n", out);
-        std::fprintf(out, "%s%s :  ", rule_tag(r), vars[rules[r].lhs].name);
+        std::fprintf(out, "%s%s :  ", rule_tag(r).text, vars[rules[r].lhs].name);
         for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
             std::fprintf(out, " %s", symname(*p));
         std::fputc('\n', out);

@@ -2,6 +2,7 @@
 // the rules never reduced. The state blocks are written from inside outact as it builds rows.
 #pragma once
 
+#include "base/memory.h"
 #include "tables/tables.h"
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 namespace vorg {
 
 // The nine-character rule-number column.
-const char* rule_tag(int rule);
+using RuleTag = FixedText<32>;
+RuleTag rule_tag(int rule);
 // The trace dump of rules, variables and terminals (tracelevel 1 to 3).
 void dump_grammar();
 // The rules section of the listing.

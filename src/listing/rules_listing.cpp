@@ -12,11 +12,12 @@ namespace vorg {
 
 // The rule number in parentheses, right-aligned in seven columns and followed by two blanks:
 // the last nine characters of "     (%d)  ". Wider numbers keep their last nine characters.
-const char* rule_tag(int rule) {
-    static char buf[32];
-    std::snprintf(buf, sizeof buf, "     (%d)  ", rule);
-    size_t n = std::strlen(buf);
-    return n > 9 ? buf + n - 9 : buf;
+RuleTag rule_tag(int rule) {
+    RuleTag tag;
+    std::snprintf(tag.text, sizeof tag.text, "     (%d)  ", rule);
+    size_t n = std::strlen(tag.text);
+    if (n > 9) std::memmove(tag.text, tag.text + n - 9, 10);
+    return tag;
 }
 
 // One right side as " name" per symbol.
@@ -32,10 +33,10 @@ void list_rules() {
     for (int r = 0; r <= nrule - 4; r++) {
         const RuleRecord& rule = rules[r];
         const char* name = vars[rule.lhs].name;
-        std::fprintf(listfile, "%s%s:%s", rule_tag(r), name,
+        std::fprintf(listfile, "%s%s:%s", rule_tag(r).text, name,
                      pad(maxvarlen - static_cast<int>(std::strlen(name)) + 1));
         write_rhs(listfile, rule);
-        if (rule.lookset) std::fprintf(listfile, " %s", set_text(rule.lookset));
+        if (rule.lookset) std::fprintf(listfile, " %s", set_text(rule.lookset).text);
         std::fputc('\n', listfile);
     }
     std::fputs("\f\n", listfile);

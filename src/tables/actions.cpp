@@ -50,17 +50,17 @@ static bool tracing(int hi) {
     return tracelevel >= 1 && tracelevel <= hi;
 }
 
-// The listing text of an action code, in one static buffer that the next call overwrites.
-const char* action_name(ActionCode code) {
-    static char buf[40];
-    if (code == lookahead_code()) return "lookahead";
-    if (code == error_code()) return "error";
-    if (code == accept_code()) return "accept";
+// The listing text of an action code.
+ActionName action_name(ActionCode code) {
+    if (code == lookahead_code()) return {"lookahead"};
+    if (code == error_code()) return {"error"};
+    if (code == accept_code()) return {"accept"};
+    ActionName name;
     if (action_kind(code) == ACTION_SHIFT)
-        std::snprintf(buf, sizeof buf, "shift %d", action_target(code));
+        std::snprintf(name.text, sizeof name.text, "shift %d", action_target(code));
     else
-        std::snprintf(buf, sizeof buf, "reduce (%d)", action_target(code));
-    return buf;
+        std::snprintf(name.text, sizeof name.text, "reduce (%d)", action_target(code));
+    return name;
 }
 
 void push_exception(int32_t value) {
@@ -288,7 +288,7 @@ static void reduce_on(SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode
     if (xflag && e != 0) note_choice(s, t, e, r, a);
     note_result(a, last, all_same);
     set_cell(rw, t, a);
-    if (tracing(6)) std::printf("\t%s\t%s\n", tokens[t].name, action_name(a));
+    if (tracing(6)) std::printf("\t%s\t%s\n", tokens[t].name, action_name(a).text);
 }
 
 // Fills the row of state s with its accept entry, shifts and reductions; returns the last

@@ -35,8 +35,9 @@ void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule
 
 extern uint16_t* reduced_rules; // bit set over rule numbers: some table entry reduces by it
 
-// "lookahead", "error", "accept", "shift %d" or "reduce (%d)"; a static buffer.
-const char* action_name(ActionCode code);
+// "lookahead", "error", "accept", "shift %d" or "reduce (%d)".
+using ActionName = FixedText<40>;
+ActionName action_name(ActionCode code);
 
 extern int32_t* rinverse; // mapped index -> rule number
 extern int32_t* smap;     // old state number -> new state number

@@ -19,7 +19,7 @@ using vorg::fixture::sym;
 // The lookahead set of a state's final item, as its set text ("" when there is none).
 static std::string lookahead(int32_t state, int32_t item) {
     const uint16_t* set = find_lookahead(state, item);
-    return set ? set_text(const_cast<uint16_t*>(set)) : "";
+    return set ? set_text(const_cast<uint16_t*>(set)).text : "";
 }
 
 TEST(Lalr, EmptyRuleBeforeItsOwnLeftRecursion) {
