@@ -16,8 +16,8 @@
 
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/memory.h"
-#include "driver/stats.h"
+#include "base/memory.h"
+#include "base/stats.h"
 
 #include <chrono>
 #include <cstdio>

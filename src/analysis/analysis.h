@@ -1,5 +1,5 @@
 // Grammar analysis: trims the tables, defaults rule precedences, rejects undefined and useless
-// variables, and computes the nullable variables and the closure of every variable.
+// variables, and computes the nullable variables.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,5 @@ void set_rule_precedence();
 void check_undefined();
 void check_useless();
 void mark_nulls();
-void close_variables();
 
 } // namespace vorg

@@ -3,10 +3,10 @@
 // rule table; either defect ends the run with the no-parser stop.
 #include "analysis/analysis.h"
 
-#include "automaton/bitset.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
-#include "reader/grammar.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/bitset.h"
+#include "grammar/grammar.h"
 
 #include <cstdio>
 

@@ -3,9 +3,9 @@
 // rule without a precedence that of its rightmost token (rules[].prec).
 #include "analysis/analysis.h"
 
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "reader/grammar.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
 
 #include <cstdio>
 
@@ -16,7 +16,7 @@ namespace vorg {
 void squeeze() {
     if (tracelevel == 1 || tracelevel == 2) {
         std::printf("squeezing:\n");
-        for (int b = 0; b < 201; b++) {
+        for (int b = 0; b < HASH_BUCKETS; b++) {
             if (!buckets[b]) continue;
             std::printf("\t%d: ", b);
             for (ListNode* p = buckets[b]; p; p = p->next) {

@@ -3,8 +3,9 @@
 // Built by seti and generate_states, given lookaheads by resolve_conflicts, read by the tables.
 #pragma once
 
-#include "automaton/bitset.h"
-#include "reader/grammar.h"
+#include "base/memory.h"
+#include "grammar/bitset.h"
+#include "grammar/grammar.h"
 
 #include <cstdint>
 
@@ -88,10 +89,11 @@ struct StateRecord {
     uint8_t flags;           // STATE_ flags
 };
 
-extern StateRecord** states;     // indexed by state number
-extern int nstate;               // states in use
-extern bool inconsistent_states; // some state has STATE_SR or STATE_RR
-extern bool states_compacted;    // the states are in the compact form
+extern StateRecord** states;                  // indexed by state number
+extern ListNode* state_buckets[HASH_BUCKETS]; // state hash on item_sum: chains of state numbers
+extern int nstate;                            // states in use
+extern bool inconsistent_states;              // some state has STATE_SR or STATE_RR
+extern bool states_compacted;                 // the states are in the compact form
 
 // Number of transitions of a compact state (its header count minus one, never negative).
 inline int goto_count(const StateRecord* s) {
@@ -101,6 +103,8 @@ inline int goto_count(const StateRecord* s) {
 
 // Phase entry points.
 void seti();
+// The closure item set of every variable (VariableRecord::closure), after seti.
+void close_variables();
 void generate_states();
 void resolve_conflicts();
 
@@ -115,7 +119,8 @@ void release_states();
 const char* pad(int n);
 const char* pitem(int32_t item);
 const char* pitem_la(int32_t state, int32_t item);
-const char* set_text(uint16_t* set);
+using SetText = FixedText<420>;
+SetText set_text(uint16_t* set);
 void print_wrapped(const char* text);
 void print_state(int32_t state);
 void print_state_hash();

@@ -1,39 +1,44 @@
 // LR(0) state generation: builds the states breadth first from the closure of $accept, finds
 // duplicates by their kernels, records transitions, predecessors and flags, writes each
 // state's item list as it is done, then compacts the storage. Writes states, nstate,
-// inconsistent_states, the 201-bucket state chains and the counters.
+// inconsistent_states, the state chains (state_buckets) and the counters.
 #include "analysis/analysis.h"
 #include "automaton/storage.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "base/stats.h"
 
 #include <cstdio>
 
 namespace vorg {
 
-static GotoNode** goto_of; // while a state is done: its node for each symbol (offset by nvar)
+// The working storage of state generation, owned by generate_states for the phase.
+struct Generator {
+    GotoNode** goto_of =
+        nullptr; // while a state is done: its node for each symbol (offset by nvar)
+    // The one item set in use: the state being done builds its kernel and closure here. Only
+    // the words from work_low to work_high (exclusive) can be non-zero, so building, walking
+    // and clearing it cost the words a state touches, not the whole universe.
+    uint16_t* work = nullptr;
+    int work_low = 0, work_high = 0;
+    // The non-zero words of each variable's closure: from closure_low[v] to closure_high[v],
+    // packed one variable after the other into closure_words from closure_at[v] on. The full
+    // closure sets are released once packed: mostly zero words, they would be the largest
+    // allocation of the phase.
+    int* closure_low = nullptr;
+    int* closure_high = nullptr;
+    int32_t* closure_at = nullptr;
+    uint16_t* closure_words = nullptr;
+    int32_t closure_total = 0;
+    // Duplicate index: open addressing over state numbers (-1 free), keyed by kernel_hash.
+    // The chains of state_buckets on item_sum stay as they are for the hash-table trace; this
+    // index only makes finding an equal state cost a probe or two instead of a walk along a
+    // chain.
+    int32_t* slots = nullptr;
+    uint32_t slot_mask = 0; // slot count minus one (a power of two)
+};
 
-// The one item set in use: the state being done builds its kernel and closure here. Only the
-// words from work_low to work_high (exclusive) can be non-zero, so building, walking and
-// clearing it cost the words a state touches, not the whole universe.
-static uint16_t* work;
-static int work_low, work_high;
-// The non-zero words of each variable's closure: from closure_low[v] to closure_high[v],
-// packed one variable after the other into closure_words from closure_at[v] on. The full
-// closure sets are released once packed: mostly zero words, they would be the largest
-// allocation of the phase.
-static int* closure_low;
-static int* closure_high;
-static int32_t* closure_at;
-static uint16_t* closure_words;
-static int32_t closure_total;
-
-// Duplicate index: open addressing over state numbers (-1 free), keyed by kernel_hash. The
-// 201 chains on item_sum stay as they are for the hash-table trace; this index only makes
-// finding an equal state cost a probe or two instead of a walk along a chain.
-static int32_t* slots;
-static uint32_t slot_mask; // slot count minus one (a power of two)
+ListNode* state_buckets[HASH_BUCKETS];
 
 static bool tracing() {
     return tracelevel == 1 || tracelevel == 2;
@@ -81,31 +86,32 @@ static bool same_kernel(const StateRecord* q, const StateRecord* t) {
 }
 
 // Enters state n at the first free slot from its hash on.
-static void index_insert(int32_t n) {
-    uint32_t i = states[n]->kernel_hash & slot_mask;
-    while (slots[i] >= 0) i = (i + 1) & slot_mask;
-    slots[i] = n;
+static void index_insert(Generator& gen, int32_t n) {
+    uint32_t i = states[n]->kernel_hash & gen.slot_mask;
+    while (gen.slots[i] >= 0) i = (i + 1) & gen.slot_mask;
+    gen.slots[i] = n;
 }
 
 // Keeps the index at most half full: doubles it and enters every state again.
-static void index_reserve() {
-    if (2 * static_cast<uint32_t>(nstate + 1) <= slot_mask + 1) return;
-    xdelete(slots, slot_mask + 1);
-    slot_mask = 2 * (slot_mask + 1) - 1;
-    slots = xnew<int32_t>(slot_mask + 1);
-    for (uint32_t i = 0; i <= slot_mask; i++) slots[i] = -1;
-    for (int32_t n = 0; n < nstate; n++) index_insert(n);
+static void index_reserve(Generator& gen) {
+    if (2 * static_cast<uint32_t>(nstate + 1) <= gen.slot_mask + 1) return;
+    xdelete(gen.slots, gen.slot_mask + 1);
+    gen.slot_mask = 2 * (gen.slot_mask + 1) - 1;
+    gen.slots = xnew<int32_t>(gen.slot_mask + 1);
+    for (uint32_t i = 0; i <= gen.slot_mask; i++) gen.slots[i] = -1;
+    for (int32_t n = 0; n < nstate; n++) index_insert(gen, n);
 }
 
 // The state that holds t's item set: an equal existing state (t goes back to the free list)
 // or t itself, entered under the next number. Two states are equal when their kernels are:
 // the closure follows from the kernel, and kernel items (dot past the start, or item 0 in
 // state 0) are never closure items.
-static StateRecord* intern_state(StateRecord* t) {
-    int bucket = t->item_sum % 201;
+static StateRecord* intern_state(Generator& gen, StateRecord* t) {
+    int bucket = t->item_sum % HASH_BUCKETS;
     t->kernel_hash = hash_kernel(t->kernel, t->kernel_size);
-    for (uint32_t i = t->kernel_hash & slot_mask; slots[i] >= 0; i = (i + 1) & slot_mask) {
-        StateRecord* q = states[slots[i]];
+    for (uint32_t i = t->kernel_hash & gen.slot_mask; gen.slots[i] >= 0;
+         i = (i + 1) & gen.slot_mask) {
+        StateRecord* q = states[gen.slots[i]];
         if (!same_kernel(q, t)) continue;
         state_resets++;
         if (tracing()) std::printf(" dumping copy of %d\n", q->number);
@@ -113,44 +119,44 @@ static StateRecord* intern_state(StateRecord* t) {
         return q;
     }
     if (nstate == state_capacity - 1) {
-        states = xresize(states, state_capacity, state_capacity + 10);
-        for (int i = state_capacity; i < state_capacity + 10; i++) states[i] = nullptr;
-        state_capacity += 10;
+        int old = state_capacity;
+        grow_step(states, state_capacity);
+        for (int i = old; i < state_capacity; i++) states[i] = nullptr;
     }
     if (tracelevel >= 1 && tracelevel <= 4) std::printf(" new state %d\n", nstate);
     t->number = nstate;
     states[nstate] = t;
-    buckets[bucket] = pushnode(buckets[bucket], nstate);
-    index_reserve();
-    index_insert(nstate);
+    state_buckets[bucket] = pushnode(state_buckets[bucket], nstate);
+    index_reserve(gen);
+    index_insert(gen, nstate);
     return states[nstate++];
 }
 
 // Unions v's closure into the work set and widens the touched range.
-static void add_closure(int v) {
-    int low = closure_low[v], high = closure_high[v];
+static void add_closure(Generator& gen, int v) {
+    int low = gen.closure_low[v], high = gen.closure_high[v];
     if (low >= high) return;
-    const uint16_t* c = closure_words + closure_at[v];
-    for (int w = low; w < high; w++) work[w] |= c[w - low];
-    if (low < work_low) work_low = low;
-    if (high > work_high) work_high = high;
+    const uint16_t* c = gen.closure_words + gen.closure_at[v];
+    for (int w = low; w < high; w++) gen.work[w] |= c[w - low];
+    if (low < gen.work_low) gen.work_low = low;
+    if (high > gen.work_high) gen.work_high = high;
 }
 
 // Builds state s's item set in the work set: its kernel items and the closures of the
 // variables after their dots. State 0 is the closure of $accept itself.
-static void build_items(const StateRecord* st) {
-    work_low = itemset_words;
-    work_high = 0;
+static void build_items(Generator& gen, const StateRecord* st) {
+    gen.work_low = itemset_words;
+    gen.work_high = 0;
     if (st->number == 0) {
-        add_closure(0);
+        add_closure(gen, 0);
         return;
     }
     for (int32_t i = 0; i < st->kernel_size; i++) {
         int32_t a = st->kernel[i];
-        set_add(work, a);
-        if (a / 16 < work_low) work_low = a / 16;
-        if (a / 16 + 1 > work_high) work_high = a / 16 + 1;
-        if (!(item_flags[a] & ITEM_FINAL) && item_symbol[a] < 0) add_closure(-item_symbol[a]);
+        set_add(gen.work, a);
+        if (a / 16 < gen.work_low) gen.work_low = a / 16;
+        if (a / 16 + 1 > gen.work_high) gen.work_high = a / 16 + 1;
+        if (!(item_flags[a] & ITEM_FINAL) && item_symbol[a] < 0) add_closure(gen, -item_symbol[a]);
     }
 }
 
@@ -180,17 +186,17 @@ static void set_pred(StateRecord* t, SymbolId x, int32_t s) {
 // the numbering of new states. Then predecessors and flags. The state's item set lives in
 // the work set only for this call: its item list and its transitions are written in their
 // compact form before the set is cleared.
-static void do_state(int32_t s) {
+static void do_state(Generator& gen, int32_t s) {
     StateRecord* st = states[s];
     if (tracing()) std::printf("doing state %d,", s);
-    build_items(st);
-    st->itemset = work;
-    reserve_items((work_high > work_low ? (work_high - work_low) * 16 : 0) + 1);
+    build_items(gen, st);
+    st->itemset = gen.work;
+    reserve_items((gen.work_high > gen.work_low ? (gen.work_high - gen.work_low) * 16 : 0) + 1);
     st->items_at = item_buffer_used;
     int32_t* list = item_buffer + item_buffer_used;
     int reductions = 0;
-    for (int w = work_low; w < work_high; w++) {
-        uint16_t bits = work[w];
+    for (int w = gen.work_low; w < gen.work_high; w++) {
+        uint16_t bits = gen.work[w];
         for (int k = 0; bits; k++, bits >>= 1) {
             if (!(bits & 1)) continue;
             int32_t b = w * 16 + k;
@@ -210,7 +216,7 @@ static void do_state(int32_t s) {
             if (tracing()) std::printf(" item is %s\n", pitem(b));
             SymbolId x = item_symbol[b];
             if (x >= 0) st->flags |= STATE_SHIFTS;
-            GotoNode*& node = goto_of[x + nvar];
+            GotoNode*& node = gen.goto_of[x + nvar];
             if (!node) {
                 node = new_goto();
                 *node = GotoNode{x, alloc_state(), st->goto_list};
@@ -222,8 +228,8 @@ static void do_state(int32_t s) {
     *list++ = -1;
     item_buffer_used = static_cast<int32_t>(list - item_buffer);
     for (GotoNode* g = st->goto_list; g; g = g->next) {
-        goto_of[g->symbol + nvar] = nullptr;
-        g->target = intern_state(g->target);
+        gen.goto_of[g->symbol + nvar] = nullptr;
+        g->target = intern_state(gen, g->target);
     }
     if (st->goto_list) {
         goto_space++;
@@ -246,13 +252,14 @@ static void do_state(int32_t s) {
     }
     if (tracing()) print_state(s);
     write_gotos(st);
-    for (int w = work_low; w < work_high; w++) work[w] = 0;
+    for (int w = gen.work_low; w < gen.work_high; w++) gen.work[w] = 0;
     st->itemset = nullptr;
 }
 
 // The whole automaton: state 0 is the closure of $accept; every state is done in number
 // order, so states are built breadth first; then the storage is compacted.
 void generate_states() {
+    Generator gen;
     if (states) release_states();
     nstate = 0;
     goto_space = pred_space = 0;
@@ -261,53 +268,54 @@ void generate_states() {
     state_capacity = 2 * nrule;
     states = xnewz<StateRecord*>(state_capacity);
     clearsyms();
+    clear_hash(state_buckets);
     prealloc_states(nrule * 3 / 2);
-    goto_of = xnewz<GotoNode*>(ntoken + nvar);
-    work = set_new(itemset_words);
-    closure_low = xnew<int>(nvar);
-    closure_high = xnew<int>(nvar);
+    gen.goto_of = xnewz<GotoNode*>(ntoken + nvar);
+    gen.work = set_new(itemset_words);
+    gen.closure_low = xnew<int>(nvar);
+    gen.closure_high = xnew<int>(nvar);
     for (int v = 0; v < nvar; v++) {
         const uint16_t* c = vars[v].closure;
         int low = 0, high = itemset_words;
         while (low < high && !c[low]) low++;
         while (high > low && !c[high - 1]) high--;
-        closure_low[v] = low;
-        closure_high[v] = high;
+        gen.closure_low[v] = low;
+        gen.closure_high[v] = high;
     }
-    closure_at = xnew<int32_t>(nvar);
-    closure_total = 0;
+    gen.closure_at = xnew<int32_t>(nvar);
+    gen.closure_total = 0;
     for (int v = 0; v < nvar; v++) {
-        closure_at[v] = closure_total;
-        closure_total += closure_high[v] - closure_low[v];
+        gen.closure_at[v] = gen.closure_total;
+        gen.closure_total += gen.closure_high[v] - gen.closure_low[v];
     }
-    closure_words = xnew<uint16_t>(closure_total + 1);
+    gen.closure_words = xnew<uint16_t>(gen.closure_total + 1);
     for (int v = 0; v < nvar; v++) {
-        for (int w = closure_low[v]; w < closure_high[v]; w++)
-            closure_words[closure_at[v] + w - closure_low[v]] = vars[v].closure[w];
+        for (int w = gen.closure_low[v]; w < gen.closure_high[v]; w++)
+            gen.closure_words[gen.closure_at[v] + w - gen.closure_low[v]] = vars[v].closure[w];
         set_free(vars[v].closure, itemset_words);
         vars[v].closure = nullptr;
     }
-    slot_mask = 1023;
-    slots = xnew<int32_t>(slot_mask + 1);
-    for (uint32_t i = 0; i <= slot_mask; i++) slots[i] = -1;
+    gen.slot_mask = 1023;
+    gen.slots = xnew<int32_t>(gen.slot_mask + 1);
+    for (uint32_t i = 0; i <= gen.slot_mask; i++) gen.slots[i] = -1;
 
     // State 0's kernel is item 0; its item set is the closure of $accept, and its sum and
     // product stay at 0 and 1, since no item goes through add_item.
     StateRecord* t = alloc_state();
     push_kernel(t, 0);
-    intern_state(t);
-    for (int32_t s = 0; s < nstate; s++) do_state(s);
+    intern_state(gen, t);
+    for (int32_t s = 0; s < nstate; s++) do_state(gen, s);
 
-    xdelete(slots, slot_mask + 1);
-    slots = nullptr;
-    xdelete(closure_low, nvar);
-    xdelete(closure_high, nvar);
-    xdelete(closure_at, nvar);
-    xdelete(closure_words, closure_total + 1);
-    set_free(work, itemset_words);
-    work = nullptr;
-    xdelete(goto_of, ntoken + nvar);
-    goto_of = nullptr;
+    xdelete(gen.slots, gen.slot_mask + 1);
+    gen.slots = nullptr;
+    xdelete(gen.closure_low, nvar);
+    xdelete(gen.closure_high, nvar);
+    xdelete(gen.closure_at, nvar);
+    xdelete(gen.closure_words, gen.closure_total + 1);
+    set_free(gen.work, itemset_words);
+    gen.work = nullptr;
+    xdelete(gen.goto_of, ntoken + nvar);
+    gen.goto_of = nullptr;
     stateset_words = set_words(nstate);
     compact_states();
     if (tracelevel >= 1 && tracelevel <= 4) {
@@ -318,6 +326,7 @@ void generate_states() {
     }
     // The state hash was the last user of the node pool until the packer: its blocks go.
     clearsyms();
+    clear_hash(state_buckets);
 }
 
 } // namespace vorg

@@ -3,9 +3,9 @@
 // (rule_item, rule_length) and itemset_words; reads the rule table and nullable.
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
 
 #include <cstdio>
 

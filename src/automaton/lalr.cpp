@@ -3,10 +3,10 @@
 // through nullable tails into outer contexts (lalr1). Pushes states[].lookaheads entries.
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "base/stats.h"
 
 #include <algorithm>
 #include <climits>
@@ -144,148 +144,150 @@ static bool pairs_add(PairRows& m, int32_t state, int32_t var) {
 struct Digest {
     int32_t tails, vgotos; // offsets into the arrays below
 };
-static Digest* digest;         // per state, offsets of its runs
-static int32_t* digest_tails;  // item runs, by the variable after the dot, then item
-static int32_t* digest_vgotos; // runs of transition indexes, by variable
+
+// The working storage of the lookahead searches, owned by resolve_conflicts for the phase.
+struct Lookaheads {
+    Digest* digest = nullptr;         // per state, offsets of its runs
+    int32_t* digest_tails = nullptr;  // item runs, by the variable after the dot, then item
+    int32_t* digest_vgotos = nullptr; // runs of transition indexes, by variable
+    int32_t digest_ntails = 0, digest_nvgotos = 0;
+    MemoSet visited_states = {};     // goto targets whose tokens this search has collected
+    PairRows done_pairs = {};        // (state, variable) pairs this search has expanded
+    int32_t* epred_buffer = nullptr; // states collected by the current epred walk
+    int32_t epred_capacity = 0, epred_count = 0;
+    int32_t epred_steps = 0;
+    int32_t single_list[2] = {}; // epred's result when it holds zero or one state
+    uint16_t* result = nullptr;  // tokens of the current search, none until the first one
+    int recursions = 0, transitions = 0;
+};
 
 static bool tail_before(int32_t a, int32_t b) {
     return item_symbol[a] != item_symbol[b] ? item_symbol[a] < item_symbol[b] : a < b;
 }
 
-static int32_t digest_ntails, digest_nvgotos;
-
 // One pass over the states: counts the runs' entries, and writes them when the arrays exist.
-static void scan_digests(bool write) {
+static void scan_digests(Lookaheads& la, bool write) {
     int32_t ntail = 0, nv = 0;
     for (int32_t s = 0; s < nstate; s++) {
         const StateRecord* st = states[s];
-        if (write) digest[s] = Digest{ntail, nv};
+        if (write) la.digest[s] = Digest{ntail, nv};
         int32_t v0 = nv, tail0 = ntail;
         for (int i = 1; i <= goto_count(st); i++) {
             if (st->gotos[i].symbol >= 0) continue;
-            if (write) digest_vgotos[nv] = i;
+            if (write) la.digest_vgotos[nv] = i;
             nv++;
         }
         if (write)
-            std::sort(digest_vgotos + v0, digest_vgotos + nv, [st](int32_t a, int32_t b) {
+            std::sort(la.digest_vgotos + v0, la.digest_vgotos + nv, [st](int32_t a, int32_t b) {
                 return st->gotos[a].symbol < st->gotos[b].symbol;
             });
         for (const int32_t* b = st->items; *b >= 0; b++) {
             if (!(item_flags[*b] & ITEM_NULLTAIL)) continue;
-            if (write) digest_tails[ntail] = *b;
+            if (write) la.digest_tails[ntail] = *b;
             ntail++;
         }
-        if (write) std::sort(digest_tails + tail0, digest_tails + ntail, tail_before);
+        if (write) std::sort(la.digest_tails + tail0, la.digest_tails + ntail, tail_before);
     }
-    if (write) digest[nstate] = Digest{ntail, nv};
-    digest_ntails = ntail;
-    digest_nvgotos = nv;
+    if (write) la.digest[nstate] = Digest{ntail, nv};
+    la.digest_ntails = ntail;
+    la.digest_nvgotos = nv;
 }
 
 // The digests take exactly the entries they hold: one pass counts them, the second writes.
-static void build_digests() {
-    scan_digests(false);
-    digest = xnew<Digest>(nstate + 1);
-    digest_tails = xnew<int32_t>(digest_ntails + 1);
-    digest_vgotos = xnew<int32_t>(digest_nvgotos + 1);
-    scan_digests(true);
+static void build_digests(Lookaheads& la) {
+    scan_digests(la, false);
+    la.digest = xnew<Digest>(nstate + 1);
+    la.digest_tails = xnew<int32_t>(la.digest_ntails + 1);
+    la.digest_vgotos = xnew<int32_t>(la.digest_nvgotos + 1);
+    scan_digests(la, true);
 }
 
-static void release_digests() {
-    xdelete(digest, nstate + 1);
-    xdelete(digest_tails, digest_ntails + 1);
-    xdelete(digest_vgotos, digest_nvgotos + 1);
-    digest = nullptr;
+static void release_digests(Lookaheads& la) {
+    xdelete(la.digest, nstate + 1);
+    xdelete(la.digest_tails, la.digest_ntails + 1);
+    xdelete(la.digest_vgotos, la.digest_nvgotos + 1);
+    la.digest = nullptr;
 }
 // The target of state p's transition on variable x (getgv reports a missing one).
-static int32_t goto_on(int32_t p, SymbolId x) {
+static int32_t goto_on(const Lookaheads& la, int32_t p, SymbolId x) {
     const GotoEntry* v = states[p]->gotos;
-    const int32_t* end = digest_vgotos + digest[p + 1].vgotos;
-    const int32_t* begin = digest_vgotos + digest[p].vgotos;
+    const int32_t* end = la.digest_vgotos + la.digest[p + 1].vgotos;
+    const int32_t* begin = la.digest_vgotos + la.digest[p].vgotos;
     const int32_t* at =
         std::lower_bound(begin, end, x, [v](int32_t i, SymbolId y) { return v[i].symbol < y; });
     return at < end && v[*at].symbol == x ? v[*at].target : getgv(p, x);
 }
 
-static MemoSet visited_states; // goto targets whose tokens this search has collected
-static PairRows done_pairs;    // (state, variable) pairs this search has expanded
-static int32_t* epred_buffer;  // states collected by the current epred walk
-static int32_t epred_capacity, epred_count;
-static int32_t epred_steps;
-static int32_t single_list[2]; // epred's result when it holds zero or one state
-static uint16_t* result;       // tokens of the current search, none until the first one
-static int recursions, transitions;
-
 constexpr int64_t BLOCK_WORDS = 16384; // the capacity limit counts blocks of 32768 bytes
 constexpr int64_t MAX_FULL_BLOCKS = 40;
 
-static void add_token(SymbolId t) {
-    if (!result) result = set_new(tokenset_words);
-    set_add(result, t);
+static void add_token(Lookaheads& la, SymbolId t) {
+    if (!la.result) la.result = set_new(tokenset_words);
+    set_add(la.result, t);
 }
 
 // Collects the states from which the part of a's rule before position k+1 leads to the
 // state, walking the predecessor arrays backwards one symbol at a time.
-static void epred_walk(int32_t state, int32_t rule, int32_t k) {
+static void epred_walk(Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
     if (k < 0) {
-        if (epred_count == epred_capacity) {
-            int32_t grown = epred_capacity * 2;
-            epred_buffer = xresize(epred_buffer, epred_capacity, grown);
-            epred_capacity = grown;
+        if (la.epred_count == la.epred_capacity) {
+            int32_t grown = la.epred_capacity * 2;
+            la.epred_buffer = xresize(la.epred_buffer, la.epred_capacity, grown);
+            la.epred_capacity = grown;
         }
-        epred_buffer[epred_count++] = state;
+        la.epred_buffer[la.epred_count++] = state;
         return;
     }
     for (const int32_t* q = getpred(state, rules[rule].rhs[k]); *q >= 0; q++) {
-        epred_steps++;
-        epred_walk(*q, rule, k - 1);
+        la.epred_steps++;
+        epred_walk(la, *q, rule, k - 1);
     }
 }
 
 // The states from which a's rule, read up to a's dot, leads to s; ends with -1. The result
 // is the static list for zero or one state, otherwise a new array for the caller to release.
-static int32_t* epred(int32_t s, int32_t a) {
+static int32_t* epred(Lookaheads& la, int32_t s, int32_t a) {
     bool trace = tracelevel >= 1 && tracelevel <= 3;
     if (trace) std::printf("epred(%d,[%s]) ", s, pitem(a));
-    epred_count = 0;
-    epred_steps = 0;
-    epred_walk(s, item_rule[a], item_pos[a] - 1);
-    lalr_epred += static_cast<uint32_t>(epred_steps);
+    la.epred_count = 0;
+    la.epred_steps = 0;
+    epred_walk(la, s, item_rule[a], item_pos[a] - 1);
+    lalr_epred += static_cast<uint32_t>(la.epred_steps);
     if (trace) {
-        std::printf("(%d recurs) ", epred_steps);
-        for (int32_t i = 0; i < epred_count; i++) std::printf("%d ", epred_buffer[i]);
+        std::printf("(%d recurs) ", la.epred_steps);
+        for (int32_t i = 0; i < la.epred_count; i++) std::printf("%d ", la.epred_buffer[i]);
         std::printf("\n");
     }
-    if (epred_count == 0) {
+    if (la.epred_count == 0) {
         std::printf("EPRED: zero elements: state %d, item %s\n", s, pitem(a));
-        single_list[0] = -1;
-        return single_list;
+        la.single_list[0] = -1;
+        return la.single_list;
     }
-    if (epred_count == 1) {
-        single_list[0] = epred_buffer[0];
-        single_list[1] = -1;
-        return single_list;
+    if (la.epred_count == 1) {
+        la.single_list[0] = la.epred_buffer[0];
+        la.single_list[1] = -1;
+        return la.single_list;
     }
-    int32_t* list = xnew<int32_t>(epred_count + 1);
-    for (int32_t i = 0; i < epred_count; i++) list[i] = epred_buffer[i];
-    list[epred_count] = -1;
+    int32_t* list = xnew<int32_t>(la.epred_count + 1);
+    for (int32_t i = 0; i < la.epred_count; i++) list[i] = la.epred_buffer[i];
+    list[la.epred_count] = -1;
     return list;
 }
 
 // Adds the tokens readable in state t, following gotos on nullable variables. Every token
 // after a dot of t has a transition, and so has every nullable variable after a dot; $end
 // comes from the accept item, which has none.
-static void trans(int32_t t) {
-    memo_add(visited_states, t);
+static void trans(Lookaheads& la, int32_t t) {
+    memo_add(la.visited_states, t);
     const StateRecord* st = states[t];
-    if (st->flags & STATE_ACCEPT) add_token(0);
+    if (st->flags & STATE_ACCEPT) add_token(la, 0);
     for (int i = 1; i <= goto_count(st); i++) {
         const GotoEntry& g = st->gotos[i];
         if (g.symbol >= 0) {
-            add_token(g.symbol);
-        } else if (set_has(nullable, -g.symbol) && !memo_has(visited_states, g.target)) {
-            transitions++;
-            trans(g.target);
+            add_token(la, g.symbol);
+        } else if (set_has(nullable, -g.symbol) && !memo_has(la.visited_states, g.target)) {
+            la.transitions++;
+            trans(la, g.target);
         }
     }
 }
@@ -293,29 +295,29 @@ static void trans(int32_t t) {
 // Adds the tokens that can follow the left side A of a's rule in the contexts leading to s:
 // what each context state reads after A, and through items with a nullable tail after A,
 // what follows their own left sides.
-static void lalr1(int32_t a, int32_t s) {
+static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
     if (tracelevel == 1) print_state(s);
-    int32_t* list = epred(s, a);
+    int32_t* list = epred(la, s, a);
     // The static list is refilled by the nested searches below: keep this one's copy.
     int32_t single[2];
-    if (list == single_list) {
-        single[0] = single_list[0];
-        single[1] = single_list[0] < 0 ? -1 : single_list[1];
+    if (list == la.single_list) {
+        single[0] = la.single_list[0];
+        single[1] = la.single_list[0] < 0 ? -1 : la.single_list[1];
         list = single;
     }
     int32_t lhs = rules[item_rule[a]].lhs;
     for (const int32_t* p = list; *p >= 0; p++) {
         int32_t q = *p;
-        if (!pairs_add(done_pairs, q, lhs)) continue;
-        trans(goto_on(q, -lhs));
+        if (!pairs_add(la.done_pairs, q, lhs)) continue;
+        trans(la, goto_on(la, q, -lhs));
         // The items of q with a nullable tail after A, in item order.
-        const int32_t* begin = digest_tails + digest[q].tails;
-        const int32_t* end = digest_tails + digest[q + 1].tails;
+        const int32_t* begin = la.digest_tails + la.digest[q].tails;
+        const int32_t* end = la.digest_tails + la.digest[q + 1].tails;
         for (const int32_t *g = std::lower_bound(
                  begin, end, -lhs, [](int32_t item, SymbolId y) { return item_symbol[item] < y; });
              g < end && item_symbol[*g] == -lhs; g++) {
-            recursions++;
-            lalr1(*g, q);
+            la.recursions++;
+            lalr1(la, *g, q);
         }
     }
     if (list != single) {
@@ -327,49 +329,50 @@ static void lalr1(int32_t a, int32_t s) {
 
 // The lookahead set of final item a in state s, from cleared memo sets: {$end} for rule 0,
 // otherwise what lalr1 collects; none when no token is found.
-static uint16_t* lalr(int32_t a, int32_t s) {
+static uint16_t* lalr(Lookaheads& la, int32_t a, int32_t s) {
     lalr_calls++;
     bool trace = tracelevel >= 1 && tracelevel <= 3;
     if (trace) std::printf("lalr([%s], %d)\n", pitem(a), s);
     if (tracelevel == 1 || tracelevel == 2) print_state(s);
-    memo_clear(visited_states);
-    pairs_clear(done_pairs);
-    recursions = transitions = 0;
-    result = nullptr;
+    memo_clear(la.visited_states);
+    pairs_clear(la.done_pairs);
+    la.recursions = la.transitions = 0;
+    la.result = nullptr;
     if (item_rule[a] == 0)
-        add_token(0);
+        add_token(la, 0);
     else
-        lalr1(a, s);
-    lalr_recurs += static_cast<uint32_t>(recursions);
-    lalr_trans += static_cast<uint32_t>(transitions);
+        lalr1(la, a, s);
+    lalr_recurs += static_cast<uint32_t>(la.recursions);
+    lalr_trans += static_cast<uint32_t>(la.transitions);
     if (trace) {
-        std::printf(" recursions: %d lalr1, %d trans\n", recursions, transitions);
-        std::printf("returns {%s}\n", result ? set_text(result) : "");
+        std::printf(" recursions: %d lalr1, %d trans\n", la.recursions, la.transitions);
+        std::printf("returns {%s}\n", la.result ? set_text(la.result).text : "");
     }
     if (tracelevel == 1 || tracelevel == 2) print_state(s);
-    return result;
+    return la.result;
 }
 
 // The phase: refuses automata whose pair matrix would pass the capacity limit, then gives
 // every final item of every inconsistent state its lookahead entry (newest item first).
 void resolve_conflicts() {
+    Lookaheads la;
     lalr_calls = lalr_recurs = lalr_trans = lalr_epred = 0;
     int64_t pairs = static_cast<int64_t>(nstate) * nvar;
     int64_t words = ((pairs + 7) / 8 + 1) / 2;
     if (words / BLOCK_WORDS >= MAX_FULL_BLOCKS)
         fatal("Too many variables and states (%d, %d)\n", nvar, nstate);
-    memo_init(visited_states, stateset_words);
-    pairs_init(done_pairs);
-    epred_capacity = 100;
-    epred_buffer = xnew<int32_t>(epred_capacity);
-    build_digests();
+    memo_init(la.visited_states, stateset_words);
+    pairs_init(la.done_pairs);
+    la.epred_capacity = 100;
+    la.epred_buffer = xnew<int32_t>(la.epred_capacity);
+    build_digests(la);
 
     for (int32_t s = 0; s < nstate; s++) {
         StateRecord* st = states[s];
         if (!(st->flags & (STATE_SR | STATE_RR))) continue;
         for (const int32_t* a = st->items; *a >= 0; a++) {
             if (!(item_flags[*a] & ITEM_FINAL)) continue;
-            uint16_t* set = lalr(*a, s);
+            uint16_t* set = lalr(la, *a, s);
             if (!set) continue;
             LookaheadEntry* e = xnew<LookaheadEntry>(1);
             *e = LookaheadEntry{*a, set, st->lookaheads};
@@ -377,11 +380,11 @@ void resolve_conflicts() {
         }
     }
 
-    release_digests();
-    memo_release(visited_states);
-    pairs_release(done_pairs);
-    xdelete(epred_buffer, epred_capacity);
-    epred_buffer = nullptr;
+    release_digests(la);
+    memo_release(la.visited_states);
+    pairs_release(la.done_pairs);
+    xdelete(la.epred_buffer, la.epred_capacity);
+    la.epred_buffer = nullptr;
     if (tracelevel >= 1 && tracelevel <= 3)
         for (int32_t s = 0; s < nstate; s++) print_state(s);
 }

@@ -3,10 +3,10 @@
 // (transitions, items, predecessors), the lookups in the compact form, and the release.
 #include "automaton/storage.h"
 
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "base/stats.h"
 
 #include <cstdio>
 

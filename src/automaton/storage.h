@@ -4,7 +4,7 @@
 #pragma once
 
 #include "automaton/automaton.h"
-#include "driver/memory.h"
+#include "base/memory.h"
 
 #include <cstdint>
 

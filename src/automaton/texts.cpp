@@ -3,8 +3,8 @@
 // hash table. Reads the item tables, the rule table, the names and the state storage.
 #include "automaton/automaton.h"
 #include "automaton/storage.h"
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
 
 #include <cstdio>
 #include <cstring>
@@ -49,19 +49,20 @@ const char* pitem_la(int32_t state, int32_t item) {
     const uint16_t* set = find_lookahead(state, item);
     if (!set) return t;
     size_t n = std::strlen(t);
-    const char* la = set_text(const_cast<uint16_t*>(set));
-    if (n + 1 + std::strlen(la) > 498) return "ITEM and lookahead TOO BIG";
+    SetText la = set_text(const_cast<uint16_t*>(set));
+    if (n + 1 + std::strlen(la.text) > 498) return "ITEM and lookahead TOO BIG";
     text.assign(t);
     text += '\t';
-    text += la;
+    text += la.text;
     return text.c_str();
 }
 
 // "[ a b ]", or "[ ^ c ]" naming the missing tokens when the set holds more than half of
 // more than 5 tokens; names stop at about 390 characters with "... ". The empty set gives
 // the empty text.
-const char* set_text(uint16_t* set) {
-    static char text[420];
+SetText set_text(uint16_t* set) {
+    SetText result;
+    char* text = result.text;
     int count = 0;
     for (int t = 0; t < ntoken; t++) count += set_has(set, t);
     bool caret = ntoken > 5 && count > ntoken / 2;
@@ -91,7 +92,7 @@ const char* set_text(uint16_t* set) {
     text[p] = 0;
     if (caret) set_complement(set, tokenset);
     if (p == 3) text[0] = 0;
-    return text;
+    return result;
 }
 
 // Writes a tab and the text, broken before 60 characters at the last blank from position
@@ -181,16 +182,17 @@ void print_state(int32_t state) {
 void print_state_hash() {
     std::printf("State hash table\n");
     int entries = 0;
-    for (int b = 0; b < 201; b++) {
-        if (!buckets[b]) continue;
+    for (int b = 0; b < HASH_BUCKETS; b++) {
+        if (!state_buckets[b]) continue;
         std::printf("%d:\t", b);
-        for (const ListNode* p = buckets[b]; p; p = p->next) {
+        for (const ListNode* p = state_buckets[b]; p; p = p->next) {
             std::printf(" %d(%u)", p->value, static_cast<unsigned>(states[p->value]->item_product));
             entries++;
         }
         std::printf("\n");
     }
-    std::printf("%d entries, %d.%d per bucket\n", entries, entries / 201, entries * 10 / 201 % 10);
+    std::printf("%d entries, %d.%d per bucket\n", entries, entries / HASH_BUCKETS,
+                entries * 10 / HASH_BUCKETS % 10);
 }
 
 } // namespace vorg

@@ -2,27 +2,18 @@
 // The records of one example: the shortest symbol prefix from state 0 to a conflict state,
 // and for each of two competing actions a partial parse tree that reads the prefix and goes
 // on under that action; when one input has both readings, the two complete trees.
-// The table phase notes every resolved cell (note_choice); the conflict report asks for the
-// examples (explain_cell, explain_resolved); the graph is written before the states go.
+// The table phase notes every resolved cell (note_choice, in choices); the conflict report asks for
+// the examples (explain_cell, explain_resolved); the graph is written before the states go.
 #pragma once
 
-#include "driver/memory.h"
-#include "reader/grammar.h"
+#include "base/memory.h"
+#include "grammar/grammar.h"
 #include "tables/tables.h"
 
 #include <cstdint>
 #include <cstdio>
 
 namespace vorg {
-
-// One cell in which two actions competed, as action selection resolved it.
-struct ChoiceRecord {
-    int32_t state;       // state number (automaton numbering)
-    int32_t token;       // token number
-    ActionCode existing; // the action already in the cell (shift, or the earlier reduction)
-    int32_t rule;        // the rule whose reduction was entered against it
-    ActionCode result;   // what the cell holds afterwards
-};
 
 // One node of a parse tree. Children of a node are consecutive entries of the node array.
 struct TreeNode {
@@ -63,11 +54,6 @@ struct Example {
 // continuations: VORG_EXAMPLE_STEPS, or this default.
 constexpr long EXAMPLE_STEPS = 20000;
 long example_budget();
-
-// Notes a resolved cell (called by action selection for every competition when -x is on).
-void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
-                 ActionCode result);
-extern vec<ChoiceRecord> choices;
 
 // Finds the example of a competition between action a and reduce action b in the state on
 // the token. False when the state holds no item for one of the actions.

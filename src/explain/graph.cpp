@@ -4,8 +4,8 @@
 // keeps only the states named and their neighbours. Reads the compact states, the conflict
 // records and the example paths; writes the file dotname.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
 #include "explain/explain.h"
 
 #include <algorithm>

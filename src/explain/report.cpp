@@ -3,8 +3,8 @@
 // input has both, the rules involved with their grammar lines, and which action won and why.
 // Reads the choices noted by action selection, the rules, tokens and the search results.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
 #include "explain/explain.h"
 #include "tables/work.h"
 
@@ -13,13 +13,7 @@
 
 namespace vorg {
 
-vec<ChoiceRecord> choices;
 vec<int32_t> example_edges;
-
-void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
-                 ActionCode result) {
-    choices.push_back(ChoiceRecord{state, token, existing, rule, result});
-}
 
 static const char* BULLET = "\xE2\x80\xA2"; // the dot of the examples
 
@@ -28,12 +22,12 @@ static void add(str& text, const char* piece) {
     text += piece;
 }
 
-static const char* label(ActionCode a) {
-    static char buf[40];
-    if (a == accept_code()) return "accept";
-    if (is_shift(a)) return "shift";
-    std::snprintf(buf, sizeof buf, "reduce (%d)", a >> 2);
-    return buf;
+static FixedText<40> label(ActionCode a) {
+    if (a == accept_code()) return {"accept"};
+    if (is_shift(a)) return {"shift"};
+    FixedText<40> name;
+    std::snprintf(name.text, sizeof name.text, "reduce (%d)", action_target(a));
+    return name;
 }
 
 // A line "  <label>  <text>" with the label in a column of twelve.
@@ -115,10 +109,10 @@ static bool reason(const ChoiceRecord& c, str& text) {
     const char* tok = tokens[c.token].name;
     int32_t r = c.rule;
     if (is_reduce(c.existing)) {
-        int32_t e = c.existing >> 2;
+        int32_t e = action_target(c.existing);
         bool es = rules[e].lookset != nullptr, cs = rules[r].lookset != nullptr;
         if (es != cs || (es && cs && in_lookset(e, c.token) != in_lookset(r, c.token))) {
-            int32_t won = c.result >> 2, lost = won == e ? r : e;
+            int32_t won = action_target(c.result), lost = won == e ? r : e;
             if (in_lookset(won, c.token))
                 std::snprintf(buf, sizeof buf, "reduce (%d): its lookahead set holds %s", won, tok);
             else
@@ -147,6 +141,7 @@ static bool reason(const ChoiceRecord& c, str& text) {
     }
     int tp = tokens[c.token].prec, rp = rules[r].prec;
     if (tp != 0 && rp != 0) {
+        // Indexed by Assoc.
         static const char* const assoc[] = {"has no associativity", "is %left", "is %right",
                                             "is %nonassoc"};
         if (tp > rp)
@@ -160,8 +155,8 @@ static bool reason(const ChoiceRecord& c, str& text) {
                 rp, tok, tp);
         else
             std::snprintf(buf, sizeof buf, "%s: %s and rule %d share precedence %d and %s %s",
-                          c.result == error_code() ? "error" : label(c.result), tok, r, tp, tok,
-                          assoc[tokens[c.token].assoc & 3]);
+                          c.result == error_code() ? "error" : label(c.result).text, tok, r, tp,
+                          tok, assoc[tokens[c.token].assoc & 3]);
         text = buf;
         return false;
     }
@@ -203,7 +198,7 @@ static void prefix_lines(FILE* out, const Reading& r, int32_t token, const char*
 
 // One competition of the cell: the example and the reason.
 static void example_block(FILE* out, const ChoiceRecord& c) {
-    ActionCode b = 4 * c.rule + 1;
+    ActionCode b = reduce_code(c.rule);
     if (c.existing == error_code() || c.existing == lookahead_code()) return;
     Example ex;
     if (!find_example(c.state, c.token, c.existing, b, ex)) {
@@ -224,7 +219,7 @@ static void example_block(FILE* out, const ChoiceRecord& c) {
     }
     for (const Reading* r : rd) {
         continuation(*r, text);
-        line(out, label(r->action), text);
+        line(out, label(r->action).text, text);
     }
     switch (ex.unification) {
     case UNIFY_FOUND: {
@@ -237,7 +232,7 @@ static void example_block(FILE* out, const ChoiceRecord& c) {
         for (const Reading* r : rd) {
             text.clear();
             tree_text(*r, 0, text);
-            line(out, label(r->action), text);
+            line(out, label(r->action).text, text);
         }
         break;
     }

@@ -8,7 +8,7 @@
 // runs out. Reads the compact states, the item tables, the rules and nullable.
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "explain/explain.h"
 #include "tables/work.h"
 
@@ -242,8 +242,7 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
     ps.dist[0] = 0; // item 0 of state 0 is $accept: . start $end; nothing follows it yet
     work.push({estimate(0), 0});
     while (!work.empty()) {
-        // Plain variables rather than a structured binding, which older compilers do not let
-        // the lambda below capture.
+        // Named copies: a lambda below captures node (clang 14 cannot capture a binding).
         int64_t key = work.top().first;
         int32_t node = work.top().second;
         work.pop();
@@ -350,7 +349,7 @@ static int32_t action_item(int32_t state, int32_t token, ActionCode a) {
         if (a == accept_code()) {
             if (!final && item_rule[i] == 0 && item_symbol[i] == 0) return i;
         } else if (is_reduce(a)) {
-            if (final && item_rule[i] == (a >> 2)) return i;
+            if (final && item_rule[i] == action_target(a)) return i;
         } else if (!final && item_symbol[i] == token) {
             return i;
         }

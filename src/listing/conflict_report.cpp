@@ -2,11 +2,11 @@
 // naming the items involved) and the rules never reduced, after which the states and the rule
 // data no later step reads are released. Reads conflicts, reduced_rules, the states and rules.
 #include "automaton/automaton.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/memory.h"
+#include "base/settings.h"
 #include "explain/explain.h"
+#include "grammar/grammar.h"
 #include "listing/listing.h"
-#include "reader/grammar.h"
 
 #include <cstdio>
 
@@ -35,7 +35,7 @@ static void conflict_table() {
     for (int i = 0; i < nconflicts; i++) {
         const ConflictRecord& c = conflicts[i];
         std::fprintf(listfile, "\t%5d  %-10s %s\n", c.state, tokens[c.token].name,
-                     action_name(c.action));
+                     action_name(c.action).text);
     }
     std::fputc('\n', listfile);
 }
@@ -122,7 +122,7 @@ void rules_not_reduced() {
     for (int r = 1; r <= nrule - 4; r++) {
         if (set_has(reduced_rules, r)) continue;
         if (count++ == 0) std::fputs("Rules not reduced:\n", out);
-        std::fprintf(out, "%s%s :  ", rule_tag(r), vars[rules[r].lhs].name);
+        std::fprintf(out, "%s%s :  ", rule_tag(r).text, vars[rules[r].lhs].name);
         for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
             std::fprintf(out, " %s", symname(*p));
         std::fputc('\n', out);

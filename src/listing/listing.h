@@ -2,6 +2,7 @@
 // the rules never reduced. The state blocks are written from inside outact as it builds rows.
 #pragma once
 
+#include "base/memory.h"
 #include "tables/tables.h"
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 namespace vorg {
 
 // The nine-character rule-number column.
-const char* rule_tag(int rule);
+using RuleTag = FixedText<32>;
+RuleTag rule_tag(int rule);
 // The trace dump of rules, variables and terminals (tracelevel 1 to 3).
 void dump_grammar();
 // The rules section of the listing.
@@ -24,5 +26,7 @@ void list_state_actions(int32_t state, const ActionCode* row, const int32_t* key
 void report_conflicts();
 // The rules never reduced; then releases the states and rule data no later step reads.
 void rules_not_reduced();
+// The reports above, as the table phase calls them.
+extern const TableReports listing_reports;
 
 } // namespace vorg

@@ -1,9 +1,9 @@
 // The rules section of the listing and the trace dump of the grammar, both written once in
 // "Post-Parse". Reads the rule, variable and token tables, rmap and the name widths.
 #include "automaton/automaton.h"
-#include "driver/settings.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
 #include "listing/listing.h"
-#include "reader/grammar.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,11 +12,12 @@ namespace vorg {
 
 // The rule number in parentheses, right-aligned in seven columns and followed by two blanks:
 // the last nine characters of "     (%d)  ". Wider numbers keep their last nine characters.
-const char* rule_tag(int rule) {
-    static char buf[32];
-    std::snprintf(buf, sizeof buf, "     (%d)  ", rule);
-    size_t n = std::strlen(buf);
-    return n > 9 ? buf + n - 9 : buf;
+RuleTag rule_tag(int rule) {
+    RuleTag tag;
+    std::snprintf(tag.text, sizeof tag.text, "     (%d)  ", rule);
+    size_t n = std::strlen(tag.text);
+    if (n > 9) std::memmove(tag.text, tag.text + n - 9, 10);
+    return tag;
 }
 
 // One right side as " name" per symbol.
@@ -32,10 +33,10 @@ void list_rules() {
     for (int r = 0; r <= nrule - 4; r++) {
         const RuleRecord& rule = rules[r];
         const char* name = vars[rule.lhs].name;
-        std::fprintf(listfile, "%s%s:%s", rule_tag(r), name,
+        std::fprintf(listfile, "%s%s:%s", rule_tag(r).text, name,
                      pad(maxvarlen - static_cast<int>(std::strlen(name)) + 1));
         write_rhs(listfile, rule);
-        if (rule.lookset) std::fprintf(listfile, " %s", set_text(rule.lookset));
+        if (rule.lookset) std::fprintf(listfile, " %s", set_text(rule.lookset).text);
         std::fputc('\n', listfile);
     }
     std::fputs("\f\n", listfile);
@@ -43,11 +44,11 @@ void list_rules() {
 
 static const char* assoc_name(int assoc) {
     switch (assoc) {
-    case 1:
+    case ASSOC_LEFT:
         return "left";
-    case 2:
+    case ASSOC_RIGHT:
         return "right";
-    case 3:
+    case ASSOC_NONASSOC:
         return "non";
     default:
         return "none";

@@ -1,9 +1,9 @@
 // The block of one state in the listing, written by outact in two parts around the building
 // of the state's action row. Reads the compact states, the item tables and the action row.
 #include "automaton/automaton.h"
-#include "driver/settings.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
 #include "listing/listing.h"
-#include "reader/grammar.h"
 
 #include <cstdio>
 #include <cstring>
@@ -19,8 +19,8 @@ void list_state_head(int32_t state) {
     for (const int32_t* p = states[state]->items; *p >= 0; p++) {
         int32_t i = *p;
         if (!(item_flags[i] & ITEM_LISTED)) continue;
-        const char* tag = (item_flags[i] & ITEM_FINAL) ? rule_tag(item_rule[i]) : "         ";
-        std::fprintf(listfile, "%s%s\n", tag, pitem_la(state, i));
+        RuleTag tag = (item_flags[i] & ITEM_FINAL) ? rule_tag(item_rule[i]) : RuleTag{"         "};
+        std::fprintf(listfile, "%s%s\n", tag.text, pitem_la(state, i));
     }
     std::fputc('\n', listfile);
 }
@@ -36,9 +36,10 @@ void list_state_actions(int32_t state, const ActionCode* row, const int32_t* key
         if (row[t] == 0 || row[t] == d) continue;
         const char* name = tokens[t].name;
         std::fprintf(listfile, "\t%s%s%s\n", name,
-                     pad(maxtoklen - static_cast<int>(std::strlen(name)) + 1), action_name(row[t]));
+                     pad(maxtoklen - static_cast<int>(std::strlen(name)) + 1),
+                     action_name(row[t]).text);
     }
-    std::fprintf(listfile, "\t.%s%s\n", pad(maxtoklen), action_name(d));
+    std::fprintf(listfile, "\t.%s%s\n", pad(maxtoklen), action_name(d).text);
     const StateRecord* s = states[state];
     int n = goto_count(s);
     if (n > 0) {
@@ -53,5 +54,8 @@ void list_state_actions(int32_t state, const ActionCode* row, const int32_t* key
     }
     std::fputc('\n', listfile);
 }
+
+const TableReports listing_reports = {list_state_head, list_state_actions, report_conflicts,
+                                      rules_not_reduced};
 
 } // namespace vorg

@@ -24,12 +24,13 @@ namespace vorg {
 ${proto_c}
 ${proto_pas}
 ${proto_cpp}
-const char* builtin_prototype(int language, size_t* size) {
+const char* builtin_prototype(Language language, size_t* size) {
     switch (language) {
-    case 0: *size = proto_c_size; return proto_c_text;
-    case 1: *size = proto_pas_size; return proto_pas_text;
-    default: *size = proto_cpp_size; return proto_cpp_text;
+    case LANG_C: *size = proto_c_size; return proto_c_text;
+    case LANG_PASCAL: *size = proto_pas_size; return proto_pas_text;
+    case LANG_CPP: break;
     }
+    *size = proto_cpp_size; return proto_cpp_text;
 }
 
 } // namespace vorg

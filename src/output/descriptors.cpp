@@ -1,7 +1,7 @@
 // The language descriptors and the default file names.
 #include "output/output.h"
 
-#include "driver/settings.h"
+#include "base/settings.h"
 
 namespace vorg {
 

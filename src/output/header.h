@@ -7,8 +7,8 @@ namespace vorg {
 
 // One token definition, for a name that is an identifier or a quoted identifier such as 'IF'.
 void write_token_definition(const char* name, int value);
-// Reads the value-type declaration after "%union {" and writes it.
-void read_union();
+// Writes into the header file when it is open.
+void header_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The declarations of the parser's value variables (first "%%").
 void write_value_declarations();
 // The Turbo Pascal integer value type, when no type is used.

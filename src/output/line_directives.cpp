@@ -6,8 +6,8 @@
 // stdio buffer first, so it takes effect exactly at the byte written next.
 #include "output/line_directives.h"
 
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/memory.h"
+#include "base/settings.h"
 
 #include <algorithm>
 #include <cerrno>

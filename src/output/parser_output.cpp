@@ -3,14 +3,12 @@
 // (actiontemp) at $A, and places the grammar file's user code (codetemp for Turbo Pascal).
 #include "output/parser_output.h"
 
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
 #include "output/builtin_prototypes.h"
 #include "output/line_directives.h"
 #include "output/output.h"
-#include "reader/grammar.h"
-#include "reader/operations.h"
-#include "reader/scanner.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +19,7 @@ namespace vorg {
 static FILE* prototype = nullptr;    // the prototype stream, open from the first stage on
 static int proto_line = 1;           // line of the prototype the next character is on
 static bool user_code_saved = false; // codetemp holds the Turbo Pascal user code
+vec<long> action_starts;
 
 // Opens the prototype: the named file, or, when the default file is missing, the built-in copy
 // of the language's prototype read from memory. A missing -P file ends the run as before.
@@ -290,30 +289,10 @@ void copy_prototype_stage(int stage) {
     if (stage == 2 && language == LANG_PASCAL && parserfile) std::fputc('\n', parserfile);
 }
 
-// The third section of the grammar file (after the second "%%"), from its first non-blank
-// character to the end: straight into the parser file for C and C++, into codetemp for Turbo
-// Pascal (appended after stage 1), every Pascal line opened by a line marker.
-void copy_user_code() {
-    int c;
-    while ((c = getch()) != EOF && c != 0 && std::strchr(" \t\n\v\f\r", c)) {
-        if (c == '\n') newline_seen();
-    }
-    if (c == EOF) return;
-    FILE* destination = parserfile;
-    if (language == LANG_PASCAL) {
-        destination = open_temp(codetemp, "w+");
-        user_code_saved = true;
-    }
-    write_line_marker(destination, false);
-    text_from(destination, FROM_GRAMMAR, lineno);
-    for (; c != EOF; c = getch()) {
-        put(destination, c);
-        if (c == '\n' && language == LANG_PASCAL) {
-            newline_seen();
-            write_line_marker(destination, false);
-        }
-    }
-    text_from(destination, FROM_OUTPUT, 0);
+FILE* user_code_destination() {
+    if (language != LANG_PASCAL) return parserfile;
+    user_code_saved = true;
+    return open_temp(codetemp, "w+");
 }
 
 // The saved Turbo Pascal user code goes into the parser file between stages 1 and 2; the

@@ -2,10 +2,11 @@
 // switch, labelled with the number of the rule that will own it, its value references
 // translated into value-stack expressions and checked against the declared types.
 // Reads the grammar file, symbol_list and the type table; writes the action text.
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
 #include "output/line_directives.h"
 #include "output/output.h"
+#include "output/parser_output.h"
 #include "reader/operations.h"
 #include "reader/scanner.h"
 

@@ -1,9 +1,9 @@
 // The declarations section: token values, precedence levels, value types and the type table,
 // %start, the name prefix, code blocks, and the reader's start-up and first "%%". Writes the
 // token and variable records, type_names, the prefixes, the parser file and the action text.
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
 #include "output/header.h"
 #include "output/line_directives.h"
 #include "output/output.h"
@@ -24,7 +24,6 @@ bool in_rules;
 int next_token_value;
 int next_prec_level;
 FILE* actiontext;
-vec<long> action_starts;
 
 char* prefix_lower;
 char* prefix_upper;
@@ -39,8 +38,7 @@ static char* owned_upper;
 
 void append_symbol(SymbolId s) {
     if (symbol_fill == symbol_capacity) {
-        symbol_list = xresize(symbol_list, symbol_capacity, symbol_capacity + 10);
-        symbol_capacity += 10;
+        grow_step(symbol_list, symbol_capacity);
     }
     symbol_list[symbol_fill++] = s;
 }
@@ -103,7 +101,9 @@ void declare_names(int keyword, int tag) {
         TokenRecord& t = tokens[s];
         if (keyword != T_TOKEN) {
             if (t.assoc || t.prec) warn("Warning: precedence of %s redefined", t.name);
-            t.assoc = keyword == T_LEFT ? 1 : keyword == T_RIGHT ? 2 : 3;
+            t.assoc = keyword == T_LEFT    ? ASSOC_LEFT
+                      : keyword == T_RIGHT ? ASSOC_RIGHT
+                                           : ASSOC_NONASSOC;
             t.prec = next_prec_level;
         }
         if (tag) set_symbol_type(s, tag);
@@ -133,8 +133,7 @@ int find_type(const char* text) {
 
 int add_type(const char* text) {
     if (ntypes == type_capacity) {
-        type_names = xresize(type_names, type_capacity, type_capacity + 10);
-        type_capacity += 10;
+        grow_step(type_names, type_capacity);
     }
     type_names[ntypes] = xstrdup(text);
     types_used = true;
@@ -278,6 +277,28 @@ void begin_rules() {
     write_value_declarations();
     ident_kind = KIND_VARIABLE;
     in_rules = true;
+}
+
+// The third section of the grammar file (after the second "%%"), from its first non-blank
+// character to the end: straight into the parser file for C and C++, into codetemp for Turbo
+// Pascal (appended after stage 1), every Pascal line opened by a line marker.
+void copy_user_code() {
+    int c;
+    while ((c = getch()) != EOF && c != 0 && std::strchr(" \t\n\v\f\r", c)) {
+        if (c == '\n') newline_seen();
+    }
+    if (c == EOF) return;
+    FILE* destination = user_code_destination();
+    write_line_marker(destination, false);
+    text_from(destination, FROM_GRAMMAR, lineno);
+    for (; c != EOF; c = getch()) {
+        if (destination) std::fputc(c, destination);
+        if (c == '\n' && language == LANG_PASCAL) {
+            newline_seen();
+            write_line_marker(destination, false);
+        }
+    }
+    text_from(destination, FROM_OUTPUT, 0);
 }
 
 } // namespace vorg

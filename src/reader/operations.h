@@ -3,8 +3,8 @@
 // Private to src/reader (and the header writer in src/output).
 #pragma once
 
-#include "driver/memory.h"
-#include "reader/grammar.h"
+#include "base/memory.h"
+#include "grammar/grammar.h"
 
 #include <cstdio>
 
@@ -28,9 +28,6 @@ extern bool untagged_result;  // an untagged $$ was translated in a typed gramma
 extern FILE* actiontext;      // the action text stream, open while the grammar is read
 extern int body_line;         // line of the first token of the alternative being read
 
-// Turbo Pascal: where each action case begins in the action text (for the action groups).
-extern vec<long> action_starts;
-
 // Declarations.
 void declare_names(int keyword, int tag);
 void set_token_value(SymbolId s, int value);
@@ -44,6 +41,11 @@ void begin_rules();
 void release_types();
 void copy_quoted(FILE* dest, int quote);
 void write_line_marker(FILE* dest, bool newline_first);
+
+// Reads the value-type declaration after "%union {" and writes it.
+void read_union();
+// Copies the third section of the grammar file (after the second "%%").
+void copy_user_code();
 
 // Actions.
 void copy_action(int closing);

@@ -1,9 +1,9 @@
 // The grammar-file parser: the table-driven LALR(1) parse loop over gram_tables.inc, which vorg
 // generates from gram.y (tables, constants, and perform() with each production's operation),
 // with 150-entry state and value stacks and three-token error recovery.
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
 #include "output/header.h"
 #include "output/parser_output.h"
 #include "reader/operations.h"
@@ -44,8 +44,9 @@ static int goto_target(int r, int s) {
 // only when it has shifts or exceptions to choose from, so every operation that reads the
 // grammar file or lextext runs before the next token is scanned.
 int parse_grammar() {
-    int* states = xnew<int>(STACK_DEPTH);
-    int* values = xnew<int>(STACK_DEPTH);
+    // Owned here, so that a fatal error that ends the run inside releases them on the way out.
+    vec<int> states(STACK_DEPTH);
+    vec<int> values(STACK_DEPTH);
     int top = -1;
     int state = YYS0, value = 0;
     int token = -1, tokval = 0; // the waiting token (-1: none) and its value
@@ -139,8 +140,6 @@ int parse_grammar() {
             break;
         }
     }
-    xdelete(states, STACK_DEPTH);
-    xdelete(values, STACK_DEPTH);
     return result == SUCCEED ? 0 : 1;
 }
 

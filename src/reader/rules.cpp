@@ -2,10 +2,10 @@
 // explicit lookahead sets, the default-action type checks, and at the end of the rules the
 // completed rule store: rule 0's start symbol, the three placeholder rules, the mapped index
 // of every rule (rmap) and the lookahead sets as token bit sets.
-#include "automaton/bitset.h"
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "grammar/bitset.h"
 #include "output/header.h"
 #include "reader/operations.h"
 

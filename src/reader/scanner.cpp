@@ -3,7 +3,7 @@
 // lextext. Reads only the grammar file; writes lineno and diagnostics.
 #include "reader/scanner.h"
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <cstdint>
 #include <cstring>
@@ -47,28 +47,6 @@ void ungetch(int c) {
     pending[npending++] = c;
 }
 
-bool is_letter(int c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x80 && c <= 0x9A) ||
-           (c >= 0xA0 && c <= 0xA7);
-}
-bool is_digit(int c) {
-    return c >= '0' && c <= '9';
-}
-bool is_upper(int c) {
-    if (c >= 'A' && c <= 'Z') return true;
-    switch (c) {
-    case 0x80:
-    case 0x8E:
-    case 0x8F:
-    case 0x90:
-    case 0x92:
-    case 0x99:
-    case 0x9A:
-    case 0xA5:
-        return true;
-    }
-    return false;
-}
 static bool is_ident_char(int c) {
     return is_letter(c) || is_digit(c) || c == '_' || c == '.' || c == '-';
 }

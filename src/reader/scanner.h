@@ -3,7 +3,8 @@
 // from getch/ungetch and reports each newline it consumes through newline_seen.
 #pragma once
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
+#include "grammar/names.h"
 
 #include <cstdio>
 
@@ -30,8 +31,6 @@ enum TokenCode {
     T_PREFIX = 271,
 };
 
-constexpr int MAXIDENT = 100; // characters kept of an identifier or literal
-
 extern int lexval;                 // value of the last token (number, literal, keyword code)
 extern char lextext[MAXIDENT + 1]; // text of the last identifier, reserved word or literal
 extern int lextext_len;            // its length (a literal may hold NUL bytes)
@@ -56,10 +55,5 @@ int scan();
 bool read_ident(int first);
 // Skips the rest of a comment whose "/*" has been read.
 void skip_comment();
-
-// Character classes of the reference code page.
-bool is_letter(int c);
-bool is_digit(int c);
-bool is_upper(int c);
 
 } // namespace vorg

@@ -3,12 +3,10 @@
 // lookaheads and the rule store; writes the action lists (through outlist), default_action,
 // state_class, exception_list, conflicts, reduced_rules and the conflict counters.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
-#include "explain/explain.h"
-#include "listing/listing.h"
-#include "reader/grammar.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "tables/work.h"
 
 #include <algorithm>
@@ -21,6 +19,12 @@ ConflictRecord* conflicts;
 int nconflicts;
 static int conflict_capacity;
 uint16_t* reduced_rules;
+vec<ChoiceRecord> choices;
+
+void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
+                 ActionCode result) {
+    choices.push_back(ChoiceRecord{state, token, existing, rule, result});
+}
 
 ActionCode* row;
 int32_t* default_action;
@@ -30,38 +34,38 @@ int max_action_list;
 int best_capacity;
 
 ActionCode accept_code() {
-    return 4 * (nrule - 3) + 1;
+    return reduce_code(nrule - 3);
 }
 ActionCode error_code() {
-    return 4 * (nrule - 2) + 1;
+    return reduce_code(nrule - 2);
 }
 ActionCode lookahead_code() {
-    return 4 * (nrule - 1) + 1;
+    return reduce_code(nrule - 1);
 }
 ActionCode exception_marker() {
-    return 4 * (nrule - 2) + 2;
+    return exception_code(nrule - 2);
 }
 
 static bool tracing(int hi) {
     return tracelevel >= 1 && tracelevel <= hi;
 }
 
-// The listing text of an action code, in one static buffer that the next call overwrites.
-const char* action_name(ActionCode code) {
-    static char buf[40];
-    if (code == lookahead_code()) return "lookahead";
-    if (code == error_code()) return "error";
-    if (code == accept_code()) return "accept";
-    if ((code & 3) == 0)
-        std::snprintf(buf, sizeof buf, "shift %d", code >> 2);
+// The listing text of an action code.
+ActionName action_name(ActionCode code) {
+    if (code == lookahead_code()) return {"lookahead"};
+    if (code == error_code()) return {"error"};
+    if (code == accept_code()) return {"accept"};
+    ActionName name;
+    if (action_kind(code) == ACTION_SHIFT)
+        std::snprintf(name.text, sizeof name.text, "shift %d", action_target(code));
     else
-        std::snprintf(buf, sizeof buf, "reduce (%d)", code >> 2);
-    return buf;
+        std::snprintf(name.text, sizeof name.text, "reduce (%d)", action_target(code));
+    return name;
 }
 
 void push_exception(int32_t value) {
     if (exception_list.size() == exception_list.capacity())
-        exception_list.reserve(exception_list.size() + 10);
+        exception_list.reserve(exception_list.size() + GROWTH_STEP);
     exception_list.push_back(value);
     exception_entries += 1;
 }
@@ -75,8 +79,7 @@ void note_conflict(int32_t state, int32_t token, ActionCode action) {
         conflict_capacity = 40;
         conflicts = xnew<ConflictRecord>(conflict_capacity);
     } else if (nconflicts == conflict_capacity) {
-        conflicts = xresize(conflicts, conflict_capacity, conflict_capacity + 10);
-        conflict_capacity += 10;
+        grow_step(conflicts, conflict_capacity);
     }
     int i = nconflicts;
     while (i > 0) {
@@ -108,33 +111,33 @@ static bool in_lookset(int32_t rule, int32_t token) {
 ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int32_t rule) {
     int32_t c = rule;
     if (is_reduce(existing)) {
-        int32_t e = existing >> 2;
+        int32_t e = action_target(existing);
         bool es = rules[e].lookset != nullptr, cs = rules[c].lookset != nullptr;
         bool ein = in_lookset(e, token), cin = in_lookset(c, token);
         if (es != cs) {
             int32_t with = es ? e : c, without = es ? c : e;
-            return 4 * (in_lookset(with, token) ? with : without) + 1;
+            return reduce_code(in_lookset(with, token) ? with : without);
         }
-        if (es && cs && ein != cin) return 4 * (ein ? e : c) + 1;
+        if (es && cs && ein != cin) return reduce_code(ein ? e : c);
         if (tracing(6)) std::printf("R/R conflict (%d,%d) on %s\n", e, c, tokens[token].name);
         if (listfile)
             std::fprintf(listfile, "  Reduce/reduce conflict (%d,%d) on %s\n", e, c,
                          tokens[token].name);
         rr_conflicts += 1;
-        note_conflict(state, token, 4 * std::min(e, c) + 1);
-        note_conflict(state, token, 4 * std::max(e, c) + 1);
-        return lr2flag ? lookahead_code() : 4 * std::min(e, c) + 1;
+        note_conflict(state, token, reduce_code(std::min(e, c)));
+        note_conflict(state, token, reduce_code(std::max(e, c)));
+        return lr2flag ? lookahead_code() : reduce_code(std::min(e, c));
     }
-    int32_t p = existing >> 2;
-    if (rules[c].lookset) return in_lookset(c, token) ? 4 * c + 1 : existing;
+    int32_t p = action_target(existing);
+    if (rules[c].lookset) return in_lookset(c, token) ? reduce_code(c) : existing;
     int tp = tokens[token].prec, rp = rules[c].prec;
     if (tp != 0 && rp != 0) {
         if (tp > rp) return existing;
-        if (rp > tp) return 4 * c + 1;
+        if (rp > tp) return reduce_code(c);
         switch (tokens[token].assoc) {
-        case 1:
-            return 4 * c + 1;
-        case 3:
+        case ASSOC_LEFT:
+            return reduce_code(c);
+        case ASSOC_NONASSOC:
             return error_code();
         default:
             return existing;
@@ -146,12 +149,12 @@ ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int3
         std::fprintf(listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c, tokens[token].name);
     sr_conflicts += 1;
     note_conflict(state, token, existing);
-    note_conflict(state, token, 4 * c + 1);
+    note_conflict(state, token, reduce_code(c));
     return lr2flag ? lookahead_code() : existing;
 }
 
-// Picks the default of a row: in action mode (1) the reduction filling the most cells, more
-// than three, preferring non-empty rules; in goto mode (0) the most frequent target, ties to
+// Picks the default of a row: in action mode the reduction filling the most cells, more
+// than three, preferring non-empty rules; in goto mode the most frequent target, ties to
 // the smallest state. Only the non-zero entries are sorted.
 //
 // A run of reductions by a rule with an empty right side (the pseudo-actions included) is
@@ -163,9 +166,9 @@ ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int3
 vec<int32_t> best_work;
 
 // The choice of best over the sorted non-zero values of a row.
-static int32_t best_sorted(const vec<int32_t>& work, int mode) {
+static int32_t best_sorted(const vec<int32_t>& work, RowMode mode) {
     int32_t result;
-    if (mode == 1) {
+    if (mode == ACTION_ROW) {
         result = error_code();
         long score = 3;
         for (size_t i = 0; i < work.size();) {
@@ -175,7 +178,7 @@ static int32_t best_sorted(const vec<int32_t>& work, int mode) {
             int32_t v = work[i];
             if (is_reduce(v) && m > score) {
                 result = v;
-                score = rule_length[v >> 2] > 0 ? m : m - 5;
+                score = rule_length[action_target(v)] > 0 ? m : m - 5;
             }
             i = j;
         }
@@ -195,9 +198,9 @@ static int32_t best_sorted(const vec<int32_t>& work, int mode) {
     return result;
 }
 
-int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, int mode) {
+int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, RowMode mode) {
     vec<int32_t>& work = best_work;
-    if (nkeys > best_capacity) best_capacity = nkeys + 10;
+    if (nkeys > best_capacity) best_capacity = nkeys + GROWTH_STEP;
     work.clear();
     work.reserve(std::max(best_capacity, 100));
     for (int i = 0; i < nkeys; i++)
@@ -212,7 +215,7 @@ int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, int mode)
     return result;
 }
 
-int32_t best(const int32_t* values, int n, int mode) {
+int32_t best(const int32_t* values, int n, RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
     return best_at(values, keys.data(), n, mode);
@@ -225,72 +228,75 @@ static const uint16_t* lookahead_of(const StateRecord* st, int32_t item) {
     return nullptr;
 }
 
-// The row is kept sparse: `touched` holds the tokens whose entry in `row` is set, and `fill`
-// is the action of every other token (0 when there is none). A consistent state that reduces
-// on every token thus costs one assignment instead of one per token. Whenever an operation
-// needs each token's own entry (a second reduction on every token, a default other than the
-// fill, a trace of every cell), the fill is written out into the row first.
-static vec<int32_t> touched;
-static bool touched_ascending; // touched was appended in ascending order
-static ActionCode fill;
+// The row is kept sparse (a SparseRow that outact owns): `touched` holds the tokens whose entry in
+// `row` is set, and `fill` is the action of every other token (0 when there is none). A consistent
+// state that reduces on every token thus costs one assignment instead of one per token. Whenever an
+// operation needs each token's own entry (a second reduction on every token, a default other than
+// the fill, a trace of every cell), the fill is written out into the row first.
+struct SparseRow {
+    vec<int32_t> touched;
+    bool touched_ascending = true; // touched was appended in ascending order
+    ActionCode fill = 0;
+};
 
-static ActionCode cell(int32_t t) {
-    return row[t] != 0 ? row[t] : fill;
+static ActionCode cell(const SparseRow& rw, int32_t t) {
+    return row[t] != 0 ? row[t] : rw.fill;
 }
-static void set_cell(int32_t t, ActionCode a) {
+static void set_cell(SparseRow& rw, int32_t t, ActionCode a) {
     if (row[t] == 0) {
-        if (!touched.empty() && touched.back() > t) touched_ascending = false;
-        touched.push_back(t);
+        if (!rw.touched.empty() && rw.touched.back() > t) rw.touched_ascending = false;
+        rw.touched.push_back(t);
     }
     row[t] = a;
 }
-static void write_out_fill() {
-    if (fill == 0) return;
+static void write_out_fill(SparseRow& rw) {
+    if (rw.fill == 0) return;
     for (int32_t t = 0; t < ntoken; t++)
-        if (row[t] == 0) set_cell(t, fill);
-    fill = 0;
+        if (row[t] == 0) set_cell(rw, t, rw.fill);
+    rw.fill = 0;
 }
 
 // Puts the touched tokens in ascending order: by sorting when they are few, by one pass over
 // the row when sorting them would cost more.
-static void order_touched() {
-    size_t k = touched.size();
-    if (touched_ascending || k < 2) return;
-    touched_ascending = true;
+static void order_touched(SparseRow& rw) {
+    size_t k = rw.touched.size();
+    if (rw.touched_ascending || k < 2) return;
+    rw.touched_ascending = true;
     if (k * static_cast<size_t>(std::bit_width(k)) < static_cast<size_t>(ntoken)) {
-        std::sort(touched.begin(), touched.end());
+        std::sort(rw.touched.begin(), rw.touched.end());
         return;
     }
-    touched.clear();
+    rw.touched.clear();
     for (int32_t t = 0; t < ntoken; t++)
-        if (row[t] != 0) touched.push_back(t);
+        if (row[t] != 0) rw.touched.push_back(t);
 }
 
 // Notes the result of one cell for the default: the last surviving reduction and whether all
 // reductions were the same.
 static void note_result(ActionCode a, ActionCode& last, bool& all_same) {
     if (!is_reduce(a)) return;
-    set_add(reduced_rules, a >> 2);
+    set_add(reduced_rules, action_target(a));
     if (last != 0 && last != a) all_same = false;
     last = a;
 }
 
 // The reduction by rule r on token t in state s.
-static void reduce_on(int32_t s, int32_t t, int32_t r, ActionCode& last, bool& all_same) {
-    ActionCode e = cell(t);
-    ActionCode a = e == 0 ? 4 * r + 1 : choose_action(s, e, t, r);
+static void reduce_on(SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode& last,
+                      bool& all_same) {
+    ActionCode e = cell(rw, t);
+    ActionCode a = e == 0 ? reduce_code(r) : choose_action(s, e, t, r);
     if (xflag && e != 0) note_choice(s, t, e, r, a);
     note_result(a, last, all_same);
-    set_cell(t, a);
-    if (tracing(6)) std::printf("\t%s\t%s\n", tokens[t].name, action_name(a));
+    set_cell(rw, t, a);
+    if (tracing(6)) std::printf("\t%s\t%s\n", tokens[t].name, action_name(a).text);
 }
 
 // Fills the row of state s with its accept entry, shifts and reductions; returns the last
 // surviving reduction (0 when none) and whether all reductions were the same.
-static ActionCode fill_row(int32_t s, bool& all_same) {
+static ActionCode fill_row(SparseRow& rw, int32_t s, bool& all_same) {
     const StateRecord* st = states[s];
     if (st->flags & STATE_ACCEPT) {
-        set_cell(0, accept_code());
+        set_cell(rw, 0, accept_code());
         if (tracing(6)) std::printf("\t$end\taccept\n");
     }
     if (st->flags & STATE_SHIFTS) {
@@ -298,7 +304,7 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
         for (int i = 1; i < count; i++) {
             const GotoEntry& g = st->gotos[i];
             if (g.symbol <= 0) continue;
-            set_cell(g.symbol, 4 * g.target);
+            set_cell(rw, g.symbol, shift_code(g.target));
             if (tracing(6)) std::printf("\t%s\tshift %d\n", tokens[g.symbol].name, g.target);
         }
     }
@@ -315,16 +321,16 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
             for (int32_t w = 0; w < tokenset_words; w++) {
                 for (uint32_t bits = la[w]; bits != 0; bits &= bits - 1) {
                     int32_t t = 16 * w + std::countr_zero(bits);
-                    if (t < ntoken) reduce_on(s, t, r, last, all_same);
+                    if (t < ntoken) reduce_on(rw, s, t, r, last, all_same);
                 }
             }
-        } else if (fill == 0 && touched.empty() && !tracing(6)) {
+        } else if (rw.fill == 0 && rw.touched.empty() && !tracing(6)) {
             // Every token reduces, and no cell holds anything yet.
-            fill = 4 * r + 1;
-            if (ntoken > 0) note_result(fill, last, all_same);
+            rw.fill = reduce_code(r);
+            if (ntoken > 0) note_result(rw.fill, last, all_same);
         } else {
-            for (int32_t t = 0; t < ntoken; t++) reduce_on(s, t, r, last, all_same);
-            fill = 0;
+            for (int32_t t = 0; t < ntoken; t++) reduce_on(rw, s, t, r, last, all_same);
+            rw.fill = 0;
         }
     }
     return last;
@@ -333,45 +339,45 @@ static ActionCode fill_row(int32_t s, bool& all_same) {
 // The action rows of all states in state order: each state's default, its exception run,
 // its action list in the temp file and its class; then the conflict report, the renumbering
 // and the tables def, ex and lr2.
-void outact() {
+void outact(const TableReports& reports) {
+    SparseRow rw;
     if (tracing(6)) std::printf("outact\n");
     exception_list.clear();
     exception_list.reserve(100);
-    touched.clear();
-    touched.reserve(100);
-    touched_ascending = true;
-    fill = 0;
+    rw.touched.reserve(100);
     for (int32_t s = 0; s < nstate; s++) {
         const StateRecord* st = states[s];
         if (tracing(6)) std::printf("\nstate %d\n", s);
-        if (listfile) list_state_head(s);
+        if (listfile) reports.state_head(s);
         bool all_same;
-        ActionCode last = fill_row(s, all_same);
+        ActionCode last = fill_row(rw, s, all_same);
 
         ActionCode d;
-        if (is_shift(cell(1)) || last == 0) {
+        if (is_shift(cell(rw, 1)) || last == 0) {
             d = error_code();
-        } else if (all_same && (!(st->flags & STATE_SHIFTS) || rule_length[last >> 2] > 0)) {
+        } else if (all_same &&
+                   (!(st->flags & STATE_SHIFTS) || rule_length[action_target(last)] > 0)) {
             d = last;
         } else {
-            write_out_fill();
-            order_touched();
-            d = best_at(row, touched.data(), static_cast<int>(touched.size()), 1);
+            write_out_fill(rw);
+            order_touched(rw);
+            d = best_at(row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
         }
         // Cells that hold the fill equal the default from here on, or are written out.
-        if (fill != d) write_out_fill();
-        fill = 0;
-        order_touched();
+        if (rw.fill != d) write_out_fill(rw);
+        rw.fill = 0;
+        order_touched(rw);
         if (listfile)
-            list_state_actions(s, row, touched.data(), static_cast<int>(touched.size()), d);
+            reports.state_actions(s, row, rw.touched.data(), static_cast<int>(rw.touched.size()),
+                                  d);
 
         long e = -1;
-        for (int32_t t : touched) {
+        for (int32_t t : rw.touched) {
             ActionCode v = row[t];
             if (v == d) {
                 row[t] = 0;
             } else if (is_shift(v)) {
-                row[t] = v >> 2;
+                row[t] = action_target(v);
             } else {
                 row[t] = 0;
                 if (e < 0) {
@@ -382,9 +388,10 @@ void outact() {
                 push_exception(v);
             }
         }
-        int size = outlist_at(row, ntoken, d, 1, touched.data(), static_cast<int>(touched.size()));
-        touched.clear();
-        touched_ascending = true;
+        int size = outlist_at(row, ntoken, d, ACTION_ROW, rw.touched.data(),
+                              static_cast<int>(rw.touched.size()));
+        rw.touched.clear();
+        rw.touched_ascending = true;
         max_action_list = std::max(max_action_list, size);
 
         int32_t cls;
@@ -397,7 +404,7 @@ void outact() {
             default_action[s] = d;
             cls = d;
         }
-        int32_t k = d >> 2;
+        int32_t k = action_target(d);
         if (e < 0 && size == 2 && rinverse[rmap[k]] >= 0) {
             state_class[s] = ~k;
             rinverse[rmap[k]] = ~k;
@@ -405,8 +412,8 @@ void outact() {
             state_class[s] = cls;
         }
     }
-    touched = vec<int32_t>();
-    report_conflicts();
+    rw.touched = vec<int32_t>();
+    reports.conflicts();
     renumber();
     build_def_ex_lr2();
 }

@@ -3,12 +3,12 @@
 // known before the first table is written, so one element width serves every table: 16 bits
 // when every value fits, otherwise the 32-bit element types.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "output/line_directives.h"
 #include "output/output.h"
-#include "reader/grammar.h"
 #include "tables/work.h"
 
 #include <climits>
@@ -48,7 +48,7 @@ void build_def_ex_lr2() {
         int32_t u = smap[s];
         if (u >= NDEF) continue;
         int32_t d = default_action[s];
-        def[u] = d < 0 ? d : rmap[d >> 2];
+        def[u] = d < 0 ? d : rmap[action_target(d)];
     }
     vec<int32_t>& ex = pending.ex;
     ex.assign(exception_list.begin(), exception_list.end());
@@ -59,7 +59,7 @@ void build_def_ex_lr2() {
         checked32(3LL * nconflicts + 1, "lookahead table entries");
         for (int i = 0; i < nconflicts; i++) {
             const ConflictRecord& c = conflicts[i];
-            if (is_reduce(c.action)) set_add(reduced_rules, c.action >> 2);
+            if (is_reduce(c.action)) set_add(reduced_rules, action_target(c.action));
             pending.lr2.push_back(smap[c.state]);
             // The parser meets tokens by their values, so the cell names its token by value.
             pending.lr2.push_back(tokens[c.token].value);

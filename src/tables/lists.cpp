@@ -2,11 +2,10 @@
 // lists written as text lines of pairs and read back by the packer, the renumbering of rules
 // and states (rinverse, rmap, Lo, Hi, smap, NDEF) and the mapping of action codes to table values.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
-#include "listing/listing.h"
-#include "reader/grammar.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "tables/work.h"
 
 #include <algorithm>
@@ -32,7 +31,7 @@ static bool tracing(int hi) {
 // (ascending; every other entry is zero), in goto mode only those differing from the
 // default, then the closing pair (default, -1). Keys are token values in action mode, state
 // numbers in goto mode. Consumed entries are cleared.
-int outlist_at(int32_t* values, int n, int32_t dflt, int mode, const int32_t* keys, int nkeys) {
+int outlist_at(int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys) {
     if (tracing(2)) {
         std::printf(" outlist: ");
         for (int i = 0; i < n; i++) std::printf(" %d", values[i]);
@@ -44,8 +43,8 @@ int outlist_at(int32_t* values, int n, int32_t dflt, int mode, const int32_t* ke
         int32_t v = values[i];
         if (v == 0) continue;
         values[i] = 0;
-        if (mode == 1 || v != dflt) {
-            std::fprintf(list_stream, "%d,%d%c", mode == 1 ? tokens[i].value : i, v, ' ');
+        if (mode == ACTION_ROW || v != dflt) {
+            std::fprintf(list_stream, "%d,%d%c", mode == ACTION_ROW ? tokens[i].value : i, v, ' ');
             count++;
         }
     }
@@ -55,7 +54,7 @@ int outlist_at(int32_t* values, int n, int32_t dflt, int mode, const int32_t* ke
     return checked32(size, "list values");
 }
 
-int outlist(int32_t* values, int n, int32_t dflt, int mode) {
+int outlist(int32_t* values, int n, int32_t dflt, RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
     return outlist_at(values, n, dflt, mode, keys.data(), n);
@@ -90,8 +89,8 @@ void write_goto_lists() {
         for (int32_t at = first[v]; at < first[v + 1]; at++) row[src[at]] = dst[at];
         const int32_t* keys = src.data() + first[v];
         int nkeys = first[v + 1] - first[v];
-        int32_t d = best_at(row, keys, nkeys, 0);
-        int size = outlist_at(row, nstate, d, 0, keys, nkeys);
+        int32_t d = best_at(row, keys, nkeys, GOTO_ROW);
+        int size = outlist_at(row, nstate, d, GOTO_ROW, keys, nkeys);
         max_goto_list = std::max(max_goto_list, size);
     }
 }
@@ -219,14 +218,14 @@ void renumber() {
 // The table value of an action: a reduction gives its mapped rule (>= 0), a shift the
 // complement of the target's new number (< 0).
 int32_t mangle(ActionCode code) {
-    if (code & 2) internal_error("mangle bad action");
-    if (code & 1) return rmap[code >> 2];
-    return ~smap[code >> 2];
+    if (action_kind(code) >= ACTION_EXCEPTION) internal_error("mangle bad action");
+    if (is_reduce(code)) return rmap[action_target(code)];
+    return ~smap[action_target(code)];
 }
 
 // The phase: action rows, conflicts and the action lists, then the goto lists, through the
 // table temp file; then the rules never reduced.
-void write_tables() {
+void write_tables(const TableReports& reports) {
     if (nstate == 0) return; // no automaton: nothing to tabulate
     const long code_limit = INT32_MAX / 4;
     if (nstate > code_limit)
@@ -246,7 +245,7 @@ void write_tables() {
 
     list_stream = open_temp(tabletemp, "w");
     list_total = 0;
-    outact();
+    outact(reports);
     long a = list_total;
     list_total = 0;
     write_goto_lists();
@@ -254,7 +253,7 @@ void write_tables() {
     close_temp(tabletemp);
     list_stream = nullptr;
 
-    rules_not_reduced();
+    reports.not_reduced();
 
     xdelete(reduced_rules, rwords);
     reduced_rules = nullptr;

@@ -1,12 +1,12 @@
 // Table packing: reads the action and goto lists back from the table temp file, lets states
 // with identical shift lists share one stored list, and lays the lists out mirrored about
 // their central index into act/pact and go/pgo (kept in memory until emission). Reads smap,
-// rinverse and the rule store; uses the name hash and node pool of the rule store as its hash.
+// rinverse and the rule store; its hash chains come from the node pool of the rule store.
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
-#include "reader/grammar.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "tables/work.h"
 
 #include <algorithm>
@@ -16,37 +16,33 @@
 
 namespace vorg {
 
-int32_t* atable;
-int atable_cap;
-int atable_used;
-
 static bool tracing() {
     return tracelevel >= 1 && tracelevel <= 7;
 }
 
 // Finds the stored record equal to the list's first list[0] values, or stores it; records are
 // hashed on the 16-bit sum of their values.
-int32_t lookup(const int32_t* list) {
+int32_t lookup(Packer& p, const int32_t* list) {
     int32_t L = list[0];
     int16_t h = 0;
     for (int32_t i = 0; i < L; i++) h = static_cast<int16_t>(h + list[i]);
-    int bucket = std::abs(static_cast<int>(h)) % 201;
-    for (ListNode* n = buckets[bucket]; n; n = n->next) {
-        if (std::equal(list, list + L, atable + n->value)) {
+    int bucket = std::abs(static_cast<int>(h)) % HASH_BUCKETS;
+    for (ListNode* n = p.buckets[bucket]; n; n = n->next) {
+        if (std::equal(list, list + L, p.atable + n->value)) {
             merge_saved += L - 1;
             return n->value;
         }
     }
-    if (tracing()) std::printf(" lookup adds %d at %d\n", atable_used, bucket);
-    buckets[bucket] = pushnode(buckets[bucket], atable_used);
-    if (static_cast<long>(atable_used) + L >= atable_cap) {
-        long grown = static_cast<long>(atable_cap) + 4L * L;
-        atable = xresize(atable, atable_cap, grown);
-        atable_cap = checked32(grown, "packing table entries");
+    if (tracing()) std::printf(" lookup adds %d at %d\n", p.atable_used, bucket);
+    p.buckets[bucket] = pushnode(p.buckets[bucket], p.atable_used);
+    if (static_cast<long>(p.atable_used) + L >= p.atable_cap) {
+        long grown = static_cast<long>(p.atable_cap) + 4L * L;
+        p.atable = xresize(p.atable, p.atable_cap, grown);
+        p.atable_cap = checked32(grown, "packing table entries");
     }
-    std::copy(list, list + L, atable + atable_used);
-    int32_t at = atable_used;
-    atable_used = checked32(static_cast<long long>(atable_used) + L, "packing table entries");
+    std::copy(list, list + L, p.atable + p.atable_used);
+    int32_t at = p.atable_used;
+    p.atable_used = checked32(static_cast<long long>(p.atable_used) + L, "packing table entries");
     return at;
 }
 
@@ -71,7 +67,7 @@ static int buffer_size() {
 // Shift lists: pass 1 stores every ordinary state's shift pairs (without the default) and
 // checks that the eliminated simple states shift nothing; pass 2 lays out each stored record
 // once and points every state sharing it at the same central index.
-static void action_phase(int32_t* list, int32_t* out) {
+static void action_phase(Packer& p, int32_t* list, int32_t* out) {
     int32_t npact = nstate - (Hi - Lo);
     vec<int32_t>& pact = pending.pact;
     pact.assign(npact, 0);
@@ -80,7 +76,7 @@ static void action_phase(int32_t* list, int32_t* out) {
         list[0] -= 1;
         int32_t c = smap[s];
         if (c < npact)
-            pact[c] = lookup(list);
+            pact[c] = lookup(p, list);
         else if (list[0] != 1)
             internal_error("topt: state %d->%d len %d\n", s, c, list[0]);
     }
@@ -91,17 +87,17 @@ static void action_phase(int32_t* list, int32_t* out) {
         int32_t c = smap[s];
         if (c >= npact) continue;
         int32_t x = pact[c];
-        if (atable[x] < 0) {
-            pact[c] = -atable[x];
+        if (p.atable[x] < 0) {
+            pact[c] = -p.atable[x];
             continue;
         }
-        int32_t n = atable[x] - 1;
+        int32_t n = p.atable[x] - 1;
         pact[c] = checked32(n / 2 + sum, "action table entries");
         if (n > 0) {
-            layout(atable + x + 1, n, out);
+            layout(p.atable + x + 1, n, out);
             act.insert(act.end(), out, out + n);
             sum += n;
-            atable[x] = -pact[c];
+            p.atable[x] = -pact[c];
         }
     }
     act.push_back(-1);
@@ -111,7 +107,7 @@ static void action_phase(int32_t* list, int32_t* out) {
 
 // Goto lists: one per variable, stored with its default; the output is the explicit targets,
 // the default at the central index, then the source states (new numbers) as keys.
-static void goto_phase(int32_t* list, int32_t* out) {
+static void goto_phase(Packer& p, int32_t* list, int32_t* out) {
     int c = std::getc(list_stream);
     char mark[14] = {0};
     size_t got = std::fread(mark, 1, 13, list_stream);
@@ -124,17 +120,17 @@ static void goto_phase(int32_t* list, int32_t* out) {
     long long sum = 0;
     for (int i = 0; i + 1 < nvar; i++) {
         readlist(list, buffer_size());
-        int32_t x = lookup(list);
-        int32_t L = atable[x];
-        int32_t g = ~smap[atable[x + L - 1]];
+        int32_t x = lookup(p, list);
+        int32_t L = p.atable[x];
+        int32_t g = ~smap[p.atable[x + L - 1]];
         int32_t n = L - 2;
         by_var[i] = checked32(n / 2 + sum, "goto table entries");
         if (n == 0) {
             go.push_back(g);
         } else {
             for (int32_t j = 0; j < n; j += 2) {
-                pairs[j] = smap[atable[x + 1 + j]];
-                pairs[j + 1] = atable[x + 2 + j];
+                pairs[j] = smap[p.atable[x + 1 + j]];
+                pairs[j + 1] = p.atable[x + 2 + j];
             }
             layout(pairs.data(), n, out);
             go.insert(go.end(), out, out + n / 2);
@@ -161,21 +157,24 @@ void topt() {
     int bsize = buffer_size();
     int32_t* list = xnewz<int32_t>(bsize);
     int32_t* out = xnewz<int32_t>(bsize);
-    atable_cap = checked32(list_total / 2 + 1, "packing table entries");
-    atable = xnewz<int32_t>(atable_cap);
-    atable_used = 0;
-    if (tracing()) std::printf("topt: estimate atable needs %d\n", atable_cap);
+    Packer p;
+    p.atable_cap = checked32(list_total / 2 + 1, "packing table entries");
+    p.atable = xnewz<int32_t>(p.atable_cap);
+    if (tracing()) std::printf("topt: estimate atable needs %d\n", p.atable_cap);
 
     clearsyms();
-    action_phase(list, out);
-    if (tracing()) std::printf("topt: atable used %d (max %d)\n", atable_used, atable_cap);
+    clear_hash(p.buckets);
+    action_phase(p, list, out);
+    if (tracing()) std::printf("topt: atable used %d (max %d)\n", p.atable_used, p.atable_cap);
     clearsyms();
-    atable_used = 0;
-    goto_phase(list, out);
+    clear_hash(p.buckets);
+    p.atable_used = 0;
+    goto_phase(p, list, out);
     clearsyms();
+    clear_hash(p.buckets);
 
-    xdelete(atable, atable_cap);
-    atable = nullptr;
+    xdelete(p.atable, p.atable_cap);
+    p.atable = nullptr;
     xdelete(list, bsize);
     xdelete(out, bsize);
     close_temp(tabletemp);

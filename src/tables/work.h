@@ -3,7 +3,8 @@
 // before they are written (their element width is chosen once every value is known).
 #pragma once
 
-#include "driver/memory.h"
+#include "base/memory.h"
+#include "grammar/grammar.h"
 #include "tables/tables.h"
 
 #include <cstdint>
@@ -16,12 +17,10 @@ ActionCode accept_code();
 ActionCode error_code();
 ActionCode lookahead_code();
 ActionCode exception_marker();
-inline bool is_shift(ActionCode a) {
-    return a != 0 && (a & 3) == 0;
-}
-inline bool is_reduce(ActionCode a) {
-    return (a & 3) == 1;
-}
+
+// The two kinds of row: an action row has an entry per token (its list keyed by token
+// values), a goto row an entry per state (keyed by state numbers).
+enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 
 // Action selection (actions.cpp).
 extern ActionCode* row;             // one entry per token (action rows) or per state (goto rows)
@@ -32,12 +31,12 @@ extern int max_action_list;         // largest action list written, in values
 extern int best_capacity;           // capacity of the work buffer of best (grown as needed)
 extern vec<int32_t> best_work;      // the work buffer of best
 
-void outact();
+void outact(const TableReports& reports);
 ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int32_t rule);
 void note_conflict(int32_t state, int32_t token, ActionCode action);
-int32_t best(const int32_t* values, int n, int mode);
+int32_t best(const int32_t* values, int n, RowMode mode);
 // best over the entries at the given keys only (ascending); the other entries are zero.
-int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, int mode);
+int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, RowMode mode);
 void push_exception(int32_t value);
 void release_conflicts();
 
@@ -46,9 +45,9 @@ extern long list_total;   // the larger of the total sizes of all action and all
 extern int max_goto_list; // largest goto list written, in values
 extern FILE* list_stream; // the stream outlist writes to, read_pair and readlist read from
 
-int outlist(int32_t* values, int n, int32_t dflt, int mode);
+int outlist(int32_t* values, int n, int32_t dflt, RowMode mode);
 // outlist when only the entries at the given keys (ascending) may be non-zero.
-int outlist_at(int32_t* values, int n, int32_t dflt, int mode, const int32_t* keys, int nkeys);
+int outlist_at(int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys);
 void write_goto_lists();
 void renumber();
 int32_t mangle(ActionCode code);
@@ -57,10 +56,20 @@ void read_pair(int32_t& first, int32_t& second);
 int32_t* readlist(int32_t* buf, int cap);
 
 // Packing (pack.cpp).
-extern int32_t* atable; // stored lists
-extern int atable_cap;  // its capacity in values
-extern int atable_used; // values in use
-int32_t lookup(const int32_t* list);
+// The packer's store of distinct lists, owned by topt for the phase: a stored list is its
+// length, then its values.
+struct Packer {
+    int32_t* atable = nullptr;            // stored lists
+    int atable_cap = 0;                   // its capacity in values
+    int atable_used = 0;                  // values in use
+    ListNode* buckets[HASH_BUCKETS] = {}; // the stored lists by the 16-bit sum of their values
+    Packer() = default;
+    Packer(const Packer&) = delete;
+    Packer& operator=(const Packer&) = delete;
+    ~Packer() { xdelete(atable, atable_cap); } // when a fatal error ends the phase early
+};
+// The offset of the stored list equal to list (list[0] values), stored now when there is none.
+int32_t lookup(Packer& p, const int32_t* list);
 // Orders n values (n/2 pairs key, old target) into out: actions mirrored about the keys.
 void layout(const int32_t* pairs, int n, int32_t* out);
 

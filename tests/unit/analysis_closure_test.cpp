@@ -3,7 +3,7 @@
 
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,7 +3,7 @@
 #include "grammar_fixture.h"
 
 #include "analysis/analysis.h"
-#include "driver/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(GrammarChecks, UndefinedNonterminalsAreListedInIndexOrderAndStopTheRun) {
     no_traces();
     build_grammar("S : A B | C ; C : c ;");
     squeeze();
-    EXPECT_EXIT(check_undefined(), testing::ExitedWithCode(1),
+    EXPECT_EXIT(fixture::ends_run(check_undefined), testing::ExitedWithCode(1),
                 "^Undefined nonterminal 'A'\nUndefined nonterminal 'B'\n\nNo parser produced\n$");
 }
 
@@ -60,7 +60,8 @@ TEST(GrammarChecks, UndefinedStartSymbolIsReported) {
     no_traces();
     build_grammar("%var S ; %start S ; T : t ;");
     squeeze();
-    EXPECT_EXIT(check_undefined(), testing::ExitedWithCode(1), "^Undefined nonterminal 'S'\n");
+    EXPECT_EXIT(fixture::ends_run(check_undefined), testing::ExitedWithCode(1),
+                "^Undefined nonterminal 'S'\n");
 }
 
 TEST(GrammarChecks, UselessVariablesAreListedOnOneLine) {
@@ -80,7 +81,8 @@ TEST(GrammarChecks, UselessVariablesAreListedOnOneLine) {
         build_grammar(c.grammar);
         squeeze();
         check_undefined();
-        EXPECT_EXIT(check_useless(), testing::ExitedWithCode(1), c.message) << c.grammar;
+        EXPECT_EXIT(fixture::ends_run(check_useless), testing::ExitedWithCode(1), c.message)
+            << c.grammar;
     }
 }
 

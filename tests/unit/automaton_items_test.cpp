@@ -2,7 +2,7 @@
 #include "grammar_fixture.h"
 
 #include "automaton/automaton.h"
-#include "driver/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "grammar_fixture.h"
 
 #include "automaton/automaton.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/settings.h"
+#include "base/stats.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -19,7 +19,7 @@ using vorg::fixture::sym;
 // The lookahead set of a state's final item, as its set text ("" when there is none).
 static std::string lookahead(int32_t state, int32_t item) {
     const uint16_t* set = find_lookahead(state, item);
-    return set ? set_text(const_cast<uint16_t*>(set)) : "";
+    return set ? set_text(const_cast<uint16_t*>(set)).text : "";
 }
 
 TEST(Lalr, EmptyRuleBeforeItsOwnLeftRecursion) {
@@ -98,7 +98,7 @@ TEST(Lalr, CapacityLimitOfThePairMatrix) {
     int saved_nvar = nvar, saved_nstate = nstate;
     nvar = 5;
     nstate = 2097149; // 10,485,745 pairs
-    EXPECT_EXIT(resolve_conflicts(), testing::ExitedWithCode(1),
+    EXPECT_EXIT(fixture::ends_run(resolve_conflicts), testing::ExitedWithCode(1),
                 "^Too many variables and states \\(5, 2097149\\)\n");
     nvar = saved_nvar;
     nstate = saved_nstate;

@@ -3,9 +3,9 @@
 #include "grammar_fixture.h"
 
 #include "automaton/automaton.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "base/stats.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -2,8 +2,8 @@
 #include "grammar_fixture.h"
 
 #include "automaton/automaton.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/memory.h"
+#include "base/settings.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ static std::string text_of(std::initializer_list<int> members) {
     for (int t : members) set_add(set, t);
     uint16_t copy[16];
     std::copy(set, set + 16, copy);
-    std::string text = set_text(set);
+    std::string text = set_text(set).text;
     EXPECT_TRUE(std::equal(set, set + 16, copy)); // complemented back
     return text;
 }
@@ -81,7 +81,7 @@ TEST(Texts, LongSetTextIsCutWithDots) {
         if (t < 66) expected += std::string(tokens[t].name) + " ";
     }
     expected += "... ... ]";
-    EXPECT_EQ(set_text(set), expected);
+    EXPECT_EQ(set_text(set).text, expected);
     set_free(set, tokenset_words);
 }
 

@@ -26,12 +26,14 @@
 
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "automaton/bitset.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "reader/grammar.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "grammar/bitset.h"
+#include "grammar/grammar.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -39,6 +41,13 @@
 #include <vector>
 
 namespace vorg::fixture {
+
+// Runs a step that may end the run, then exits the process with the run's status as the
+// program would (after the clean-up of the run's files): for death tests of the messages that
+// end a run.
+template <class F> [[noreturn]] void ends_run(F step) {
+    std::exit(guarded(step));
+}
 
 // The SymbolId of a name entered by build_grammar (found by a scan, so it still works after
 // the name hash has been cleared). Symbol 0 is returned for an unknown name.

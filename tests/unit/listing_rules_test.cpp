@@ -2,7 +2,7 @@
 #include "grammar_fixture.h"
 
 #include "analysis/analysis.h"
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "listing/listing.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ TEST(RuleTag, NumberRightAlignedInSevenColumnsThenTwoBlanks) {
         {0, "    (0)  "},   {9, "    (9)  "},     {10, "   (10)  "},
         {123, "  (123)  "}, {12345, "(12345)  "}, {123456, "123456)  "},
     };
-    for (const Case& c : cases) EXPECT_STREQ(rule_tag(c.rule), c.tag) << c.rule;
+    for (const Case& c : cases) EXPECT_STREQ(rule_tag(c.rule).text, c.tag) << c.rule;
 }
 
 TEST(DumpGrammar, RulesVariablesAndTerminalsAtTraceLevelsOneToThree) {

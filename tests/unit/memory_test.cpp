@@ -1,5 +1,5 @@
 // The allocator's accounting.
-#include "driver/memory.h"
+#include "base/memory.h"
 
 #include <gtest/gtest.h>
 

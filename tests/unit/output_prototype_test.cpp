@@ -1,8 +1,8 @@
 // The prototype copy of the parser file assembly: stages and stop marks, every escape, the
 // "yy"/"YY" substitution and the separator of the action text, on small prototypes.
-#include "driver/settings.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
 #include "output/parser_output.h"
-#include "reader/grammar.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST(OutputPrototype, LineEscapeUnderMinusL) {
     Settings s;
     const char* proto = "a\n$L{LINE 3 $P}\nb\n";
     for (bool l : {true, false})
-        for (int lang : {LANG_C, LANG_CPP, LANG_PASCAL}) {
+        for (Language lang : {LANG_C, LANG_CPP, LANG_PASCAL}) {
             lflag = l;
             language = lang;
             std::string out = run_prototype(proto, "\n%%", false).stage[0];

@@ -1,11 +1,11 @@
 // The grammar reader end to end on small grammars, without output files: the rule store it
 // leaves (rules, placeholder rules, rmap, lookahead sets, start symbol) and the action text
 // as written to the action temporary file.
-#include "automaton/bitset.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "grammar/bitset.h"
+#include "grammar/grammar.h"
 #include "output/parser_output.h"
-#include "reader/grammar.h"
 #include "reader/reader.h"
 #include "reader/scanner.h"
 
@@ -27,7 +27,8 @@ struct ReadResult {
 };
 
 // Reads a grammar text with the reader as the "Parsing" phase runs it.
-ReadResult read_grammar(const std::string& text, int lang = LANG_C, const char* prefix = "yy") {
+ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
+                        const char* prefix = "yy") {
     static std::string held;
     static FILE* in = nullptr;
     if (in) std::fclose(in);

@@ -2,8 +2,8 @@
 // counting with CRLF line ends, the NUL byte, and the input layer's carriage-return rule.
 #include "reader/scanner.h"
 
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 

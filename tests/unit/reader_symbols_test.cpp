@@ -1,8 +1,8 @@
 // The symbol table and rule store: set-up, the name hash, table growth, newsym and newrule,
 // and the list operations of the node pool.
-#include "reader/grammar.h"
+#include "grammar/grammar.h"
 
-#include "driver/memory.h"
+#include "base/memory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Program name, prototype path cut, ROOTDIR and the choice of the temporary directory.
-#include "driver/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,8 @@ TEST(Settings, ProgramNameIsLowerCasedWithoutExtension) {
         const char* name;
         const char* rewritten;
     } cases[] = {
-        {"BIN/VORG.EXE", "vorg", "bin/vorg"},
-        {"vorg", "vorg", "vorg"},
-        {"C:VORG.EXE", "vorg", "c:vorg"},
-        {"a.b\\Tool.X", "tool", "a.b\\tool"},
+        {"BIN/VORG.EXE", "vorg", "bin/vorg"}, {"vorg", "vorg", "vorg"},
+        {"C:VORG.EXE", "vorg", "c:vorg"},     {"a.b\\Tool.X", "tool", "a.b\\tool"},
         {"./vorg", "vorg", "./vorg"},
     };
     for (auto& c : cases) {
@@ -35,9 +33,14 @@ TEST(Settings, PrototypeExtensionKeepsOneCharacterOfTheLastComponent) {
         const char* path;
         const char* cut;
     } cases[] = {
-        {"/etc/yyparse.cpp", "/etc/yyparse.c"}, {"x.skel", "x.s"},     {"x.c", "x.c"},
-        {"proto", "proto"},                     {"./proto", "./proto"}, {"dir.d/p", "dir.d/p"},
-        {"dir.d/p.skel", "dir.d/p.s"},          {"x.", "x."},
+        {"/etc/yyparse.cpp", "/etc/yyparse.c"},
+        {"x.skel", "x.s"},
+        {"x.c", "x.c"},
+        {"proto", "proto"},
+        {"./proto", "./proto"},
+        {"dir.d/p", "dir.d/p"},
+        {"dir.d/p.skel", "dir.d/p.s"},
+        {"x.", "x."},
     };
     for (auto& c : cases) {
         std::string p = c.path;

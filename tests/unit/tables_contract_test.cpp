@@ -4,10 +4,11 @@
 // -2 table, the prefix, the Turbo Pascal heads and the 32-bit tables.
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "grammar_fixture.h"
-#include "reader/grammar.h"
+#include "listing/listing.h"
 #include "table_interpreter.h"
 #include "tables/tables.h"
 
@@ -26,7 +27,7 @@ using vorg::fixture::sym;
 namespace {
 
 struct Options {
-    int lang = LANG_C;
+    Language lang = LANG_C;
     int lr2 = 0;
     const char* prefix = "yy";
     int last_value = 0; // when set, the value of the last token
@@ -63,7 +64,7 @@ std::string tables_for(const std::string& grammar, Options o = {}) {
     FILE* saved_list = listfile;
     listfile = nullptr;
     parserfile = std::tmpfile();
-    write_tables();
+    write_tables(listing_reports);
     topt();
     write_debug_tables();
     remove_temp(tabletemp);

@@ -3,10 +3,10 @@
 // array format of every language.
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/grammar.h"
 #include "grammar_fixture.h"
-#include "reader/grammar.h"
 #include "tables/work.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +58,12 @@ TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
     list_stream = std::tmpfile();
     list_total = 0;
     int32_t r[4] = {0, 0, 7, 9};
-    EXPECT_EQ(outlist(r, 4, 21, 1), 6);
+    EXPECT_EQ(outlist(r, 4, 21, ACTION_ROW), 6);
     EXPECT_EQ(r[2], 0) << "outlist clears what it consumes";
     EXPECT_EQ(r[3], 0);
     // A goto row leaves out the entries equal to the default.
     int32_t g[5] = {0, 12, 12, 20, 0};
-    EXPECT_EQ(outlist(g, 5, 12, 0), 4);
+    EXPECT_EQ(outlist(g, 5, 12, GOTO_ROW), 4);
     EXPECT_EQ(list_total, 10);
     EXPECT_EQ(file_text(list_stream), "40,7 43,9 21,-1\n3,20 12,-1\n");
     std::rewind(list_stream);
@@ -80,16 +80,14 @@ TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
 
 TEST(TablesLists, MalformedPairsAreInternalErrors) {
     for (const char* text : {"40;7 1,-1\n", "40,x\n", "-,3\n", "", "4,\n"}) {
-        EXPECT_EXIT(
-            {
-                list_stream = std::tmpfile();
-                std::fputs(text, list_stream);
-                std::rewind(list_stream);
-                int32_t buf[10];
-                readlist(buf, 10);
-                std::exit(0);
-            },
-            testing::ExitedWithCode(1), "Bug:  Bad temp file \\(read\\)")
+        EXPECT_EXIT(fixture::ends_run([&] {
+                        list_stream = std::tmpfile();
+                        std::fputs(text, list_stream);
+                        std::rewind(list_stream);
+                        int32_t buf[10];
+                        readlist(buf, 10);
+                    }),
+                    testing::ExitedWithCode(1), "Bug:  Bad temp file \\(read\\)")
             << text;
     }
 }
@@ -132,11 +130,11 @@ TEST(TablesBest, ChoosesTheDefaultOfActionAndGotoRows) {
         {{e, e, e, e, e, e, r4, r4, r4, r4}, r4}, // but a shorter real run displaces it
     };
     for (auto& c : cases)
-        EXPECT_EQ(best(c.row.data(), static_cast<int>(c.row.size()), 1), c.expected);
+        EXPECT_EQ(best(c.row.data(), static_cast<int>(c.row.size()), ACTION_ROW), c.expected);
     std::vector<int32_t> gotos = {0, 9, 4, 9, 4, 7};
-    EXPECT_EQ(best(gotos.data(), 6, 0), 4) << "ties go to the smallest state";
+    EXPECT_EQ(best(gotos.data(), 6, GOTO_ROW), 4) << "ties go to the smallest state";
     gotos = {0, 9, 4, 9, 4, 9};
-    EXPECT_EQ(best(gotos.data(), 6, 0), 9);
+    EXPECT_EQ(best(gotos.data(), 6, GOTO_ROW), 9);
 }
 
 TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
@@ -188,7 +186,7 @@ namespace {
 // A hand-written temp file for 21 states without simple states, packed by topt: states 0
 // and 1 share their shifts but not their defaults, the others shift nothing; variable S has
 // gotos from 3 and 5 to 12 and from 8 to 20.
-std::string pack_by_hand(int lang, const char* goto_part = "\nGoto Table:\n8,20 12,-1\n",
+std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n8,20 12,-1\n",
                          const char* simple_list = nullptr) {
     build_grammar("S : p q ;");
     squeeze(); // the rule lists become arrays before the packer reuses the node pool
@@ -290,11 +288,13 @@ TEST(TablesEmission, PascalHeadsCarryTheTrueBound) {
 }
 
 TEST(TablesPacking, BrokenTempFilesAndOverflowsStopTheRun) {
-    EXPECT_EXIT(pack_by_hand(LANG_C, "\nGoto Tables\n8,20 12,-1\n"), testing::ExitedWithCode(1),
-                "Bug:  Bad goto mark in temp file");
-    EXPECT_EXIT(pack_by_hand(LANG_C, "\nGoto Table:\n8,20 12,-1\n", "3,4 9,-1\n"),
+    EXPECT_EXIT(fixture::ends_run([] { pack_by_hand(LANG_C, "\nGoto Tables\n8,20 12,-1\n"); }),
+                testing::ExitedWithCode(1), "Bug:  Bad goto mark in temp file");
+    EXPECT_EXIT(fixture::ends_run(
+                    [] { pack_by_hand(LANG_C, "\nGoto Table:\n8,20 12,-1\n", "3,4 9,-1\n"); }),
                 testing::ExitedWithCode(1), "Bug:  topt: state 20->20 len 3");
-    EXPECT_EXIT(checked32(1LL << 32, "action table entries"), testing::ExitedWithCode(1),
+    EXPECT_EXIT(fixture::ends_run([] { checked32(1LL << 32, "action table entries"); }),
+                testing::ExitedWithCode(1),
                 "Too many action table entries for the parse tables: 4294967296 does not fit "
                 "in 32 bits");
 }

@@ -1,7 +1,7 @@
 // Bit-set operations, one word at a time.
-#include "automaton/bitset.h"
+#include "grammar/bitset.h"
 
-#include "driver/memory.h"
+#include "base/memory.h"
 
 namespace vorg {
 

@@ -2,11 +2,11 @@
 // async-signal-safe operations: write(2) for the report, unlink(2) for the temporary files,
 // _exit(2) to end. The statistics report of an ordinary internal error needs buffered output
 // and is therefore not written from a handler.
-#include "driver/signals.h"
+#include "base/signals.h"
 
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
 
 #include <csignal>
 #include <cstring>
@@ -21,13 +21,16 @@ struct SignalRow {
 };
 
 static const SignalRow signal_table[] = {
-    {SIGILL, "illegal instruction"}, {SIGBUS, "wild pointer (bus)"},
-    {SIGSEGV, "wild pointer (seg)"}, {SIGQUIT, "quit"},
+    {SIGILL, "illegal instruction"},
+    {SIGBUS, "wild pointer (bus)"},
+    {SIGSEGV, "wild pointer (seg)"},
+    {SIGQUIT, "quit"},
 #ifdef SIGEMT
     {SIGEMT, "sigemt"},
 #endif
     {SIGSYS, "bad system call"},
-    {SIGALRM, "Ding dong"},          {-1, "strange signal"},
+    {SIGALRM, "Ding dong"},
+    {-1, "strange signal"},
 };
 
 static volatile sig_atomic_t in_signal = 0;
@@ -43,7 +46,8 @@ static void put_number(int n) {
     buf[i] = '\0';
     bool negative = n < 0;
     unsigned u = negative ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    do buf[--i] = static_cast<char>('0' + u % 10); while ((u /= 10) != 0);
+    do buf[--i] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
     if (negative) buf[--i] = '-';
     put(buf + i);
 }

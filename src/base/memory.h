@@ -25,7 +25,9 @@ void* xgrow(void* block, size_t old_count, size_t new_count, size_t element_size
 char* xstrdup(const char* text);
 
 // Typed forms of the above, for arrays of plain records.
-template <class T> T* xnew(size_t count) { return static_cast<T*>(xalloc(count * sizeof(T))); }
+template <class T> T* xnew(size_t count) {
+    return static_cast<T*>(xalloc(count * sizeof(T)));
+}
 template <class T> T* xnewz(size_t count) {
     T* p = xnew<T>(count);
     for (size_t i = 0; i < count; i++) p[i] = T{};
@@ -34,9 +36,21 @@ template <class T> T* xnewz(size_t count) {
 template <class T> T* xresize(T* block, size_t old_count, size_t new_count) {
     return static_cast<T*>(xgrow(block, old_count, new_count, sizeof(T)));
 }
+// The tables that grow one step at a time (symbols, rules, states, types, conflicts, the
+// working lists) all grow by this many entries: their capacities show in the -m figures.
+constexpr int GROWTH_STEP = 10;
+// Grows an array of capacity elements by GROWTH_STEP and updates capacity.
+template <class T> void grow_step(T*& block, int& capacity) {
+    block = xresize(block, capacity, capacity + GROWTH_STEP);
+    capacity += GROWTH_STEP;
+}
 template <class T> void xdelete(T* block, size_t count) {
     if (block) xfree(block, count * sizeof(T));
 }
+
+// A short text held by value, for the functions that format one: the caller owns it (as a
+// temporary it lives to the end of the full expression that uses it).
+template <size_t N> struct FixedText { char text[N]; };
 
 // Allocator for the standard containers that reports to the same counters.
 template <class T> struct CountingAllocator {

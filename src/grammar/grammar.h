@@ -1,5 +1,5 @@
 // The grammar's vocabulary and rules for the whole run: the token, variable and rule tables,
-// the 201-bucket name hash, and the pool of list nodes that later phases reuse.
+// the name hash, and the pool of list nodes that later phases reuse.
 // Filled by the grammar reader, squeezed by the analysis, only read afterwards.
 #pragma once
 
@@ -17,11 +17,14 @@ struct ListNode {
     ListNode* next; // the next node, or null
 };
 
+// The associativity a precedence declaration gives a token.
+enum Assoc { ASSOC_NONE = 0, ASSOC_LEFT = 1, ASSOC_RIGHT = 2, ASSOC_NONASSOC = 3 };
+
 struct TokenRecord {
     char* name; // the name; a literal keeps its quotes
     int value;  // number in the generated parser: 0 until assigned, 256 for "error"
     int prec;   // precedence level, 0 = none
-    int assoc;  // 0 none, 1 left, 2 right, 3 nonassoc
+    int assoc;  // an Assoc
     int type;   // index in the type table, 0 = none
 };
 
@@ -52,7 +55,10 @@ extern int token_capacity, var_capacity, rule_capacity;
 extern int32_t* rmap;            // mapped index of every rule (parallel to rules)
 extern int maxtoklen, maxvarlen; // longest token and variable names so far
 extern int maxival;              // number of items: sum of (right-side length + 1)
-extern ListNode* buckets[201];   // name hash: chains of SymbolIds, newest first
+// The hashes of list-node chains (the names here, the states, the packed lists) have this
+// many buckets; the traces show their chains.
+constexpr int HASH_BUCKETS = 201;
+extern ListNode* buckets[HASH_BUCKETS]; // name hash: chains of SymbolIds, newest first
 
 // Left by the declarations for the output writers and later phases.
 extern char* prefix_lower; // name prefix of generated arrays and variables ("yy" by default)
@@ -85,7 +91,9 @@ int listlen(const ListNode* list);
 // The values in list order as a new array (null for an empty list); the nodes go back to the pool.
 int32_t* listarray(ListNode* list, int32_t** end);
 void freelist(ListNode* list);
-// Empties the hash and resets the node pool to its first block; names can no longer be found.
+// Empties the name hash and resets the node pool to its first block; names can no longer be
+// found. The other hashes built from pooled nodes are emptied with it (clear_hash).
 void clearsyms();
+void clear_hash(ListNode* (&hash)[HASH_BUCKETS]);
 
 } // namespace vorg

@@ -8,28 +8,28 @@ namespace vorg {
 
 enum Language { LANG_C = 0, LANG_PASCAL = 1, LANG_CPP = 2 };
 
-extern int language;              // target language (-LP, -LC)
-extern bool warnings;             // warnings and counted errors are printed (-q clears it)
-extern bool lflag;                // no line directives in the output (-l)
-extern bool mflag;                // phase timing and statistics report (-m)
-extern bool tflag;                // define the debug symbol in the output (-t)
-extern int lr2flag;               // two-token lookahead code requested (-2, counted)
-extern int tracelevel;            // internal trace output (-z n); non-zero keeps the temp files
+extern Language language;          // target language (-LP, -LC)
+extern bool warnings;              // warnings and counted errors are printed (-q clears it)
+extern bool lflag;                 // no line directives in the output (-l)
+extern bool mflag;                 // phase timing and statistics report (-m)
+extern bool tflag;                 // define the debug symbol in the output (-t)
+extern int lr2flag;                // two-token lookahead code requested (-2, counted)
+extern int tracelevel;             // internal trace output (-z n); non-zero keeps the temp files
 extern const char* default_prefix; // default name prefix of generated identifiers (-p)
-extern char* protoname;           // path of the parser prototype (-P or the language default)
-extern const char* grammarname;   // grammar file name as given, "-" for standard input
+extern char* protoname;            // path of the parser prototype (-P or the language default)
+extern const char* grammarname;    // grammar file name as given, "-" for standard input
 // Conflict examples and the automaton graph (-x, -g, -G, -n).
-extern bool xflag;               // an example for every conflict (-x)
-extern const char* dotname;      // the graph file (-g: "y.dot" with the file prefix; -G), or null
-extern const char* graph_focus;  // -n: a state number, a variable or "conflicts"; null for all
+extern bool xflag;              // an example for every conflict (-x)
+extern const char* dotname;     // the graph file (-g: "y.dot" with the file prefix; -G), or null
+extern const char* graph_focus; // -n: a state number, a variable or "conflicts"; null for all
 
-extern FILE* parserfile; // the generated parser
-extern FILE* headerfile; // token definitions and value type, or null
-extern FILE* listfile;   // the verbose listing, or null
+extern FILE* parserfile;       // the generated parser
+extern FILE* headerfile;       // token definitions and value type, or null
+extern FILE* listfile;         // the verbose listing, or null
 extern const char* parsername; // their names as opened
 extern const char* headername;
 extern const char* listname;
-extern bool proto_given;       // the prototype was named with -P
+extern bool proto_given; // the prototype was named with -P
 
 // One temporary file. The file is created (exclusively, owner-only) when its name is made and
 // stays reserved through the descriptor fd, so its path is never opened again for writing.
@@ -45,11 +45,21 @@ extern TempFile actiontemp; // action text ("vora")
 extern TempFile uniontemp;  // Turbo Pascal value type ("vorb")
 extern TempFile codetemp;   // Turbo Pascal user code ("vord")
 
-// Reads the options, composes and opens the files, names the temporary files and initialises
-// the symbol table. Every failure ends the run.
-void setup(int argc, char** argv);
-// Lower-cases argument 0 in place, drops the extension of its last component, returns that component.
+// Lower-cases argument 0 in place, drops the extension of its last component, returns that
+// component.
 const char* progname(char* argv0);
+// The help text of -h, on standard error.
+void print_help();
+// A stream on fd (which it then owns) that puts line directives into the text written to it;
+// null when none can be made.
+using StreamOpener = FILE* (*)(int fd, const char* name);
+// Opens the parser file and, when named, the header and listing files (parsername,
+// headername, listname); the parser and header files of C and C++ without -l through
+// directive_stream. A failure ends the run with "Cannot write ...".
+void open_outputs(StreamOpener directive_stream);
+// A malloc'd copy of the text, and of the two texts joined; out of memory ends the run.
+char* malloc_copy(const char* text);
+char* malloc_join(const char* head, const char* tail);
 // Prefixes an absolute path with ROOTDIR when it is set. The result is a new malloc'd text.
 char* rootpath(const char* path);
 // Keeps at most one character after the last "." of the path's last component.

@@ -1,46 +1,16 @@
-// Nullable variables and the closure of every variable: fills nullable (a variable set) and
-// vars[].closure (an item set per variable: the first items of every rule a dot before the
-// variable brings into a state). Reads the rule table, vars[].rules and rule_item.
-#include "analysis/analysis.h"
-
+// The closure of every variable: fills vars[].closure (an item set per variable: the first
+// items of every rule a dot before the variable brings into a state). Reads the rule table,
+// vars[].rules and rule_item.
 #include "automaton/automaton.h"
-#include "driver/settings.h"
+
+#include "base/settings.h"
 
 #include <cstdint>
 #include <cstdio>
 
 namespace vorg {
 
-uint16_t* nullable;
 static uint16_t* complete; // variables whose closure can no longer grow
-
-// Fixed point over the rules, last to first: a left side is nullable once one of its right
-// sides consists of nullable variables only (an empty one at once).
-void mark_nulls() {
-    bool trace = tracelevel == 1 || tracelevel == 2;
-    if (trace) std::printf("marking nulls: ");
-    nullable = set_new(varset_words);
-    int passes = 0;
-    bool changed;
-    do {
-        changed = false;
-        for (int r = nrule - 1; r >= 0; r--) {
-            const RuleRecord& rule = rules[r];
-            if (set_has(nullable, rule.lhs)) continue;
-            const SymbolId* p = rule.rhs;
-            while (p < rule.rhs_end && *p < 0 && set_has(nullable, -*p)) p++;
-            if (p < rule.rhs_end) continue;
-            set_add(nullable, rule.lhs);
-            changed = true;
-        }
-        passes++;
-    } while (changed);
-    if (trace) {
-        for (int v = 0; v < nvar; v++)
-            if (set_has(nullable, v)) std::printf(" %s", vars[v].name);
-        std::printf("  (%d passes)\n", passes);
-    }
-}
 
 // The items of an item set in increasing order, one "\t%s\n" line each.
 static void print_items(const uint16_t* set) {

@@ -1,43 +1,17 @@
-// Phase announcements, the statistics report and the conflict-count lines.
-#include "driver/stats.h"
+// The statistics report: the sizes and counters of every phase, after the run or before a
+// fatal exit.
+#include "run/run.h"
 
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
-#include "reader/grammar.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "base/stats.h"
+#include "grammar/bitset.h"
+#include "grammar/grammar.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace vorg {
-
-int phasenum = 0;
-uint32_t states_wasted, state_resets, items_total, kernel_items;
-uint32_t lalr_calls, lalr_recurs, lalr_trans, lalr_epred;
-uint32_t action_entries, goto_entries, exception_states, exception_entries;
-uint32_t merge_saved, simple_elim, errdefault_elim, optimizer_in, optimizer_out, table_bytes;
-uint32_t sr_conflicts, rr_conflicts;
-
-static long time_start;
-static long time_lastphase = -1;
-static uint32_t mem_lastphase = 0;
-
-static long now() { return static_cast<long>(std::time(nullptr)); }
-
-void start_clock() { time_start = now(); }
-
-void phase(const char* name) {
-    phasenum++;
-    if (!mflag) return;
-    if (time_lastphase < 0) time_lastphase = time_start;
-    long t = now();
-    int32_t growth = static_cast<int32_t>(mem_current - mem_lastphase);
-    std::printf("%s (%ld, %dK)\n", name, t - time_lastphase,
-                static_cast<int16_t>((growth + 1023) / 1024));
-    time_lastphase = t;
-    mem_lastphase = mem_current;
-}
 
 void report_statistics() {
     FILE* out = listfile ? listfile : stdout;
@@ -67,30 +41,21 @@ void report_statistics() {
             if (t1 != 0 && ns < merge_saved)
                 std::fprintf(out, "List merging: %ld%%, ", (long)((merge_saved - ns) * 100u / t1));
             uint32_t t2 = table_bytes + simple_elim;
-            if (t2 != 0) std::fprintf(out, "Simple state elim: %ld%%\n", (long)(simple_elim * 100u / t2));
+            if (t2 != 0)
+                std::fprintf(out, "Simple state elim: %ld%%\n", (long)(simple_elim * 100u / t2));
             uint32_t t3 = table_bytes + errdefault_elim;
             if (t3 != 0)
-                std::fprintf(out, "Error default elim: %ld%%\n", (long)(errdefault_elim * 100u / t3));
-            std::fprintf(out, "Optimizer: in %ld, out %ld\n", (long)optimizer_in, (long)optimizer_out);
+                std::fprintf(out, "Error default elim: %ld%%\n",
+                             (long)(errdefault_elim * 100u / t3));
+            std::fprintf(out, "Optimizer: in %ld, out %ld\n", (long)optimizer_in,
+                         (long)optimizer_out);
             std::fprintf(out, "Size of tables: %ld bytes\n", (long)table_bytes);
         }
-        std::fprintf(out, "%ld seconds, final mem = %dK\n", now() - time_start,
+        std::fprintf(out, "%ld seconds, final mem = %dK\n", seconds_since_start(),
                      static_cast<int>((mem_current + 1023u) / 1024u));
     }
     report_conflict_count(sr_conflicts, "shift");
     report_conflict_count(rr_conflicts, "reduce");
-}
-
-void report_conflict_count(uint32_t count, const char* kind) {
-    if (count == 0) return;
-    std::printf("%ld %s/reduce conflicts\n", (long)count, kind);
-    if (listfile) std::fprintf(listfile, "%ld %s/reduce conflicts\n", (long)count, kind);
-}
-
-void no_parser() {
-    std::fputs("\nNo parser produced\n", stderr);
-    report_statistics();
-    quit(1);
 }
 
 } // namespace vorg

@@ -1,8 +1,8 @@
 // The checked allocator: two additions and a comparison of bookkeeping per call, no block
 // headers (the caller states every size it releases).
-#include "driver/memory.h"
+#include "base/memory.h"
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,10 +1,12 @@
-// vorg: reads a grammar, builds its LALR(1) automaton and writes a table-driven parser.
-// The phases run once each, in this order; each reads only what the earlier ones left.
+// One run of vorg: reads a grammar, builds its LALR(1) automaton and writes a table-driven
+// parser. The phases run once each, in this order; each reads only what the earlier ones left.
+#include "run/run.h"
+
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
-#include "driver/diagnostics.h"
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "base/stats.h"
 #include "listing/listing.h"
 #include "output/parser_output.h"
 #include "reader/reader.h"
@@ -12,10 +14,12 @@
 
 #include <cstdio>
 
-using namespace vorg;
+namespace vorg {
 
-int main(int argc, char** argv) {
+// The phases of one run; a failure ends it early through quit (or another way out).
+static void run_phases(int argc, char** argv) {
     start_clock();
+    set_statistics_report(report_statistics);
     program_name = progname(argv[0]);
     setup(argc, argv);
 
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
     }
 
     phase("Writing Tables");
-    write_tables();
+    write_tables(listing_reports);
     topt();
     write_debug_tables();
     copy_prototype_stage(1);
@@ -53,5 +57,10 @@ int main(int argc, char** argv) {
 
     phase("Done");
     report_statistics();
-    quit(0);
 }
+
+int run(int argc, char** argv) {
+    return guarded([&] { run_phases(argc, argv); }, END_SUCCESS);
+}
+
+} // namespace vorg

@@ -1,12 +1,10 @@
-// The phase driver's bookkeeping: the phase counter, the announcements with their timing and
-// memory figures, the statistics counters that the phases maintain, and the closing reports.
+// The phase driver's bookkeeping: the announcements with their timing and memory figures, the
+// statistics counters that the phases maintain, and the conflict-count lines.
 #pragma once
 
 #include <cstdint>
 
 namespace vorg {
-
-extern int phasenum; // 1 during "Parsing", 2 during "Post-Parse", and so on
 
 // Statistics counters, each maintained by the phase named with it.
 extern uint32_t states_wasted;     // state generation: preallocated records never used
@@ -34,8 +32,8 @@ extern uint32_t rr_conflicts;      // action selection: reduce/reduce conflicts
 void start_clock();
 // Announces the next phase (with -m: its name, seconds and memory growth).
 void phase(const char* name);
-// The statistics report, to the listing file when one is open, else to standard output.
-void report_statistics();
+// Whole seconds since start_clock.
+long seconds_since_start();
 // One "%ld %s/reduce conflicts" line on standard output and in the listing.
 void report_conflict_count(uint32_t count, const char* kind);
 // The stop for grammars that cannot give a parser.

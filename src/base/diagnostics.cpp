@@ -1,8 +1,7 @@
-// Message layout, suppression and the clean exit shared by every reporter.
-#include "driver/diagnostics.h"
+// Message layout and suppression shared by every reporter, and the end of a run.
+#include "base/diagnostics.h"
 
-#include "driver/settings.h"
-#include "driver/stats.h"
+#include "base/settings.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -10,9 +9,20 @@
 
 namespace vorg {
 
+int phasenum = 0;
 int lineno = 1;
 int nerrors = 0;
 bool in_bug = false;
+
+static void (*installed_report)() = nullptr;
+
+void set_statistics_report(void (*report)()) {
+    installed_report = report;
+}
+
+void statistics_report() {
+    if (installed_report) installed_report();
+}
 
 static void vreport(const char* format, va_list ap) {
     std::vfprintf(stderr, format, ap);
@@ -25,7 +35,7 @@ void fatal(const char* format, ...) {
     va_start(ap, format);
     vreport(format, ap);
     va_end(ap);
-    if (phasenum > 1) report_statistics();
+    if (phasenum > 1) statistics_report();
     quit(1);
 }
 
@@ -38,7 +48,7 @@ void internal_error(const char* format, ...) {
     va_start(ap, format);
     vreport(format, ap);
     va_end(ap);
-    if (phasenum > 1) report_statistics();
+    if (phasenum > 1) statistics_report();
     quit(1);
 }
 
@@ -78,25 +88,7 @@ void printboth(const char* format, ...) {
 }
 
 void quit(int status) {
-    close_temp(actiontemp);
-    close_temp(tabletemp);
-    if (status == 0) {
-        // A successful run has written everything: a failed write must not pass for success.
-        close_output(headerfile, headername);
-        close_output(listfile, listname);
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) write_failed("standard output");
-        commit_outputs();
-    } else {
-        // A failed run leaves the outputs of the last good one in place.
-        remove_new_outputs();
-    }
-    if (tracelevel == 0) {
-        remove_temp(actiontemp);
-        remove_temp(tabletemp);
-        remove_temp(uniontemp);
-        remove_temp(codetemp);
-    }
-    std::exit(status);
+    throw RunEnd{status, status == 0 ? END_SUCCESS : END_FAILURE};
 }
 
 } // namespace vorg

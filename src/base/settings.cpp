@@ -1,27 +1,24 @@
 // The command line and the run's files: options, file-name composition, the opened parser,
 // header and listing files with their first lines, and the temporary files.
-#include "driver/settings.h"
+#include "base/settings.h"
 
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/signals.h"
-#include "output/line_directives.h"
-#include "output/output.h"
-#include "reader/grammar.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/signals.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <fcntl.h>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorg {
 
-int language = LANG_C;
+Language language = LANG_C;
 bool warnings = true;
 bool lflag = false;
 bool mflag = false;
@@ -98,16 +95,16 @@ void usage(const char* format, ...) {
         va_end(ap);
         std::fputc('\n', stderr);
     }
-    std::fprintf(stderr, "Usage: %s [-dhlmqtv2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
+    std::fprintf(stderr,
+                 "Usage: %s [-dhlmqtv2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
                  program_name);
     std::fprintf(stderr, "\t[-L[C|P]] [-V %s] [-b fileprefix] gram.y\n", "y.out");
     std::fprintf(stderr, "try '%s -h' for more information\n", program_name);
-    std::exit(1);
+    throw RunEnd{1, END_PLAIN};
 }
 
 static void remove_created_temps() {
-    for (TempFile* t : {&tabletemp, &actiontemp, &uniontemp, &codetemp})
-        remove_temp(*t);
+    for (TempFile* t : {&tabletemp, &actiontemp, &uniontemp, &codetemp}) remove_temp(*t);
     remove_new_outputs();
 }
 
@@ -118,8 +115,7 @@ void cannot(const char* format, ...) {
     std::vfprintf(stderr, format, ap);
     va_end(ap);
     std::fputc('\n', stderr);
-    remove_created_temps();
-    std::exit(1);
+    throw RunEnd{1, END_CANNOT};
 }
 
 const char* progname(char* argv0) {
@@ -133,19 +129,14 @@ const char* progname(char* argv0) {
     return last;
 }
 
-static char* malloc_copy(const char* text) {
+char* malloc_copy(const char* text) {
     char* p = static_cast<char*>(std::malloc(std::strlen(text) + 1));
     if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
     std::strcpy(p, text);
     return p;
 }
 
-// The root of the default prototype paths when ROOTDIR is not set.
-#ifndef VORG_PROTOTYPE_ROOT
-#define VORG_PROTOTYPE_ROOT ""
-#endif
-
-static char* malloc_join(const char* head, const char* tail) {
+char* malloc_join(const char* head, const char* tail) {
     size_t n = std::strlen(head);
     char* p = static_cast<char*>(std::malloc(n + std::strlen(tail) + 1));
     if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
@@ -296,7 +287,7 @@ static int create_beside(OutputFile& o, const char* prefix, const struct stat* o
 // Opens the parser or header file: a new file to be renamed over a regular (or missing)
 // target at the end, or the target itself. In C and C++ without -l the stream writes the
 // line directives. Null when the file cannot be written.
-static FILE* open_output(OutputFile& o, const char* prefix) {
+static FILE* open_output(OutputFile& o, const char* prefix, StreamOpener directive_stream) {
     struct stat st;
     bool exists = lstat(o.name, &st) == 0;
     int fd = -1;
@@ -310,8 +301,7 @@ static FILE* open_output(OutputFile& o, const char* prefix) {
         if (fd < 0) return nullptr;
         o.regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     }
-    FILE* f =
-        language != LANG_PASCAL && !lflag ? open_directive_stream(fd, o.name) : fdopen(fd, "w");
+    FILE* f = language != LANG_PASCAL && !lflag ? directive_stream(fd, o.name) : fdopen(fd, "w");
     if (!f) close(fd);
     return f;
 }
@@ -344,6 +334,12 @@ void commit_outputs() {
 
 void write_failed(const char* name) {
     std::fprintf(stderr, "Cannot write file '%s': %s\n", name, std::strerror(errno));
+    throw RunEnd{1, END_WRITE_FAILED};
+}
+
+// The files a failed write leaves: the new outputs and the outputs written directly go, the
+// streams are dropped, the temporary files go (unless tracelevel is set).
+static void drop_outputs() {
     remove_new_outputs();
     for (OutputFile& o : outputs)
         if (o.name && o.regular) unlink(o.name);
@@ -358,7 +354,59 @@ void write_failed(const char* name) {
         t->stream = nullptr;
         if (tracelevel == 0) remove_temp(*t);
     }
-    std::exit(1);
+}
+
+// A successful run has written everything: a failed write must not pass for success.
+static void finish_outputs() {
+    close_temp(actiontemp);
+    close_temp(tabletemp);
+    close_output(headerfile, headername);
+    close_output(listfile, listname);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) write_failed("standard output");
+    commit_outputs();
+}
+
+static void remove_temps_unless_traced() {
+    if (tracelevel != 0) return;
+    remove_temp(actiontemp);
+    remove_temp(tabletemp);
+    remove_temp(uniontemp);
+    remove_temp(codetemp);
+}
+
+static void clean_up(Ending how) {
+    switch (how) {
+    case END_PLAIN:
+        return;
+    case END_SUCCESS:
+        finish_outputs();
+        remove_temps_unless_traced();
+        return;
+    case END_FAILURE:
+        // A failed run leaves the outputs of the last good one in place.
+        close_temp(actiontemp);
+        close_temp(tabletemp);
+        remove_new_outputs();
+        remove_temps_unless_traced();
+        return;
+    case END_CANNOT:
+        remove_created_temps();
+        return;
+    case END_WRITE_FAILED:
+        drop_outputs();
+        return;
+    }
+}
+
+int end_run(RunEnd end) {
+    for (;;) {
+        try {
+            clean_up(end.how);
+            return end.status;
+        } catch (const RunEnd& again) {
+            end = again; // a write failed while the outputs were put in place
+        }
+    }
 }
 
 void close_output(FILE*& file, const char* name) {
@@ -369,169 +417,20 @@ void close_output(FILE*& file, const char* name) {
     if (bad) write_failed(name);
 }
 
-// The value of an option that takes the next argument.
-static const char* option_value(int& i, int argc, char** argv, const char* what, char letter) {
-    if (i + 1 >= argc) usage("Missing %s after \"-%c\"", what, letter);
-    return argv[++i];
+void print_help() {
+    for (const char* line : help_text) std::fprintf(stderr, "%s\n", line);
 }
 
-void setup(int argc, char** argv) {
-    catch_signals();
-    if (argc < 2) usage(nullptr);
-
-    const char* fileprefix = nullptr;
-    bool header_given = false, list_given = false, dot_given = false;
-
-    int i = 1;
-    while (i < argc) {
-        char* arg = argv[i];
-        if (arg[0] != '-') break;
-        if (arg[1] == '\0') break; // "-": the grammar is standard input
-        if (std::strcmp(arg, "--") == 0) {
-            i++;
-            break;
-        }
-        int at = i; // the argument whose letters are read; values consume later arguments
-        for (const char* p = argv[at] + 1; *p; p++) {
-            switch (*p) {
-            case '2':
-                lr2flag++;
-                break;
-            case 'b':
-                fileprefix = option_value(i, argc, argv, "file prefix", 'b');
-                if (std::strchr(fileprefix, '.')) usage("Bad prefix '%s'", fileprefix);
-                break;
-            case 'd':
-                headername = default_header_name[language];
-                header_given = false;
-                break;
-            case 'D':
-                headername = option_value(i, argc, argv, "file name", 'D');
-                header_given = true;
-                break;
-            case 'h':
-                for (const char* line : help_text) std::fprintf(stderr, "%s\n", line);
-                std::exit(0);
-            case 'l':
-                lflag = true;
-                break;
-            case 'L':
-                if (p[1] == 'P') language = LANG_PASCAL;
-                else if (p[1] == 'C') language = LANG_CPP;
-                else usage("Unknown option \"-%c\"", p[1] ? p[1] : 'L');
-                p++;
-                break;
-            case 'm':
-                mflag = true;
-                break;
-            case 'o':
-                parsername = option_value(i, argc, argv, "file name", 'o');
-                break;
-            case 'p':
-                default_prefix = option_value(i, argc, argv, "prefix", 'p');
-                break;
-            case 'P':
-                protoname = malloc_copy(option_value(i, argc, argv, "file name", 'P'));
-                proto_given = true;
-                break;
-            case 'q':
-                warnings = false;
-                break;
-            case 't':
-                tflag = true;
-                break;
-            case 'v':
-                listname = "y.out";
-                list_given = false;
-                break;
-            case 'V':
-                listname = option_value(i, argc, argv, "file name", 'V');
-                list_given = true;
-                break;
-            case 'x':
-                xflag = true;
-                break;
-            case 'g':
-                dotname = "y.dot";
-                dot_given = false;
-                break;
-            case 'G':
-                dotname = option_value(i, argc, argv, "file name", 'G');
-                dot_given = true;
-                break;
-            case 'n':
-                graph_focus = option_value(i, argc, argv, "state or rule", 'n');
-                break;
-            case 'z':
-                tracelevel = static_cast<int16_t>(std::atoi(option_value(i, argc, argv, "number", 'z')));
-                break;
-            default:
-                usage("Unknown option \"-%c\"", *p);
-            }
-        }
-        i++;
-    }
-    if (argc - i != 1) usage("No input file");
-    const char* grammar = argv[i];
-
-    // The prototype: the descriptor's path under ROOTDIR, or -P; C keeps one character of
-    // the extension of the last path component (".cpp" becomes ".c"). Without ROOTDIR the
-    // path is taken under the root fixed when vorg was configured (the install prefix, or
-    // nothing for /usr), so an installed vorg reads the prototypes installed with it.
-    if (!protoname) {
-        const char* path = descriptor().prototype_path;
-        protoname = std::getenv("ROOTDIR") ? rootpath(path)
-                                           : malloc_join(VORG_PROTOTYPE_ROOT, path);
-    }
-    if (language == LANG_C) cut_extension(protoname);
-
-    if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
-        cannot("open grammar file \"%s\"", grammar);
-    grammarname = grammar;
-
-    if (language != LANG_C && !headername) headername = default_header_name[language];
-
-    // The file prefix replaces the leading "y" of every default name.
-    // The composed names live to the end of the run.
-    static char* composed[4];
-    static int ncomposed = 0;
-    auto prefixed = [&](const char* name) -> const char* {
-        if (!fileprefix) return name;
-        char* p = static_cast<char*>(std::malloc(std::strlen(fileprefix) + std::strlen(name)));
-        if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
-        std::strcpy(p, fileprefix);
-        std::strcat(p, name + 1);
-        return composed[ncomposed++] = p;
-    };
-    if (headername && !header_given) headername = prefixed(headername);
-    if (listname && !list_given) listname = prefixed(listname);
-    if (dotname && !dot_given) dotname = prefixed(dotname);
-    if (!parsername) parsername = prefixed(default_parser_name[language]);
-
+void open_outputs(StreamOpener directive_stream) {
     outputs[0].name = parsername;
     outputs[1].name = headername;
     outputs[2].name = listname;
-    if (headername && !(headerfile = open_output(outputs[1], "vorh")))
+    if (headername && !(headerfile = open_output(outputs[1], "vorh", directive_stream)))
         cannot("write header file \"%s\"", headername);
     if (listname && !(listfile = open_listing(outputs[2])))
         cannot("write listing file \"%s\"", listname);
-    if (!(parserfile = open_output(outputs[0], "vorp")))
+    if (!(parserfile = open_output(outputs[0], "vorp", directive_stream)))
         cannot("write parser file \"%s\"", parsername);
-
-    if (listfile) {
-        for (int a = 0; a < argc; a++) std::fprintf(listfile, "%s ", argv[a]);
-        std::fputs("\n\n", listfile);
-    }
-    const LanguageDescriptor& d = descriptor();
-    std::fprintf(parserfile, "%s ", d.comment_open);
-    for (int a = 0; a < argc; a++) std::fprintf(parserfile, "%s ", argv[a]);
-    std::fprintf(parserfile, "%s\n", d.comment_close);
-
-    if (!tempname(tabletemp, ".") || !tempname(actiontemp, ".")) cannot("get temp file");
-    if (language == LANG_PASCAL && (!tempname(uniontemp, ".") || !tempname(codetemp, ".")))
-        cannot("get temp file");
-
-    init_symbols();
 }
 
 } // namespace vorg

@@ -1,10 +1,10 @@
 // Symbol table, rule store and the list-node pool.
-#include "reader/grammar.h"
+#include "grammar/grammar.h"
 
-#include "automaton/bitset.h"
-#include "driver/diagnostics.h"
-#include "driver/memory.h"
-#include "driver/settings.h"
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "grammar/bitset.h"
 
 #include <climits>
 #include <cstring>
@@ -19,7 +19,7 @@ int token_capacity, var_capacity, rule_capacity;
 int32_t* rmap;
 int maxtoklen, maxvarlen;
 int maxival;
-ListNode* buckets[201];
+ListNode* buckets[HASH_BUCKETS];
 
 // An index over the names beside the 201 chains, which grow long with thousands of names:
 // open addressing on a 32-bit hash of the name, at most half full. Each slot holds the hash
@@ -155,9 +155,13 @@ int32_t* listarray(ListNode* list, int32_t** end) {
     return a;
 }
 
+void clear_hash(ListNode* (&hash)[HASH_BUCKETS]) {
+    for (ListNode*& b : hash) b = nullptr;
+}
+
 void clearsyms() {
     release_index();
-    for (ListNode*& b : buckets) b = nullptr;
+    clear_hash(buckets);
     free_nodes = nullptr;
     if (!pool_first) return;
     for (PoolBlock* b = pool_first->next; b;) {
@@ -173,8 +177,8 @@ void clearsyms() {
 int symhash(const char* name) {
     int16_t sum = 0;
     for (const char* p = name; *p; p++) sum = static_cast<int16_t>(sum + static_cast<int8_t>(*p));
-    int h = sum % 201;
-    return h < 0 ? h + 201 : h;
+    int h = sum % HASH_BUCKETS;
+    return h < 0 ? h + HASH_BUCKETS : h;
 }
 
 const char* symname(SymbolId s) {
@@ -194,8 +198,7 @@ SymbolId newsym(const char* name, int kind, int value) {
     int len = static_cast<int>(std::strlen(name));
     if (kind == KIND_TOKEN) {
         if (ntoken == token_capacity - 1) {
-            tokens = xresize(tokens, token_capacity, token_capacity + 10);
-            token_capacity += 10;
+            grow_step(tokens, token_capacity);
         }
         if (len > maxtoklen) maxtoklen = len;
         tokens[ntoken] = TokenRecord{xstrdup(name), value, 0, 0, 0};
@@ -204,8 +207,7 @@ SymbolId newsym(const char* name, int kind, int value) {
         return ntoken++;
     }
     if (nvar == var_capacity - 1) {
-        vars = xresize(vars, var_capacity, var_capacity + 10);
-        var_capacity += 10;
+        grow_step(vars, var_capacity);
     }
     if (len > maxvarlen) maxvarlen = len;
     vars[nvar] = VariableRecord{xstrdup(name), nullptr, nullptr, nullptr, nullptr, 0};
@@ -221,9 +223,8 @@ void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec
             for (const SymbolId* p = rhs; p < rhs_end; p++) std::printf("%s ", symname(*p));
     }
     if (nrule == rule_capacity - 1) {
-        rules = xresize(rules, rule_capacity, rule_capacity + 10);
-        rmap = xresize(rmap, rule_capacity, rule_capacity + 10);
-        rule_capacity += 10;
+        rules = xresize(rules, rule_capacity, rule_capacity + GROWTH_STEP);
+        grow_step(rmap, rule_capacity);
     }
     int n = static_cast<int>(rhs_end - rhs);
     RuleRecord& r = rules[nrule];

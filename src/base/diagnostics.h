@@ -1,0 +1,62 @@
+// The reporters every message of the run goes through: fatal errors, internal errors, warnings
+// and counted errors, all on standard error, and the one way out of a run.
+#pragma once
+
+#include <cstdint>
+
+namespace vorg {
+
+extern int phasenum; // 1 during "Parsing", 2 during "Post-Parse", and so on
+extern int
+    lineno; // current line of the grammar file; the scanner and the raw-text readers advance it
+extern int nerrors; // recoverable errors counted so far
+extern bool in_bug; // set while an internal error is being reported
+
+#define VORG_PRINTF(f, a) __attribute__((format(printf, f, a)))
+
+// Reports (with the file-and-line prefix during "Parsing", the statistics after it) and exits 1.
+[[noreturn]] void fatal(const char* format, ...) VORG_PRINTF(1, 2);
+// Reports a broken internal invariant as "Bug:" and exits 1; a second one exits at once.
+[[noreturn]] void internal_error(const char* format, ...) VORG_PRINTF(1, 2);
+// The statistics report written before a fatal exit after "Parsing" and when no parser is
+// produced. It reads the records of every phase, so the entry point installs it.
+void set_statistics_report(void (*report)());
+void statistics_report();
+// Reports and returns; silent under -q.
+void warn(const char* format, ...) VORG_PRINTF(1, 2);
+// A recoverable error: reported like a warning and counted in nerrors.
+void count_error(const char* format, ...) VORG_PRINTF(1, 2);
+// Writes into the header file (when open) and then the parser file (when open).
+void printboth(const char* format, ...) VORG_PRINTF(1, 2);
+// How a run ends. Every early way out of a run throws a RunEnd to the entry point, which
+// performs the ending's clean-up of the files (end_run) and returns the status, as it does
+// when the phases return; only the signal handlers end the process themselves.
+enum Ending {
+    END_PLAIN,        // nothing to clean up (usage, -h)
+    END_SUCCESS,      // the outputs are closed and put in place, the temporary files go
+    END_FAILURE,      // the new outputs and the temporary files go
+    END_CANNOT,       // a file could not be opened or made: whatever was made goes
+    END_WRITE_FAILED, // a write failed: the outputs written so far and the temporary files go
+};
+struct RunEnd {
+    int status; // the exit status of the run
+    Ending how; // the clean-up it needs
+};
+// The end of a run: the clean-up of an Ending (which may end the run differently, when a
+// write fails on the way); returns the status.
+int end_run(RunEnd end);
+// Runs body and ends the run: with status 0 and the ending done when body returns by itself
+// (a successful run ends without an exception), else as the RunEnd it throws says.
+template <class F> int guarded(F&& body, Ending done = END_PLAIN) {
+    try {
+        body();
+    } catch (const RunEnd& end) {
+        return end_run(end);
+    }
+    return end_run(RunEnd{0, done});
+}
+// The end of a run with status 0 (success) or 1: closes and (unless tracelevel is set)
+// deletes the temporary files; on success the outputs are put in place.
+[[noreturn]] void quit(int status);
+
+} // namespace vorg

@@ -1,0 +1,123 @@
+// The %union value type, read from the grammar file and written as the reader meets it: a
+// typedef for C and C++, for Turbo Pascal an enumeration in the header and a variant record
+// (kept in the union temporary file until the enumeration is complete).
+#include "base/diagnostics.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
+#include "output/header.h"
+#include "output/line_directives.h"
+#include "reader/operations.h"
+#include "reader/scanner.h"
+
+#include <cstdio>
+
+namespace vorg {
+
+[[noreturn]] static void union_never_ends(int first) {
+    fatal("%%union declaration started at line %d never ends", first);
+}
+
+// One token of a Turbo Pascal %union body: a word of letters, digits, '_' and '.' (at most
+// MAXIDENT characters) in word, returning 'w'; or any other character (or EOF) as it is.
+static int read_word(char* word) {
+    int c = getch();
+    if (c == EOF || !(is_letter(c) || c == '_' || c == '.')) return c;
+    int n = 0;
+    while (n < MAXIDENT && (is_letter(c) || is_digit(c) || c == '_' || c == '.')) {
+        word[n++] = static_cast<char>(c);
+        c = getch();
+    }
+    word[n] = '\0';
+    ungetch(c);
+    return 256;
+}
+
+// Turbo Pascal: the first word of every member names a value of the enumerated type in the
+// header; the members' text becomes the variants of the record, kept in the union temporary
+// file until the enumeration is complete.
+static void read_pascal_union(int first) {
+    header_printf("type\t%stype = (", prefix_upper);
+    FILE* tmp = open_temp(uniontemp, "w+");
+    std::fprintf(tmp, "type\n\t%sSTYPE = record\n\tcase %stype of\n", prefix_upper, prefix_upper);
+    char word[MAXIDENT + 1];
+    int depth = 1, words = 0;
+    for (;;) {
+        int c = read_word(word);
+        if (c == EOF) union_never_ends(first);
+        if (c == 256) {
+            header_printf("%s%s", words++ ? ", " : "", word);
+            std::fputs(word, tmp);
+            do {
+                c = getch();
+                if (c == EOF) union_never_ends(first);
+                if (c == '\n') newline_seen();
+                std::fputc(c, tmp);
+            } while (c != ';');
+            continue;
+        }
+        if (c == '\n') newline_seen();
+        if (c == '{') depth++;
+        if (c == '}' && --depth == 0) break;
+        std::fputc(c, tmp);
+    }
+    header_printf(");\n");
+    std::rewind(tmp);
+    int c;
+    while ((c = std::getc(tmp)) != EOF)
+        if (headerfile) std::fputc(c, headerfile);
+    close_temp(uniontemp);
+    remove_temp(uniontemp);
+    header_printf("\tend;\n");
+}
+
+// C and C++: the body is copied as it stands into a typedef (C: header and parser file,
+// C++: the header only).
+static void read_c_union(int first) {
+    bool both = language == LANG_C;
+    auto put = [&](const char* text) {
+        if (both)
+            printboth("%s", text);
+        else
+            header_printf("%s", text);
+    };
+    // The typedef's first and last lines carry the body's first and last lines.
+    auto origin = [&](TextOrigin o, int line) {
+        text_from(headerfile, o, line);
+        if (both) text_from(parserfile, o, line);
+    };
+    origin(FROM_GRAMMAR, first);
+    put("typedef union {");
+    int depth = 1;
+    for (;;) {
+        int c = getch();
+        if (c == EOF) union_never_ends(first);
+        if (c == '\n') newline_seen();
+        if (c == '{') depth++;
+        if (c == '}' && --depth == 0) break;
+        char one[2] = {static_cast<char>(c), '\0'};
+        if (c == 0) {
+            if (headerfile) std::fputc(0, headerfile);
+            if (both && parserfile) std::fputc(0, parserfile);
+        } else {
+            put(one);
+        }
+    }
+    if (both)
+        printboth("} %sSTYPE;\n", prefix_upper);
+    else
+        header_printf("} %sSTYPE;\n", prefix_upper);
+    origin(FROM_OUTPUT, 0);
+}
+
+void read_union() {
+    types_used = true;
+    int first = lineno;
+    if (language == LANG_PASCAL)
+        read_pascal_union(first);
+    else
+        read_c_union(first);
+    int c = getch();
+    if (c != ';') ungetch(c);
+}
+
+} // namespace vorg

@@ -1,0 +1,17 @@
+// The entry point: a whole run of vorg, and its own steps, the set-up of a run and the
+// statistics report that reads the records of every phase.
+#pragma once
+
+namespace vorg {
+
+// Performs a run on the command line argv (argv[0] the program's name, lower-cased in place):
+// messages, files and the exit status as the vorg program gives them. Returns the status.
+int run(int argc, char** argv);
+
+// Reads the options, composes and opens the files, names the temporary files and initialises
+// the symbol table. Every failure ends the run.
+void setup(int argc, char** argv);
+// The statistics report, to the listing file when one is open, else to standard output.
+void report_statistics();
+
+} // namespace vorg
