@@ -46,7 +46,7 @@ static FILE* open_prototype() {
 static void copy_action_text(FILE* actions, long& offset) {
     auto write = [&](int c, long at) {
         action_text_at(at);
-        if (parserfile) std::fputc(c, parserfile);
+        if (parserfile) putc_unlocked(c, parserfile);
     };
     long at = offset; // the offset of c
     int c = std::getc(actions);
@@ -78,7 +78,7 @@ static void copy_action_range(FILE* actions, long from, long to) {
     for (long n = from; n < to; n++) {
         int c = std::getc(actions);
         if (c == EOF) return;
-        if (parserfile) std::fputc(c, parserfile);
+        if (parserfile) putc_unlocked(c, parserfile);
     }
 }
 
@@ -136,8 +136,10 @@ static void end_repeat(Repeat& r) {
     }
 }
 
+// The prototype is copied a character at a time; vorg has one thread, so the streams need
+// no locking.
 static void put(FILE* destination, int c) {
-    if (destination) std::fputc(c, destination);
+    if (destination) putc_unlocked(c, destination);
 }
 static void puts_to(FILE* destination, const char* text) {
     if (destination) std::fputs(text, destination);
@@ -149,7 +151,7 @@ static void prototype_text(FILE* destination) {
 }
 
 static int proto_getc() {
-    int c = std::getc(prototype);
+    int c = getc_unlocked(prototype);
     if (c == '\n') proto_line++;
     return c;
 }
