@@ -355,7 +355,7 @@ struct Sentences {
 };
 
 // The action of a rule: print the rule and its values, then give it a value made of them.
-std::string action(const Alt& alt, int rule, size_t upto, bool pascal) {
+std::string action(int rule, size_t upto, bool pascal) {
     std::ostringstream a;
     if (pascal) {
         a << "{ write('r" << rule << "'); ";
@@ -370,7 +370,6 @@ std::string action(const Alt& alt, int rule, size_t upto, bool pascal) {
         for (size_t k = 1; k <= upto; k++) a << " + $" << k;
         a << ") % 10007; printf(\" -> %d\\n\", $$); }";
     }
-    (void)alt;
     return a.str();
 }
 
@@ -402,19 +401,19 @@ std::string grammar_text(const Grammar& g, bool pascal) {
         for (size_t k = 0; k < r.alt.syms.size(); k++) {
             const std::string& s = r.alt.syms[k];
             if (s == "{}") {
-                std::string mid = action(r.alt, 100 * number + static_cast<int>(k), k, pascal);
+                std::string mid = action(100 * number + static_cast<int>(k), k, pascal);
                 o << " " << mid;
             } else {
                 o << " " << s;
             }
         }
         if (!r.alt.prec.empty()) o << " " << r.alt.prec;
-        o << " " << action(r.alt, number, r.alt.syms.size(), pascal) << " ;\n";
+        o << " " << action(number, r.alt.syms.size(), pascal) << " ;\n";
     }
     o << "%%\n";
     if (pascal) {
-        o << "const ntoks = " << terms.size() << ";\n";
-        o << "  toks: array[0.." << terms.size() - 1 << "] of integer = (" << token_values(terms);
+        o << "const toks: array[0.." << terms.size() - 1 << "] of integer = ("
+          << token_values(terms);
         o << ");\n"
              "var input: array[0..4095] of integer;\n"
              "  ninput, pos: integer;\n"
