@@ -147,8 +147,8 @@ int main(int argc, char** argv) {
     grammar_text = fixture_text(g);
 
     run_phase("build rule store", [] { fixture::build_grammar(grammar_text.c_str()); });
-    std::printf("  %d rules, %d tokens, %d variables, %d items\n", nrule - 3, ntoken, nvar,
-                maxival);
+    std::printf("  %d rules, %d tokens, %d variables, %d items\n", gr.nrule - 3, gr.ntoken, gr.nvar,
+                gr.maxival);
     run_phase("squeeze + precedence", [] {
         squeeze();
         set_rule_precedence();
@@ -161,12 +161,13 @@ int main(int argc, char** argv) {
     run_phase("seti", seti);
     run_phase("close_variables", close_variables);
     run_phase("generate_states", generate_states);
-    std::printf("  %d states, %u resets, %u items, %u kernel, %s\n", nstate, state_resets,
-                items_total, kernel_items, inconsistent_states ? "inconsistent" : "consistent");
-    if (inconsistent_states) {
+    std::printf("  %d states, %u resets, %u items, %u kernel, %s\n", au.nstate, stats.state_resets,
+                stats.items_total, stats.kernel_items,
+                au.inconsistent_states ? "inconsistent" : "consistent");
+    if (au.inconsistent_states) {
         run_phase("resolve_conflicts", resolve_conflicts);
-        std::printf("  lalr: %u calls, %u recurs, %u trans, %u epred\n", lalr_calls, lalr_recurs,
-                    lalr_trans, lalr_epred);
+        std::printf("  lalr: %u calls, %u recurs, %u trans, %u epred\n", stats.lalr_calls,
+                    stats.lalr_recurs, stats.lalr_trans, stats.lalr_epred);
     }
     run_phase("release_states", release_states);
     return 0;

@@ -6,8 +6,6 @@
 
 namespace vorg {
 
-extern uint16_t* nullable; // variables that derive the empty string (varset_words words)
-
 void squeeze();
 void set_rule_precedence();
 void check_undefined();

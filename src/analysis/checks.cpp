@@ -17,16 +17,16 @@ static uint16_t* reachable;        // variables reachable from $accept
 static uint16_t* reachable_tokens; // tokens reachable from $accept (for the trace only)
 
 static bool tracing() {
-    return tracelevel == 1 || tracelevel == 2;
+    return cfg.tracelevel == 1 || cfg.tracelevel == 2;
 }
 
 // Every variable but $accept needs at least one rule. The messages are not warnings: they
 // are written even under -q, since the run stops because of them.
 void check_undefined() {
     bool found = false;
-    for (int v = 1; v < nvar; v++) {
-        if (vars[v].rules != vars[v].rules_end) continue;
-        std::fprintf(stderr, "Undefined nonterminal '%s'\n", vars[v].name);
+    for (int v = 1; v < gr.nvar; v++) {
+        if (gr.vars[v].rules != gr.vars[v].rules_end) continue;
+        std::fprintf(stderr, "Undefined nonterminal '%s'\n", gr.vars[v].name);
         found = true;
     }
     if (found) no_parser();
@@ -40,15 +40,15 @@ static void grounding() {
     bool changed;
     do {
         changed = false;
-        for (int r = nrule - 1; r >= 0; r--) {
-            const RuleRecord& rule = rules[r];
+        for (int r = gr.nrule - 1; r >= 0; r--) {
+            const RuleRecord& rule = gr.rules[r];
             if (set_has(grounded, rule.lhs)) continue;
             const SymbolId* p = rule.rhs;
             while (p < rule.rhs_end && (*p >= 0 || set_has(grounded, -*p))) p++;
             if (p < rule.rhs_end) continue;
             set_add(grounded, rule.lhs);
             changed = true;
-            if (tracing()) std::printf(" %s", vars[rule.lhs].name);
+            if (tracing()) std::printf(" %s", gr.vars[rule.lhs].name);
         }
         passes++;
     } while (changed);
@@ -64,8 +64,8 @@ static void access() {
     bool changed;
     do {
         changed = false;
-        for (int r = 0; r < nrule; r++) {
-            const RuleRecord& rule = rules[r];
+        for (int r = 0; r < gr.nrule; r++) {
+            const RuleRecord& rule = gr.rules[r];
             if (!set_has(grounded, rule.lhs) || !set_has(reachable, rule.lhs)) continue;
             for (const SymbolId* p = rule.rhs; p < rule.rhs_end; p++) {
                 uint16_t* set = *p >= 0 ? reachable_tokens : reachable;
@@ -84,22 +84,22 @@ static void access() {
 // Every variable but $accept must be both grounded and reachable; the others are listed on
 // one line and the run stops.
 void check_useless() {
-    grounded = set_new(varset_words);
-    reachable = set_new(varset_words);
-    reachable_tokens = set_new(tokenset_words);
+    grounded = set_new(gr.varset_words);
+    reachable = set_new(gr.varset_words);
+    reachable_tokens = set_new(gr.tokenset_words);
     grounding();
     access();
     bool found = false;
-    for (int v = 1; v < nvar; v++) {
+    for (int v = 1; v < gr.nvar; v++) {
         if (set_has(grounded, v) && set_has(reachable, v)) continue;
         if (!found) std::fputs("Useless variables: ", stderr);
-        std::fprintf(stderr, " %s", vars[v].name);
+        std::fprintf(stderr, " %s", gr.vars[v].name);
         found = true;
     }
     if (found) no_parser();
-    set_free(grounded, varset_words);
-    set_free(reachable, varset_words);
-    set_free(reachable_tokens, tokenset_words);
+    set_free(grounded, gr.varset_words);
+    set_free(reachable, gr.varset_words);
+    set_free(reachable_tokens, gr.tokenset_words);
     grounded = reachable = reachable_tokens = nullptr;
 }
 

@@ -14,43 +14,43 @@ namespace vorg {
 // The tables stop growing here: each is cut to exactly its records, and each variable's
 // rules list (newest first) becomes an array in the same order.
 void squeeze() {
-    if (tracelevel == 1 || tracelevel == 2) {
+    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) {
         std::printf("squeezing:\n");
         for (int b = 0; b < HASH_BUCKETS; b++) {
-            if (!buckets[b]) continue;
+            if (!gr.buckets[b]) continue;
             std::printf("\t%d: ", b);
-            for (ListNode* p = buckets[b]; p; p = p->next) {
+            for (ListNode* p = gr.buckets[b]; p; p = p->next) {
                 // SymbolId 0 stands for both $end and $accept; the bucket tells which.
                 const char* name = symname(p->value);
-                if (p->value == 0 && symhash(name) != b) name = vars[0].name;
+                if (p->value == 0 && symhash(name) != b) name = gr.vars[0].name;
                 std::printf("%s ", name);
             }
             std::printf("\n");
         }
     }
-    rules = xresize(rules, rule_capacity, nrule);
-    rmap = xresize(rmap, rule_capacity, nrule);
-    rule_capacity = nrule;
-    tokens = xresize(tokens, token_capacity, ntoken);
-    token_capacity = ntoken;
-    vars = xresize(vars, var_capacity, nvar);
-    var_capacity = nvar;
-    for (int v = 0; v < nvar; v++) {
-        vars[v].rules = listarray(vars[v].rules_list, &vars[v].rules_end);
-        vars[v].rules_list = nullptr;
+    gr.rules = xresize(gr.rules, gr.rule_capacity, gr.nrule);
+    gr.rmap = xresize(gr.rmap, gr.rule_capacity, gr.nrule);
+    gr.rule_capacity = gr.nrule;
+    gr.tokens = xresize(gr.tokens, gr.token_capacity, gr.ntoken);
+    gr.token_capacity = gr.ntoken;
+    gr.vars = xresize(gr.vars, gr.var_capacity, gr.nvar);
+    gr.var_capacity = gr.nvar;
+    for (int v = 0; v < gr.nvar; v++) {
+        gr.vars[v].rules = listarray(gr.vars[v].rules_list, &gr.vars[v].rules_end);
+        gr.vars[v].rules_list = nullptr;
     }
 }
 
 // A rule without an explicit precedence takes the level of its rightmost token other than
 // $end; without such a token it keeps 0.
 void set_rule_precedence() {
-    for (int r = 0; r < nrule; r++) {
-        RuleRecord& rule = rules[r];
+    for (int r = 0; r < gr.nrule; r++) {
+        RuleRecord& rule = gr.rules[r];
         if (rule.prec != 0) continue;
         for (SymbolId* p = rule.rhs_end; p > rule.rhs;) {
             SymbolId s = *--p;
             if (s > 0) {
-                rule.prec = tokens[s].prec;
+                rule.prec = gr.tokens[s].prec;
                 break;
             }
         }

@@ -16,14 +16,6 @@ constexpr uint8_t ITEM_FINAL = 0x01;    // the dot is at the end
 constexpr uint8_t ITEM_LISTED = 0x02;   // shown in state listings
 constexpr uint8_t ITEM_NULLTAIL = 0x04; // a variable follows the dot, then only nullable variables
 
-// Per-item tables (maxival entries) and per-rule tables (nrule entries), built by seti.
-extern int32_t* item_rule;    // rule of the item
-extern int32_t* item_pos;     // dot position
-extern SymbolId* item_symbol; // symbol after the dot (no value for final items)
-extern uint8_t* item_flags;   // ITEM_ flags
-extern int32_t* rule_item;    // first item of the rule
-extern int32_t* rule_length;  // right-side length of the rule
-
 // State flags.
 constexpr uint8_t STATE_REDUCES = 0x01; // at least one final item
 constexpr uint8_t STATE_SHIFTS = 0x02;  // a token follows a dot, or the accept item is present
@@ -89,11 +81,54 @@ struct StateRecord {
     uint8_t flags;           // STATE_ flags
 };
 
-extern StateRecord** states;                  // indexed by state number
-extern ListNode* state_buckets[HASH_BUCKETS]; // state hash on item_sum: chains of state numbers
-extern int nstate;                            // states in use
-extern bool inconsistent_states;              // some state has STATE_SR or STATE_RR
-extern bool states_compacted;                 // the states are in the compact form
+struct GotoBlock;
+struct PredBlock;
+
+// The automaton of one run: item numbering, the states and the storage they live in.
+struct Automaton {
+    // Per-item tables (maxival entries) and per-rule tables (nrule entries), built by seti.
+    int32_t* item_rule = nullptr;    // rule of the item
+    int32_t* item_pos = nullptr;     // dot position
+    SymbolId* item_symbol = nullptr; // symbol after the dot (no value for final items)
+    uint8_t* item_flags = nullptr;   // ITEM_ flags
+    int32_t* rule_item = nullptr;    // first item of the rule
+    int32_t* rule_length = nullptr;  // right-side length of the rule
+    uint16_t* complete = nullptr;    // closures: variables whose closure can no longer grow
+
+    StateRecord** states = nullptr;             // indexed by state number
+    ListNode* state_buckets[HASH_BUCKETS] = {}; // state hash on item_sum: chains of state numbers
+    int nstate = 0;                             // states in use
+    bool inconsistent_states = false;           // some state has STATE_SR or STATE_RR
+    bool states_compacted = false;              // the states are in the compact form
+
+    // State storage (automaton/storage.h): the record pool with its free list, the
+    // transition-node pool, the item lists written as states are done, and the space counters
+    // that size the compact vectors.
+    int state_capacity = 0;           // entries of the states table
+    int32_t goto_space = 0;           // slots of all transition vectors, headers included
+    int32_t pred_space = 0;           // entries of all predecessor arrays, terminators included
+    StateRecord* block = nullptr;     // the preallocated records
+    int block_size = 0;               // their number
+    StateRecord* free_list = nullptr; // records ready for reuse, linked by free_next
+    GotoBlock* goto_blocks = nullptr; // the transition pool's blocks, newest first
+    int goto_used = 0;                // nodes taken from the newest block
+    GotoNode* goto_free = nullptr;    // nodes given back by done states
+    PredBlock* pred_blocks = nullptr; // the predecessor pool's blocks, newest first
+    int pred_used = 0;                // entries taken from the newest block
+    GotoEntry empty_header = {0, 0};  // shared by every state without transitions
+    GotoEntry* goto_vector = nullptr; // all transition vectors
+    int32_t* item_vector = nullptr;   // all item lists
+    int32_t item_vector_size = 0;
+    // The item lists of the states done so far, in state order, each ended by -1; compaction
+    // takes the buffer over as the shared item vector.
+    int32_t* item_buffer = nullptr;
+    int32_t item_buffer_used = 0;
+    int32_t item_buffer_capacity = 0;
+    GotoEntry* goto_buffer = nullptr; // the transitions of the states done so far
+    int32_t goto_buffer_used = 0, goto_buffer_capacity = 0;
+    int32_t* pred_vector = nullptr; // all predecessor arrays
+};
+extern Automaton au;
 
 // Number of transitions of a compact state (its header count minus one, never negative).
 inline int goto_count(const StateRecord* s) {

@@ -38,10 +38,8 @@ struct Generator {
     uint32_t slot_mask = 0; // slot count minus one (a power of two)
 };
 
-ListNode* state_buckets[HASH_BUCKETS];
-
 static bool tracing() {
-    return tracelevel == 1 || tracelevel == 2;
+    return cfg.tracelevel == 1 || cfg.tracelevel == 2;
 }
 
 // Appends an item to a record's kernel; the array doubles and is kept when the record is
@@ -87,19 +85,19 @@ static bool same_kernel(const StateRecord* q, const StateRecord* t) {
 
 // Enters state n at the first free slot from its hash on.
 static void index_insert(Generator& gen, int32_t n) {
-    uint32_t i = states[n]->kernel_hash & gen.slot_mask;
+    uint32_t i = au.states[n]->kernel_hash & gen.slot_mask;
     while (gen.slots[i] >= 0) i = (i + 1) & gen.slot_mask;
     gen.slots[i] = n;
 }
 
 // Keeps the index at most half full: doubles it and enters every state again.
 static void index_reserve(Generator& gen) {
-    if (2 * static_cast<uint32_t>(nstate + 1) <= gen.slot_mask + 1) return;
+    if (2 * static_cast<uint32_t>(au.nstate + 1) <= gen.slot_mask + 1) return;
     xdelete(gen.slots, gen.slot_mask + 1);
     gen.slot_mask = 2 * (gen.slot_mask + 1) - 1;
     gen.slots = xnew<int32_t>(gen.slot_mask + 1);
     for (uint32_t i = 0; i <= gen.slot_mask; i++) gen.slots[i] = -1;
-    for (int32_t n = 0; n < nstate; n++) index_insert(gen, n);
+    for (int32_t n = 0; n < au.nstate; n++) index_insert(gen, n);
 }
 
 // The state that holds t's item set: an equal existing state (t goes back to the free list)
@@ -111,25 +109,25 @@ static StateRecord* intern_state(Generator& gen, StateRecord* t) {
     t->kernel_hash = hash_kernel(t->kernel, t->kernel_size);
     for (uint32_t i = t->kernel_hash & gen.slot_mask; gen.slots[i] >= 0;
          i = (i + 1) & gen.slot_mask) {
-        StateRecord* q = states[gen.slots[i]];
+        StateRecord* q = au.states[gen.slots[i]];
         if (!same_kernel(q, t)) continue;
-        state_resets++;
+        stats.state_resets++;
         if (tracing()) std::printf(" dumping copy of %d\n", q->number);
         free_state(t);
         return q;
     }
-    if (nstate == state_capacity - 1) {
-        int old = state_capacity;
-        grow_step(states, state_capacity);
-        for (int i = old; i < state_capacity; i++) states[i] = nullptr;
+    if (au.nstate == au.state_capacity - 1) {
+        int old = au.state_capacity;
+        grow_step(au.states, au.state_capacity);
+        for (int i = old; i < au.state_capacity; i++) au.states[i] = nullptr;
     }
-    if (tracelevel >= 1 && tracelevel <= 4) std::printf(" new state %d\n", nstate);
-    t->number = nstate;
-    states[nstate] = t;
-    state_buckets[bucket] = pushnode(state_buckets[bucket], nstate);
+    if (cfg.tracelevel >= 1 && cfg.tracelevel <= 4) std::printf(" new state %d\n", au.nstate);
+    t->number = au.nstate;
+    au.states[au.nstate] = t;
+    au.state_buckets[bucket] = pushnode(au.state_buckets[bucket], au.nstate);
     index_reserve(gen);
-    index_insert(gen, nstate);
-    return states[nstate++];
+    index_insert(gen, au.nstate);
+    return au.states[au.nstate++];
 }
 
 // Unions v's closure into the work set and widens the touched range.
@@ -145,7 +143,7 @@ static void add_closure(Generator& gen, int v) {
 // Builds state s's item set in the work set: its kernel items and the closures of the
 // variables after their dots. State 0 is the closure of $accept itself.
 static void build_items(Generator& gen, const StateRecord* st) {
-    gen.work_low = itemset_words;
+    gen.work_low = gr.itemset_words;
     gen.work_high = 0;
     if (st->number == 0) {
         add_closure(gen, 0);
@@ -156,7 +154,8 @@ static void build_items(Generator& gen, const StateRecord* st) {
         set_add(gen.work, a);
         if (a / 16 < gen.work_low) gen.work_low = a / 16;
         if (a / 16 + 1 > gen.work_high) gen.work_high = a / 16 + 1;
-        if (!(item_flags[a] & ITEM_FINAL) && item_symbol[a] < 0) add_closure(gen, -item_symbol[a]);
+        if (!(au.item_flags[a] & ITEM_FINAL) && au.item_symbol[a] < 0)
+            add_closure(gen, -au.item_symbol[a]);
     }
 }
 
@@ -171,14 +170,14 @@ static void set_pred(StateRecord* t, SymbolId x, int32_t s) {
         e = new_pred();
         *e = PredEntry{x, s, 1, nullptr, t->preds};
         t->preds = e;
-        pred_space += 2;
+        au.pred_space += 2;
     }
-    if (tracelevel == 1) std::printf("looking for %d in pred list\n", s);
+    if (cfg.tracelevel == 1) std::printf("looking for %d in pred list\n", s);
     if (e->newest == s) return;
-    if (tracelevel == 1) std::printf("adding state %d to pred list\n", s);
+    if (cfg.tracelevel == 1) std::printf("adding state %d to pred list\n", s);
     e->newest = s;
     e->count++;
-    pred_space += 1;
+    au.pred_space += 1;
 }
 
 // Computes the transitions of state s: one target per symbol after a dot, built from the
@@ -187,13 +186,13 @@ static void set_pred(StateRecord* t, SymbolId x, int32_t s) {
 // the work set only for this call: its item list and its transitions are written in their
 // compact form before the set is cleared.
 static void do_state(Generator& gen, int32_t s) {
-    StateRecord* st = states[s];
+    StateRecord* st = au.states[s];
     if (tracing()) std::printf("doing state %d,", s);
     build_items(gen, st);
     st->itemset = gen.work;
     reserve_items((gen.work_high > gen.work_low ? (gen.work_high - gen.work_low) * 16 : 0) + 1);
-    st->items_at = item_buffer_used;
-    int32_t* list = item_buffer + item_buffer_used;
+    st->items_at = au.item_buffer_used;
+    int32_t* list = au.item_buffer + au.item_buffer_used;
     int reductions = 0;
     for (int w = gen.work_low; w < gen.work_high; w++) {
         uint16_t bits = gen.work[w];
@@ -201,11 +200,11 @@ static void do_state(Generator& gen, int32_t s) {
             if (!(bits & 1)) continue;
             int32_t b = w * 16 + k;
             *list++ = b;
-            items_total++;
+            stats.items_total++;
             // Kernel items are those a state is built from: the advanced items added to it
             // (dot past the start), and item 0 for state 0. Closure items have the dot first.
-            if (item_pos[b] > 0 || b == 0) kernel_items++;
-            if (item_flags[b] & ITEM_FINAL) {
+            if (au.item_pos[b] > 0 || b == 0) stats.kernel_items++;
+            if (au.item_flags[b] & ITEM_FINAL) {
                 reductions++;
                 continue;
             }
@@ -214,9 +213,9 @@ static void do_state(Generator& gen, int32_t s) {
                 continue;
             }
             if (tracing()) std::printf(" item is %s\n", pitem(b));
-            SymbolId x = item_symbol[b];
+            SymbolId x = au.item_symbol[b];
             if (x >= 0) st->flags |= STATE_SHIFTS;
-            GotoNode*& node = gen.goto_of[x + nvar];
+            GotoNode*& node = gen.goto_of[x + gr.nvar];
             if (!node) {
                 node = new_goto();
                 *node = GotoNode{x, alloc_state(), st->goto_list};
@@ -226,28 +225,28 @@ static void do_state(Generator& gen, int32_t s) {
         }
     }
     *list++ = -1;
-    item_buffer_used = static_cast<int32_t>(list - item_buffer);
+    au.item_buffer_used = static_cast<int32_t>(list - au.item_buffer);
     for (GotoNode* g = st->goto_list; g; g = g->next) {
-        gen.goto_of[g->symbol + nvar] = nullptr;
+        gen.goto_of[g->symbol + gr.nvar] = nullptr;
         g->target = intern_state(gen, g->target);
     }
     if (st->goto_list) {
-        goto_space++;
+        au.goto_space++;
         for (GotoNode* g = st->goto_list; g; g = g->next) {
             set_pred(g->target, g->symbol, s);
-            goto_space++;
+            au.goto_space++;
         }
     }
     if (reductions > 0) {
         st->flags |= STATE_REDUCES;
         if (reductions > 1) {
             st->flags |= STATE_RR;
-            inconsistent_states = true;
+            au.inconsistent_states = true;
         }
         // A state that only shifts is consistent: the shift test counts only with a reduction.
         if (st->flags & STATE_SHIFTS) {
             st->flags |= STATE_SR;
-            inconsistent_states = true;
+            au.inconsistent_states = true;
         }
     }
     if (tracing()) print_state(s);
@@ -260,40 +259,40 @@ static void do_state(Generator& gen, int32_t s) {
 // order, so states are built breadth first; then the storage is compacted.
 void generate_states() {
     Generator gen;
-    if (states) release_states();
-    nstate = 0;
-    goto_space = pred_space = 0;
-    inconsistent_states = states_compacted = false;
-    state_resets = items_total = kernel_items = states_wasted = 0;
-    state_capacity = 2 * nrule;
-    states = xnewz<StateRecord*>(state_capacity);
+    if (au.states) release_states();
+    au.nstate = 0;
+    au.goto_space = au.pred_space = 0;
+    au.inconsistent_states = au.states_compacted = false;
+    stats.state_resets = stats.items_total = stats.kernel_items = stats.states_wasted = 0;
+    au.state_capacity = 2 * gr.nrule;
+    au.states = xnewz<StateRecord*>(au.state_capacity);
     clearsyms();
-    clear_hash(state_buckets);
-    prealloc_states(nrule * 3 / 2);
-    gen.goto_of = xnewz<GotoNode*>(ntoken + nvar);
-    gen.work = set_new(itemset_words);
-    gen.closure_low = xnew<int>(nvar);
-    gen.closure_high = xnew<int>(nvar);
-    for (int v = 0; v < nvar; v++) {
-        const uint16_t* c = vars[v].closure;
-        int low = 0, high = itemset_words;
+    clear_hash(au.state_buckets);
+    prealloc_states(gr.nrule * 3 / 2);
+    gen.goto_of = xnewz<GotoNode*>(gr.ntoken + gr.nvar);
+    gen.work = set_new(gr.itemset_words);
+    gen.closure_low = xnew<int>(gr.nvar);
+    gen.closure_high = xnew<int>(gr.nvar);
+    for (int v = 0; v < gr.nvar; v++) {
+        const uint16_t* c = gr.vars[v].closure;
+        int low = 0, high = gr.itemset_words;
         while (low < high && !c[low]) low++;
         while (high > low && !c[high - 1]) high--;
         gen.closure_low[v] = low;
         gen.closure_high[v] = high;
     }
-    gen.closure_at = xnew<int32_t>(nvar);
+    gen.closure_at = xnew<int32_t>(gr.nvar);
     gen.closure_total = 0;
-    for (int v = 0; v < nvar; v++) {
+    for (int v = 0; v < gr.nvar; v++) {
         gen.closure_at[v] = gen.closure_total;
         gen.closure_total += gen.closure_high[v] - gen.closure_low[v];
     }
     gen.closure_words = xnew<uint16_t>(gen.closure_total + 1);
-    for (int v = 0; v < nvar; v++) {
+    for (int v = 0; v < gr.nvar; v++) {
         for (int w = gen.closure_low[v]; w < gen.closure_high[v]; w++)
-            gen.closure_words[gen.closure_at[v] + w - gen.closure_low[v]] = vars[v].closure[w];
-        set_free(vars[v].closure, itemset_words);
-        vars[v].closure = nullptr;
+            gen.closure_words[gen.closure_at[v] + w - gen.closure_low[v]] = gr.vars[v].closure[w];
+        set_free(gr.vars[v].closure, gr.itemset_words);
+        gr.vars[v].closure = nullptr;
     }
     gen.slot_mask = 1023;
     gen.slots = xnew<int32_t>(gen.slot_mask + 1);
@@ -304,29 +303,29 @@ void generate_states() {
     StateRecord* t = alloc_state();
     push_kernel(t, 0);
     intern_state(gen, t);
-    for (int32_t s = 0; s < nstate; s++) do_state(gen, s);
+    for (int32_t s = 0; s < au.nstate; s++) do_state(gen, s);
 
     xdelete(gen.slots, gen.slot_mask + 1);
     gen.slots = nullptr;
-    xdelete(gen.closure_low, nvar);
-    xdelete(gen.closure_high, nvar);
-    xdelete(gen.closure_at, nvar);
+    xdelete(gen.closure_low, gr.nvar);
+    xdelete(gen.closure_high, gr.nvar);
+    xdelete(gen.closure_at, gr.nvar);
     xdelete(gen.closure_words, gen.closure_total + 1);
-    set_free(gen.work, itemset_words);
+    set_free(gen.work, gr.itemset_words);
     gen.work = nullptr;
-    xdelete(gen.goto_of, ntoken + nvar);
+    xdelete(gen.goto_of, gr.ntoken + gr.nvar);
     gen.goto_of = nullptr;
-    stateset_words = set_words(nstate);
+    gr.stateset_words = set_words(au.nstate);
     compact_states();
-    if (tracelevel >= 1 && tracelevel <= 4) {
-        std::printf("States (%d), %d misses, mem = %d\n\n", nstate, static_cast<int>(state_resets),
-                    static_cast<int>(mem_current));
-        for (int s = 0; s < nstate; s++) print_state(s);
+    if (cfg.tracelevel >= 1 && cfg.tracelevel <= 4) {
+        std::printf("States (%d), %d misses, mem = %d\n\n", au.nstate,
+                    static_cast<int>(stats.state_resets), static_cast<int>(mem_current));
+        for (int s = 0; s < au.nstate; s++) print_state(s);
         if (tracing()) print_state_hash();
     }
     // The state hash was the last user of the node pool until the packer: its blocks go.
     clearsyms();
-    clear_hash(state_buckets);
+    clear_hash(au.state_buckets);
 }
 
 } // namespace vorg

@@ -76,10 +76,10 @@ struct PairRows {
 };
 
 static void pairs_init(PairRows& m) {
-    m.rows = xnewz<uint16_t**>(nvar);
-    m.row_chunks = (stateset_words + PAIR_CHUNK - 1) / PAIR_CHUNK;
-    m.touched = xnew<int32_t>(nvar);
-    m.row_pool = xnew<uint16_t**>(nvar);
+    m.rows = xnewz<uint16_t**>(gr.nvar);
+    m.row_chunks = (gr.stateset_words + PAIR_CHUNK - 1) / PAIR_CHUNK;
+    m.touched = xnew<int32_t>(gr.nvar);
+    m.row_pool = xnew<uint16_t**>(gr.nvar);
     m.ntouched = m.nrow_pool = 0;
 }
 static void pairs_clear(PairRows& m) {
@@ -103,9 +103,9 @@ static void pairs_release(PairRows& m) {
     m.chunk_pool = vec<uint16_t*>();
     m.chunk_slots = vec<uint16_t**>();
     m.used = vec<uint16_t*>();
-    xdelete(m.rows, nvar);
-    xdelete(m.touched, nvar);
-    xdelete(m.row_pool, nvar);
+    xdelete(m.rows, gr.nvar);
+    xdelete(m.touched, gr.nvar);
+    xdelete(m.row_pool, gr.nvar);
     m.rows = m.row_pool = nullptr;
     m.touched = nullptr;
 }
@@ -162,14 +162,14 @@ struct Lookaheads {
 };
 
 static bool tail_before(int32_t a, int32_t b) {
-    return item_symbol[a] != item_symbol[b] ? item_symbol[a] < item_symbol[b] : a < b;
+    return au.item_symbol[a] != au.item_symbol[b] ? au.item_symbol[a] < au.item_symbol[b] : a < b;
 }
 
 // One pass over the states: counts the runs' entries, and writes them when the arrays exist.
 static void scan_digests(Lookaheads& la, bool write) {
     int32_t ntail = 0, nv = 0;
-    for (int32_t s = 0; s < nstate; s++) {
-        const StateRecord* st = states[s];
+    for (int32_t s = 0; s < au.nstate; s++) {
+        const StateRecord* st = au.states[s];
         if (write) la.digest[s] = Digest{ntail, nv};
         int32_t v0 = nv, tail0 = ntail;
         for (int i = 1; i <= goto_count(st); i++) {
@@ -182,13 +182,13 @@ static void scan_digests(Lookaheads& la, bool write) {
                 return st->gotos[a].symbol < st->gotos[b].symbol;
             });
         for (const int32_t* b = st->items; *b >= 0; b++) {
-            if (!(item_flags[*b] & ITEM_NULLTAIL)) continue;
+            if (!(au.item_flags[*b] & ITEM_NULLTAIL)) continue;
             if (write) la.digest_tails[ntail] = *b;
             ntail++;
         }
         if (write) std::sort(la.digest_tails + tail0, la.digest_tails + ntail, tail_before);
     }
-    if (write) la.digest[nstate] = Digest{ntail, nv};
+    if (write) la.digest[au.nstate] = Digest{ntail, nv};
     la.digest_ntails = ntail;
     la.digest_nvgotos = nv;
 }
@@ -196,21 +196,21 @@ static void scan_digests(Lookaheads& la, bool write) {
 // The digests take exactly the entries they hold: one pass counts them, the second writes.
 static void build_digests(Lookaheads& la) {
     scan_digests(la, false);
-    la.digest = xnew<Digest>(nstate + 1);
+    la.digest = xnew<Digest>(au.nstate + 1);
     la.digest_tails = xnew<int32_t>(la.digest_ntails + 1);
     la.digest_vgotos = xnew<int32_t>(la.digest_nvgotos + 1);
     scan_digests(la, true);
 }
 
 static void release_digests(Lookaheads& la) {
-    xdelete(la.digest, nstate + 1);
+    xdelete(la.digest, au.nstate + 1);
     xdelete(la.digest_tails, la.digest_ntails + 1);
     xdelete(la.digest_vgotos, la.digest_nvgotos + 1);
     la.digest = nullptr;
 }
 // The target of state p's transition on variable x (getgv reports a missing one).
 static int32_t goto_on(const Lookaheads& la, int32_t p, SymbolId x) {
-    const GotoEntry* v = states[p]->gotos;
+    const GotoEntry* v = au.states[p]->gotos;
     const int32_t* end = la.digest_vgotos + la.digest[p + 1].vgotos;
     const int32_t* begin = la.digest_vgotos + la.digest[p].vgotos;
     const int32_t* at =
@@ -222,7 +222,7 @@ constexpr int64_t BLOCK_WORDS = 16384; // the capacity limit counts blocks of 32
 constexpr int64_t MAX_FULL_BLOCKS = 40;
 
 static void add_token(Lookaheads& la, SymbolId t) {
-    if (!la.result) la.result = set_new(tokenset_words);
+    if (!la.result) la.result = set_new(gr.tokenset_words);
     set_add(la.result, t);
 }
 
@@ -238,7 +238,7 @@ static void epred_walk(Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
         la.epred_buffer[la.epred_count++] = state;
         return;
     }
-    for (const int32_t* q = getpred(state, rules[rule].rhs[k]); *q >= 0; q++) {
+    for (const int32_t* q = getpred(state, gr.rules[rule].rhs[k]); *q >= 0; q++) {
         la.epred_steps++;
         epred_walk(la, *q, rule, k - 1);
     }
@@ -247,12 +247,12 @@ static void epred_walk(Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
 // The states from which a's rule, read up to a's dot, leads to s; ends with -1. The result
 // is the static list for zero or one state, otherwise a new array for the caller to release.
 static int32_t* epred(Lookaheads& la, int32_t s, int32_t a) {
-    bool trace = tracelevel >= 1 && tracelevel <= 3;
+    bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
     if (trace) std::printf("epred(%d,[%s]) ", s, pitem(a));
     la.epred_count = 0;
     la.epred_steps = 0;
-    epred_walk(la, s, item_rule[a], item_pos[a] - 1);
-    lalr_epred += static_cast<uint32_t>(la.epred_steps);
+    epred_walk(la, s, au.item_rule[a], au.item_pos[a] - 1);
+    stats.lalr_epred += static_cast<uint32_t>(la.epred_steps);
     if (trace) {
         std::printf("(%d recurs) ", la.epred_steps);
         for (int32_t i = 0; i < la.epred_count; i++) std::printf("%d ", la.epred_buffer[i]);
@@ -279,13 +279,13 @@ static int32_t* epred(Lookaheads& la, int32_t s, int32_t a) {
 // comes from the accept item, which has none.
 static void trans(Lookaheads& la, int32_t t) {
     memo_add(la.visited_states, t);
-    const StateRecord* st = states[t];
+    const StateRecord* st = au.states[t];
     if (st->flags & STATE_ACCEPT) add_token(la, 0);
     for (int i = 1; i <= goto_count(st); i++) {
         const GotoEntry& g = st->gotos[i];
         if (g.symbol >= 0) {
             add_token(la, g.symbol);
-        } else if (set_has(nullable, -g.symbol) && !memo_has(la.visited_states, g.target)) {
+        } else if (set_has(gr.nullable, -g.symbol) && !memo_has(la.visited_states, g.target)) {
             la.transitions++;
             trans(la, g.target);
         }
@@ -296,7 +296,7 @@ static void trans(Lookaheads& la, int32_t t) {
 // what each context state reads after A, and through items with a nullable tail after A,
 // what follows their own left sides.
 static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
-    if (tracelevel == 1) print_state(s);
+    if (cfg.tracelevel == 1) print_state(s);
     int32_t* list = epred(la, s, a);
     // The static list is refilled by the nested searches below: keep this one's copy.
     int32_t single[2];
@@ -305,7 +305,7 @@ static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
         single[1] = la.single_list[0] < 0 ? -1 : la.single_list[1];
         list = single;
     }
-    int32_t lhs = rules[item_rule[a]].lhs;
+    int32_t lhs = gr.rules[au.item_rule[a]].lhs;
     for (const int32_t* p = list; *p >= 0; p++) {
         int32_t q = *p;
         if (!pairs_add(la.done_pairs, q, lhs)) continue;
@@ -314,8 +314,9 @@ static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
         const int32_t* begin = la.digest_tails + la.digest[q].tails;
         const int32_t* end = la.digest_tails + la.digest[q + 1].tails;
         for (const int32_t *g = std::lower_bound(
-                 begin, end, -lhs, [](int32_t item, SymbolId y) { return item_symbol[item] < y; });
-             g < end && item_symbol[*g] == -lhs; g++) {
+                 begin, end, -lhs,
+                 [](int32_t item, SymbolId y) { return au.item_symbol[item] < y; });
+             g < end && au.item_symbol[*g] == -lhs; g++) {
             la.recursions++;
             lalr1(la, *g, q);
         }
@@ -330,25 +331,25 @@ static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
 // The lookahead set of final item a in state s, from cleared memo sets: {$end} for rule 0,
 // otherwise what lalr1 collects; none when no token is found.
 static uint16_t* lalr(Lookaheads& la, int32_t a, int32_t s) {
-    lalr_calls++;
-    bool trace = tracelevel >= 1 && tracelevel <= 3;
+    stats.lalr_calls++;
+    bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
     if (trace) std::printf("lalr([%s], %d)\n", pitem(a), s);
-    if (tracelevel == 1 || tracelevel == 2) print_state(s);
+    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(s);
     memo_clear(la.visited_states);
     pairs_clear(la.done_pairs);
     la.recursions = la.transitions = 0;
     la.result = nullptr;
-    if (item_rule[a] == 0)
+    if (au.item_rule[a] == 0)
         add_token(la, 0);
     else
         lalr1(la, a, s);
-    lalr_recurs += static_cast<uint32_t>(la.recursions);
-    lalr_trans += static_cast<uint32_t>(la.transitions);
+    stats.lalr_recurs += static_cast<uint32_t>(la.recursions);
+    stats.lalr_trans += static_cast<uint32_t>(la.transitions);
     if (trace) {
         std::printf(" recursions: %d lalr1, %d trans\n", la.recursions, la.transitions);
         std::printf("returns {%s}\n", la.result ? set_text(la.result).text : "");
     }
-    if (tracelevel == 1 || tracelevel == 2) print_state(s);
+    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(s);
     return la.result;
 }
 
@@ -356,22 +357,22 @@ static uint16_t* lalr(Lookaheads& la, int32_t a, int32_t s) {
 // every final item of every inconsistent state its lookahead entry (newest item first).
 void resolve_conflicts() {
     Lookaheads la;
-    lalr_calls = lalr_recurs = lalr_trans = lalr_epred = 0;
-    int64_t pairs = static_cast<int64_t>(nstate) * nvar;
+    stats.lalr_calls = stats.lalr_recurs = stats.lalr_trans = stats.lalr_epred = 0;
+    int64_t pairs = static_cast<int64_t>(au.nstate) * gr.nvar;
     int64_t words = ((pairs + 7) / 8 + 1) / 2;
     if (words / BLOCK_WORDS >= MAX_FULL_BLOCKS)
-        fatal("Too many variables and states (%d, %d)\n", nvar, nstate);
-    memo_init(la.visited_states, stateset_words);
+        fatal("Too many variables and states (%d, %d)\n", gr.nvar, au.nstate);
+    memo_init(la.visited_states, gr.stateset_words);
     pairs_init(la.done_pairs);
     la.epred_capacity = 100;
     la.epred_buffer = xnew<int32_t>(la.epred_capacity);
     build_digests(la);
 
-    for (int32_t s = 0; s < nstate; s++) {
-        StateRecord* st = states[s];
+    for (int32_t s = 0; s < au.nstate; s++) {
+        StateRecord* st = au.states[s];
         if (!(st->flags & (STATE_SR | STATE_RR))) continue;
         for (const int32_t* a = st->items; *a >= 0; a++) {
-            if (!(item_flags[*a] & ITEM_FINAL)) continue;
+            if (!(au.item_flags[*a] & ITEM_FINAL)) continue;
             uint16_t* set = lalr(la, *a, s);
             if (!set) continue;
             LookaheadEntry* e = xnew<LookaheadEntry>(1);
@@ -385,8 +386,8 @@ void resolve_conflicts() {
     pairs_release(la.done_pairs);
     xdelete(la.epred_buffer, la.epred_capacity);
     la.epred_buffer = nullptr;
-    if (tracelevel >= 1 && tracelevel <= 3)
-        for (int32_t s = 0; s < nstate; s++) print_state(s);
+    if (cfg.tracelevel >= 1 && cfg.tracelevel <= 3)
+        for (int32_t s = 0; s < au.nstate; s++) print_state(s);
 }
 
 } // namespace vorg

@@ -12,59 +12,34 @@
 
 namespace vorg {
 
-StateRecord** states;
-int nstate;
-bool inconsistent_states;
-bool states_compacted;
-int state_capacity;
-int32_t goto_space, pred_space;
-
-static StateRecord* block;     // the preallocated records
-static int block_size;         // their number
-static StateRecord* free_list; // records ready for reuse, linked by free_next
-
 constexpr int GOTO_BLOCK = 200;
 struct GotoBlock {
     GotoBlock* next;
     GotoNode nodes[GOTO_BLOCK];
 };
-static GotoBlock* goto_blocks; // the pool's blocks, newest first
-static int goto_used;          // nodes taken from the newest block
-static GotoNode* goto_free;    // nodes given back by done states
 
 constexpr int PRED_BLOCK = 256;
 struct PredBlock {
     PredBlock* next;
     PredEntry entries[PRED_BLOCK];
 };
-static PredBlock* pred_blocks; // the pool's blocks, newest first
-static int pred_used;          // entries taken from the newest block
 
 static GotoEntry empty_header = {0, 0}; // shared by every state without transitions
-static GotoEntry* goto_vector;          // all transition vectors
-static int32_t* item_vector;            // all item lists
-static int32_t item_vector_size;
-int32_t* item_buffer;
-int32_t item_buffer_used;
-static int32_t item_buffer_capacity;
-static GotoEntry* goto_buffer; // the transitions of the states done so far
-static int32_t goto_buffer_used, goto_buffer_capacity;
-static int32_t* pred_vector; // all predecessor arrays
 
 static bool in_block(const StateRecord* t) {
-    return t >= block && t < block + block_size;
+    return t >= au.block && t < au.block + au.block_size;
 }
 static unsigned identity(const void* p) {
     return static_cast<unsigned>(reinterpret_cast<uintptr_t>(p));
 }
 
 void prealloc_states(int n) {
-    block_size = n;
-    block = xnewz<StateRecord>(n);
-    free_list = nullptr;
+    au.block_size = n;
+    au.block = xnewz<StateRecord>(n);
+    au.free_list = nullptr;
     for (int i = n - 1; i >= 0; i--) {
-        block[i].free_next = free_list;
-        free_list = &block[i];
+        au.block[i].free_next = au.free_list;
+        au.free_list = &au.block[i];
     }
 }
 
@@ -79,19 +54,19 @@ template <class T> static void reserve(T*& buffer, int32_t used, int32_t& capaci
 }
 
 void reserve_items(int32_t n) {
-    reserve(item_buffer, item_buffer_used, item_buffer_capacity, n);
+    reserve(au.item_buffer, au.item_buffer_used, au.item_buffer_capacity, n);
 }
 
 // Records come from the front of the free list, keeping their kernel array, which is emptied
 // in constant time; only when the list is empty is a single record allocated.
 StateRecord* alloc_state() {
-    StateRecord* t = free_list;
+    StateRecord* t = au.free_list;
     if (t) {
-        if (tracelevel == 1) std::printf(" reusing 0x%x\n", identity(t));
-        free_list = t->free_next;
+        if (cfg.tracelevel == 1) std::printf(" reusing 0x%x\n", identity(t));
+        au.free_list = t->free_next;
     } else {
         t = xnewz<StateRecord>(1);
-        if (tracelevel == 1) std::printf(" creating 0x%x\n", identity(t));
+        if (cfg.tracelevel == 1) std::printf(" creating 0x%x\n", identity(t));
     }
     t->free_next = nullptr;
     t->preds = nullptr;
@@ -106,33 +81,33 @@ StateRecord* alloc_state() {
 }
 
 void free_state(StateRecord* t) {
-    t->free_next = free_list;
-    free_list = t;
+    t->free_next = au.free_list;
+    au.free_list = t;
 }
 
 GotoNode* new_goto() {
-    if (goto_free) {
-        GotoNode* g = goto_free;
-        goto_free = g->next;
+    if (au.goto_free) {
+        GotoNode* g = au.goto_free;
+        au.goto_free = g->next;
         return g;
     }
-    if (!goto_blocks || goto_used == GOTO_BLOCK) {
+    if (!au.goto_blocks || au.goto_used == GOTO_BLOCK) {
         GotoBlock* b = xnew<GotoBlock>(1);
-        b->next = goto_blocks;
-        goto_blocks = b;
-        goto_used = 0;
+        b->next = au.goto_blocks;
+        au.goto_blocks = b;
+        au.goto_used = 0;
     }
-    return &goto_blocks->nodes[goto_used++];
+    return &au.goto_blocks->nodes[au.goto_used++];
 }
 
 PredEntry* new_pred() {
-    if (!pred_blocks || pred_used == PRED_BLOCK) {
+    if (!au.pred_blocks || au.pred_used == PRED_BLOCK) {
         PredBlock* b = xnew<PredBlock>(1);
-        b->next = pred_blocks;
-        pred_blocks = b;
-        pred_used = 0;
+        b->next = au.pred_blocks;
+        au.pred_blocks = b;
+        au.pred_used = 0;
     }
-    return &pred_blocks->entries[pred_used++];
+    return &au.pred_blocks->entries[au.pred_used++];
 }
 
 // The transitions of a state in the working form: its written entries, or its list while it
@@ -141,15 +116,15 @@ template <class F> static void each_working_goto(const StateRecord* st, F f) {
     if (st->goto_list) {
         for (const GotoNode* g = st->goto_list; g; g = g->next) f(g->symbol, g->target->number);
     } else if (st->gotos_at >= 0) {
-        const GotoEntry* v = goto_buffer + st->gotos_at;
+        const GotoEntry* v = au.goto_buffer + st->gotos_at;
         for (int32_t i = 1; i < v[0].symbol; i++) f(v[i].symbol, v[i].target);
     }
 }
 
 void working_preds(const StateRecord* st, const PredEntry* e, vec<int32_t>& out) {
     out.clear();
-    for (int32_t p = nstate - 1; p >= 0; p--)
-        each_working_goto(states[p], [&](SymbolId x, int32_t target) {
+    for (int32_t p = au.nstate - 1; p >= 0; p--)
+        each_working_goto(au.states[p], [&](SymbolId x, int32_t target) {
             if (x == e->symbol && target == st->number) out.push_back(p);
         });
 }
@@ -160,16 +135,16 @@ void write_gotos(StateRecord* st) {
     int32_t n = 1;
     GotoNode* last = st->goto_list;
     for (GotoNode* g = st->goto_list; g; g = g->next, n++) last = g;
-    reserve(goto_buffer, goto_buffer_used, goto_buffer_capacity, n);
-    GotoEntry* v = goto_buffer + goto_buffer_used;
+    reserve(au.goto_buffer, au.goto_buffer_used, au.goto_buffer_capacity, n);
+    GotoEntry* v = au.goto_buffer + au.goto_buffer_used;
     v[0] = GotoEntry{0, n};
     int32_t i = 1;
     for (GotoNode* g = st->goto_list; g; g = g->next)
         v[i++] = GotoEntry{g->target->number, g->symbol};
-    st->gotos_at = goto_buffer_used;
-    goto_buffer_used += n;
-    last->next = goto_free;
-    goto_free = st->goto_list;
+    st->gotos_at = au.goto_buffer_used;
+    au.goto_buffer_used += n;
+    last->next = au.goto_free;
+    au.goto_free = st->goto_list;
     st->goto_list = nullptr;
 }
 
@@ -184,76 +159,76 @@ static void release_kernel(StateRecord* t) {
 // states were done, are checked against the sizes counted during generation and linked to
 // their states; the predecessors of every state are copied into one vector.
 void compact_states() {
-    for (StateRecord* t = free_list; t;) {
+    for (StateRecord* t = au.free_list; t;) {
         StateRecord* next = t->free_next;
         release_kernel(t);
         if (in_block(t))
-            states_wasted++;
+            stats.states_wasted++;
         else
             xdelete(t, 1);
         t = next;
     }
-    free_list = nullptr;
+    au.free_list = nullptr;
 
-    int32_t size = goto_space > 0 ? goto_space : 1;
-    if (goto_buffer_used != goto_space)
-        internal_error("gspace: should be %d, is %d", goto_space, goto_buffer_used);
-    goto_vector = xresize(goto_buffer, goto_buffer_capacity, size);
-    goto_buffer = nullptr;
-    goto_buffer_used = goto_buffer_capacity = 0;
-    for (int s = 0; s < nstate; s++) {
-        StateRecord* st = states[s];
-        st->gotos = st->gotos_at < 0 ? &empty_header : goto_vector + st->gotos_at;
+    int32_t size = au.goto_space > 0 ? au.goto_space : 1;
+    if (au.goto_buffer_used != au.goto_space)
+        internal_error("gspace: should be %d, is %d", au.goto_space, au.goto_buffer_used);
+    au.goto_vector = xresize(au.goto_buffer, au.goto_buffer_capacity, size);
+    au.goto_buffer = nullptr;
+    au.goto_buffer_used = au.goto_buffer_capacity = 0;
+    for (int s = 0; s < au.nstate; s++) {
+        StateRecord* st = au.states[s];
+        st->gotos = st->gotos_at < 0 ? &empty_header : au.goto_vector + st->gotos_at;
     }
-    goto_free = nullptr;
-    while (goto_blocks) {
-        GotoBlock* next = goto_blocks->next;
-        xdelete(goto_blocks, 1);
-        goto_blocks = next;
+    au.goto_free = nullptr;
+    while (au.goto_blocks) {
+        GotoBlock* next = au.goto_blocks->next;
+        xdelete(au.goto_blocks, 1);
+        au.goto_blocks = next;
     }
 
-    item_vector_size = static_cast<int32_t>(items_total) + nstate;
-    if (item_buffer_used != item_vector_size)
-        internal_error("ispace: should be %d, is %d\n", item_vector_size, item_buffer_used);
-    item_vector = xresize(item_buffer, item_buffer_capacity, item_vector_size);
-    item_buffer = nullptr;
-    item_buffer_used = item_buffer_capacity = 0;
-    for (int s = 0; s < nstate; s++) {
-        StateRecord* st = states[s];
-        st->items = item_vector + st->items_at;
+    au.item_vector_size = static_cast<int32_t>(stats.items_total) + au.nstate;
+    if (au.item_buffer_used != au.item_vector_size)
+        internal_error("ispace: should be %d, is %d\n", au.item_vector_size, au.item_buffer_used);
+    au.item_vector = xresize(au.item_buffer, au.item_buffer_capacity, au.item_vector_size);
+    au.item_buffer = nullptr;
+    au.item_buffer_used = au.item_buffer_capacity = 0;
+    for (int s = 0; s < au.nstate; s++) {
+        StateRecord* st = au.states[s];
+        st->items = au.item_vector + st->items_at;
         release_kernel(st);
     }
 
     // Each entry's states are the sources of the transitions into its state on its symbol:
     // placed by the counts, then written from the transitions, highest source first.
-    pred_vector = xnew<int32_t>(pred_space > 0 ? pred_space : 1);
+    au.pred_vector = xnew<int32_t>(au.pred_space > 0 ? au.pred_space : 1);
     int32_t used = 0;
-    for (int s = 0; s < nstate; s++) {
-        for (PredEntry* e = states[s]->preds; e; e = e->next) {
-            e->states = pred_vector + used;
+    for (int s = 0; s < au.nstate; s++) {
+        for (PredEntry* e = au.states[s]->preds; e; e = e->next) {
+            e->states = au.pred_vector + used;
             e->newest = 0;
             used += e->count + 1;
         }
     }
-    if (used != pred_space) internal_error("pspace: should be %d, is %d\n", pred_space, used);
-    for (int32_t s = nstate - 1; s >= 0; s--) {
-        const GotoEntry* v = states[s]->gotos;
+    if (used != au.pred_space) internal_error("pspace: should be %d, is %d\n", au.pred_space, used);
+    for (int32_t s = au.nstate - 1; s >= 0; s--) {
+        const GotoEntry* v = au.states[s]->gotos;
         for (int32_t i = 1; i < v[0].symbol; i++) {
-            PredEntry* e = states[v[i].target]->preds;
+            PredEntry* e = au.states[v[i].target]->preds;
             while (e && e->symbol != v[i].symbol) e = e->next;
             if (!e || e->newest == e->count)
-                internal_error("pspace: should be %d, is %d\n", pred_space, used + 1);
+                internal_error("pspace: should be %d, is %d\n", au.pred_space, used + 1);
             e->states[e->newest++] = s;
         }
     }
-    for (int s = 0; s < nstate; s++)
-        for (PredEntry* e = states[s]->preds; e; e = e->next) e->states[e->count] = -1;
-    states_compacted = true;
+    for (int s = 0; s < au.nstate; s++)
+        for (PredEntry* e = au.states[s]->preds; e; e = e->next) e->states[e->count] = -1;
+    au.states_compacted = true;
 }
 
 // The target of the state's transition on the symbol.
 int32_t getgv(int32_t state, SymbolId symbol) {
-    const GotoEntry* v = states[state]->gotos;
+    const GotoEntry* v = au.states[state]->gotos;
     int n = v[0].symbol;
     for (int i = 1; i < n; i++)
         if (v[i].symbol == symbol) return v[i].target;
@@ -262,13 +237,13 @@ int32_t getgv(int32_t state, SymbolId symbol) {
 
 // The states that enter the state on the symbol, highest number first, then -1.
 const int32_t* getpred(int32_t state, SymbolId symbol) {
-    for (const PredEntry* e = states[state]->preds; e; e = e->next)
+    for (const PredEntry* e = au.states[state]->preds; e; e = e->next)
         if (e->symbol == symbol) return e->states;
     internal_error("getpred(%d,%s)", state, symname(symbol));
 }
 
 const uint16_t* find_lookahead(int32_t state, int32_t item) {
-    for (const LookaheadEntry* e = states[state]->lookaheads; e; e = e->next)
+    for (const LookaheadEntry* e = au.states[state]->lookaheads; e; e = e->next)
         if (e->item == item) return e->set;
     return nullptr;
 }
@@ -276,34 +251,34 @@ const uint16_t* find_lookahead(int32_t state, int32_t item) {
 // Everything the states own: lookahead entries and their sets, predecessor entries, the
 // records outside the preallocated block, the three vectors, the block and the table.
 void release_states() {
-    if (!states) return;
-    for (int s = 0; s < nstate; s++) {
-        StateRecord* st = states[s];
+    if (!au.states) return;
+    for (int s = 0; s < au.nstate; s++) {
+        StateRecord* st = au.states[s];
         for (LookaheadEntry* e = st->lookaheads; e;) {
             LookaheadEntry* next = e->next;
-            set_free(e->set, tokenset_words);
+            set_free(e->set, gr.tokenset_words);
             xdelete(e, 1);
             e = next;
         }
         if (!in_block(st)) xdelete(st, 1);
     }
-    while (pred_blocks) {
-        PredBlock* next = pred_blocks->next;
-        xdelete(pred_blocks, 1);
-        pred_blocks = next;
+    while (au.pred_blocks) {
+        PredBlock* next = au.pred_blocks->next;
+        xdelete(au.pred_blocks, 1);
+        au.pred_blocks = next;
     }
-    pred_used = 0;
-    xdelete(goto_vector, goto_space > 0 ? goto_space : 1);
-    xdelete(item_vector, item_vector_size);
-    xdelete(pred_vector, pred_space > 0 ? pred_space : 1);
-    xdelete(block, block_size);
-    xdelete(states, state_capacity);
-    goto_vector = nullptr;
-    item_vector = nullptr;
-    pred_vector = nullptr;
-    block = nullptr;
-    block_size = 0;
-    states = nullptr;
+    au.pred_used = 0;
+    xdelete(au.goto_vector, au.goto_space > 0 ? au.goto_space : 1);
+    xdelete(au.item_vector, au.item_vector_size);
+    xdelete(au.pred_vector, au.pred_space > 0 ? au.pred_space : 1);
+    xdelete(au.block, au.block_size);
+    xdelete(au.states, au.state_capacity);
+    au.goto_vector = nullptr;
+    au.item_vector = nullptr;
+    au.pred_vector = nullptr;
+    au.block = nullptr;
+    au.block_size = 0;
+    au.states = nullptr;
 }
 
 } // namespace vorg

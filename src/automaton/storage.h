@@ -10,14 +10,6 @@
 
 namespace vorg {
 
-extern int state_capacity; // entries of the states table
-extern int32_t goto_space; // slots of all transition vectors, headers included
-extern int32_t pred_space; // entries of all predecessor arrays, terminators included
-
-// The item lists of the states done so far, in state order, each ended by -1; compaction
-// takes the buffer over as the shared item vector.
-extern int32_t* item_buffer;
-extern int32_t item_buffer_used;
 // Makes room for n more entries in item_buffer.
 void reserve_items(int32_t n);
 

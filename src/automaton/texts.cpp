@@ -24,12 +24,12 @@ const char* pad(int n) {
 // text grows as needed, so a long name past the size check cannot overrun it.
 const char* pitem(int32_t item) {
     static str text;
-    int32_t r = item_rule[item], pos = item_pos[item];
-    const RuleRecord& rule = rules[r];
-    const char* lhs = vars[rule.lhs].name;
+    int32_t r = au.item_rule[item], pos = au.item_pos[item];
+    const RuleRecord& rule = gr.rules[r];
+    const char* lhs = gr.vars[rule.lhs].name;
     text.assign(lhs);
     text += ':';
-    text += pad(maxvarlen - static_cast<int>(std::strlen(lhs)) + 1);
+    text += pad(gr.maxvarlen - static_cast<int>(std::strlen(lhs)) + 1);
     int32_t len = static_cast<int32_t>(rule.rhs_end - rule.rhs);
     if (pos > len || pos < 0) internal_error("pitem: (%d,%d)", r, pos);
     for (int32_t j = 0; j < len; j++) {
@@ -37,7 +37,7 @@ const char* pitem(int32_t item) {
         text += j == pos ? '.' : ' ';
         text += symname(rule.rhs[j]);
     }
-    if (item_flags[item] & ITEM_FINAL) text += '.';
+    if (au.item_flags[item] & ITEM_FINAL) text += '.';
     return text.c_str();
 }
 
@@ -45,7 +45,7 @@ const char* pitem(int32_t item) {
 const char* pitem_la(int32_t state, int32_t item) {
     static str text;
     const char* t = pitem(item);
-    if (!(item_flags[item] & ITEM_FINAL)) return t;
+    if (!(au.item_flags[item] & ITEM_FINAL)) return t;
     const uint16_t* set = find_lookahead(state, item);
     if (!set) return t;
     size_t n = std::strlen(t);
@@ -64,9 +64,9 @@ SetText set_text(uint16_t* set) {
     SetText result;
     char* text = result.text;
     int count = 0;
-    for (int t = 0; t < ntoken; t++) count += set_has(set, t);
-    bool caret = ntoken > 5 && count > ntoken / 2;
-    int tokenset = set_words(ntoken);
+    for (int t = 0; t < gr.ntoken; t++) count += set_has(set, t);
+    bool caret = gr.ntoken > 5 && count > gr.ntoken / 2;
+    int tokenset = set_words(gr.ntoken);
     if (caret) set_complement(set, tokenset);
     size_t p = 0;
     text[p++] = '[';
@@ -75,9 +75,9 @@ SetText set_text(uint16_t* set) {
         text[p++] = '^';
         text[p++] = ' ';
     }
-    for (int t = 0; t < ntoken; t++) {
+    for (int t = 0; t < gr.ntoken; t++) {
         if (!set_has(set, t)) continue;
-        const char* name = tokens[t].name;
+        const char* name = gr.tokens[t].name;
         size_t n = std::strlen(name);
         if (p + n < 390) {
             std::memcpy(text + p, name, n);
@@ -123,24 +123,24 @@ void print_wrapped(const char* text) {
 
 // One listed item line of a state dump.
 static void print_item_line(int32_t state, int32_t item) {
-    if (!(item_flags[item] & ITEM_LISTED)) return;
+    if (!(au.item_flags[item] & ITEM_LISTED)) return;
     print_wrapped(pitem_la(state, item));
-    if (item_flags[item] & ITEM_FINAL) std::printf("\t(%d)", item_rule[item]);
+    if (au.item_flags[item] & ITEM_FINAL) std::printf("\t(%d)", au.item_rule[item]);
     std::printf("\n");
 }
 
 // A state's dump in either storage form: its marks, listed items, accept, shifts, gotos and
 // predecessors.
 void print_state(int32_t state) {
-    const StateRecord* st = states[state];
+    const StateRecord* st = au.states[state];
     std::printf("state %d", st->number);
     if (st->flags & STATE_RR) std::printf("\t(r/r conflict)");
     if (st->flags & STATE_SR) std::printf("\t(s/r conflict)");
     std::printf("\n");
-    if (states_compacted) {
+    if (au.states_compacted) {
         for (const int32_t* i = st->items; *i >= 0; i++) print_item_line(state, *i);
     } else if (st->itemset) {
-        for (int w = 0; w < itemset_words; w++) {
+        for (int w = 0; w < gr.itemset_words; w++) {
             uint16_t bits = st->itemset[w];
             for (int k = 0; bits; k++, bits >>= 1)
                 if (bits & 1) print_item_line(state, w * 16 + k);
@@ -148,10 +148,10 @@ void print_state(int32_t state) {
     }
     std::printf("\n");
     if (st->flags & STATE_ACCEPT) std::printf("\t$end\taccept\n");
-    bool any = states_compacted ? st->gotos[0].symbol != 0 : st->goto_list != nullptr;
+    bool any = au.states_compacted ? st->gotos[0].symbol != 0 : st->goto_list != nullptr;
     for (int pass = 0; pass < 2; pass++) {
         const char* verb = pass == 0 ? "shift" : "goto";
-        if (states_compacted) {
+        if (au.states_compacted) {
             for (int i = 1; i < st->gotos[0].symbol; i++) {
                 const GotoEntry& g = st->gotos[i];
                 if ((g.symbol >= 0) == (pass == 0))
@@ -166,7 +166,7 @@ void print_state(int32_t state) {
     }
     for (const PredEntry* e = st->preds; e; e = e->next) {
         std::printf("\t%s\tfrom ", symname(e->symbol));
-        if (states_compacted) {
+        if (au.states_compacted) {
             for (const int32_t* p = e->states; *p >= 0; p++) std::printf(" %d", *p);
         } else {
             vec<int32_t> preds;
@@ -183,10 +183,11 @@ void print_state_hash() {
     std::printf("State hash table\n");
     int entries = 0;
     for (int b = 0; b < HASH_BUCKETS; b++) {
-        if (!state_buckets[b]) continue;
+        if (!au.state_buckets[b]) continue;
         std::printf("%d:\t", b);
-        for (const ListNode* p = state_buckets[b]; p; p = p->next) {
-            std::printf(" %d(%u)", p->value, static_cast<unsigned>(states[p->value]->item_product));
+        for (const ListNode* p = au.state_buckets[b]; p; p = p->next) {
+            std::printf(" %d(%u)", p->value,
+                        static_cast<unsigned>(au.states[p->value]->item_product));
             entries++;
         }
         std::printf("\n");

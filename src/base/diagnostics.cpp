@@ -9,19 +9,12 @@
 
 namespace vorg {
 
-int phasenum = 0;
-int lineno = 1;
-int nerrors = 0;
-bool in_bug = false;
-
-static void (*installed_report)() = nullptr;
-
 void set_statistics_report(void (*report)()) {
-    installed_report = report;
+    diag.report = report;
 }
 
 void statistics_report() {
-    if (installed_report) installed_report();
+    if (diag.report) diag.report();
 }
 
 static void vreport(const char* format, va_list ap) {
@@ -30,31 +23,31 @@ static void vreport(const char* format, va_list ap) {
 }
 
 void fatal(const char* format, ...) {
-    if (phasenum == 1) std::fprintf(stderr, "%s, line %d:  ", grammarname, lineno);
+    if (diag.phasenum == 1) std::fprintf(stderr, "%s, line %d:  ", cfg.grammarname, diag.lineno);
     va_list ap;
     va_start(ap, format);
     vreport(format, ap);
     va_end(ap);
-    if (phasenum > 1) statistics_report();
+    if (diag.phasenum > 1) statistics_report();
     quit(1);
 }
 
 void internal_error(const char* format, ...) {
-    if (in_bug) std::_Exit(1);
-    in_bug = true;
+    if (diag.in_bug) std::_Exit(1);
+    diag.in_bug = true;
     std::fputs("\nBug:  ", stderr);
-    if (phasenum == 1) std::fprintf(stderr, "%s: line %d: ", grammarname, lineno);
+    if (diag.phasenum == 1) std::fprintf(stderr, "%s: line %d: ", cfg.grammarname, diag.lineno);
     va_list ap;
     va_start(ap, format);
     vreport(format, ap);
     va_end(ap);
-    if (phasenum > 1) statistics_report();
+    if (diag.phasenum > 1) statistics_report();
     quit(1);
 }
 
 static void vwarn(const char* format, va_list ap) {
-    if (!warnings) return;
-    if (phasenum == 1) std::fprintf(stderr, "%s: line %d: ", grammarname, lineno);
+    if (!cfg.warnings) return;
+    if (diag.phasenum == 1) std::fprintf(stderr, "%s: line %d: ", cfg.grammarname, diag.lineno);
     vreport(format, ap);
 }
 
@@ -70,19 +63,19 @@ void count_error(const char* format, ...) {
     va_start(ap, format);
     vwarn(format, ap);
     va_end(ap);
-    nerrors++;
+    diag.nerrors++;
 }
 
 void printboth(const char* format, ...) {
     va_list ap;
-    if (headerfile) {
+    if (cfg.headerfile) {
         va_start(ap, format);
-        std::vfprintf(headerfile, format, ap);
+        std::vfprintf(cfg.headerfile, format, ap);
         va_end(ap);
     }
-    if (parserfile) {
+    if (cfg.parserfile) {
         va_start(ap, format);
-        std::vfprintf(parserfile, format, ap);
+        std::vfprintf(cfg.parserfile, format, ap);
         va_end(ap);
     }
 }

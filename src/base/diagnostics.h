@@ -6,11 +6,16 @@
 
 namespace vorg {
 
-extern int phasenum; // 1 during "Parsing", 2 during "Post-Parse", and so on
-extern int
-    lineno; // current line of the grammar file; the scanner and the raw-text readers advance it
-extern int nerrors; // recoverable errors counted so far
-extern bool in_bug; // set while an internal error is being reported
+// The state of the run's messages.
+struct Diagnostics {
+    int phasenum = 0;           // 1 during "Parsing", 2 during "Post-Parse", and so on
+    int lineno = 1;             // current line of the grammar file; the scanner and the raw-text
+                                // readers advance it
+    int nerrors = 0;            // recoverable errors counted so far
+    bool in_bug = false;        // set while an internal error is being reported
+    void (*report)() = nullptr; // the statistics report (set_statistics_report)
+};
+extern Diagnostics diag;
 
 #define VORG_PRINTF(f, a) __attribute__((format(printf, f, a)))
 

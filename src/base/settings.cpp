@@ -18,43 +18,6 @@
 
 namespace vorg {
 
-Language language = LANG_C;
-bool warnings = true;
-bool lflag = false;
-bool mflag = false;
-bool tflag = false;
-int lr2flag = 0;
-int tracelevel = 0;
-const char* default_prefix = "yy";
-char* protoname = nullptr;
-const char* grammarname = nullptr;
-bool xflag = false;
-const char* dotname = nullptr;
-const char* graph_focus = nullptr;
-FILE* parserfile = nullptr;
-FILE* headerfile = nullptr;
-FILE* listfile = nullptr;
-const char* parsername = nullptr;
-const char* headername = nullptr;
-const char* listname = nullptr;
-bool proto_given = false;
-// The parser and header files are written to new files beside their targets and renamed into
-// place when the run succeeds, so a failed run leaves the previous outputs as they were.
-// Targets that are not regular files (devices, pipes, symbolic links) are written directly.
-struct OutputFile {
-    const char* name; // the target
-    char* newname;    // the new file beside it, or null when the target is written directly
-    volatile sig_atomic_t pending; // newname is on disk and not yet in place
-    bool regular; // written directly into a regular file, removed after a failed write
-};
-static OutputFile outputs[3]; // parser, header, listing (the listing is always written directly)
-const char* program_name = "vorg";
-
-TempFile tabletemp = {"vort", nullptr, -1, nullptr, false};
-TempFile actiontemp = {"vora", nullptr, -1, nullptr, false};
-TempFile uniontemp = {"vorb", nullptr, -1, nullptr, false};
-TempFile codetemp = {"vord", nullptr, -1, nullptr, false};
-
 static const char* const help_text[] = {
     "vorg -- parser generator language",
     "Usage: vorg [-dBhlmqtv2] [-D head] [-o out] [-p pfx] [-P proto]",
@@ -97,14 +60,15 @@ void usage(const char* format, ...) {
     }
     std::fprintf(stderr,
                  "Usage: %s [-dhlmqtv2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
-                 program_name);
+                 cfg.program_name);
     std::fprintf(stderr, "\t[-L[C|P]] [-V %s] [-b fileprefix] gram.y\n", "y.out");
-    std::fprintf(stderr, "try '%s -h' for more information\n", program_name);
+    std::fprintf(stderr, "try '%s -h' for more information\n", cfg.program_name);
     throw RunEnd{1, END_PLAIN};
 }
 
 static void remove_created_temps() {
-    for (TempFile* t : {&tabletemp, &actiontemp, &uniontemp, &codetemp}) remove_temp(*t);
+    for (TempFile* t : {&cfg.tabletemp, &cfg.actiontemp, &cfg.uniontemp, &cfg.codetemp})
+        remove_temp(*t);
     remove_new_outputs();
 }
 
@@ -301,7 +265,8 @@ static FILE* open_output(OutputFile& o, const char* prefix, StreamOpener directi
         if (fd < 0) return nullptr;
         o.regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     }
-    FILE* f = language != LANG_PASCAL && !lflag ? directive_stream(fd, o.name) : fdopen(fd, "w");
+    FILE* f =
+        cfg.language != LANG_PASCAL && !cfg.lflag ? directive_stream(fd, o.name) : fdopen(fd, "w");
     if (!f) close(fd);
     return f;
 }
@@ -315,7 +280,7 @@ static FILE* open_listing(OutputFile& o) {
 }
 
 void remove_new_outputs() {
-    for (OutputFile& o : outputs)
+    for (OutputFile& o : cfg.outputs)
         if (o.pending) {
             unlink(o.newname);
             o.pending = 0;
@@ -325,7 +290,7 @@ void remove_new_outputs() {
 void commit_outputs() {
     hold_signals();
     for (int k : {1, 0}) {
-        OutputFile& o = outputs[k];
+        OutputFile& o = cfg.outputs[k];
         if (!o.pending) continue;
         if (rename(o.newname, o.name) != 0) write_failed(o.name);
         o.pending = 0;
@@ -341,37 +306,37 @@ void write_failed(const char* name) {
 // streams are dropped, the temporary files go (unless tracelevel is set).
 static void drop_outputs() {
     remove_new_outputs();
-    for (OutputFile& o : outputs)
+    for (OutputFile& o : cfg.outputs)
         if (o.name && o.regular) unlink(o.name);
-    for (FILE* f : {parserfile, headerfile, listfile})
+    for (FILE* f : {cfg.parserfile, cfg.headerfile, cfg.listfile})
         if (f) {
             clearerr(f);
             std::fclose(f); // the data is lost anyway; only the descriptor is released
         }
-    parserfile = headerfile = listfile = nullptr;
-    for (TempFile* t : {&tabletemp, &actiontemp, &uniontemp, &codetemp}) {
+    cfg.parserfile = cfg.headerfile = cfg.listfile = nullptr;
+    for (TempFile* t : {&cfg.tabletemp, &cfg.actiontemp, &cfg.uniontemp, &cfg.codetemp}) {
         if (t->stream) std::fclose(t->stream);
         t->stream = nullptr;
-        if (tracelevel == 0) remove_temp(*t);
+        if (cfg.tracelevel == 0) remove_temp(*t);
     }
 }
 
 // A successful run has written everything: a failed write must not pass for success.
 static void finish_outputs() {
-    close_temp(actiontemp);
-    close_temp(tabletemp);
-    close_output(headerfile, headername);
-    close_output(listfile, listname);
+    close_temp(cfg.actiontemp);
+    close_temp(cfg.tabletemp);
+    close_output(cfg.headerfile, cfg.headername);
+    close_output(cfg.listfile, cfg.listname);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) write_failed("standard output");
     commit_outputs();
 }
 
 static void remove_temps_unless_traced() {
-    if (tracelevel != 0) return;
-    remove_temp(actiontemp);
-    remove_temp(tabletemp);
-    remove_temp(uniontemp);
-    remove_temp(codetemp);
+    if (cfg.tracelevel != 0) return;
+    remove_temp(cfg.actiontemp);
+    remove_temp(cfg.tabletemp);
+    remove_temp(cfg.uniontemp);
+    remove_temp(cfg.codetemp);
 }
 
 static void clean_up(Ending how) {
@@ -384,8 +349,8 @@ static void clean_up(Ending how) {
         return;
     case END_FAILURE:
         // A failed run leaves the outputs of the last good one in place.
-        close_temp(actiontemp);
-        close_temp(tabletemp);
+        close_temp(cfg.actiontemp);
+        close_temp(cfg.tabletemp);
         remove_new_outputs();
         remove_temps_unless_traced();
         return;
@@ -422,15 +387,15 @@ void print_help() {
 }
 
 void open_outputs(StreamOpener directive_stream) {
-    outputs[0].name = parsername;
-    outputs[1].name = headername;
-    outputs[2].name = listname;
-    if (headername && !(headerfile = open_output(outputs[1], "vorh", directive_stream)))
-        cannot("write header file \"%s\"", headername);
-    if (listname && !(listfile = open_listing(outputs[2])))
-        cannot("write listing file \"%s\"", listname);
-    if (!(parserfile = open_output(outputs[0], "vorp", directive_stream)))
-        cannot("write parser file \"%s\"", parsername);
+    cfg.outputs[0].name = cfg.parsername;
+    cfg.outputs[1].name = cfg.headername;
+    cfg.outputs[2].name = cfg.listname;
+    if (cfg.headername && !(cfg.headerfile = open_output(cfg.outputs[1], "vorh", directive_stream)))
+        cannot("write header file \"%s\"", cfg.headername);
+    if (cfg.listname && !(cfg.listfile = open_listing(cfg.outputs[2])))
+        cannot("write listing file \"%s\"", cfg.listname);
+    if (!(cfg.parserfile = open_output(cfg.outputs[0], "vorp", directive_stream)))
+        cannot("write parser file \"%s\"", cfg.parsername);
 }
 
 } // namespace vorg

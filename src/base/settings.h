@@ -2,34 +2,12 @@
 // Filled once by setup(); read-only for the rest of the run.
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 
 namespace vorg {
 
 enum Language { LANG_C = 0, LANG_PASCAL = 1, LANG_CPP = 2 };
-
-extern Language language;          // target language (-LP, -LC)
-extern bool warnings;              // warnings and counted errors are printed (-q clears it)
-extern bool lflag;                 // no line directives in the output (-l)
-extern bool mflag;                 // phase timing and statistics report (-m)
-extern bool tflag;                 // define the debug symbol in the output (-t)
-extern int lr2flag;                // two-token lookahead code requested (-2, counted)
-extern int tracelevel;             // internal trace output (-z n); non-zero keeps the temp files
-extern const char* default_prefix; // default name prefix of generated identifiers (-p)
-extern char* protoname;            // path of the parser prototype (-P or the language default)
-extern const char* grammarname;    // grammar file name as given, "-" for standard input
-// Conflict examples and the automaton graph (-x, -g, -G, -n).
-extern bool xflag;              // an example for every conflict (-x)
-extern const char* dotname;     // the graph file (-g: "y.dot" with the file prefix; -G), or null
-extern const char* graph_focus; // -n: a state number, a variable or "conflicts"; null for all
-
-extern FILE* parserfile;       // the generated parser
-extern FILE* headerfile;       // token definitions and value type, or null
-extern FILE* listfile;         // the verbose listing, or null
-extern const char* parsername; // their names as opened
-extern const char* headername;
-extern const char* listname;
-extern bool proto_given; // the prototype was named with -P
 
 // One temporary file. The file is created (exclusively, owner-only) when its name is made and
 // stays reserved through the descriptor fd, so its path is never opened again for writing.
@@ -40,10 +18,51 @@ struct TempFile {
     FILE* stream;       // the stream currently open on it, or null
     bool exists;        // the file is on disk (created and not yet deleted)
 };
-extern TempFile tabletemp;  // table lists ("vort")
-extern TempFile actiontemp; // action text ("vora")
-extern TempFile uniontemp;  // Turbo Pascal value type ("vorb")
-extern TempFile codetemp;   // Turbo Pascal user code ("vord")
+
+// The parser and header files are written to new files beside their targets and renamed into
+// place when the run succeeds, so a failed run leaves the previous outputs as they were.
+// Targets that are not regular files (devices, pipes, symbolic links) are written directly.
+struct OutputFile {
+    const char* name = nullptr; // the target
+    char* newname = nullptr; // the new file beside it, or null when the target is written directly
+    volatile sig_atomic_t pending = 0; // newname is on disk and not yet in place
+    bool regular = false; // written directly into a regular file, removed after a failed write
+};
+
+// The settings of one run and its files.
+struct Settings {
+    Language language = LANG_C; // target language (-LP, -LC)
+    bool warnings = true;       // warnings and counted errors are printed (-q clears it)
+    bool lflag = false;         // no line directives in the output (-l)
+    bool mflag = false;         // phase timing and statistics report (-m)
+    bool tflag = false;         // define the debug symbol in the output (-t)
+    int lr2flag = 0;            // two-token lookahead code requested (-2, counted)
+    int tracelevel = 0;         // internal trace output (-z n); non-zero keeps the temp files
+    const char* default_prefix = "yy"; // default name prefix of generated identifiers (-p)
+    char* protoname = nullptr;         // path of the parser prototype (-P or the language default)
+    const char* grammarname = nullptr; // grammar file name as given, "-" for standard input
+    const char* program_name = "vorg"; // the program's own name for the usage texts (progname)
+    // Conflict examples and the automaton graph (-x, -g, -G, -n).
+    bool xflag = false;            // an example for every conflict (-x)
+    const char* dotname = nullptr; // the graph file (-g: "y.dot" with the file prefix; -G), or null
+    const char* graph_focus =
+        nullptr; // -n: a state number, a variable or "conflicts"; null for all
+
+    FILE* parserfile = nullptr;       // the generated parser
+    FILE* headerfile = nullptr;       // token definitions and value type, or null
+    FILE* listfile = nullptr;         // the verbose listing, or null
+    const char* parsername = nullptr; // their names as opened
+    const char* headername = nullptr;
+    const char* listname = nullptr;
+    bool proto_given = false; // the prototype was named with -P
+    OutputFile outputs[3];    // parser, header, listing (the listing is always written directly)
+
+    TempFile tabletemp = {"vort", nullptr, -1, nullptr, false};  // table lists
+    TempFile actiontemp = {"vora", nullptr, -1, nullptr, false}; // action text
+    TempFile uniontemp = {"vorb", nullptr, -1, nullptr, false};  // Turbo Pascal value type
+    TempFile codetemp = {"vord", nullptr, -1, nullptr, false};   // Turbo Pascal user code
+};
+extern Settings cfg;
 
 // Lower-cases argument 0 in place, drops the extension of its last component, returns that
 // component.
@@ -92,8 +111,5 @@ void remove_temp(TempFile& t);
 
 [[noreturn]] void usage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void cannot(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// The program's own name for the usage texts, as computed by progname.
-extern const char* program_name;
 
 } // namespace vorg

@@ -55,8 +55,8 @@ static void put_number(int n) {
 // The new parser and header files go in any case; the temporary files stay under a trace level.
 static void unlink_temps() {
     remove_new_outputs();
-    if (tracelevel != 0) return;
-    for (const TempFile* t : {&actiontemp, &tabletemp, &uniontemp, &codetemp})
+    if (cfg.tracelevel != 0) return;
+    for (const TempFile* t : {&cfg.actiontemp, &cfg.tabletemp, &cfg.uniontemp, &cfg.codetemp})
         if (t->exists) unlink(t->name);
 }
 
@@ -66,16 +66,16 @@ static void on_interrupt(int) {
 }
 
 static void on_signal(int number) {
-    if (in_signal != 0 || in_bug) _exit(1);
+    if (in_signal != 0 || diag.in_bug) _exit(1);
     in_signal = 1;
-    in_bug = true;
+    diag.in_bug = true;
     const SignalRow* row = signal_table;
     while (row->number != -1 && row->number != number) row++;
     put("\nBug:  ");
-    if (phasenum == 1) {
-        put(grammarname);
+    if (diag.phasenum == 1) {
+        put(cfg.grammarname);
         put(": line ");
-        put_number(lineno);
+        put_number(diag.lineno);
         put(": ");
     }
     put(row->text);

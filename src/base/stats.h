@@ -6,27 +6,33 @@
 
 namespace vorg {
 
-// Statistics counters, each maintained by the phase named with it.
-extern uint32_t states_wasted;     // state generation: preallocated records never used
-extern uint32_t state_resets;      // state generation: new states equal to an existing one
-extern uint32_t items_total;       // state generation: items of all states
-extern uint32_t kernel_items;      // state generation: kernel items of all states
-extern uint32_t lalr_calls;        // lookaheads: searches
-extern uint32_t lalr_recurs;       // lookaheads: lalr1 calls made by lalr1
-extern uint32_t lalr_trans;        // lookaheads: trans calls made by trans
-extern uint32_t lalr_epred;        // lookaheads: epred steps
-extern uint32_t action_entries;    // packing: elements of act
-extern uint32_t goto_entries;      // packing: elements of go
-extern uint32_t exception_states;  // action selection: states with an exception list
-extern uint32_t exception_entries; // action selection: values pushed on the exception list
-extern uint32_t merge_saved;       // packing: list values saved by sharing lists
-extern uint32_t simple_elim;       // emission: bytes saved by simple states
-extern uint32_t errdefault_elim;   // renumbering: bytes saved by error defaults
-extern uint32_t optimizer_in;      // packing: list values read back
-extern uint32_t optimizer_out;     // packing: values written into the packed tables
-extern uint32_t table_bytes;       // packing and emission: bytes of all emitted tables
-extern uint32_t sr_conflicts;      // action selection: shift/reduce conflicts
-extern uint32_t rr_conflicts;      // action selection: reduce/reduce conflicts
+// Statistics counters, each maintained by the phase named with it, and the phase clock.
+struct Stats {
+    uint32_t states_wasted = 0;     // state generation: preallocated records never used
+    uint32_t state_resets = 0;      // state generation: new states equal to an existing one
+    uint32_t items_total = 0;       // state generation: items of all states
+    uint32_t kernel_items = 0;      // state generation: kernel items of all states
+    uint32_t lalr_calls = 0;        // lookaheads: searches
+    uint32_t lalr_recurs = 0;       // lookaheads: lalr1 calls made by lalr1
+    uint32_t lalr_trans = 0;        // lookaheads: trans calls made by trans
+    uint32_t lalr_epred = 0;        // lookaheads: epred steps
+    uint32_t action_entries = 0;    // packing: elements of act
+    uint32_t goto_entries = 0;      // packing: elements of go
+    uint32_t exception_states = 0;  // action selection: states with an exception list
+    uint32_t exception_entries = 0; // action selection: values pushed on the exception list
+    uint32_t merge_saved = 0;       // packing: list values saved by sharing lists
+    uint32_t simple_elim = 0;       // emission: bytes saved by simple states
+    uint32_t errdefault_elim = 0;   // renumbering: bytes saved by error defaults
+    uint32_t optimizer_in = 0;      // packing: list values read back
+    uint32_t optimizer_out = 0;     // packing: values written into the packed tables
+    uint32_t table_bytes = 0;       // packing and emission: bytes of all emitted tables
+    uint32_t sr_conflicts = 0;      // action selection: shift/reduce conflicts
+    uint32_t rr_conflicts = 0;      // action selection: reduce/reduce conflicts
+    long time_start = 0;            // the run's start (start_clock)
+    long time_lastphase = -1;       // the last phase announcement, -1 before the first
+    uint32_t mem_lastphase = 0;     // mem_current at the last phase announcement
+};
+extern Stats stats;
 
 // Records the start time; called first by main.
 void start_clock();

@@ -73,8 +73,22 @@ void release_examples();
 void explain_cell(FILE* out, int32_t state, int32_t token);
 void explain_resolved(FILE* out);
 
-// The states and edges of the examples shown so far, for the graph.
-extern vec<int32_t> example_edges; // pairs (from state, to state)
+// The explanation's working tables of one run.
+struct Explain {
+    vec<int32_t> example_edges; // the states and edges of the examples shown so far, for the
+                                // graph: pairs (from state, to state)
+    vec<int64_t> example_keys;  // the graph's edge keys
+    // The search tables, built once on the first example.
+    vec<int32_t> item_base;     // per state: number of the configuration of its first item
+    vec<int32_t> item_count;    // per state: its items
+    vec<int32_t> pred_at;       // per state: where its predecessors start in pred_list
+    vec<int32_t> pred_list;     // the states with a transition into each state
+    vec<uint16_t> first_sets;   // per variable: the tokens its strings can start with
+    vec<int32_t> shortest_len;  // per variable: length of the shortest token string it derives
+    vec<int32_t> shortest_rule; // per variable: the rule that starts that string
+    bool tables_ready = false;
+};
+extern Explain ex;
 
 // Writes the automaton as a Graphviz graph to dotname (the focus cuts it to a neighbourhood).
 void write_graph();

@@ -13,8 +13,6 @@
 
 namespace vorg {
 
-vec<int32_t> example_edges;
-
 static const char* BULLET = "\xE2\x80\xA2"; // the dot of the examples
 
 static void add(str& text, const char* piece) {
@@ -62,7 +60,7 @@ static void spell(const Reading& r, int32_t n, Spelling& sp) {
     }
     bool mark = n == r.conflict_node && n != 0;
     if (mark) add(sp.text, "[");
-    for (int32_t k = 0; k < rule_length[t.rule]; k++) spell(r, t.first + k, sp);
+    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) spell(r, t.first + k, sp);
     if (mark) {
         place_dot(r, sp);
         sp.text += ']';
@@ -86,31 +84,31 @@ static void tree_text(const Reading& r, int32_t n, str& text) {
         add(text, symname(t.symbol));
         text += '[';
     }
-    for (int32_t k = 0; k < rule_length[t.rule]; k++) tree_text(r, t.first + k, text);
+    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) tree_text(r, t.first + k, text);
     if (n != 0) text += ']';
 }
 
 static void rule_line(FILE* out, int32_t rule) {
-    if (rule <= 0 || rule >= nrule - 3) return;
-    const RuleRecord& r = rules[rule];
-    std::fprintf(out, "  %s:%d: rule %d  %s :", grammarname, r.line, rule, vars[r.lhs].name);
+    if (rule <= 0 || rule >= gr.nrule - 3) return;
+    const RuleRecord& r = gr.rules[rule];
+    std::fprintf(out, "  %s:%d: rule %d  %s :", cfg.grammarname, r.line, rule, gr.vars[r.lhs].name);
     for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++) std::fprintf(out, " %s", symname(*p));
     if (r.rhs == r.rhs_end) std::fputs(" /* empty */", out);
     std::fputc('\n', out);
 }
 
 static bool in_lookset(int32_t rule, int32_t token) {
-    return rules[rule].lookset && set_has(rules[rule].lookset, token);
+    return gr.rules[rule].lookset && set_has(gr.rules[rule].lookset, token);
 }
 
 // Why the cell holds what it holds; true when the competition is a counted conflict.
 static bool reason(const ChoiceRecord& c, str& text) {
     char buf[320];
-    const char* tok = tokens[c.token].name;
+    const char* tok = gr.tokens[c.token].name;
     int32_t r = c.rule;
     if (is_reduce(c.existing)) {
         int32_t e = action_target(c.existing);
-        bool es = rules[e].lookset != nullptr, cs = rules[r].lookset != nullptr;
+        bool es = gr.rules[e].lookset != nullptr, cs = gr.rules[r].lookset != nullptr;
         if (es != cs || (es && cs && in_lookset(e, c.token) != in_lookset(r, c.token))) {
             int32_t won = action_target(c.result), lost = won == e ? r : e;
             if (in_lookset(won, c.token))
@@ -121,7 +119,7 @@ static bool reason(const ChoiceRecord& c, str& text) {
             text = buf;
             return false;
         }
-        if (lr2flag)
+        if (cfg.lr2flag)
             std::snprintf(buf, sizeof buf,
                           "lookahead: the token after %s decides when the parser runs (-2)", tok);
         else
@@ -131,7 +129,7 @@ static bool reason(const ChoiceRecord& c, str& text) {
         text = buf;
         return true;
     }
-    if (rules[r].lookset) {
+    if (gr.rules[r].lookset) {
         if (in_lookset(r, c.token))
             std::snprintf(buf, sizeof buf, "reduce (%d): its lookahead set holds %s", r, tok);
         else
@@ -139,7 +137,7 @@ static bool reason(const ChoiceRecord& c, str& text) {
         text = buf;
         return false;
     }
-    int tp = tokens[c.token].prec, rp = rules[r].prec;
+    int tp = gr.tokens[c.token].prec, rp = gr.rules[r].prec;
     if (tp != 0 && rp != 0) {
         // Indexed by Assoc.
         static const char* const assoc[] = {"has no associativity", "is %left", "is %right",
@@ -156,11 +154,11 @@ static bool reason(const ChoiceRecord& c, str& text) {
         else
             std::snprintf(buf, sizeof buf, "%s: %s and rule %d share precedence %d and %s %s",
                           c.result == error_code() ? "error" : label(c.result).text, tok, r, tp,
-                          tok, assoc[tokens[c.token].assoc & 3]);
+                          tok, assoc[gr.tokens[c.token].assoc & 3]);
         text = buf;
         return false;
     }
-    if (lr2flag)
+    if (cfg.lr2flag)
         std::snprintf(buf, sizeof buf,
                       "lookahead: the token after %s decides when the parser runs (-2)", tok);
     else
@@ -173,8 +171,8 @@ static bool reason(const ChoiceRecord& c, str& text) {
 // Remembers the example's prefix for the graph.
 static void note_path(const Reading& r) {
     for (size_t k = 0; k + 1 < r.path.size(); k++) {
-        example_edges.push_back(r.path[k]);
-        example_edges.push_back(r.path[k + 1]);
+        ex.example_edges.push_back(r.path[k]);
+        ex.example_edges.push_back(r.path[k + 1]);
     }
 }
 
@@ -189,9 +187,9 @@ static void prefix_lines(FILE* out, const Reading& r, int32_t token, const char*
         variables = variables || s < 0;
     }
     add(text, BULLET);
-    add(text, tokens[token].name);
+    add(text, gr.tokens[token].name);
     add(input, BULLET);
-    add(input, tokens[token].name);
+    add(input, gr.tokens[token].name);
     line(out, name, text);
     if (variables) line(out, "Input", input);
 }
@@ -252,7 +250,7 @@ static void example_block(FILE* out, const ChoiceRecord& c) {
                    "  lookaheads meet only in this merged state\n",
                    out);
     }
-    int32_t rule_one = item_rule[ex.one.item], rule_two = item_rule[ex.two.item];
+    int32_t rule_one = au.item_rule[ex.one.item], rule_two = au.item_rule[ex.two.item];
     rule_line(out, std::min(rule_one, rule_two));
     if (rule_two != rule_one) rule_line(out, std::max(rule_one, rule_two));
     reason(c, text);
@@ -263,7 +261,7 @@ static void example_block(FILE* out, const ChoiceRecord& c) {
 // the first action of the cell instead.
 void explain_cell(FILE* out, int32_t state, int32_t token) {
     ActionCode first = 0;
-    for (const ChoiceRecord& c : choices) {
+    for (const ChoiceRecord& c : tb.choices) {
         if (c.state != state || c.token != token) continue;
         if (first == 0) first = c.existing;
         str text;
@@ -276,14 +274,14 @@ void explain_cell(FILE* out, int32_t state, int32_t token) {
 
 void explain_resolved(FILE* out) {
     bool heading = false;
-    for (size_t i = 0; i < choices.size(); i++) {
-        const ChoiceRecord& c = choices[i];
+    for (size_t i = 0; i < tb.choices.size(); i++) {
+        const ChoiceRecord& c = tb.choices[i];
         str text;
         if (c.token == 1 || reason(c, text)) continue;
         if (!heading) std::fputs("Resolved:\n", out);
         heading = true;
-        if (i == 0 || choices[i - 1].state != c.state || choices[i - 1].token != c.token)
-            std::fprintf(out, "State %d token \"%s\"\n", c.state, tokens[c.token].name);
+        if (i == 0 || tb.choices[i - 1].state != c.state || tb.choices[i - 1].token != c.token)
+            std::fprintf(out, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
         example_block(out, c);
     }
 }

@@ -21,14 +21,6 @@
 namespace vorg {
 
 // Tables built once per run for the searches.
-static vec<int32_t> item_base;     // per state: number of the configuration of its first item
-static vec<int32_t> item_count;    // per state: its items
-static vec<int32_t> pred_at;       // per state: where its predecessors start in pred_list
-static vec<int32_t> pred_list;     // the states with a transition into each state
-static vec<uint16_t> first_sets;   // per variable: the tokens its strings can start with
-static vec<int32_t> shortest_len;  // per variable: length of the shortest token string it derives
-static vec<int32_t> shortest_rule; // per variable: the rule that starts that string
-static bool tables_ready;
 
 long example_budget() {
     const char* env = std::getenv("VORG_EXAMPLE_STEPS");
@@ -37,11 +29,11 @@ long example_budget() {
 }
 
 static const uint16_t* first_of(int32_t var) {
-    return first_sets.data() + static_cast<size_t>(var) * tokenset_words;
+    return ex.first_sets.data() + static_cast<size_t>(var) * gr.tokenset_words;
 }
 
 static bool is_nullable(SymbolId s) {
-    return s < 0 && set_has(nullable, -s);
+    return s < 0 && set_has(gr.nullable, -s);
 }
 
 // Whether the string from..to can start with the token.
@@ -63,17 +55,17 @@ static bool all_nullable(const SymbolId* from, const SymbolId* to) {
 // The shortest token strings: each variable's length, by iterating the rules until nothing
 // changes (every variable derives some string, useless ones having been rejected).
 static void build_shortest() {
-    shortest_len.assign(nvar, INT32_MAX);
-    shortest_rule.assign(nvar, -1);
+    ex.shortest_len.assign(gr.nvar, INT32_MAX);
+    ex.shortest_rule.assign(gr.nvar, -1);
     for (bool changed = true; changed;) {
         changed = false;
-        for (int r = 1; r < nrule - 3; r++) {
+        for (int r = 1; r < gr.nrule - 3; r++) {
             int64_t sum = 0;
-            for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
-                sum += *p >= 0 ? 1 : shortest_len[-*p];
-            if (sum < shortest_len[rules[r].lhs]) {
-                shortest_len[rules[r].lhs] = static_cast<int32_t>(sum);
-                shortest_rule[rules[r].lhs] = r;
+            for (const SymbolId* p = gr.rules[r].rhs; p && p != gr.rules[r].rhs_end; p++)
+                sum += *p >= 0 ? 1 : ex.shortest_len[-*p];
+            if (sum < ex.shortest_len[gr.rules[r].lhs]) {
+                ex.shortest_len[gr.rules[r].lhs] = static_cast<int32_t>(sum);
+                ex.shortest_rule[gr.rules[r].lhs] = r;
                 changed = true;
             }
         }
@@ -83,31 +75,33 @@ static void build_shortest() {
 // The configuration numbers of the states' items, and the FIRST sets of the variables
 // (iterated until nothing changes).
 static void build_tables() {
-    if (tables_ready) return;
-    tables_ready = true;
-    item_base.assign(nstate + 1, 0);
-    item_count.assign(nstate, 0);
-    for (int s = 0; s < nstate; s++) {
+    if (ex.tables_ready) return;
+    ex.tables_ready = true;
+    ex.item_base.assign(au.nstate + 1, 0);
+    ex.item_count.assign(au.nstate, 0);
+    for (int s = 0; s < au.nstate; s++) {
         int n = 0;
-        while (states[s]->items[n] >= 0) n++;
-        item_count[s] = n;
-        item_base[s + 1] = item_base[s] + n;
+        while (au.states[s]->items[n] >= 0) n++;
+        ex.item_count[s] = n;
+        ex.item_base[s + 1] = ex.item_base[s] + n;
     }
-    pred_at.assign(nstate + 1, 0);
-    for (int s = 0; s < nstate; s++)
-        for (int i = 1; i <= goto_count(states[s]); i++) pred_at[states[s]->gotos[i].target + 1]++;
-    for (int s = 0; s < nstate; s++) pred_at[s + 1] += pred_at[s];
-    pred_list.assign(pred_at[nstate], 0);
-    vec<int32_t> fill(pred_at.begin(), pred_at.end() - 1);
-    for (int s = 0; s < nstate; s++)
-        for (int i = 1; i <= goto_count(states[s]); i++)
-            pred_list[fill[states[s]->gotos[i].target]++] = s;
-    first_sets.assign(static_cast<size_t>(nvar) * tokenset_words, 0);
+    ex.pred_at.assign(au.nstate + 1, 0);
+    for (int s = 0; s < au.nstate; s++)
+        for (int i = 1; i <= goto_count(au.states[s]); i++)
+            ex.pred_at[au.states[s]->gotos[i].target + 1]++;
+    for (int s = 0; s < au.nstate; s++) ex.pred_at[s + 1] += ex.pred_at[s];
+    ex.pred_list.assign(ex.pred_at[au.nstate], 0);
+    vec<int32_t> fill(ex.pred_at.begin(), ex.pred_at.end() - 1);
+    for (int s = 0; s < au.nstate; s++)
+        for (int i = 1; i <= goto_count(au.states[s]); i++)
+            ex.pred_list[fill[au.states[s]->gotos[i].target]++] = s;
+    ex.first_sets.assign(static_cast<size_t>(gr.nvar) * gr.tokenset_words, 0);
     for (bool changed = true; changed;) {
         changed = false;
-        for (int r = 1; r < nrule; r++) {
-            const RuleRecord& rule = rules[r];
-            uint16_t* set = first_sets.data() + static_cast<size_t>(rule.lhs) * tokenset_words;
+        for (int r = 1; r < gr.nrule; r++) {
+            const RuleRecord& rule = gr.rules[r];
+            uint16_t* set =
+                ex.first_sets.data() + static_cast<size_t>(rule.lhs) * gr.tokenset_words;
             for (const SymbolId* p = rule.rhs; p && p != rule.rhs_end; p++) {
                 if (*p >= 0) {
                     if (!set_has(set, *p)) {
@@ -117,7 +111,7 @@ static void build_tables() {
                     break;
                 }
                 const uint16_t* other = first_of(-*p);
-                for (int w = 0; w < tokenset_words; w++)
+                for (int w = 0; w < gr.tokenset_words; w++)
                     if ((set[w] | other[w]) != set[w]) {
                         set[w] |= other[w];
                         changed = true;
@@ -135,36 +129,36 @@ void shortest_tokens(SymbolId s, vec<SymbolId>& out) {
         return;
     }
     build_tables();
-    int32_t r = shortest_rule[-s];
+    int32_t r = ex.shortest_rule[-s];
     if (r < 0) return;
-    for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
+    for (const SymbolId* p = gr.rules[r].rhs; p && p != gr.rules[r].rhs_end; p++)
         shortest_tokens(*p, out);
 }
 
 void release_examples() {
-    item_base = vec<int32_t>();
-    item_count = vec<int32_t>();
-    pred_at = vec<int32_t>();
-    pred_list = vec<int32_t>();
-    first_sets = vec<uint16_t>();
-    shortest_len = vec<int32_t>();
-    shortest_rule = vec<int32_t>();
-    choices = vec<ChoiceRecord>();
-    example_edges = vec<int32_t>();
-    tables_ready = false;
+    ex.item_base = vec<int32_t>();
+    ex.item_count = vec<int32_t>();
+    ex.pred_at = vec<int32_t>();
+    ex.pred_list = vec<int32_t>();
+    ex.first_sets = vec<uint16_t>();
+    ex.shortest_len = vec<int32_t>();
+    ex.shortest_rule = vec<int32_t>();
+    tb.choices = vec<ChoiceRecord>();
+    ex.example_edges = vec<int32_t>();
+    ex.tables_ready = false;
 }
 
 // The index of an item in a state's item list, or -1.
 static int item_index(int32_t state, int32_t item) {
-    const int32_t* list = states[state]->items;
-    const int32_t* end = list + item_count[state];
+    const int32_t* list = au.states[state]->items;
+    const int32_t* end = list + ex.item_count[state];
     const int32_t* p = std::lower_bound(list, end, item);
     return p != end && *p == item ? static_cast<int>(p - list) : -1;
 }
 
 // The target of a state's transition on the symbol, or -1.
 static int32_t target_of(int32_t state, SymbolId symbol) {
-    const StateRecord* s = states[state];
+    const StateRecord* s = au.states[state];
     for (int i = 1; i <= goto_count(s); i++)
         if (s->gotos[i].symbol == symbol) return s->gotos[i].target;
     return -1;
@@ -189,10 +183,10 @@ static int32_t layer_state(const PathSearch& ps, int32_t layer) {
 
 // Numbers the configurations layer by layer; node n is configuration n / 2 with follows n & 1.
 static void lay_out(PathSearch& ps) {
-    int32_t layers = ps.fixed ? static_cast<int32_t>(ps.fixed_states->size()) : nstate;
+    int32_t layers = ps.fixed ? static_cast<int32_t>(ps.fixed_states->size()) : au.nstate;
     ps.bases.assign(layers + 1, 0);
     for (int32_t l = 0; l < layers; l++)
-        ps.bases[l + 1] = ps.bases[l] + item_count[layer_state(ps, l)];
+        ps.bases[l + 1] = ps.bases[l] + ex.item_count[layer_state(ps, l)];
     ps.layer_of.assign(ps.bases[layers], 0);
     for (int32_t l = 0; l < layers; l++)
         for (int32_t k = ps.bases[l]; k < ps.bases[l + 1]; k++) ps.layer_of[k] = l;
@@ -204,7 +198,7 @@ static void lay_out(PathSearch& ps) {
 static void locate(const PathSearch& ps, int32_t node, int32_t& state, int32_t& item) {
     int32_t conf = node / 2, layer = ps.layer_of[conf];
     state = layer_state(ps, layer);
-    item = states[state]->items[conf - ps.bases[layer]];
+    item = au.states[state]->items[conf - ps.bases[layer]];
 }
 static constexpr int64_t SYMBOL_COST = int64_t(1) << 32;
 
@@ -225,10 +219,10 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
         vec<int32_t> queue(1, goal_layer);
         togo[goal_layer] = 0;
         for (size_t q = 0; q < queue.size(); q++)
-            for (int32_t k = pred_at[queue[q]]; k < pred_at[queue[q] + 1]; k++)
-                if (togo[pred_list[k]] < 0) {
-                    togo[pred_list[k]] = togo[queue[q]] + 1;
-                    queue.push_back(pred_list[k]);
+            for (int32_t k = ex.pred_at[queue[q]]; k < ex.pred_at[queue[q] + 1]; k++)
+                if (togo[ex.pred_list[k]] < 0) {
+                    togo[ex.pred_list[k]] = togo[queue[q]] + 1;
+                    queue.push_back(ex.pred_list[k]);
                 }
     }
     // Dijkstra's search: a symbol costs more than any number of production steps, so the
@@ -252,8 +246,8 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
         int32_t layer = ps.layer_of[node / 2], state, item;
         locate(ps, node, state, item);
         if (layer == goal_layer && item == goal_item && (follows || !need_follow)) return node;
-        if (item_flags[item] & ITEM_FINAL) continue;
-        SymbolId x = item_symbol[item];
+        if (au.item_flags[item] & ITEM_FINAL) continue;
+        SymbolId x = au.item_symbol[item];
         auto reach = [&](int32_t next, int64_t cost) {
             if (ps.dist[next] >= 0 && ps.dist[next] <= d + cost) return;
             if (togo[ps.layer_of[next / 2]] < 0) return;
@@ -274,13 +268,13 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
         }
         // Production: a rule of the variable after the dot, in the same state.
         if (x < 0) {
-            const RuleRecord& here = rules[item_rule[item]];
-            const SymbolId* rest = here.rhs + item_pos[item] + 1;
+            const RuleRecord& here = gr.rules[au.item_rule[item]];
+            const SymbolId* rest = here.rhs + au.item_pos[item] + 1;
             bool f = can_start(rest, here.rhs_end, ps.token) ||
                      (follows && all_nullable(rest, here.rhs_end));
-            const VariableRecord& v = vars[-x];
+            const VariableRecord& v = gr.vars[-x];
             for (const int32_t* r = v.rules; r && r != v.rules_end; r++) {
-                int k = item_index(state, rule_item[*r]);
+                int k = item_index(state, au.rule_item[*r]);
                 if (k >= 0) reach((bases[layer] + k) * 2 + f, 1);
             }
         }
@@ -298,25 +292,25 @@ static void build_reading(const PathSearch& ps, int32_t goal, Reading& rd) {
     rd.prefix.clear();
     rd.path.assign(1, 0);
     rd.nodes.push_back(TreeNode{0, 0, 1});
-    for (const SymbolId* p = rules[0].rhs; p != rules[0].rhs_end; p++)
+    for (const SymbolId* p = gr.rules[0].rhs; p != gr.rules[0].rhs_end; p++)
         rd.nodes.push_back(TreeNode{*p, -1, 0});
     int32_t cur = 0, dot = 0;
     for (size_t i = 1; i < chain.size(); i++) {
         int32_t s0, i0, s1, i1;
         locate(ps, chain[i - 1], s0, i0);
         locate(ps, chain[i], s1, i1);
-        if (item_pos[i1] > 0) {
+        if (au.item_pos[i1] > 0) {
             // A transition: the dot moves over the symbol after it in the item before.
-            rd.prefix.push_back(item_symbol[i0]);
+            rd.prefix.push_back(au.item_symbol[i0]);
             rd.path.push_back(s1);
             dot++;
         } else {
             // A production step: the child at the dot is expanded by the item's rule.
             int32_t child = rd.nodes[cur].first + dot;
-            int32_t r = item_rule[i1];
+            int32_t r = au.item_rule[i1];
             rd.nodes[child].rule = r;
             rd.nodes[child].first = static_cast<int32_t>(rd.nodes.size());
-            for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
+            for (const SymbolId* p = gr.rules[r].rhs; p && p != gr.rules[r].rhs_end; p++)
                 rd.nodes.push_back(TreeNode{*p, -1, 0});
             cur = child;
             dot = 0;
@@ -343,14 +337,14 @@ static bool find_reading(int32_t state, int32_t token, bool need_follow, const R
 // The item of the state that stands for an action on the token: for a reduction its final
 // item, for a shift the first item with the token after the dot, for accept the accept item.
 static int32_t action_item(int32_t state, int32_t token, ActionCode a) {
-    for (const int32_t* p = states[state]->items; *p >= 0; p++) {
+    for (const int32_t* p = au.states[state]->items; *p >= 0; p++) {
         int32_t i = *p;
-        bool final = item_flags[i] & ITEM_FINAL;
+        bool final = au.item_flags[i] & ITEM_FINAL;
         if (a == accept_code()) {
-            if (!final && item_rule[i] == 0 && item_symbol[i] == 0) return i;
+            if (!final && au.item_rule[i] == 0 && au.item_symbol[i] == 0) return i;
         } else if (is_reduce(a)) {
-            if (final && item_rule[i] == action_target(a)) return i;
-        } else if (!final && item_symbol[i] == token) {
+            if (final && au.item_rule[i] == action_target(a)) return i;
+        } else if (!final && au.item_symbol[i] == token) {
             return i;
         }
     }
@@ -365,7 +359,7 @@ static void leaves_of(const Reading& r, int32_t n, vec<SymbolId>& out, vec<int32
         if (ids) ids->push_back(n);
         return;
     }
-    int32_t len = rule_length[t.rule];
+    int32_t len = au.rule_length[t.rule];
     for (int32_t k = 0; k < len; k++) leaves_of(r, t.first + k, out, ids);
 }
 
@@ -400,7 +394,7 @@ static constexpr int32_t MAX_PENDING = 64; // a continuation growing past this i
 // Whether expanding by the rule can still meet the other side's leading token.
 static bool rule_fits(int32_t rule, const Cell* cells, int32_t rest, SymbolId other) {
     if (other < 0) return true;
-    const RuleRecord& r = rules[rule];
+    const RuleRecord& r = gr.rules[rule];
     if (can_start(r.rhs, r.rhs_end, other)) return true;
     if (!all_nullable(r.rhs, r.rhs_end)) return false;
     for (int32_t c = rest; c >= 0; c = cells[c].next) {
@@ -416,7 +410,7 @@ static bool same_tree(const Reading& a, int32_t na, const Reading& b, int32_t nb
     const TreeNode &x = a.nodes[na], &y = b.nodes[nb];
     if (x.symbol != y.symbol || x.rule != y.rule) return false;
     if (x.rule < 0) return true;
-    for (int32_t k = 0; k < rule_length[x.rule]; k++)
+    for (int32_t k = 0; k < au.rule_length[x.rule]; k++)
         if (!same_tree(a, x.first + k, b, y.first + k)) return false;
     return true;
 }
@@ -439,9 +433,9 @@ static bool apply_expansions(const vec<Expansion>& exps, int32_t last,
         int32_t n = node_of[x.side][x.cell];
         r.nodes[n].rule = x.rule;
         r.nodes[n].first = static_cast<int32_t>(r.nodes.size());
-        int32_t len = rule_length[x.rule];
+        int32_t len = au.rule_length[x.rule];
         for (int32_t k = 0; k < len; k++) {
-            r.nodes.push_back(TreeNode{rules[x.rule].rhs[k], -1, 0});
+            r.nodes.push_back(TreeNode{gr.rules[x.rule].rhs[k], -1, 0});
             node_of[x.side][x.first + k] = r.nodes[n].first + k;
         }
     }
@@ -551,9 +545,9 @@ static int unify(Example& ex, long budget) {
             SymbolId s = cells[h].symbol;
             if (s >= 0) continue;
             SymbolId other = cells[c.list[1 - side]].symbol;
-            const VariableRecord& v = vars[-s];
+            const VariableRecord& v = gr.vars[-s];
             for (const int32_t* r = v.rules; r && r != v.rules_end; r++) {
-                int32_t len = rule_length[*r];
+                int32_t len = au.rule_length[*r];
                 if (c.len[side] - 1 + len > MAX_PENDING) {
                     cut = true;
                     continue;
@@ -562,7 +556,7 @@ static int unify(Example& ex, long budget) {
                 int32_t first = len > 0 ? static_cast<int32_t>(cells.size()) : -1;
                 for (int32_t k = 0; k < len; k++)
                     cells.push_back(
-                        Cell{rules[*r].rhs[k], k + 1 < len ? first + k + 1 : cells[h].next});
+                        Cell{gr.rules[*r].rhs[k], k + 1 < len ? first + k + 1 : cells[h].next});
                 exps.push_back(Expansion{c.last, side, h, *r, first});
                 Config n = c;
                 n.list[side] = len > 0 ? first : cells[h].next;
@@ -586,13 +580,13 @@ bool find_example(int32_t state, int32_t token, ActionCode a, ActionCode b, Exam
     ex.two.item = action_item(state, token, b);
     ex.steps = 0;
     if (ex.one.item < 0 || ex.two.item < 0) return false;
-    bool one_reduces = (item_flags[ex.one.item] & ITEM_FINAL) != 0;
+    bool one_reduces = (au.item_flags[ex.one.item] & ITEM_FINAL) != 0;
     // The reduction (or the first of two) fixes the prefix, since only some prefixes let the
     // token follow it; the other reading follows the same prefix when it can.
     Reading& lead = one_reduces ? ex.one : ex.two;
     Reading& other = one_reduces ? ex.two : ex.one;
     if (!find_reading(state, token, true, nullptr, lead)) return false;
-    bool other_reduces = (item_flags[other.item] & ITEM_FINAL) != 0;
+    bool other_reduces = (au.item_flags[other.item] & ITEM_FINAL) != 0;
     if (!find_reading(state, token, other_reduces, &lead, other)) {
         if (!find_reading(state, token, other_reduces, nullptr, other)) return false;
         ex.unification = UNIFY_PREFIXES;
@@ -618,12 +612,12 @@ static bool is_derivation(const Reading& r) {
     if (r.nodes.empty() || r.nodes[0].rule != 0) return false;
     for (const TreeNode& n : r.nodes) {
         if (n.rule < 0) continue;
-        if (n.rule >= nrule) return false;
-        if (&n != &r.nodes[0] && (n.symbol >= 0 || rules[n.rule].lhs != -n.symbol)) return false;
-        int32_t len = rule_length[n.rule];
+        if (n.rule >= gr.nrule) return false;
+        if (&n != &r.nodes[0] && (n.symbol >= 0 || gr.rules[n.rule].lhs != -n.symbol)) return false;
+        int32_t len = au.rule_length[n.rule];
         if (n.first <= 0 || n.first + len > static_cast<int32_t>(r.nodes.size())) return false;
         for (int32_t k = 0; k < len; k++)
-            if (r.nodes[n.first + k].symbol != rules[n.rule].rhs[k]) return false;
+            if (r.nodes[n.first + k].symbol != gr.rules[n.rule].rhs[k]) return false;
     }
     return true;
 }
@@ -634,7 +628,7 @@ const char* check_example(const Example& ex) {
         if (replay(r->prefix, r->path) != ex.state) return "the prefix does not lead to the state";
         if (!is_derivation(*r)) return "a tree is not a derivation of the grammar";
         const TreeNode& c = r->nodes[r->conflict_node];
-        if (c.rule != item_rule[r->item] || r->dot != item_pos[r->item])
+        if (c.rule != au.item_rule[r->item] || r->dot != au.item_pos[r->item])
             return "the tree does not hold the competing item";
         vec<SymbolId> leaves;
         tree_leaves(*r, leaves);

@@ -5,8 +5,6 @@
 
 namespace vorg {
 
-int tokenset_words, varset_words, itemset_words, stateset_words;
-
 void set_union(uint16_t* a, const uint16_t* b, int n) {
     for (int i = 0; i < n; i++) a[i] |= b[i];
 }

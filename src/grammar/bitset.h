@@ -12,11 +12,6 @@ inline int set_words(long n) {
     return static_cast<int>(((n + 7) / 8 + 1) / 2);
 }
 
-extern int tokenset_words; // words of a token set (fixed at the end of parsing)
-extern int varset_words;   // words of a variable set (fixed at the end of parsing)
-extern int itemset_words;  // words of an item set (fixed by seti)
-extern int stateset_words; // words of a state set (fixed at the end of state generation)
-
 inline bool set_has(const uint16_t* s, long m) {
     return (s[m >> 4] >> (m & 15)) & 1;
 }

@@ -47,27 +47,68 @@ struct RuleRecord {
     int line;               // line of the grammar file where the alternative starts
 };
 
-extern TokenRecord* tokens;
-extern VariableRecord* vars;
-extern RuleRecord* rules;
-extern int ntoken, nvar, nrule; // numbers of records in use
-extern int token_capacity, var_capacity, rule_capacity;
-extern int32_t* rmap;            // mapped index of every rule (parallel to rules)
-extern int maxtoklen, maxvarlen; // longest token and variable names so far
-extern int maxival;              // number of items: sum of (right-side length + 1)
 // The hashes of list-node chains (the names here, the states, the packed lists) have this
 // many buckets; the traces show their chains.
 constexpr int HASH_BUCKETS = 201;
-extern ListNode* buckets[HASH_BUCKETS]; // name hash: chains of SymbolIds, newest first
 
-// Left by the declarations for the output writers and later phases.
-extern char* prefix_lower; // name prefix of generated arrays and variables ("yy" by default)
-extern char* prefix_upper; // the same with lower-case letters made upper case ("YY")
-extern char** type_names; // value-type names, entry 0 "NoneDefined"; released at the end of parsing
-extern int ntypes;        // entries of type_names in use
-extern bool types_used;   // a tag or a %union was seen
-extern SymbolId start_symbol; // the start symbol, 0 until one is known
-extern int rin;               // first mapped index after the rules with an action
+// The list nodes every phase uses: blocks of POOL_BLOCK nodes linked through a small header,
+// and a free list of the nodes given back.
+constexpr int POOL_BLOCK = 200;
+struct PoolBlock {
+    PoolBlock* next;
+    ListNode nodes[POOL_BLOCK];
+};
+struct NodePool {
+    PoolBlock* first = nullptr;
+    PoolBlock* last = nullptr;
+    ListNode* free_nodes = nullptr;
+};
+
+// An index over the names beside the 201 chains, which grow long with thousands of names:
+// open addressing on a 32-bit hash of the name, at most half full. Each slot holds the hash
+// and the SymbolId.
+struct NameSlot {
+    uint32_t hash;
+    int32_t symbol; // a SymbolId, or FREE_SLOT
+};
+
+// The grammar of one run: filled by the reader, squeezed by the analysis, read afterwards.
+struct Grammar {
+    TokenRecord* tokens = nullptr;
+    VariableRecord* vars = nullptr;
+    RuleRecord* rules = nullptr;
+    int ntoken = 0, nvar = 0, nrule = 0; // numbers of records in use
+    int token_capacity = 0, var_capacity = 0, rule_capacity = 0;
+    int32_t* rmap = nullptr;              // mapped index of every rule (parallel to rules)
+    int maxtoklen = 0, maxvarlen = 0;     // longest token and variable names so far
+    int maxival = 0;                      // number of items: sum of (right-side length + 1)
+    ListNode* buckets[HASH_BUCKETS] = {}; // name hash: chains of SymbolIds, newest first
+    NameSlot* name_index = nullptr;       // the name index (lives as long as names are found)
+    uint32_t index_capacity = 0, index_used = 0;
+    NodePool pool;
+
+    // Left by the declarations for the output writers and later phases.
+    char* prefix_lower = nullptr; // name prefix of generated arrays and variables ("yy")
+    char* prefix_upper = nullptr; // the same with lower-case letters made upper case ("YY")
+    int prefix_fixed = 0;         // how often the prefix has been fixed
+    char* owned_lower = nullptr;  // the prefix texts the declarations allocated
+    char* owned_upper = nullptr;
+    char** type_names = nullptr; // value-type names, entry 0 "NoneDefined"; released at the
+                                 // end of parsing
+    int ntypes = 0;              // entries of type_names in use
+    int type_capacity = 0;
+    bool types_used = false;   // a tag or a %union was seen
+    SymbolId start_symbol = 0; // the start symbol, 0 until one is known
+    int rin = 0;               // first mapped index after the rules with an action
+
+    // Words of the bit sets over the grammar's universes.
+    int tokenset_words = 0;       // token sets (fixed at the end of parsing)
+    int varset_words = 0;         // variable sets (fixed at the end of parsing)
+    int itemset_words = 0;        // item sets (fixed by seti)
+    int stateset_words = 0;       // state sets (fixed at the end of state generation)
+    uint16_t* nullable = nullptr; // variables that derive the empty string (analysis)
+};
+extern Grammar gr;
 
 enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
 

@@ -11,26 +11,7 @@
 
 namespace vorg {
 
-TokenRecord* tokens;
-VariableRecord* vars;
-RuleRecord* rules;
-int ntoken, nvar, nrule;
-int token_capacity, var_capacity, rule_capacity;
-int32_t* rmap;
-int maxtoklen, maxvarlen;
-int maxival;
-ListNode* buckets[HASH_BUCKETS];
-
-// An index over the names beside the 201 chains, which grow long with thousands of names:
-// open addressing on a 32-bit hash of the name, at most half full. Each slot holds the hash
-// and the SymbolId. Lives as long as names can be looked up.
 constexpr int32_t FREE_SLOT = INT32_MIN;
-struct NameSlot {
-    uint32_t hash;
-    int32_t symbol; // a SymbolId, or FREE_SLOT
-};
-static NameSlot* name_index;
-static uint32_t index_capacity, index_used;
 
 static uint32_t name_hash(const char* name) {
     uint32_t h = 2166136261u;
@@ -40,73 +21,63 @@ static uint32_t name_hash(const char* name) {
 }
 
 static void release_index() {
-    xdelete(name_index, index_capacity);
-    name_index = nullptr;
-    index_capacity = index_used = 0;
+    xdelete(gr.name_index, gr.index_capacity);
+    gr.name_index = nullptr;
+    gr.index_capacity = gr.index_used = 0;
 }
 
 // The slot of name: the one holding it, or the free slot where it belongs.
 static NameSlot* index_slot(const char* name, uint32_t h) {
-    uint32_t mask = index_capacity - 1;
+    uint32_t mask = gr.index_capacity - 1;
     for (uint32_t i = h & mask;; i = (i + 1) & mask) {
-        NameSlot& slot = name_index[i];
+        NameSlot& slot = gr.name_index[i];
         if (slot.symbol == FREE_SLOT) return &slot;
         if (slot.hash == h && std::strcmp(symname(slot.symbol), name) == 0) return &slot;
     }
 }
 
 static void index_add(uint32_t h, SymbolId symbol) {
-    if (2 * (index_used + 1) > index_capacity) {
-        NameSlot* old = name_index;
-        uint32_t old_capacity = index_capacity;
-        index_capacity = old_capacity ? 2 * old_capacity : 256;
-        name_index = xnew<NameSlot>(index_capacity);
-        for (uint32_t k = 0; k < index_capacity; k++) name_index[k] = NameSlot{0, FREE_SLOT};
-        uint32_t mask = index_capacity - 1;
+    if (2 * (gr.index_used + 1) > gr.index_capacity) {
+        NameSlot* old = gr.name_index;
+        uint32_t old_capacity = gr.index_capacity;
+        gr.index_capacity = old_capacity ? 2 * old_capacity : 256;
+        gr.name_index = xnew<NameSlot>(gr.index_capacity);
+        for (uint32_t k = 0; k < gr.index_capacity; k++) gr.name_index[k] = NameSlot{0, FREE_SLOT};
+        uint32_t mask = gr.index_capacity - 1;
         for (uint32_t k = 0; k < old_capacity; k++) {
             if (old[k].symbol == FREE_SLOT) continue;
             uint32_t i = old[k].hash & mask;
-            while (name_index[i].symbol != FREE_SLOT) i = (i + 1) & mask;
-            name_index[i] = old[k];
+            while (gr.name_index[i].symbol != FREE_SLOT) i = (i + 1) & mask;
+            gr.name_index[i] = old[k];
         }
         xdelete(old, old_capacity);
     }
-    uint32_t mask = index_capacity - 1;
+    uint32_t mask = gr.index_capacity - 1;
     uint32_t i = h & mask;
-    while (name_index[i].symbol != FREE_SLOT) i = (i + 1) & mask;
-    name_index[i] = NameSlot{h, symbol};
-    index_used++;
+    while (gr.name_index[i].symbol != FREE_SLOT) i = (i + 1) & mask;
+    gr.name_index[i] = NameSlot{h, symbol};
+    gr.index_used++;
 }
-
-// Node pool: blocks of 200 nodes, each with a small header linking the blocks.
-constexpr int POOL_BLOCK = 200;
-struct PoolBlock {
-    PoolBlock* next;
-    ListNode nodes[POOL_BLOCK];
-};
-static PoolBlock* pool_first;
-static PoolBlock* pool_last;
-static ListNode* free_nodes;
 
 static void link_block(PoolBlock* b) {
     for (int i = 0; i < POOL_BLOCK - 1; i++) b->nodes[i].next = &b->nodes[i + 1];
-    b->nodes[POOL_BLOCK - 1].next = free_nodes;
-    free_nodes = &b->nodes[0];
+    b->nodes[POOL_BLOCK - 1].next = gr.pool.free_nodes;
+    gr.pool.free_nodes = &b->nodes[0];
 }
 
 ListNode* newnode(int32_t value) {
-    if (!free_nodes) {
+    if (!gr.pool.free_nodes) {
         PoolBlock* b = xnew<PoolBlock>(1);
         b->next = nullptr;
-        if (pool_last)
-            pool_last->next = b;
+        if (gr.pool.last)
+            gr.pool.last->next = b;
         else
-            pool_first = b;
-        pool_last = b;
+            gr.pool.first = b;
+        gr.pool.last = b;
         link_block(b);
     }
-    ListNode* n = free_nodes;
-    free_nodes = n->next;
+    ListNode* n = gr.pool.free_nodes;
+    gr.pool.free_nodes = n->next;
     n->value = value;
     n->next = nullptr;
     return n;
@@ -137,8 +108,8 @@ void freelist(ListNode* list) {
     if (!list) return;
     ListNode* last = list;
     while (last->next) last = last->next;
-    last->next = free_nodes;
-    free_nodes = list;
+    last->next = gr.pool.free_nodes;
+    gr.pool.free_nodes = list;
 }
 
 int32_t* listarray(ListNode* list, int32_t** end) {
@@ -161,17 +132,17 @@ void clear_hash(ListNode* (&hash)[HASH_BUCKETS]) {
 
 void clearsyms() {
     release_index();
-    clear_hash(buckets);
-    free_nodes = nullptr;
-    if (!pool_first) return;
-    for (PoolBlock* b = pool_first->next; b;) {
+    clear_hash(gr.buckets);
+    gr.pool.free_nodes = nullptr;
+    if (!gr.pool.first) return;
+    for (PoolBlock* b = gr.pool.first->next; b;) {
         PoolBlock* next = b->next;
         xdelete(b, 1);
         b = next;
     }
-    pool_first->next = nullptr;
-    pool_last = pool_first;
-    link_block(pool_first);
+    gr.pool.first->next = nullptr;
+    gr.pool.last = gr.pool.first;
+    link_block(gr.pool.first);
 }
 
 int symhash(const char* name) {
@@ -182,97 +153,98 @@ int symhash(const char* name) {
 }
 
 const char* symname(SymbolId s) {
-    return s >= 0 ? tokens[s].name : vars[-s].name;
+    return s >= 0 ? gr.tokens[s].name : gr.vars[-s].name;
 }
 
 SymbolId newsym(const char* name, int kind, int value) {
     int h = symhash(name);
     uint32_t nh = name_hash(name);
-    if (name_index) {
+    if (gr.name_index) {
         const NameSlot* slot = index_slot(name, nh);
         if (slot->symbol != FREE_SLOT) return slot->symbol;
     }
-    if (tracelevel == 1)
+    if (cfg.tracelevel == 1)
         std::printf("newsym %s (%s, value %d)\n", name, kind == KIND_TOKEN ? "token" : "var",
                     value);
     int len = static_cast<int>(std::strlen(name));
     if (kind == KIND_TOKEN) {
-        if (ntoken == token_capacity - 1) {
-            grow_step(tokens, token_capacity);
+        if (gr.ntoken == gr.token_capacity - 1) {
+            grow_step(gr.tokens, gr.token_capacity);
         }
-        if (len > maxtoklen) maxtoklen = len;
-        tokens[ntoken] = TokenRecord{xstrdup(name), value, 0, 0, 0};
-        buckets[h] = pushnode(buckets[h], ntoken);
-        index_add(nh, ntoken);
-        return ntoken++;
+        if (len > gr.maxtoklen) gr.maxtoklen = len;
+        gr.tokens[gr.ntoken] = TokenRecord{xstrdup(name), value, 0, 0, 0};
+        gr.buckets[h] = pushnode(gr.buckets[h], gr.ntoken);
+        index_add(nh, gr.ntoken);
+        return gr.ntoken++;
     }
-    if (nvar == var_capacity - 1) {
-        grow_step(vars, var_capacity);
+    if (gr.nvar == gr.var_capacity - 1) {
+        grow_step(gr.vars, gr.var_capacity);
     }
-    if (len > maxvarlen) maxvarlen = len;
-    vars[nvar] = VariableRecord{xstrdup(name), nullptr, nullptr, nullptr, nullptr, 0};
-    buckets[h] = pushnode(buckets[h], -nvar);
-    index_add(nh, -nvar);
-    return -(nvar++);
+    if (len > gr.maxvarlen) gr.maxvarlen = len;
+    gr.vars[gr.nvar] = VariableRecord{xstrdup(name), nullptr, nullptr, nullptr, nullptr, 0};
+    gr.buckets[h] = pushnode(gr.buckets[h], -gr.nvar);
+    index_add(nh, -gr.nvar);
+    return -(gr.nvar++);
 }
 
 void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec) {
-    if (tracelevel == 1) {
-        std::printf("newrule %s: ", vars[lhs].name);
-        if (nrule > 0)
+    if (cfg.tracelevel == 1) {
+        std::printf("newrule %s: ", gr.vars[lhs].name);
+        if (gr.nrule > 0)
             for (const SymbolId* p = rhs; p < rhs_end; p++) std::printf("%s ", symname(*p));
     }
-    if (nrule == rule_capacity - 1) {
-        rules = xresize(rules, rule_capacity, rule_capacity + GROWTH_STEP);
-        grow_step(rmap, rule_capacity);
+    if (gr.nrule == gr.rule_capacity - 1) {
+        gr.rules = xresize(gr.rules, gr.rule_capacity, gr.rule_capacity + GROWTH_STEP);
+        grow_step(gr.rmap, gr.rule_capacity);
     }
     int n = static_cast<int>(rhs_end - rhs);
-    RuleRecord& r = rules[nrule];
+    RuleRecord& r = gr.rules[gr.nrule];
     r.lhs = lhs;
     r.prec = prec;
     r.lookset_list = nullptr;
     r.lookset = nullptr;
-    r.line = lineno;
+    r.line = diag.lineno;
     r.rhs = nullptr;
     if (n > 0) {
         r.rhs = xnew<SymbolId>(n);
         std::memcpy(r.rhs, rhs, n * sizeof(SymbolId));
     }
     r.rhs_end = r.rhs + n;
-    nrule++;
-    maxival += n + 1;
+    gr.nrule++;
+    gr.maxival += n + 1;
 }
 
 // Releases the tables of an earlier set-up (only a test sets up more than once).
 static void release_tables() {
-    if (!tokens) return;
-    for (int t = 0; t < ntoken; t++) xfree(tokens[t].name, std::strlen(tokens[t].name) + 1);
-    for (int v = 0; v < nvar; v++) xfree(vars[v].name, std::strlen(vars[v].name) + 1);
-    for (int r = 0; r < nrule; r++) {
-        xdelete(rules[r].rhs, rules[r].rhs_end - rules[r].rhs);
-        set_free(rules[r].lookset, tokenset_words);
+    if (!gr.tokens) return;
+    for (int t = 0; t < gr.ntoken; t++)
+        xfree(gr.tokens[t].name, std::strlen(gr.tokens[t].name) + 1);
+    for (int v = 0; v < gr.nvar; v++) xfree(gr.vars[v].name, std::strlen(gr.vars[v].name) + 1);
+    for (int r = 0; r < gr.nrule; r++) {
+        xdelete(gr.rules[r].rhs, gr.rules[r].rhs_end - gr.rules[r].rhs);
+        set_free(gr.rules[r].lookset, gr.tokenset_words);
     }
-    xdelete(tokens, token_capacity);
-    xdelete(vars, var_capacity);
-    xdelete(rules, rule_capacity);
-    xdelete(rmap, rule_capacity);
+    xdelete(gr.tokens, gr.token_capacity);
+    xdelete(gr.vars, gr.var_capacity);
+    xdelete(gr.rules, gr.rule_capacity);
+    xdelete(gr.rmap, gr.rule_capacity);
 }
 
 void init_symbols() {
     release_tables();
     release_index();
-    for (ListNode*& b : buckets) b = nullptr;
-    ntoken = nvar = nrule = 0;
-    maxtoklen = maxvarlen = maxival = 0;
-    token_capacity = 40;
-    var_capacity = 80;
-    rule_capacity = 160;
-    tokens = xnew<TokenRecord>(token_capacity);
-    vars = xnew<VariableRecord>(var_capacity);
-    rules = xnew<RuleRecord>(rule_capacity);
-    rmap = xnew<int32_t>(rule_capacity);
+    for (ListNode*& b : gr.buckets) b = nullptr;
+    gr.ntoken = gr.nvar = gr.nrule = 0;
+    gr.maxtoklen = gr.maxvarlen = gr.maxival = 0;
+    gr.token_capacity = 40;
+    gr.var_capacity = 80;
+    gr.rule_capacity = 160;
+    gr.tokens = xnew<TokenRecord>(gr.token_capacity);
+    gr.vars = xnew<VariableRecord>(gr.var_capacity);
+    gr.rules = xnew<RuleRecord>(gr.rule_capacity);
+    gr.rmap = xnew<int32_t>(gr.rule_capacity);
     newsym("$accept", KIND_VARIABLE, 0);
-    vars[0].rules_list = pushnode(nullptr, 0);
+    gr.vars[0].rules_list = pushnode(nullptr, 0);
     newsym("$end", KIND_TOKEN, 0);
     newsym("error", KIND_TOKEN, 256);
     const SymbolId rhs[2] = {0, 0};

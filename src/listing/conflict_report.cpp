@@ -21,8 +21,8 @@ static bool can_begin(SymbolId symbol, SymbolId token, uint16_t* visited) {
     int v = -symbol;
     if (set_has(visited, v)) return false;
     set_add(visited, v);
-    for (const int32_t* r = vars[v].rules; r && r != vars[v].rules_end; r++) {
-        const RuleRecord& rule = rules[*r];
+    for (const int32_t* r = gr.vars[v].rules; r && r != gr.vars[v].rules_end; r++) {
+        const RuleRecord& rule = gr.rules[*r];
         if (rule.rhs != rule.rhs_end && can_begin(rule.rhs[0], token, visited)) return true;
     }
     return false;
@@ -30,49 +30,49 @@ static bool can_begin(SymbolId symbol, SymbolId token, uint16_t* visited) {
 
 // The table of every recorded competing action, one line each, in the listing.
 static void conflict_table() {
-    std::fputs("Conflicts:\n", listfile);
-    std::fputs("\tState  Token      Action\n", listfile);
-    for (int i = 0; i < nconflicts; i++) {
-        const ConflictRecord& c = conflicts[i];
-        std::fprintf(listfile, "\t%5d  %-10s %s\n", c.state, tokens[c.token].name,
+    std::fputs("Conflicts:\n", cfg.listfile);
+    std::fputs("\tState  Token      Action\n", cfg.listfile);
+    for (int i = 0; i < tb.nconflicts; i++) {
+        const ConflictRecord& c = tb.conflicts[i];
+        std::fprintf(cfg.listfile, "\t%5d  %-10s %s\n", c.state, gr.tokens[c.token].name,
                      action_name(c.action).text);
     }
-    std::fputc('\n', listfile);
+    std::fputc('\n', cfg.listfile);
 }
 
 // One conflict cell on standard output: the items of the state that can shift the token and
 // the final items whose lookahead set holds it.
 static void report_cell(int32_t state, int32_t token) {
-    if (warnings) std::printf("State %d token \"%s\"\n", state, tokens[token].name);
-    const int32_t* items = states[state]->items;
-    uint16_t* visited = set_new(varset_words);
+    if (cfg.warnings) std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
+    const int32_t* items = au.states[state]->items;
+    uint16_t* visited = set_new(gr.varset_words);
     for (const int32_t* p = items; *p >= 0; p++) {
-        if (item_flags[*p] & ITEM_FINAL) continue;
-        for (int w = 0; w < varset_words; w++) visited[w] = 0;
-        if (can_begin(item_symbol[*p], token, visited) && warnings)
+        if (au.item_flags[*p] & ITEM_FINAL) continue;
+        for (int w = 0; w < gr.varset_words; w++) visited[w] = 0;
+        if (can_begin(au.item_symbol[*p], token, visited) && cfg.warnings)
             std::printf(" shift  %s\n", pitem(*p));
     }
-    set_free(visited, varset_words);
+    set_free(visited, gr.varset_words);
     for (const int32_t* p = items; *p >= 0; p++) {
-        if (!(item_flags[*p] & ITEM_FINAL)) continue;
+        if (!(au.item_flags[*p] & ITEM_FINAL)) continue;
         const uint16_t* la = find_lookahead(state, *p);
-        if (la && set_has(la, token) && warnings) std::printf(" reduce %s\n", pitem(*p));
+        if (la && set_has(la, token) && cfg.warnings) std::printf(" reduce %s\n", pitem(*p));
     }
-    if (xflag && warnings) explain_cell(stdout, state, token);
+    if (cfg.xflag && cfg.warnings) explain_cell(stdout, state, token);
 }
 
 // After the last state: the conflict table when a listing is open, otherwise the report on
 // standard output, one group per (state, token) cell. "Conflicts:" is written even under -q.
 static void conflict_report() {
-    if (nconflicts == 0) return;
-    if (listfile) {
+    if (tb.nconflicts == 0) return;
+    if (cfg.listfile) {
         conflict_table();
         return;
     }
     std::fputs("Conflicts:\n", stdout);
-    for (int i = 0; i < nconflicts; i++) {
-        const ConflictRecord& c = conflicts[i];
-        if (i > 0 && conflicts[i - 1].state == c.state && conflicts[i - 1].token == c.token)
+    for (int i = 0; i < tb.nconflicts; i++) {
+        const ConflictRecord& c = tb.conflicts[i];
+        if (i > 0 && tb.conflicts[i - 1].state == c.state && tb.conflicts[i - 1].token == c.token)
             continue;
         report_cell(c.state, c.token);
     }
@@ -82,17 +82,19 @@ static void conflict_report() {
 // and the cells resolved by precedence or lookahead sets, and with -g the graph.
 void report_conflicts() {
     conflict_report();
-    if (xflag && listfile) {
-        for (int i = 0; i < nconflicts; i++) {
-            const ConflictRecord& c = conflicts[i];
-            if (i > 0 && conflicts[i - 1].state == c.state && conflicts[i - 1].token == c.token)
+    if (cfg.xflag && cfg.listfile) {
+        for (int i = 0; i < tb.nconflicts; i++) {
+            const ConflictRecord& c = tb.conflicts[i];
+            if (i > 0 && tb.conflicts[i - 1].state == c.state &&
+                tb.conflicts[i - 1].token == c.token)
                 continue;
-            std::fprintf(listfile, "State %d token \"%s\"\n", c.state, tokens[c.token].name);
-            explain_cell(listfile, c.state, c.token);
+            std::fprintf(cfg.listfile, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
+            explain_cell(cfg.listfile, c.state, c.token);
         }
     }
-    if (xflag && (listfile || warnings)) explain_resolved(listfile ? listfile : stdout);
-    if (dotname) write_graph();
+    if (cfg.xflag && (cfg.listfile || cfg.warnings))
+        explain_resolved(cfg.listfile ? cfg.listfile : stdout);
+    if (cfg.dotname) write_graph();
     release_examples();
 }
 
@@ -100,16 +102,16 @@ void report_conflicts() {
 // closures: nothing after the goto lists reads them.
 static void release_rule_data() {
     release_states();
-    for (int r = 0; r < nrule; r++) {
-        RuleRecord& rule = rules[r];
+    for (int r = 0; r < gr.nrule; r++) {
+        RuleRecord& rule = gr.rules[r];
         xdelete(rule.rhs, static_cast<size_t>(rule.rhs_end - rule.rhs));
         rule.rhs = rule.rhs_end = nullptr;
     }
-    for (int v = 0; v < nvar; v++) {
-        VariableRecord& var = vars[v];
+    for (int v = 0; v < gr.nvar; v++) {
+        VariableRecord& var = gr.vars[v];
         xdelete(var.rules, static_cast<size_t>(var.rules_end - var.rules));
         var.rules = var.rules_end = nullptr;
-        if (var.closure) set_free(var.closure, itemset_words);
+        if (var.closure) set_free(var.closure, gr.itemset_words);
         var.closure = nullptr;
     }
 }
@@ -117,17 +119,17 @@ static void release_rule_data() {
 // Every user rule that no table entry reduces by, to the listing or standard output; with a
 // listing the count goes to standard output as well.
 void rules_not_reduced() {
-    FILE* out = listfile ? listfile : stdout;
+    FILE* out = cfg.listfile ? cfg.listfile : stdout;
     int count = 0;
-    for (int r = 1; r <= nrule - 4; r++) {
-        if (set_has(reduced_rules, r)) continue;
+    for (int r = 1; r <= gr.nrule - 4; r++) {
+        if (set_has(tb.reduced_rules, r)) continue;
         if (count++ == 0) std::fputs("Rules not reduced:\n", out);
-        std::fprintf(out, "%s%s :  ", rule_tag(r).text, vars[rules[r].lhs].name);
-        for (const SymbolId* p = rules[r].rhs; p && p != rules[r].rhs_end; p++)
+        std::fprintf(out, "%s%s :  ", rule_tag(r).text, gr.vars[gr.rules[r].lhs].name);
+        for (const SymbolId* p = gr.rules[r].rhs; p && p != gr.rules[r].rhs_end; p++)
             std::fprintf(out, " %s", symname(*p));
         std::fputc('\n', out);
     }
-    if (listfile) {
+    if (cfg.listfile) {
         if (count == 1)
             std::fputs("1 Rule not reduced\n", stdout);
         else if (count > 1)

@@ -28,18 +28,18 @@ static void write_rhs(FILE* out, const RuleRecord& r) {
 // Every rule but the three placeholders, with its tag, its left side padded so that all right
 // sides start in one column, and its explicit lookahead set; a form feed closes the section.
 void list_rules() {
-    if (!listfile) return;
-    std::fputs("Rules:\n", listfile);
-    for (int r = 0; r <= nrule - 4; r++) {
-        const RuleRecord& rule = rules[r];
-        const char* name = vars[rule.lhs].name;
-        std::fprintf(listfile, "%s%s:%s", rule_tag(r).text, name,
-                     pad(maxvarlen - static_cast<int>(std::strlen(name)) + 1));
-        write_rhs(listfile, rule);
-        if (rule.lookset) std::fprintf(listfile, " %s", set_text(rule.lookset).text);
-        std::fputc('\n', listfile);
+    if (!cfg.listfile) return;
+    std::fputs("Rules:\n", cfg.listfile);
+    for (int r = 0; r <= gr.nrule - 4; r++) {
+        const RuleRecord& rule = gr.rules[r];
+        const char* name = gr.vars[rule.lhs].name;
+        std::fprintf(cfg.listfile, "%s%s:%s", rule_tag(r).text, name,
+                     pad(gr.maxvarlen - static_cast<int>(std::strlen(name)) + 1));
+        write_rhs(cfg.listfile, rule);
+        if (rule.lookset) std::fprintf(cfg.listfile, " %s", set_text(rule.lookset).text);
+        std::fputc('\n', cfg.listfile);
     }
-    std::fputs("\f\n", listfile);
+    std::fputs("\f\n", cfg.listfile);
 }
 
 static const char* assoc_name(int assoc) {
@@ -58,25 +58,26 @@ static const char* assoc_name(int assoc) {
 // The technical dump of all rules (placeholders included) with their mapped indices and
 // precedences, the defining rules of every variable and the terminals with their values.
 void dump_grammar() {
-    if (tracelevel < 1 || tracelevel > 3) return;
-    std::printf("\n%d rules, %d tokens, %d variables\n", nrule, ntoken, nvar);
+    if (cfg.tracelevel < 1 || cfg.tracelevel > 3) return;
+    std::printf("\n%d rules, %d tokens, %d variables\n", gr.nrule, gr.ntoken, gr.nvar);
     std::printf("\nRules: index (mapped index,precedence)\n");
-    for (int r = 0; r < nrule; r++) {
-        std::printf("\t%d (%d,%d)\t%s: ", r, rmap[r], rules[r].prec, vars[rules[r].lhs].name);
-        write_rhs(stdout, rules[r]);
+    for (int r = 0; r < gr.nrule; r++) {
+        std::printf("\t%d (%d,%d)\t%s: ", r, gr.rmap[r], gr.rules[r].prec,
+                    gr.vars[gr.rules[r].lhs].name);
+        write_rhs(stdout, gr.rules[r]);
         std::putchar('\n');
     }
     std::printf("\nVariables: defining rules...\n");
-    for (int v = 1; v < nvar; v++) {
-        std::printf("\t%s:\t", vars[v].name);
-        for (const int32_t* p = vars[v].rules; p && p != vars[v].rules_end; p++)
+    for (int v = 1; v < gr.nvar; v++) {
+        std::printf("\t%s:\t", gr.vars[v].name);
+        for (const int32_t* p = gr.vars[v].rules; p && p != gr.vars[v].rules_end; p++)
             std::printf(" %d", *p);
         std::putchar('\n');
     }
     std::printf("\nTerminals: (value,precedence,associativity)\n");
-    for (int t = 1; t < ntoken; t++)
-        std::printf("\t%s\t(%d,%d,%s)\n", tokens[t].name, tokens[t].value, tokens[t].prec,
-                    assoc_name(tokens[t].assoc));
+    for (int t = 1; t < gr.ntoken; t++)
+        std::printf("\t%s\t(%d,%d,%s)\n", gr.tokens[t].name, gr.tokens[t].value, gr.tokens[t].prec,
+                    assoc_name(gr.tokens[t].assoc));
 }
 
 } // namespace vorg

@@ -14,15 +14,16 @@ namespace vorg {
 // any other item behind nine blanks; then a blank line. The conflict lines follow as the row
 // is built.
 void list_state_head(int32_t state) {
-    if (!listfile) return;
-    std::fprintf(listfile, "State %d\n", state);
-    for (const int32_t* p = states[state]->items; *p >= 0; p++) {
+    if (!cfg.listfile) return;
+    std::fprintf(cfg.listfile, "State %d\n", state);
+    for (const int32_t* p = au.states[state]->items; *p >= 0; p++) {
         int32_t i = *p;
-        if (!(item_flags[i] & ITEM_LISTED)) continue;
-        RuleTag tag = (item_flags[i] & ITEM_FINAL) ? rule_tag(item_rule[i]) : RuleTag{"         "};
-        std::fprintf(listfile, "%s%s\n", tag.text, pitem_la(state, i));
+        if (!(au.item_flags[i] & ITEM_LISTED)) continue;
+        RuleTag tag =
+            (au.item_flags[i] & ITEM_FINAL) ? rule_tag(au.item_rule[i]) : RuleTag{"         "};
+        std::fprintf(cfg.listfile, "%s%s\n", tag.text, pitem_la(state, i));
     }
-    std::fputc('\n', listfile);
+    std::fputc('\n', cfg.listfile);
 }
 
 // The row's actions that differ from the default d, in token order, the default itself under
@@ -30,29 +31,29 @@ void list_state_head(int32_t state) {
 // ends with a blank line.
 void list_state_actions(int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
                         ActionCode d) {
-    if (!listfile) return;
+    if (!cfg.listfile) return;
     for (int k = 0; k < nkeys; k++) {
         int32_t t = keys[k];
         if (row[t] == 0 || row[t] == d) continue;
-        const char* name = tokens[t].name;
-        std::fprintf(listfile, "\t%s%s%s\n", name,
-                     pad(maxtoklen - static_cast<int>(std::strlen(name)) + 1),
+        const char* name = gr.tokens[t].name;
+        std::fprintf(cfg.listfile, "\t%s%s%s\n", name,
+                     pad(gr.maxtoklen - static_cast<int>(std::strlen(name)) + 1),
                      action_name(row[t]).text);
     }
-    std::fprintf(listfile, "\t.%s%s\n", pad(maxtoklen), action_name(d).text);
-    const StateRecord* s = states[state];
+    std::fprintf(cfg.listfile, "\t.%s%s\n", pad(gr.maxtoklen), action_name(d).text);
+    const StateRecord* s = au.states[state];
     int n = goto_count(s);
     if (n > 0) {
-        std::fputc('\n', listfile);
+        std::fputc('\n', cfg.listfile);
         for (int k = 1; k <= n; k++) {
             const GotoEntry& g = s->gotos[k];
             if (g.symbol >= 0) continue;
-            const char* name = vars[-g.symbol].name;
-            std::fprintf(listfile, "\t%s%sgoto %d\n", name,
-                         pad(maxvarlen - static_cast<int>(std::strlen(name)) + 1), g.target);
+            const char* name = gr.vars[-g.symbol].name;
+            std::fprintf(cfg.listfile, "\t%s%sgoto %d\n", name,
+                         pad(gr.maxvarlen - static_cast<int>(std::strlen(name)) + 1), g.target);
         }
     }
-    std::fputc('\n', listfile);
+    std::fputc('\n', cfg.listfile);
 }
 
 const TableReports listing_reports = {list_state_head, list_state_actions, report_conflicts,

@@ -75,9 +75,9 @@ const LanguageDescriptor cpp_descriptor = [] {
 }();
 
 const LanguageDescriptor& descriptor() {
-    return language == LANG_PASCAL ? pascal_descriptor
-           : language == LANG_CPP  ? cpp_descriptor
-                                   : c_descriptor;
+    return cfg.language == LANG_PASCAL ? pascal_descriptor
+           : cfg.language == LANG_CPP  ? cpp_descriptor
+                                       : c_descriptor;
 }
 
 const char* const default_parser_name[3] = {"ytab.c", "ytab.pas", "ytab.cpp"};

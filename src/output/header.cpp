@@ -3,6 +3,7 @@
 // value declarations at the first "%%" and the Turbo Pascal integer type. Writes headerfile and
 // parserfile.
 #include "output/header.h"
+#include "output/parser_output.h"
 
 #include "base/diagnostics.h"
 #include "base/memory.h"
@@ -16,19 +17,16 @@
 
 namespace vorg {
 
-static char* literal_name;      // the identifier inside a quoted literal, for its definition
-static vec<str> unnamed_tokens; // the names reported as no identifiers
-
 void header_printf(const char* format, ...) {
-    if (!headerfile) return;
+    if (!cfg.headerfile) return;
     va_list ap;
     va_start(ap, format);
-    std::vfprintf(headerfile, format, ap);
+    std::vfprintf(cfg.headerfile, format, ap);
     va_end(ap);
 }
 
 static bool name_start(int c) {
-    return is_letter(c) || c == '_' || (language == LANG_PASCAL && c == '.');
+    return is_letter(c) || c == '_' || (cfg.language == LANG_PASCAL && c == '.');
 }
 static bool name_char(int c) {
     return name_start(c) || is_digit(c);
@@ -49,9 +47,9 @@ static bool output_identifier(const char* name) {
 
 // A name that cannot be defined is reported once, however often its value is set.
 static bool first_report(const char* name) {
-    for (const str& s : unnamed_tokens)
+    for (const str& s : out.unnamed_tokens)
         if (s == name) return false;
-    unnamed_tokens.push_back(str(name));
+    out.unnamed_tokens.push_back(str(name));
     return true;
 }
 
@@ -67,17 +65,17 @@ void write_token_definition(const char* name, int value) {
         size_t n = 1;
         while (name_char(p[n])) n++;
         if (p[n] != '\'' || p[n + 1] != '\0') return;
-        if (!literal_name) literal_name = xnew<char>(MAXIDENT + 1);
-        std::memcpy(literal_name, p, n);
-        literal_name[n] = '\0';
-        name = literal_name;
+        if (!out.literal_name) out.literal_name = xnew<char>(MAXIDENT + 1);
+        std::memcpy(out.literal_name, p, n);
+        out.literal_name[n] = '\0';
+        name = out.literal_name;
     }
     if (!output_identifier(name)) {
         if (first_report(name))
             warn("Warning: %s is not a valid identifier; no definition written", name);
         return;
     }
-    switch (language) {
+    switch (cfg.language) {
     case LANG_C:
         printboth("#define %s\t%d\n", name, value);
         break;
@@ -92,22 +90,24 @@ void write_token_definition(const char* name, int value) {
 }
 
 void release_literal_names() {
-    xdelete(literal_name, MAXIDENT + 1);
-    literal_name = nullptr;
-    unnamed_tokens = vec<str>();
+    xdelete(out.literal_name, MAXIDENT + 1);
+    out.literal_name = nullptr;
+    out.unnamed_tokens = vec<str>();
 }
 
 void write_value_declarations() {
-    if (language == LANG_PASCAL) return;
-    if (language == LANG_C && parserfile)
-        std::fprintf(parserfile, "extern int %schar, %serrflag;\n", prefix_lower, prefix_lower);
-    if (!types_used)
-        printboth("#ifndef %sSTYPE\n#define %sSTYPE int\n#endif\n", prefix_upper, prefix_upper);
-    printboth("extern %sSTYPE %slval;\n", prefix_upper, prefix_lower);
+    if (cfg.language == LANG_PASCAL) return;
+    if (cfg.language == LANG_C && cfg.parserfile)
+        std::fprintf(cfg.parserfile, "extern int %schar, %serrflag;\n", gr.prefix_lower,
+                     gr.prefix_lower);
+    if (!gr.types_used)
+        printboth("#ifndef %sSTYPE\n#define %sSTYPE int\n#endif\n", gr.prefix_upper,
+                  gr.prefix_upper);
+    printboth("extern %sSTYPE %slval;\n", gr.prefix_upper, gr.prefix_lower);
 }
 
 void write_integer_type() {
-    header_printf("type\n\t%sSTYPE = integer;\n", prefix_upper);
+    header_printf("type\n\t%sSTYPE = integer;\n", gr.prefix_upper);
 }
 
 } // namespace vorg

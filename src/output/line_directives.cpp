@@ -61,8 +61,8 @@ LineFilter* filter_of(FILE* f) {
 }
 
 const char* origin_name(const LineFilter& f, TextOrigin origin) {
-    if (origin == FROM_GRAMMAR) return grammarname;
-    if (origin == FROM_PROTOTYPE) return protoname;
+    if (origin == FROM_GRAMMAR) return cfg.grammarname;
+    if (origin == FROM_PROTOTYPE) return cfg.protoname;
     return f.name;
 }
 
@@ -206,7 +206,7 @@ FILE* open_directive_stream(int fd, const char* name) {
 }
 
 static void record(FILE* f, TextOrigin origin, int line, bool resume) {
-    if (f && f == actiontemp.stream && language != LANG_PASCAL && !lflag)
+    if (f && f == cfg.actiontemp.stream && cfg.language != LANG_PASCAL && !cfg.lflag)
         action_origins.push_back({std::ftell(f), origin, line, resume});
 }
 
@@ -239,9 +239,9 @@ void action_text_at(long offset) {
            action_origins[next_action_origin].offset <= offset) {
         const ActionOrigin& a = action_origins[next_action_origin++];
         if (a.resume)
-            text_resumes_at(parserfile, a.line);
+            text_resumes_at(cfg.parserfile, a.line);
         else
-            text_from(parserfile, a.origin, a.line);
+            text_from(cfg.parserfile, a.origin, a.line);
     }
 }
 

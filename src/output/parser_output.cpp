@@ -16,27 +16,22 @@
 
 namespace vorg {
 
-static FILE* prototype = nullptr;    // the prototype stream, open from the first stage on
-static int proto_line = 1;           // line of the prototype the next character is on
-static bool user_code_saved = false; // codetemp holds the Turbo Pascal user code
-vec<long> action_starts;
-
 // Opens the prototype: the named file, or, when the default file is missing, the built-in copy
 // of the language's prototype read from memory. A missing -P file ends the run as before.
 // The built-in copy has no file that line directives could name: its text counts as the
 // parser file's own.
 static FILE* open_prototype() {
     set_prototype_origin(true);
-    if (FILE* f = std::fopen(protoname, "r")) return f;
-    if (!proto_given) {
+    if (FILE* f = std::fopen(cfg.protoname, "r")) return f;
+    if (!cfg.proto_given) {
         size_t size = 0;
-        if (const char* text = builtin_prototype(language, &size); text && size > 0)
+        if (const char* text = builtin_prototype(cfg.language, &size); text && size > 0)
             if (FILE* f = fmemopen(const_cast<char*>(text), size, "r")) {
                 set_prototype_origin(false);
                 return f;
             }
     }
-    return openfile(protoname, "r");
+    return openfile(cfg.protoname, "r");
 }
 
 // Copies the action text from where it stands into the parser file, up to the separator (a
@@ -46,7 +41,7 @@ static FILE* open_prototype() {
 static void copy_action_text(FILE* actions, long& offset) {
     auto write = [&](int c, long at) {
         action_text_at(at);
-        if (parserfile) putc_unlocked(c, parserfile);
+        if (cfg.parserfile) putc_unlocked(c, cfg.parserfile);
     };
     long at = offset; // the offset of c
     int c = std::getc(actions);
@@ -78,7 +73,7 @@ static void copy_action_range(FILE* actions, long from, long to) {
     for (long n = from; n < to; n++) {
         int c = std::getc(actions);
         if (c == EOF) return;
-        if (parserfile) putc_unlocked(c, parserfile);
+        if (cfg.parserfile) putc_unlocked(c, cfg.parserfile);
     }
 }
 
@@ -98,9 +93,10 @@ struct Repeat {
 };
 
 static int action_groups() {
-    return action_starts.empty() ? 1
-                                 : static_cast<int>((action_starts.size() + ACTION_GROUP_SIZE - 1) /
-                                                    ACTION_GROUP_SIZE);
+    return out.action_starts.empty()
+               ? 1
+               : static_cast<int>((out.action_starts.size() + ACTION_GROUP_SIZE - 1) /
+                                  ACTION_GROUP_SIZE);
 }
 
 // $A inside "$[ ... $]": the code block (from the start of the text to the separator), then
@@ -113,13 +109,13 @@ static void copy_group_actions(FILE* actions, Repeat& group) {
         return;
     }
     size_t first = static_cast<size_t>(group.number - 1) * ACTION_GROUP_SIZE;
-    if (group.escapes > 2 || first >= action_starts.size()) return;
+    if (group.escapes > 2 || first >= out.action_starts.size()) return;
     size_t end = first + ACTION_GROUP_SIZE;
-    if (end < action_starts.size()) {
-        copy_action_range(actions, action_starts[first], action_starts[end]);
+    if (end < out.action_starts.size()) {
+        copy_action_range(actions, out.action_starts[first], out.action_starts[end]);
     } else {
-        std::fseek(actions, action_starts[first], SEEK_SET);
-        offset = action_starts[first];
+        std::fseek(actions, out.action_starts[first], SEEK_SET);
+        offset = out.action_starts[first];
         copy_action_text(actions, offset);
     }
 }
@@ -129,8 +125,8 @@ static void end_repeat(Repeat& r) {
     if (r.number < action_groups()) {
         r.number++;
         r.escapes = 0;
-        std::fseek(prototype, r.start, SEEK_SET);
-        proto_line = r.line;
+        std::fseek(out.prototype, r.start, SEEK_SET);
+        out.proto_line = r.line;
     } else {
         r = Repeat();
     }
@@ -147,12 +143,12 @@ static void puts_to(FILE* destination, const char* text) {
 
 // The text written into destination from now on is the prototype's, from the current line.
 static void prototype_text(FILE* destination) {
-    text_from(destination, FROM_PROTOTYPE, proto_line);
+    text_from(destination, FROM_PROTOTYPE, out.proto_line);
 }
 
 static int proto_getc() {
-    int c = getc_unlocked(prototype);
-    if (c == '\n') proto_line++;
+    int c = getc_unlocked(out.prototype);
+    if (c == '\n') out.proto_line++;
     return c;
 }
 
@@ -162,7 +158,7 @@ static int proto_getc() {
 // text in a prototype never cuts a parser file short. In C and C++ the generator writes the
 // line directives itself, so a $L line (a hand-kept directive) is dropped with or without -l.
 static void copy_stage_chars(int stage, FILE* actions) {
-    FILE* destination = parserfile;
+    FILE* destination = cfg.parserfile;
     long offset = 0;     // position in the action text
     Repeat group, calls; // "$[ ... $]" and "$( ... $)"
     prototype_text(destination);
@@ -172,7 +168,7 @@ static void copy_stage_chars(int stage, FILE* actions) {
         if (c == 'y' || c == 'Y') {
             int next = proto_getc();
             if (next == c) {
-                puts_to(destination, c == 'y' ? prefix_lower : prefix_upper);
+                puts_to(destination, c == 'y' ? gr.prefix_lower : gr.prefix_upper);
                 continue;
             }
             put(destination, c);
@@ -196,15 +192,15 @@ static void copy_stage_chars(int stage, FILE* actions) {
                 copy_group_actions(actions, group);
             else if (stage == 1)
                 copy_action_text(actions, offset);
-            prototype_text(parserfile);
+            prototype_text(cfg.parserfile);
             break;
         case '[':
         case '(':
-            if (language == LANG_PASCAL && stage == 1) {
+            if (cfg.language == LANG_PASCAL && stage == 1) {
                 Repeat& r = e == '[' ? group : calls;
                 r = Repeat();
-                r.start = std::ftell(prototype);
-                r.line = proto_line;
+                r.start = std::ftell(out.prototype);
+                r.line = out.proto_line;
                 r.number = 1;
             } else {
                 put(destination, '$');
@@ -228,16 +224,16 @@ static void copy_stage_chars(int stage, FILE* actions) {
             break;
         }
         case 'E':
-            text_from(headerfile, FROM_OUTPUT, 0);
-            destination = parserfile;
+            text_from(cfg.headerfile, FROM_OUTPUT, 0);
+            destination = cfg.parserfile;
             prototype_text(destination);
             break;
         case 'H':
-            destination = headerfile;
+            destination = cfg.headerfile;
             prototype_text(destination);
             break;
         case 'L':
-            if (lflag || language != LANG_PASCAL) {
+            if (cfg.lflag || cfg.language != LANG_PASCAL) {
                 while ((c = proto_getc()) != EOF && c != '\n') {
                 }
                 if (c == EOF) return;
@@ -245,13 +241,13 @@ static void copy_stage_chars(int stage, FILE* actions) {
             }
             break;
         case 'P':
-            puts_to(destination, protoname);
+            puts_to(destination, cfg.protoname);
             break;
         case 'Y':
-            put(destination, tflag ? '1' : '0');
+            put(destination, cfg.tflag ? '1' : '0');
             break;
         case 'p':
-            puts_to(destination, prefix_lower);
+            puts_to(destination, gr.prefix_lower);
             break;
         case '$':
             put(destination, '$');
@@ -266,58 +262,59 @@ static void copy_stage_chars(int stage, FILE* actions) {
 
 static void copy_stage_text(int stage, FILE* actions) {
     copy_stage_chars(stage, actions);
-    text_from(parserfile, FROM_OUTPUT, 0);
-    text_from(headerfile, FROM_OUTPUT, 0);
+    text_from(cfg.parserfile, FROM_OUTPUT, 0);
+    text_from(cfg.headerfile, FROM_OUTPUT, 0);
 }
 
 // The first output of the prototype, at the moment the name prefix is fixed: the Turbo Pascal
 // debug definition under -t, then stage 0.
 void start_parser_output() {
-    if (language == LANG_PASCAL && tflag && parserfile)
-        std::fprintf(parserfile, "{$DEFINE %sDEBUG}\n", prefix_upper);
+    if (cfg.language == LANG_PASCAL && cfg.tflag && cfg.parserfile)
+        std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
     copy_prototype_stage(0);
 }
 
 // One stage of the prototype copy. Stage 1 reads the action text for its $A escapes; the
 // Turbo Pascal parser file ends with a newline after stage 2.
 void copy_prototype_stage(int stage) {
-    if (!prototype) prototype = open_prototype();
-    FILE* actions = stage == 1 ? open_temp(actiontemp, "r") : nullptr;
+    if (!out.prototype) out.prototype = open_prototype();
+    FILE* actions = stage == 1 ? open_temp(cfg.actiontemp, "r") : nullptr;
     copy_stage_text(stage, actions);
     if (stage == 1) {
-        close_temp(actiontemp);
-        vec<long>().swap(action_starts);
+        close_temp(cfg.actiontemp);
+        vec<long>().swap(out.action_starts);
     }
-    if (stage == 2 && language == LANG_PASCAL && parserfile) std::fputc('\n', parserfile);
+    if (stage == 2 && cfg.language == LANG_PASCAL && cfg.parserfile)
+        std::fputc('\n', cfg.parserfile);
 }
 
 FILE* user_code_destination() {
-    if (language != LANG_PASCAL) return parserfile;
-    user_code_saved = true;
-    return open_temp(codetemp, "w+");
+    if (cfg.language != LANG_PASCAL) return cfg.parserfile;
+    out.user_code_saved = true;
+    return open_temp(cfg.codetemp, "w+");
 }
 
 // The saved Turbo Pascal user code goes into the parser file between stages 1 and 2; the
 // temporary file is deleted afterwards.
 void append_user_code() {
-    if (!user_code_saved) return;
-    user_code_saved = false;
-    FILE* saved = codetemp.stream;
+    if (!out.user_code_saved) return;
+    out.user_code_saved = false;
+    FILE* saved = cfg.codetemp.stream;
     std::rewind(saved);
     char buffer[4096];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, saved)) > 0)
-        if (parserfile) std::fwrite(buffer, 1, n, parserfile);
-    close_temp(codetemp);
-    remove_temp(codetemp);
+        if (cfg.parserfile) std::fwrite(buffer, 1, n, cfg.parserfile);
+    close_temp(cfg.codetemp);
+    remove_temp(cfg.codetemp);
 }
 
 // Forgets the open prototype, so the next stage opens it afresh (used between test runs).
 void reset_parser_output() {
-    if (prototype) std::fclose(prototype);
-    prototype = nullptr;
-    proto_line = 1;
-    user_code_saved = false;
+    if (out.prototype) std::fclose(out.prototype);
+    out.prototype = nullptr;
+    out.proto_line = 1;
+    out.user_code_saved = false;
 }
 
 } // namespace vorg

@@ -7,6 +7,19 @@
 
 namespace vorg {
 
+// The output writers' state in one run.
+struct Outputs {
+    FILE* prototype = nullptr;    // the prototype stream, open from the first stage on
+    int proto_line = 1;           // line of the prototype the next character is on
+    bool user_code_saved = false; // codetemp holds the Turbo Pascal user code
+    // Turbo Pascal: where each action case begins in the action text (for the action groups),
+    // recorded by the reader as it writes the actions.
+    vec<long> action_starts;
+    char* literal_name = nullptr; // the identifier inside a quoted literal, for its definition
+    vec<str> unnamed_tokens;      // the names reported as no identifiers
+};
+extern Outputs out;
+
 // Called when the name prefix is fixed: the Turbo Pascal debug definition and stage 0.
 void start_parser_output();
 // Copies stage 0, 1 or 2 of the prototype into the parser file (stage 1 with the actions).
@@ -16,9 +29,6 @@ void copy_prototype_stage(int stage);
 FILE* user_code_destination();
 // Turbo Pascal: appends the saved user code to the parser file (between stages 1 and 2).
 void append_user_code();
-// Turbo Pascal: where each action case begins in the action text (for the action groups),
-// recorded by the reader as it writes the actions.
-extern vec<long> action_starts;
 // Closes the prototype so that a later stage opens it afresh (for tests that run twice).
 void reset_parser_output();
 

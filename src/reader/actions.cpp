@@ -12,10 +12,8 @@
 
 namespace vorg {
 
-bool untagged_result;
-
 static void write_type(int t) {
-    std::fprintf(actiontext, ".%s", type_names[t]);
+    std::fprintf(rd.actiontext, ".%s", gr.type_names[t]);
 }
 
 // The type named by a tag, entered as a new type (with a warning) when it is unknown.
@@ -35,26 +33,26 @@ static void value_reference() {
     int c = getch();
     if (c == '<') {
         read_ident(getch());
-        std::snprintf(tagbuf, sizeof tagbuf, "%s", lextext);
+        std::snprintf(tagbuf, sizeof tagbuf, "%s", rd.lextext);
         tag = tagbuf;
         if (getch() != '>') warn("Mangled $<...> construction");
-        if (!types_used) {
+        if (!gr.types_used) {
             count_error("It's too late to start using types");
             tag = nullptr;
         }
         c = getch();
     }
     if (c == '$') {
-        std::fprintf(actiontext, "%sval", prefix_lower);
-        if (ntypes > 1) {
+        std::fprintf(rd.actiontext, "%sval", gr.prefix_lower);
+        if (gr.ntypes > 1) {
             int t;
             if (tag) {
                 t = find_type(tag);
                 if (t == 0) t = add_type(tag);
             } else {
-                t = vars[current_lhs].type;
+                t = gr.vars[rd.current_lhs].type;
                 if (t == 0) warn("Need a type for $$");
-                untagged_result = true;
+                rd.untagged_result = true;
             }
             write_type(t);
         }
@@ -67,19 +65,20 @@ static void value_reference() {
         ungetch(c);
     int number = 1;
     if (scan() == T_NUMBER)
-        number = lexval;
+        number = rd.lexval;
     else
         warn("Mangled $n construction");
     int n = sign * number;
-    int k = symbol_fill;
+    int k = rd.symbol_fill;
     if (n > 0 && n > k) warn("Warning: $n value %d too big", n);
-    std::fprintf(actiontext, descriptor().value_ref_form, prefix_lower, n - k);
-    if (ntypes <= 1) return;
+    std::fprintf(rd.actiontext, descriptor().value_ref_form, gr.prefix_lower, n - k);
+    if (gr.ntypes <= 1) return;
     if (n > 0 && n <= k) {
-        SymbolId s = symbol_list[n - 1];
-        int d = is_token(s) ? tokens[s].type : vars[-s].type;
+        SymbolId s = rd.symbol_list[n - 1];
+        int d = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
         if (d != 0) {
-            if (tag && find_type(tag) != d) warn("Type is <%s> should be <%s>", type_names[d], tag);
+            if (tag && find_type(tag) != d)
+                warn("Type is <%s> should be <%s>", gr.type_names[d], tag);
             write_type(d);
         } else if (!tag) {
             warn("Need a type for %s", symname(s));
@@ -103,72 +102,73 @@ static void value_reference() {
 
 void copy_action(int closing) {
     const LanguageDescriptor& d = descriptor();
-    if (language == LANG_PASCAL) action_starts.push_back(std::ftell(actiontext));
-    std::fprintf(actiontext, d.action_begin_form, prefix_upper, nrule);
-    std::fprintf(actiontext, "\t%s %s :  ", d.comment_open, vars[current_lhs].name);
-    for (int i = 0; i < symbol_fill; i++) std::fprintf(actiontext, "%s ", symname(symbol_list[i]));
-    std::fprintf(actiontext, "%s\n", d.comment_close);
-    write_line_marker(actiontext, false);
-    int first = lineno;
-    text_from(actiontext, FROM_GRAMMAR, first);
+    if (cfg.language == LANG_PASCAL) out.action_starts.push_back(std::ftell(rd.actiontext));
+    std::fprintf(rd.actiontext, d.action_begin_form, gr.prefix_upper, gr.nrule);
+    std::fprintf(rd.actiontext, "\t%s %s :  ", d.comment_open, gr.vars[rd.current_lhs].name);
+    for (int i = 0; i < rd.symbol_fill; i++)
+        std::fprintf(rd.actiontext, "%s ", symname(rd.symbol_list[i]));
+    std::fprintf(rd.actiontext, "%s\n", d.comment_close);
+    write_line_marker(rd.actiontext, false);
+    int first = diag.lineno;
+    text_from(rd.actiontext, FROM_GRAMMAR, first);
     int depth = 1;
     for (;;) {
         int c = getch();
-        int line = lineno;
+        int line = diag.lineno;
         switch (c) {
         case EOF:
             fatal("Code started at line %d never ends", first);
         case '\n':
             newline_seen();
-            write_line_marker(actiontext, true);
+            write_line_marker(rd.actiontext, true);
             break;
         case '$':
             value_reference();
             // The number or tag may have been read across lines that are not copied.
-            if (lineno != line) text_resumes_at(actiontext, lineno);
+            if (diag.lineno != line) text_resumes_at(rd.actiontext, diag.lineno);
             break;
         case '/':
             c = getch();
             if (c == '*') {
                 skip_comment();
-                if (lineno != line) text_resumes_at(actiontext, lineno);
+                if (diag.lineno != line) text_resumes_at(rd.actiontext, diag.lineno);
                 break;
             }
-            std::fputc('/', actiontext);
+            std::fputc('/', rd.actiontext);
             ungetch(c);
             break;
         case '{':
             depth++;
-            std::fputc(c, actiontext);
+            std::fputc(c, rd.actiontext);
             break;
         case '}':
             if (--depth == 0) {
-                text_from(actiontext, FROM_OUTPUT, 0);
-                std::fputs(d.action_end, actiontext);
+                text_from(rd.actiontext, FROM_OUTPUT, 0);
+                std::fputs(d.action_end, rd.actiontext);
                 return;
             }
-            std::fputc(c, actiontext);
+            std::fputc(c, rd.actiontext);
             break;
         case ';':
-            std::fputc(c, actiontext);
+            std::fputc(c, rd.actiontext);
             if (closing == ';' && depth == 1) {
-                text_from(actiontext, FROM_OUTPUT, 0);
-                std::fputs(d.action_end, actiontext);
+                text_from(rd.actiontext, FROM_OUTPUT, 0);
+                std::fputs(d.action_end, rd.actiontext);
                 return;
             }
             break;
         case '"':
         case '\'':
-            copy_quoted(actiontext, c);
+            copy_quoted(rd.actiontext, c);
             break;
         case '`':
-            if (language == LANG_PASCAL)
-                copy_quoted(actiontext, c);
+            if (cfg.language == LANG_PASCAL)
+                copy_quoted(rd.actiontext, c);
             else
-                std::fputc(c, actiontext);
+                std::fputc(c, rd.actiontext);
             break;
         default:
-            std::fputc(c, actiontext);
+            std::fputc(c, rd.actiontext);
             break;
         }
     }

@@ -16,70 +16,50 @@
 
 namespace vorg {
 
-SymbolId* symbol_list;
-int symbol_fill;
-int symbol_capacity;
-int ident_kind;
-bool in_rules;
-int next_token_value;
-int next_prec_level;
-FILE* actiontext;
-
-char* prefix_lower;
-char* prefix_upper;
-char** type_names;
-int ntypes;
-static int type_capacity;
-bool types_used;
-SymbolId start_symbol;
-static int prefix_fixed;  // how often the prefix has been fixed
-static char* owned_lower; // the prefix texts this file allocated (released on replacement)
-static char* owned_upper;
-
 void append_symbol(SymbolId s) {
-    if (symbol_fill == symbol_capacity) {
-        grow_step(symbol_list, symbol_capacity);
+    if (rd.symbol_fill == rd.symbol_capacity) {
+        grow_step(rd.symbol_list, rd.symbol_capacity);
     }
-    symbol_list[symbol_fill++] = s;
+    rd.symbol_list[rd.symbol_fill++] = s;
 }
 
 static void replace_prefix(const char* text) {
     size_t n = std::strlen(text);
-    if (owned_lower) xfree(owned_lower, std::strlen(owned_lower) + 1);
-    if (owned_upper) xfree(owned_upper, std::strlen(owned_upper) + 1);
-    prefix_lower = owned_lower = xstrdup(text);
-    prefix_upper = owned_upper = xstrdup(text);
+    if (gr.owned_lower) xfree(gr.owned_lower, std::strlen(gr.owned_lower) + 1);
+    if (gr.owned_upper) xfree(gr.owned_upper, std::strlen(gr.owned_upper) + 1);
+    gr.prefix_lower = gr.owned_lower = xstrdup(text);
+    gr.prefix_upper = gr.owned_upper = xstrdup(text);
     for (size_t i = 0; i < n; i++)
-        if (prefix_upper[i] >= 'a' && prefix_upper[i] <= 'z')
-            prefix_upper[i] = static_cast<char>(prefix_upper[i] - 'a' + 'A');
+        if (gr.prefix_upper[i] >= 'a' && gr.prefix_upper[i] <= 'z')
+            gr.prefix_upper[i] = static_cast<char>(gr.prefix_upper[i] - 'a' + 'A');
 }
 
 // Start-up: the action text, the working list, the mapped-index counter and the type table
 // with entry 0. The rule map itself comes with the rule table.
 void begin_grammar() {
-    actiontext = open_temp(actiontemp, "w");
+    rd.actiontext = open_temp(cfg.actiontemp, "w");
     clear_action_origins();
-    vec<long>().swap(action_starts);
-    xdelete(symbol_list, symbol_capacity); // left by an earlier parse that failed (tests)
+    vec<long>().swap(out.action_starts);
+    xdelete(rd.symbol_list, rd.symbol_capacity); // left by an earlier parse that failed (tests)
     release_types();
-    symbol_capacity = 10;
-    symbol_list = xnew<SymbolId>(symbol_capacity);
-    symbol_fill = 0;
-    rin = 3;
-    ident_kind = KIND_TOKEN;
-    in_rules = false;
-    next_token_value = 257;
-    next_prec_level = 1;
-    start_symbol = 0;
-    prefix_fixed = 0;
-    replace_prefix(default_prefix);
+    rd.symbol_capacity = 10;
+    rd.symbol_list = xnew<SymbolId>(rd.symbol_capacity);
+    rd.symbol_fill = 0;
+    gr.rin = 3;
+    rd.ident_kind = KIND_TOKEN;
+    rd.in_rules = false;
+    rd.next_token_value = 257;
+    rd.next_prec_level = 1;
+    gr.start_symbol = 0;
+    gr.prefix_fixed = 0;
+    replace_prefix(cfg.default_prefix);
     add_type("NoneDefined");
-    types_used = false;
-    current_lhs = 0;
-    rule_prec = 0;
-    action_seen = false;
-    pending_set = nullptr;
-    untagged_result = false;
+    gr.types_used = false;
+    rd.current_lhs = 0;
+    rd.rule_prec = 0;
+    rd.action_seen = false;
+    rd.pending_set = nullptr;
+    rd.untagged_result = false;
 }
 
 // %token, %left, %right, %nonassoc and %type applied to the names just read. Every
@@ -87,38 +67,38 @@ void begin_grammar() {
 void declare_names(int keyword, int tag) {
     if (keyword == T_TYPE) {
         if (tag == 0) warn("Mangled %%type construction");
-        for (int i = 0; i < symbol_fill; i++) set_symbol_type(symbol_list[i], tag);
-        ident_kind = KIND_TOKEN;
-        symbol_fill = 0;
+        for (int i = 0; i < rd.symbol_fill; i++) set_symbol_type(rd.symbol_list[i], tag);
+        rd.ident_kind = KIND_TOKEN;
+        rd.symbol_fill = 0;
         return;
     }
-    for (int i = 0; i < symbol_fill; i++) {
-        SymbolId s = symbol_list[i];
+    for (int i = 0; i < rd.symbol_fill; i++) {
+        SymbolId s = rd.symbol_list[i];
         if (!is_token(s)) {
             warn("Variables aren't allowed here");
             continue;
         }
-        TokenRecord& t = tokens[s];
+        TokenRecord& t = gr.tokens[s];
         if (keyword != T_TOKEN) {
             if (t.assoc || t.prec) warn("Warning: precedence of %s redefined", t.name);
             t.assoc = keyword == T_LEFT    ? ASSOC_LEFT
                       : keyword == T_RIGHT ? ASSOC_RIGHT
                                            : ASSOC_NONASSOC;
-            t.prec = next_prec_level;
+            t.prec = rd.next_prec_level;
         }
         if (tag) set_symbol_type(s, tag);
     }
-    next_prec_level++;
-    symbol_fill = 0;
+    rd.next_prec_level++;
+    rd.symbol_fill = 0;
 }
 
 void set_token_value(SymbolId s, int value) {
     if (!is_token(s)) return;
     if (value == 0 || value == 256) {
         warn("Sorry, value %d is reserved for %s", value, value == 0 ? "EOF" : "error");
-        value = next_token_value++;
+        value = rd.next_token_value++;
     }
-    TokenRecord& t = tokens[s];
+    TokenRecord& t = gr.tokens[s];
     if (t.value != 0) warn("Warning: %s redefined", t.name);
     t.value = value;
     write_token_definition(t.name, value);
@@ -126,30 +106,30 @@ void set_token_value(SymbolId s, int value) {
 
 int find_type(const char* text) {
     if (!text) return 0;
-    for (int i = 0; i < ntypes; i++)
-        if (std::strcmp(type_names[i], text) == 0) return i;
+    for (int i = 0; i < gr.ntypes; i++)
+        if (std::strcmp(gr.type_names[i], text) == 0) return i;
     return 0;
 }
 
 int add_type(const char* text) {
-    if (ntypes == type_capacity) {
-        grow_step(type_names, type_capacity);
+    if (gr.ntypes == gr.type_capacity) {
+        grow_step(gr.type_names, gr.type_capacity);
     }
-    type_names[ntypes] = xstrdup(text);
-    types_used = true;
-    return ntypes++;
+    gr.type_names[gr.ntypes] = xstrdup(text);
+    gr.types_used = true;
+    return gr.ntypes++;
 }
 
 // Releases the type table with the sizes it was allocated with.
 void release_types() {
-    for (int i = 0; i < ntypes; i++) xfree(type_names[i], std::strlen(type_names[i]) + 1);
-    xdelete(type_names, type_capacity);
-    type_names = nullptr;
-    ntypes = type_capacity = 0;
+    for (int i = 0; i < gr.ntypes; i++) xfree(gr.type_names[i], std::strlen(gr.type_names[i]) + 1);
+    xdelete(gr.type_names, gr.type_capacity);
+    gr.type_names = nullptr;
+    gr.ntypes = gr.type_capacity = 0;
 }
 
 void set_symbol_type(SymbolId s, int type) {
-    int& t = is_token(s) ? tokens[s].type : vars[-s].type;
+    int& t = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
     if (t != 0 && t != type) warn("Warning: redeclaration of type of %s", symname(s));
     t = type;
 }
@@ -160,8 +140,8 @@ void set_start_symbol(const char* text) {
         warn("Start symbol must be a variable");
         return;
     }
-    if (start_symbol) warn("Warning: start symbol redefined; was %s", symname(start_symbol));
-    start_symbol = s;
+    if (gr.start_symbol) warn("Warning: start symbol redefined; was %s", symname(gr.start_symbol));
+    gr.start_symbol = s;
 }
 
 // The prefix is fixed once, by the first %prefix, code block, %union or "%%"; fixing it
@@ -169,15 +149,15 @@ void set_start_symbol(const char* text) {
 // output keeps one prefix and the prototype stages stay in step.
 void set_prefix(const char* text) {
     if (!text) {
-        if (prefix_fixed) return;
-        text = default_prefix;
+        if (gr.prefix_fixed) return;
+        text = cfg.default_prefix;
     }
-    if (prefix_fixed) {
-        warn("%%prefix is already set to \"%s\"", prefix_lower);
-        prefix_fixed++;
+    if (gr.prefix_fixed) {
+        warn("%%prefix is already set to \"%s\"", gr.prefix_lower);
+        gr.prefix_fixed++;
         return;
     }
-    prefix_fixed++;
+    gr.prefix_fixed++;
     replace_prefix(text);
     start_parser_output();
 }
@@ -185,8 +165,8 @@ void set_prefix(const char* text) {
 void write_line_marker(FILE* dest, bool newline_first) {
     if (!dest) return;
     if (newline_first) std::fputc('\n', dest);
-    if (language == LANG_PASCAL && !lflag)
-        std::fprintf(dest, descriptor().line_form, lineno, grammarname);
+    if (cfg.language == LANG_PASCAL && !cfg.lflag)
+        std::fprintf(dest, descriptor().line_form, diag.lineno, cfg.grammarname);
 }
 
 static void put(FILE* dest, int c) {
@@ -197,7 +177,7 @@ static void put(FILE* dest, int c) {
 // protects the character after it, a newline included.
 void copy_quoted(FILE* dest, int quote) {
     put(dest, quote);
-    int start = lineno;
+    int start = diag.lineno;
     for (;;) {
         int c = getch();
         if (c == quote) {
@@ -230,7 +210,7 @@ void copy_quoted(FILE* dest, int quote) {
 void copy_code_block(FILE* dest) {
     set_prefix(nullptr);
     write_line_marker(dest, false);
-    int first = lineno;
+    int first = diag.lineno;
     text_from(dest, FROM_GRAMMAR, first);
     int c = getch();
     for (;;) {
@@ -253,7 +233,7 @@ void copy_code_block(FILE* dest) {
             c = getch();
             if (c != '*') continue;
             put(dest, '*');
-            int start = lineno;
+            int start = diag.lineno;
             int prev = 0;
             for (;;) {
                 c = getch();
@@ -275,8 +255,8 @@ void copy_code_block(FILE* dest) {
 void begin_rules() {
     set_prefix(nullptr);
     write_value_declarations();
-    ident_kind = KIND_VARIABLE;
-    in_rules = true;
+    rd.ident_kind = KIND_VARIABLE;
+    rd.in_rules = true;
 }
 
 // The third section of the grammar file (after the second "%%"), from its first non-blank
@@ -290,10 +270,10 @@ void copy_user_code() {
     if (c == EOF) return;
     FILE* destination = user_code_destination();
     write_line_marker(destination, false);
-    text_from(destination, FROM_GRAMMAR, lineno);
+    text_from(destination, FROM_GRAMMAR, diag.lineno);
     for (; c != EOF; c = getch()) {
         if (destination) std::fputc(c, destination);
-        if (c == '\n' && language == LANG_PASCAL) {
+        if (c == '\n' && cfg.language == LANG_PASCAL) {
             newline_seen();
             write_line_marker(destination, false);
         }

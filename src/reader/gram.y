@@ -17,7 +17,7 @@
 /* 1 */
 spec            : definitions first_mark rules_head rule_list tail
                     {
-                        if (nerrors) return FAIL;
+                        if (diag.nerrors) return FAIL;
                         finish_grammar();
                         return SUCCEED;
                     }
@@ -29,9 +29,9 @@ definitions     :
                 ;
 /* 5 6 7 8 9 */
 definition      : decl_keyword tag name_list    { declare_names($1, $2); }
-                | PREFIX IDENT                  { set_prefix(lextext); }
-                | START IDENT                   { set_start_symbol(lextext); }
-                | LCURL                         { copy_code_block(parserfile); }
+                | PREFIX IDENT                  { set_prefix(rd.lextext); }
+                | START IDENT                   { set_start_symbol(rd.lextext); }
+                | LCURL                         { copy_code_block(cfg.parserfile); }
                 | UNION '{'                     { set_prefix(nullptr); read_union(); }
                 ;
 /* 10 11 12 13 14: the value is the keyword's code */
@@ -39,14 +39,14 @@ decl_keyword    : TOKEN
                 | LEFT
                 | RIGHT
                 | NONASSOC
-                | TYPE                          { ident_kind = KIND_VARIABLE; }
+                | TYPE                          { rd.ident_kind = KIND_VARIABLE; }
                 ;
 /* 15 16 */
 tag             :                               { $$ = 0; }
                 | '<' IDENT '>'
                     {
-                        $$ = find_type(lextext);
-                        if ($$ == 0) $$ = add_type(lextext);
+                        $$ = find_type(rd.lextext);
+                        if ($$ == 0) $$ = add_type(rd.lextext);
                     }
                 ;
 /* 17 18 */
@@ -61,32 +61,32 @@ opt_comma       :
 /* 21 22 */
 name_number     : symbol
                     {
-                        if ($1 > 0 && tokens[$1].value == 0)
-                            set_token_value($1, next_token_value++);
+                        if ($1 > 0 && gr.tokens[$1].value == 0)
+                            set_token_value($1, rd.next_token_value++);
                     }
                 | symbol NUMBER                 { set_token_value($1, $2); }
                 ;
 /* 23 24 */
 symbol          : LITERAL
                     {
-                        if (tracelevel == 1) std::printf("see LITERAL %s\n", lextext);
-                        $$ = newsym(lextext, KIND_TOKEN, $1);
-                        if (in_rules && is_token($$) && tokens[$$].value == 0)
-                            tokens[$$].value = next_token_value++;
+                        if (cfg.tracelevel == 1) std::printf("see LITERAL %s\n", rd.lextext);
+                        $$ = newsym(rd.lextext, KIND_TOKEN, $1);
+                        if (rd.in_rules && is_token($$) && gr.tokens[$$].value == 0)
+                            gr.tokens[$$].value = rd.next_token_value++;
                     }
                 | IDENT
                     {
-                        if (tracelevel == 1) std::printf("see ID %s\n", lextext);
-                        $$ = newsym(lextext, ident_kind, 0);
+                        if (cfg.tracelevel == 1) std::printf("see ID %s\n", rd.lextext);
+                        $$ = newsym(rd.lextext, rd.ident_kind, 0);
                     }
                 ;
 /* 25 */
 first_mark      : MARK                          { begin_rules(); }
                 ;
 /* 26 27: the separator between the rules-head code block and the action cases */
-rules_head      :                               { std::fputs("\n%%", actiontext); }
+rules_head      :                               { std::fputs("\n%%", rd.actiontext); }
                 | LCURL
-                    { copy_code_block(actiontext); std::fputs("\n%%", actiontext); }
+                    { copy_code_block(rd.actiontext); std::fputs("\n%%", rd.actiontext); }
                 ;
 /* 28 29 */
 rule_list       : rule
@@ -99,13 +99,13 @@ rule            : rule_lhs alternatives rule_end
 /* 32 */
 rule_lhs        : C_IDENT
                     {
-                        if (tracelevel == 1) std::printf("see %s:\n", lextext);
-                        begin_rule(lextext);
+                        if (cfg.tracelevel == 1) std::printf("see %s:\n", rd.lextext);
+                        begin_rule(rd.lextext);
                     }
                 ;
 /* 33 34 */
-alternatives    : body                          { finish_rule(current_lhs); }
-                | alternatives '|' body         { finish_rule(current_lhs); }
+alternatives    : body                          { finish_rule(rd.current_lhs); }
+                | alternatives '|' body         { finish_rule(rd.current_lhs); }
                 ;
 /* 35 36 */
 rule_end        :                               { warn("Warning: missing ; at end of rule"); }
@@ -148,8 +148,8 @@ extra           : action
                 | lookahead_set
                 ;
 /* 57 58 */
-action          : '{'                           { copy_action('}'); action_seen = true; }
-                | '='                           { copy_action(';'); action_seen = true; }
+action          : '{'                           { copy_action('}'); rd.action_seen = true; }
+                | '='                           { copy_action(';'); rd.action_seen = true; }
                 ;
 /* 59 60 */
 lookahead_set   : '[' set_open set_members ']'  { close_set(+1); }

@@ -5,28 +5,13 @@
 
 #include "base/memory.h"
 #include "grammar/grammar.h"
+#include "reader/reader.h"
 
 #include <cstdio>
 
 namespace vorg {
 
-// The working list of one declaration's names or of the right side built so far.
-extern SymbolId* symbol_list;
-extern int symbol_fill;     // entries in use
-extern int symbol_capacity; // entries allocated
 void append_symbol(SymbolId s);
-
-extern int ident_kind;        // kind of an identifier seen for the first time
-extern bool in_rules;         // the first "%%" has been read
-extern int next_token_value;  // next automatic token value
-extern int next_prec_level;   // level of the next precedence declaration
-extern int32_t current_lhs;   // variable number of the rule being read
-extern int rule_prec;         // %prec level of the part being read
-extern bool action_seen;      // the part being read has an action
-extern ListNode* pending_set; // the lookahead set being read: head node (sign), then members
-extern bool untagged_result;  // an untagged $$ was translated in a typed grammar
-extern FILE* actiontext;      // the action text stream, open while the grammar is read
-extern int body_line;         // line of the first token of the alternative being read
 
 // Declarations.
 void declare_names(int keyword, int tag);

@@ -57,8 +57,8 @@ int parse_grammar() {
         if (token < 0) {
             token = scan();
             if (token < 0) token = T_END;
-            tokval = lexval;
-            if (previous == T_C_IDENT || previous == '|') body_line = token_line;
+            tokval = rd.lexval;
+            if (previous == T_C_IDENT || previous == '|') rd.body_line = rd.token_line;
             previous = token;
         }
     };

@@ -1,7 +1,42 @@
 // Entry points of the grammar reader.
 #pragma once
 
+#include "grammar/grammar.h"
+#include "grammar/names.h"
+
+#include <cstdio>
+
 namespace vorg {
+
+// The grammar reader's working state while one grammar file is read.
+struct Reader {
+    // The scanner.
+    int lexval = 0;                  // value of the last token (number, literal, keyword code)
+    char lextext[MAXIDENT + 1] = {}; // text of the last identifier, reserved word or literal
+    int lextext_len = 0;             // its length (a literal may hold NUL bytes)
+    int token_line = 0;              // line of the first character of the last token
+    FILE* input = stdin;             // the grammar file
+    int pending[2] = {};             // pushed-back characters, the last one pushed on top
+    int npending = 0;
+
+    // The working list of one declaration's names or of the right side built so far.
+    SymbolId* symbol_list = nullptr;
+    int symbol_fill = 0;     // entries in use
+    int symbol_capacity = 0; // entries allocated
+
+    int ident_kind = 0;              // kind of an identifier seen for the first time
+    bool in_rules = false;           // the first "%%" has been read
+    int next_token_value = 0;        // next automatic token value
+    int next_prec_level = 0;         // level of the next precedence declaration
+    int32_t current_lhs = 0;         // variable number of the rule being read
+    int rule_prec = 0;               // %prec level of the part being read
+    bool action_seen = false;        // the part being read has an action
+    ListNode* pending_set = nullptr; // the lookahead set being read: head node (sign), then members
+    bool untagged_result = false;    // an untagged $$ was translated in a typed grammar
+    FILE* actiontext = nullptr;      // the action text stream, open while the grammar is read
+    int body_line = 0;               // line of the first token of the alternative being read
+};
+extern Reader rd;
 
 // Start-up of the reader: the action text, the working lists, the type table.
 void begin_grammar();

@@ -13,54 +13,47 @@
 
 namespace vorg {
 
-int32_t current_lhs;
-int rule_prec;
-bool action_seen;
-ListNode* pending_set;
-int rin;
-int body_line;
-
 void begin_rule(const char* text) {
-    SymbolId s = newsym(text, ident_kind, 0);
+    SymbolId s = newsym(text, rd.ident_kind, 0);
     if (is_token(s)) {
         count_error("Symbol on left side of rule must be a variable; %s isn't", symname(s));
         s = 0;
     }
-    if (start_symbol == 0) start_symbol = s;
-    current_lhs = -s;
+    if (gr.start_symbol == 0) gr.start_symbol = s;
+    rd.current_lhs = -s;
 }
 
 // One rule from the alternative (or mid-rule part) just read; an action already copied for it
 // carries its number, nrule, in its case label.
 void finish_rule(int32_t lhs) {
-    if (tracelevel == 1) {
-        std::printf("Rule(%s: ", vars[lhs].name);
-        for (int i = 0; i < symbol_fill; i++) std::printf("%s ", symname(symbol_list[i]));
+    if (cfg.tracelevel == 1) {
+        std::printf("Rule(%s: ", gr.vars[lhs].name);
+        for (int i = 0; i < rd.symbol_fill; i++) std::printf("%s ", symname(rd.symbol_list[i]));
         std::printf("\n");
     }
-    int lhs_type = vars[lhs].type;
-    if (ntypes > 1 && !action_seen && lhs_type != 0) {
-        if (symbol_fill == 0) {
+    int lhs_type = gr.vars[lhs].type;
+    if (gr.ntypes > 1 && !rd.action_seen && lhs_type != 0) {
+        if (rd.symbol_fill == 0) {
             warn("Default action does not apply to null rules");
         } else {
-            SymbolId s = symbol_list[0];
-            int t = is_token(s) ? tokens[s].type : vars[-s].type;
+            SymbolId s = rd.symbol_list[0];
+            int t = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
             if (t != lhs_type) warn("Default action causes type clash");
         }
     }
-    vars[lhs].rules_list = pushnode(vars[lhs].rules_list, nrule);
-    int number = nrule;
+    gr.vars[lhs].rules_list = pushnode(gr.vars[lhs].rules_list, gr.nrule);
+    int number = gr.nrule;
     // newrule may grow rmap, so the new rule's entry is written once the rule exists.
-    newrule(lhs, symbol_list, symbol_list + symbol_fill, rule_prec);
-    rmap[number] = action_seen ? rin++ : -1;
-    rules[number].line = body_line;
-    rules[number].lookset_list = pending_set;
-    pending_set = nullptr;
-    symbol_fill = 0;
-    action_seen = false;
-    rule_prec = 0;
-    untagged_result = false;
-    if (tracelevel == 1) std::printf("recognised rule %d\n", number);
+    newrule(lhs, rd.symbol_list, rd.symbol_list + rd.symbol_fill, rd.rule_prec);
+    gr.rmap[number] = rd.action_seen ? gr.rin++ : -1;
+    gr.rules[number].line = rd.body_line;
+    gr.rules[number].lookset_list = rd.pending_set;
+    rd.pending_set = nullptr;
+    rd.symbol_fill = 0;
+    rd.action_seen = false;
+    rd.rule_prec = 0;
+    rd.untagged_result = false;
+    if (cfg.tracelevel == 1) std::printf("recognised rule %d\n", number);
 }
 
 static bool same_list(const ListNode* a, const ListNode* b) {
@@ -72,25 +65,25 @@ static bool same_list(const ListNode* a, const ListNode* b) {
 // A part followed by further parts becomes a placeholder variable "$n" with an empty rule of
 // its own; identical bare lookahead sets share one placeholder.
 SymbolId make_midrule() {
-    if (pending_set && !action_seen) {
-        for (int i = 0; i < nrule; i++) {
-            const RuleRecord& r = rules[i];
-            if (r.lookset_list && vars[r.lhs].name[0] == '$' && rmap[i] < 0 &&
-                same_list(r.lookset_list, pending_set)) {
-                freelist(pending_set);
-                pending_set = nullptr;
+    if (rd.pending_set && !rd.action_seen) {
+        for (int i = 0; i < gr.nrule; i++) {
+            const RuleRecord& r = gr.rules[i];
+            if (r.lookset_list && gr.vars[r.lhs].name[0] == '$' && gr.rmap[i] < 0 &&
+                same_list(r.lookset_list, rd.pending_set)) {
+                freelist(rd.pending_set);
+                rd.pending_set = nullptr;
                 return -r.lhs;
             }
         }
     }
-    if (untagged_result) warn("Need a type for $$");
+    if (rd.untagged_result) warn("Need a type for $$");
     char name[24];
-    std::snprintf(name, sizeof name, "$%d", nrule);
+    std::snprintf(name, sizeof name, "$%d", gr.nrule);
     SymbolId v = newsym(name, KIND_VARIABLE, 0);
-    int fill = symbol_fill;
-    symbol_fill = 0;
+    int fill = rd.symbol_fill;
+    rd.symbol_fill = 0;
     finish_rule(-v);
-    symbol_fill = fill;
+    rd.symbol_fill = fill;
     return v;
 }
 
@@ -99,21 +92,21 @@ void set_rule_prec(SymbolId s) {
         warn("%%prec needs a token; %s isn't", symname(s));
         return;
     }
-    rule_prec = tokens[s].prec;
+    rd.rule_prec = gr.tokens[s].prec;
 }
 
 void open_set() {
-    pending_set = newnode(0);
+    rd.pending_set = newnode(0);
 }
 
 void add_to_set(SymbolId s) {
-    pending_set->next = insertsorted(pending_set->next, s);
+    rd.pending_set->next = insertsorted(rd.pending_set->next, s);
 }
 
 void close_set(int sign) {
-    pending_set->value = sign;
-    ListNode* prev = pending_set;
-    for (ListNode* p = pending_set->next; p;) {
+    rd.pending_set->value = sign;
+    ListNode* prev = rd.pending_set;
+    for (ListNode* p = rd.pending_set->next; p;) {
         ListNode* next = p->next;
         if (!is_token(p->value)) {
             warn("\"%s\" is not a token", symname(p->value));
@@ -132,39 +125,39 @@ void close_set(int sign) {
 // then the rules with a lookahead set, then all others in rule order.
 void finish_grammar() {
     for (int m = 0; m < 3; m++) {
-        int number = nrule;
+        int number = gr.nrule;
         newrule(0, nullptr, nullptr, 0);
-        rmap[number] = m;
+        gr.rmap[number] = m;
     }
-    xdelete(symbol_list, symbol_capacity);
-    symbol_list = nullptr;
-    symbol_fill = symbol_capacity = 0;
+    xdelete(rd.symbol_list, rd.symbol_capacity);
+    rd.symbol_list = nullptr;
+    rd.symbol_fill = rd.symbol_capacity = 0;
     release_types();
     release_literal_names();
-    if (language == LANG_PASCAL && headerfile && !types_used) write_integer_type();
-    close_temp(actiontemp);
-    actiontext = nullptr;
-    rules[0].rhs[0] = start_symbol;
-    tokenset_words = set_words(ntoken);
-    varset_words = set_words(nvar);
-    rmap[0] = -1;
-    int j = rin;
-    for (int i = 0; i < nrule; i++) {
-        ListNode* list = rules[i].lookset_list;
+    if (cfg.language == LANG_PASCAL && cfg.headerfile && !gr.types_used) write_integer_type();
+    close_temp(cfg.actiontemp);
+    rd.actiontext = nullptr;
+    gr.rules[0].rhs[0] = gr.start_symbol;
+    gr.tokenset_words = set_words(gr.ntoken);
+    gr.varset_words = set_words(gr.nvar);
+    gr.rmap[0] = -1;
+    int j = gr.rin;
+    for (int i = 0; i < gr.nrule; i++) {
+        ListNode* list = gr.rules[i].lookset_list;
         if (!list) continue;
-        if (rmap[i] < 0) rmap[i] = j++;
-        uint16_t* set = set_new(tokenset_words);
+        if (gr.rmap[i] < 0) gr.rmap[i] = j++;
+        uint16_t* set = set_new(gr.tokenset_words);
         for (ListNode* p = list->next; p; p = p->next) set_add(set, p->value);
-        if (list->value < 0) set_complement(set, tokenset_words);
+        if (list->value < 0) set_complement(set, gr.tokenset_words);
         freelist(list);
-        rules[i].lookset_list = nullptr;
-        rules[i].lookset = set;
+        gr.rules[i].lookset_list = nullptr;
+        gr.rules[i].lookset = set;
     }
-    for (int i = 0; i < nrule; i++)
-        if (rmap[i] < 0) rmap[i] = j++;
-    if (j != nrule) internal_error("accept: j = %d != nrule = %d\n", j, nrule);
-    tokenset_words = set_words(ntoken);
-    varset_words = set_words(nvar);
+    for (int i = 0; i < gr.nrule; i++)
+        if (gr.rmap[i] < 0) gr.rmap[i] = j++;
+    if (j != gr.nrule) internal_error("accept: j = %d != nrule = %d\n", j, gr.nrule);
+    gr.tokenset_words = set_words(gr.ntoken);
+    gr.varset_words = set_words(gr.nvar);
 }
 
 } // namespace vorg

@@ -10,29 +10,20 @@
 
 namespace vorg {
 
-int lexval;
-char lextext[MAXIDENT + 1];
-int lextext_len;
-int token_line;
-
-static FILE* input = stdin;
-static int pending[2]; // pushed-back characters, the last one pushed on top
-static int npending;
-
 void set_grammar_input(FILE* f) {
-    input = f;
-    npending = 0;
+    rd.input = f;
+    rd.npending = 0;
 }
 
 // One raw character, or a pending one. A carriage return is looked past: when a newline
 // follows, the pair reads as one newline, otherwise the character after it waits its turn.
 int getch() {
-    if (npending > 0) return pending[--npending];
-    int c = std::getc(input);
+    if (rd.npending > 0) return rd.pending[--rd.npending];
+    int c = std::getc(rd.input);
     if (c == '\r') {
-        int n = std::getc(input);
+        int n = std::getc(rd.input);
         if (n == '\n') return '\n';
-        if (n != EOF) std::ungetc(n, input);
+        if (n != EOF) std::ungetc(n, rd.input);
     }
     return c;
 }
@@ -43,8 +34,8 @@ int grammar_getc() {
 
 void ungetch(int c) {
     if (c == EOF) return;
-    if (npending == 2) internal_error("grammar input: push-back overflow");
-    pending[npending++] = c;
+    if (rd.npending == 2) internal_error("grammar input: push-back overflow");
+    rd.pending[rd.npending++] = c;
 }
 
 static bool is_ident_char(int c) {
@@ -53,7 +44,7 @@ static bool is_ident_char(int c) {
 
 // A comment runs to the first "*/"; it must end before the file does.
 void skip_comment() {
-    int start = lineno;
+    int start = diag.lineno;
     int c = getch();
     for (;;) {
         if (c == EOF) fatal("Comment started at line %d never ends", start);
@@ -75,18 +66,18 @@ bool read_ident(int first) {
     int n = 0;
     bool warned = false;
     if (first == '\n') newline_seen();
-    lextext[n++] = static_cast<char>(first);
+    rd.lextext[n++] = static_cast<char>(first);
     int c;
     while (is_ident_char(c = getch())) {
         if (n < MAXIDENT) {
-            lextext[n++] = static_cast<char>(c);
+            rd.lextext[n++] = static_cast<char>(c);
         } else if (!warned) {
             warn("Warning: Identifier too long (max %d)", MAXIDENT);
             warned = true;
         }
     }
-    lextext[n] = '\0';
-    lextext_len = n;
+    rd.lextext[n] = '\0';
+    rd.lextext_len = n;
     for (;;) {
         if (c == ' ' || c == '\t' || c == '\f') {
         } else if (c == '\n') {
@@ -177,7 +168,7 @@ static void read_literal(int q) {
     bool warned = false;
     auto store = [&](int c) {
         if (n < MAXIDENT) {
-            lextext[n++] = static_cast<char>(c);
+            rd.lextext[n++] = static_cast<char>(c);
         } else if (!warned) {
             warn("Warning: Character constant too long (max %d)", MAXIDENT);
             warned = true;
@@ -200,16 +191,16 @@ static void read_literal(int q) {
             store(c);
         }
     }
-    lextext[n] = '\0';
-    lextext_len = n;
-    if (n == 2 && static_cast<unsigned char>(lextext[1]) == q) fatal("Empty character string");
-    lexval = literal_value(lextext, n, q);
+    rd.lextext[n] = '\0';
+    rd.lextext_len = n;
+    if (n == 2 && static_cast<unsigned char>(rd.lextext[1]) == q) fatal("Empty character string");
+    rd.lexval = literal_value(rd.lextext, n, q);
 }
 
 int scan() {
     for (;;) {
         int c = getch();
-        token_line = lineno;
+        rd.token_line = diag.lineno;
         switch (c) {
         case ' ':
         case '\t':
@@ -223,16 +214,16 @@ int scan() {
             return T_END;
         case '%': {
             c = getch();
-            if (c == '%') return lexval = T_MARK;
-            if (c == '{') return lexval = T_LCURL;
+            if (c == '%') return rd.lexval = T_MARK;
+            if (c == '{') return rd.lexval = T_LCURL;
             if (c == EOF) {
-                lextext[0] = '\0';
+                rd.lextext[0] = '\0';
             } else {
                 read_ident(c);
             }
-            int code = lookup_reserved(lextext);
-            if (!code) fatal("Unknown reserved word: %%%s", lextext);
-            return lexval = code;
+            int code = lookup_reserved(rd.lextext);
+            if (!code) fatal("Unknown reserved word: %%%s", rd.lextext);
+            return rd.lexval = code;
         }
         case '\'':
         case '"':
@@ -270,7 +261,7 @@ int scan() {
                     c = getch();
                 }
                 ungetch(c);
-                lexval = static_cast<int>(v);
+                rd.lexval = static_cast<int>(v);
                 return T_NUMBER;
             }
             return c;

@@ -5,6 +5,7 @@
 
 #include "base/diagnostics.h"
 #include "grammar/names.h"
+#include "reader/reader.h"
 
 #include <cstdio>
 
@@ -31,11 +32,6 @@ enum TokenCode {
     T_PREFIX = 271,
 };
 
-extern int lexval;                 // value of the last token (number, literal, keyword code)
-extern char lextext[MAXIDENT + 1]; // text of the last identifier, reserved word or literal
-extern int lextext_len;            // its length (a literal may hold NUL bytes)
-extern int token_line;             // line of the first character of the last token
-
 // Reads the grammar from f (standard input unless a test says otherwise), from its start.
 void set_grammar_input(FILE* f);
 // The next character as the reference text mode delivers it: a carriage return directly
@@ -47,7 +43,7 @@ int grammar_getc();
 void ungetch(int c);
 // The shared newline hook: one more line of the grammar file has been consumed.
 inline void newline_seen() {
-    lineno++;
+    diag.lineno++;
 }
 
 int scan();

@@ -36,9 +36,10 @@ static int read_word(char* word) {
 // header; the members' text becomes the variants of the record, kept in the union temporary
 // file until the enumeration is complete.
 static void read_pascal_union(int first) {
-    header_printf("type\t%stype = (", prefix_upper);
-    FILE* tmp = open_temp(uniontemp, "w+");
-    std::fprintf(tmp, "type\n\t%sSTYPE = record\n\tcase %stype of\n", prefix_upper, prefix_upper);
+    header_printf("type\t%stype = (", gr.prefix_upper);
+    FILE* tmp = open_temp(cfg.uniontemp, "w+");
+    std::fprintf(tmp, "type\n\t%sSTYPE = record\n\tcase %stype of\n", gr.prefix_upper,
+                 gr.prefix_upper);
     char word[MAXIDENT + 1];
     int depth = 1, words = 0;
     for (;;) {
@@ -64,16 +65,16 @@ static void read_pascal_union(int first) {
     std::rewind(tmp);
     int c;
     while ((c = std::getc(tmp)) != EOF)
-        if (headerfile) std::fputc(c, headerfile);
-    close_temp(uniontemp);
-    remove_temp(uniontemp);
+        if (cfg.headerfile) std::fputc(c, cfg.headerfile);
+    close_temp(cfg.uniontemp);
+    remove_temp(cfg.uniontemp);
     header_printf("\tend;\n");
 }
 
 // C and C++: the body is copied as it stands into a typedef (C: header and parser file,
 // C++: the header only).
 static void read_c_union(int first) {
-    bool both = language == LANG_C;
+    bool both = cfg.language == LANG_C;
     auto put = [&](const char* text) {
         if (both)
             printboth("%s", text);
@@ -82,8 +83,8 @@ static void read_c_union(int first) {
     };
     // The typedef's first and last lines carry the body's first and last lines.
     auto origin = [&](TextOrigin o, int line) {
-        text_from(headerfile, o, line);
-        if (both) text_from(parserfile, o, line);
+        text_from(cfg.headerfile, o, line);
+        if (both) text_from(cfg.parserfile, o, line);
     };
     origin(FROM_GRAMMAR, first);
     put("typedef union {");
@@ -96,23 +97,23 @@ static void read_c_union(int first) {
         if (c == '}' && --depth == 0) break;
         char one[2] = {static_cast<char>(c), '\0'};
         if (c == 0) {
-            if (headerfile) std::fputc(0, headerfile);
-            if (both && parserfile) std::fputc(0, parserfile);
+            if (cfg.headerfile) std::fputc(0, cfg.headerfile);
+            if (both && cfg.parserfile) std::fputc(0, cfg.parserfile);
         } else {
             put(one);
         }
     }
     if (both)
-        printboth("} %sSTYPE;\n", prefix_upper);
+        printboth("} %sSTYPE;\n", gr.prefix_upper);
     else
-        header_printf("} %sSTYPE;\n", prefix_upper);
+        header_printf("} %sSTYPE;\n", gr.prefix_upper);
     origin(FROM_OUTPUT, 0);
 }
 
 void read_union() {
-    types_used = true;
-    int first = lineno;
-    if (language == LANG_PASCAL)
+    gr.types_used = true;
+    int first = diag.lineno;
+    if (cfg.language == LANG_PASCAL)
         read_pascal_union(first);
     else
         read_c_union(first);

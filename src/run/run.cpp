@@ -7,6 +7,7 @@
 #include "base/diagnostics.h"
 #include "base/settings.h"
 #include "base/stats.h"
+#include "explain/explain.h"
 #include "listing/listing.h"
 #include "output/parser_output.h"
 #include "reader/reader.h"
@@ -16,11 +17,21 @@
 
 namespace vorg {
 
+Settings cfg;
+Diagnostics diag;
+Stats stats;
+Grammar gr;
+Reader rd;
+Automaton au;
+Tables tb;
+Explain ex;
+Outputs out;
+
 // The phases of one run; a failure ends it early through quit (or another way out).
 static void run_phases(int argc, char** argv) {
     start_clock();
     set_statistics_report(report_statistics);
-    program_name = progname(argv[0]);
+    cfg.program_name = progname(argv[0]);
     setup(argc, argv);
 
     phase("Parsing");
@@ -41,7 +52,7 @@ static void run_phases(int argc, char** argv) {
     phase("State Generation");
     generate_states();
 
-    if (inconsistent_states) {
+    if (au.inconsistent_states) {
         phase("Conflict Resolution");
         resolve_conflicts();
     }
@@ -53,7 +64,7 @@ static void run_phases(int argc, char** argv) {
     copy_prototype_stage(1);
     append_user_code();
     copy_prototype_stage(2);
-    close_output(parserfile, parsername);
+    close_output(cfg.parserfile, cfg.parsername);
 
     phase("Done");
     report_statistics();

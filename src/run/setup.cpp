@@ -47,78 +47,78 @@ void setup(int argc, char** argv) {
         for (const char* p = argv[at] + 1; *p; p++) {
             switch (*p) {
             case '2':
-                lr2flag++;
+                cfg.lr2flag++;
                 break;
             case 'b':
                 fileprefix = option_value(i, argc, argv, "file prefix", 'b');
                 if (std::strchr(fileprefix, '.')) usage("Bad prefix '%s'", fileprefix);
                 break;
             case 'd':
-                headername = default_header_name[language];
+                cfg.headername = default_header_name[cfg.language];
                 header_given = false;
                 break;
             case 'D':
-                headername = option_value(i, argc, argv, "file name", 'D');
+                cfg.headername = option_value(i, argc, argv, "file name", 'D');
                 header_given = true;
                 break;
             case 'h':
                 print_help();
                 throw RunEnd{0, END_PLAIN};
             case 'l':
-                lflag = true;
+                cfg.lflag = true;
                 break;
             case 'L':
                 if (p[1] == 'P')
-                    language = LANG_PASCAL;
+                    cfg.language = LANG_PASCAL;
                 else if (p[1] == 'C')
-                    language = LANG_CPP;
+                    cfg.language = LANG_CPP;
                 else
                     usage("Unknown option \"-%c\"", p[1] ? p[1] : 'L');
                 p++;
                 break;
             case 'm':
-                mflag = true;
+                cfg.mflag = true;
                 break;
             case 'o':
-                parsername = option_value(i, argc, argv, "file name", 'o');
+                cfg.parsername = option_value(i, argc, argv, "file name", 'o');
                 break;
             case 'p':
-                default_prefix = option_value(i, argc, argv, "prefix", 'p');
+                cfg.default_prefix = option_value(i, argc, argv, "prefix", 'p');
                 break;
             case 'P':
-                protoname = malloc_copy(option_value(i, argc, argv, "file name", 'P'));
-                proto_given = true;
+                cfg.protoname = malloc_copy(option_value(i, argc, argv, "file name", 'P'));
+                cfg.proto_given = true;
                 break;
             case 'q':
-                warnings = false;
+                cfg.warnings = false;
                 break;
             case 't':
-                tflag = true;
+                cfg.tflag = true;
                 break;
             case 'v':
-                listname = "y.out";
+                cfg.listname = "y.out";
                 list_given = false;
                 break;
             case 'V':
-                listname = option_value(i, argc, argv, "file name", 'V');
+                cfg.listname = option_value(i, argc, argv, "file name", 'V');
                 list_given = true;
                 break;
             case 'x':
-                xflag = true;
+                cfg.xflag = true;
                 break;
             case 'g':
-                dotname = "y.dot";
+                cfg.dotname = "y.dot";
                 dot_given = false;
                 break;
             case 'G':
-                dotname = option_value(i, argc, argv, "file name", 'G');
+                cfg.dotname = option_value(i, argc, argv, "file name", 'G');
                 dot_given = true;
                 break;
             case 'n':
-                graph_focus = option_value(i, argc, argv, "state or rule", 'n');
+                cfg.graph_focus = option_value(i, argc, argv, "state or rule", 'n');
                 break;
             case 'z':
-                tracelevel =
+                cfg.tracelevel =
                     static_cast<int16_t>(std::atoi(option_value(i, argc, argv, "number", 'z')));
                 break;
             default:
@@ -134,18 +134,19 @@ void setup(int argc, char** argv) {
     // the extension of the last path component (".cpp" becomes ".c"). Without ROOTDIR the
     // path is taken under the root fixed when vorg was configured (the install prefix, or
     // nothing for /usr), so an installed vorg reads the prototypes installed with it.
-    if (!protoname) {
+    if (!cfg.protoname) {
         const char* path = descriptor().prototype_path;
-        protoname =
+        cfg.protoname =
             std::getenv("ROOTDIR") ? rootpath(path) : malloc_join(VORG_PROTOTYPE_ROOT, path);
     }
-    if (language == LANG_C) cut_extension(protoname);
+    if (cfg.language == LANG_C) cut_extension(cfg.protoname);
 
     if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
         cannot("open grammar file \"%s\"", grammar);
-    grammarname = grammar;
+    cfg.grammarname = grammar;
 
-    if (language != LANG_C && !headername) headername = default_header_name[language];
+    if (cfg.language != LANG_C && !cfg.headername)
+        cfg.headername = default_header_name[cfg.language];
 
     // The file prefix replaces the leading "y" of every default name.
     // The composed names live to the end of the run.
@@ -159,24 +160,25 @@ void setup(int argc, char** argv) {
         std::strcat(p, name + 1);
         return composed[ncomposed++] = p;
     };
-    if (headername && !header_given) headername = prefixed(headername);
-    if (listname && !list_given) listname = prefixed(listname);
-    if (dotname && !dot_given) dotname = prefixed(dotname);
-    if (!parsername) parsername = prefixed(default_parser_name[language]);
+    if (cfg.headername && !header_given) cfg.headername = prefixed(cfg.headername);
+    if (cfg.listname && !list_given) cfg.listname = prefixed(cfg.listname);
+    if (cfg.dotname && !dot_given) cfg.dotname = prefixed(cfg.dotname);
+    if (!cfg.parsername) cfg.parsername = prefixed(default_parser_name[cfg.language]);
 
     open_outputs(open_directive_stream);
 
-    if (listfile) {
-        for (int a = 0; a < argc; a++) std::fprintf(listfile, "%s ", argv[a]);
-        std::fputs("\n\n", listfile);
+    if (cfg.listfile) {
+        for (int a = 0; a < argc; a++) std::fprintf(cfg.listfile, "%s ", argv[a]);
+        std::fputs("\n\n", cfg.listfile);
     }
     const LanguageDescriptor& d = descriptor();
-    std::fprintf(parserfile, "%s ", d.comment_open);
-    for (int a = 0; a < argc; a++) std::fprintf(parserfile, "%s ", argv[a]);
-    std::fprintf(parserfile, "%s\n", d.comment_close);
+    std::fprintf(cfg.parserfile, "%s ", d.comment_open);
+    for (int a = 0; a < argc; a++) std::fprintf(cfg.parserfile, "%s ", argv[a]);
+    std::fprintf(cfg.parserfile, "%s\n", d.comment_close);
 
-    if (!tempname(tabletemp, ".") || !tempname(actiontemp, ".")) cannot("get temp file");
-    if (language == LANG_PASCAL && (!tempname(uniontemp, ".") || !tempname(codetemp, ".")))
+    if (!tempname(cfg.tabletemp, ".") || !tempname(cfg.actiontemp, ".")) cannot("get temp file");
+    if (cfg.language == LANG_PASCAL &&
+        (!tempname(cfg.uniontemp, ".") || !tempname(cfg.codetemp, ".")))
         cannot("get temp file");
 
     init_symbols();

@@ -15,39 +15,26 @@
 
 namespace vorg {
 
-ConflictRecord* conflicts;
-int nconflicts;
-static int conflict_capacity;
-uint16_t* reduced_rules;
-vec<ChoiceRecord> choices;
-
 void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
                  ActionCode result) {
-    choices.push_back(ChoiceRecord{state, token, existing, rule, result});
+    tb.choices.push_back(ChoiceRecord{state, token, existing, rule, result});
 }
-
-ActionCode* row;
-int32_t* default_action;
-int32_t* state_class;
-vec<int32_t> exception_list;
-int max_action_list;
-int best_capacity;
 
 ActionCode accept_code() {
-    return reduce_code(nrule - 3);
+    return reduce_code(gr.nrule - 3);
 }
 ActionCode error_code() {
-    return reduce_code(nrule - 2);
+    return reduce_code(gr.nrule - 2);
 }
 ActionCode lookahead_code() {
-    return reduce_code(nrule - 1);
+    return reduce_code(gr.nrule - 1);
 }
 ActionCode exception_marker() {
-    return exception_code(nrule - 2);
+    return exception_code(gr.nrule - 2);
 }
 
 static bool tracing(int hi) {
-    return tracelevel >= 1 && tracelevel <= hi;
+    return cfg.tracelevel >= 1 && cfg.tracelevel <= hi;
 }
 
 // The listing text of an action code.
@@ -64,10 +51,10 @@ ActionName action_name(ActionCode code) {
 }
 
 void push_exception(int32_t value) {
-    if (exception_list.size() == exception_list.capacity())
-        exception_list.reserve(exception_list.size() + GROWTH_STEP);
-    exception_list.push_back(value);
-    exception_entries += 1;
+    if (tb.exception_list.size() == tb.exception_list.capacity())
+        tb.exception_list.reserve(tb.exception_list.size() + GROWTH_STEP);
+    tb.exception_list.push_back(value);
+    stats.exception_entries += 1;
 }
 
 // Enters one competing action, keeping the table ordered by state, then token; among equal
@@ -75,34 +62,34 @@ void push_exception(int32_t value) {
 // pseudo-action itself is never recorded.
 void note_conflict(int32_t state, int32_t token, ActionCode action) {
     if (action == lookahead_code()) return;
-    if (!conflicts) {
-        conflict_capacity = 40;
-        conflicts = xnew<ConflictRecord>(conflict_capacity);
-    } else if (nconflicts == conflict_capacity) {
-        grow_step(conflicts, conflict_capacity);
+    if (!tb.conflicts) {
+        tb.conflict_capacity = 40;
+        tb.conflicts = xnew<ConflictRecord>(tb.conflict_capacity);
+    } else if (tb.nconflicts == tb.conflict_capacity) {
+        grow_step(tb.conflicts, tb.conflict_capacity);
     }
-    int i = nconflicts;
+    int i = tb.nconflicts;
     while (i > 0) {
-        const ConflictRecord& p = conflicts[i - 1];
+        const ConflictRecord& p = tb.conflicts[i - 1];
         bool larger =
             p.state > state || (p.state == state && p.token > token) ||
             (p.state == state && p.token == token && is_reduce(p.action) && p.action > action);
         if (!larger) break;
-        conflicts[i] = p;
+        tb.conflicts[i] = p;
         i--;
     }
-    conflicts[i] = ConflictRecord{state, token, action};
-    nconflicts++;
+    tb.conflicts[i] = ConflictRecord{state, token, action};
+    tb.nconflicts++;
 }
 
 void release_conflicts() {
-    xdelete(conflicts, conflict_capacity);
-    conflicts = nullptr;
-    nconflicts = conflict_capacity = 0;
+    xdelete(tb.conflicts, tb.conflict_capacity);
+    tb.conflicts = nullptr;
+    tb.nconflicts = tb.conflict_capacity = 0;
 }
 
 static bool in_lookset(int32_t rule, int32_t token) {
-    return rules[rule].lookset && set_has(rules[rule].lookset, token);
+    return gr.rules[rule].lookset && set_has(gr.rules[rule].lookset, token);
 }
 
 // Resolves a reduction by rule on token against the non-zero code already in the cell:
@@ -112,29 +99,29 @@ ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int3
     int32_t c = rule;
     if (is_reduce(existing)) {
         int32_t e = action_target(existing);
-        bool es = rules[e].lookset != nullptr, cs = rules[c].lookset != nullptr;
+        bool es = gr.rules[e].lookset != nullptr, cs = gr.rules[c].lookset != nullptr;
         bool ein = in_lookset(e, token), cin = in_lookset(c, token);
         if (es != cs) {
             int32_t with = es ? e : c, without = es ? c : e;
             return reduce_code(in_lookset(with, token) ? with : without);
         }
         if (es && cs && ein != cin) return reduce_code(ein ? e : c);
-        if (tracing(6)) std::printf("R/R conflict (%d,%d) on %s\n", e, c, tokens[token].name);
-        if (listfile)
-            std::fprintf(listfile, "  Reduce/reduce conflict (%d,%d) on %s\n", e, c,
-                         tokens[token].name);
-        rr_conflicts += 1;
+        if (tracing(6)) std::printf("R/R conflict (%d,%d) on %s\n", e, c, gr.tokens[token].name);
+        if (cfg.listfile)
+            std::fprintf(cfg.listfile, "  Reduce/reduce conflict (%d,%d) on %s\n", e, c,
+                         gr.tokens[token].name);
+        stats.rr_conflicts += 1;
         note_conflict(state, token, reduce_code(std::min(e, c)));
         note_conflict(state, token, reduce_code(std::max(e, c)));
-        return lr2flag ? lookahead_code() : reduce_code(std::min(e, c));
+        return cfg.lr2flag ? lookahead_code() : reduce_code(std::min(e, c));
     }
     int32_t p = action_target(existing);
-    if (rules[c].lookset) return in_lookset(c, token) ? reduce_code(c) : existing;
-    int tp = tokens[token].prec, rp = rules[c].prec;
+    if (gr.rules[c].lookset) return in_lookset(c, token) ? reduce_code(c) : existing;
+    int tp = gr.tokens[token].prec, rp = gr.rules[c].prec;
     if (tp != 0 && rp != 0) {
         if (tp > rp) return existing;
         if (rp > tp) return reduce_code(c);
-        switch (tokens[token].assoc) {
+        switch (gr.tokens[token].assoc) {
         case ASSOC_LEFT:
             return reduce_code(c);
         case ASSOC_NONASSOC:
@@ -144,13 +131,14 @@ ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int3
         }
     }
     if (token == 1) return existing;
-    if (tracing(6)) std::printf("S/R conflict (%d,%d) on %s\n", p, c, tokens[token].name);
-    if (listfile)
-        std::fprintf(listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c, tokens[token].name);
-    sr_conflicts += 1;
+    if (tracing(6)) std::printf("S/R conflict (%d,%d) on %s\n", p, c, gr.tokens[token].name);
+    if (cfg.listfile)
+        std::fprintf(cfg.listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c,
+                     gr.tokens[token].name);
+    stats.sr_conflicts += 1;
     note_conflict(state, token, existing);
     note_conflict(state, token, reduce_code(c));
-    return lr2flag ? lookahead_code() : existing;
+    return cfg.lr2flag ? lookahead_code() : existing;
 }
 
 // Picks the default of a row: in action mode the reduction filling the most cells, more
@@ -163,7 +151,6 @@ ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int3
 // easily: reducing an empty rule by default in a state with shifts postpones the detection
 // of an error (the parser reduces before it finds out that the token is wrong), so the empty
 // rule is kept as default only where it clearly saves table space.
-vec<int32_t> best_work;
 
 // The choice of best over the sorted non-zero values of a row.
 static int32_t best_sorted(const vec<int32_t>& work, RowMode mode) {
@@ -178,7 +165,7 @@ static int32_t best_sorted(const vec<int32_t>& work, RowMode mode) {
             int32_t v = work[i];
             if (is_reduce(v) && m > score) {
                 result = v;
-                score = rule_length[action_target(v)] > 0 ? m : m - 5;
+                score = au.rule_length[action_target(v)] > 0 ? m : m - 5;
             }
             i = j;
         }
@@ -199,10 +186,10 @@ static int32_t best_sorted(const vec<int32_t>& work, RowMode mode) {
 }
 
 int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, RowMode mode) {
-    vec<int32_t>& work = best_work;
-    if (nkeys > best_capacity) best_capacity = nkeys + GROWTH_STEP;
+    vec<int32_t>& work = tb.best_work;
+    if (nkeys > tb.best_capacity) tb.best_capacity = nkeys + GROWTH_STEP;
     work.clear();
-    work.reserve(std::max(best_capacity, 100));
+    work.reserve(std::max(tb.best_capacity, 100));
     for (int i = 0; i < nkeys; i++)
         if (values[keys[i]] != 0) work.push_back(values[keys[i]]);
     if (tracing(2)) {
@@ -240,19 +227,19 @@ struct SparseRow {
 };
 
 static ActionCode cell(const SparseRow& rw, int32_t t) {
-    return row[t] != 0 ? row[t] : rw.fill;
+    return tb.row[t] != 0 ? tb.row[t] : rw.fill;
 }
 static void set_cell(SparseRow& rw, int32_t t, ActionCode a) {
-    if (row[t] == 0) {
+    if (tb.row[t] == 0) {
         if (!rw.touched.empty() && rw.touched.back() > t) rw.touched_ascending = false;
         rw.touched.push_back(t);
     }
-    row[t] = a;
+    tb.row[t] = a;
 }
 static void write_out_fill(SparseRow& rw) {
     if (rw.fill == 0) return;
-    for (int32_t t = 0; t < ntoken; t++)
-        if (row[t] == 0) set_cell(rw, t, rw.fill);
+    for (int32_t t = 0; t < gr.ntoken; t++)
+        if (tb.row[t] == 0) set_cell(rw, t, rw.fill);
     rw.fill = 0;
 }
 
@@ -262,20 +249,20 @@ static void order_touched(SparseRow& rw) {
     size_t k = rw.touched.size();
     if (rw.touched_ascending || k < 2) return;
     rw.touched_ascending = true;
-    if (k * static_cast<size_t>(std::bit_width(k)) < static_cast<size_t>(ntoken)) {
+    if (k * static_cast<size_t>(std::bit_width(k)) < static_cast<size_t>(gr.ntoken)) {
         std::sort(rw.touched.begin(), rw.touched.end());
         return;
     }
     rw.touched.clear();
-    for (int32_t t = 0; t < ntoken; t++)
-        if (row[t] != 0) rw.touched.push_back(t);
+    for (int32_t t = 0; t < gr.ntoken; t++)
+        if (tb.row[t] != 0) rw.touched.push_back(t);
 }
 
 // Notes the result of one cell for the default: the last surviving reduction and whether all
 // reductions were the same.
 static void note_result(ActionCode a, ActionCode& last, bool& all_same) {
     if (!is_reduce(a)) return;
-    set_add(reduced_rules, action_target(a));
+    set_add(tb.reduced_rules, action_target(a));
     if (last != 0 && last != a) all_same = false;
     last = a;
 }
@@ -285,16 +272,16 @@ static void reduce_on(SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode
                       bool& all_same) {
     ActionCode e = cell(rw, t);
     ActionCode a = e == 0 ? reduce_code(r) : choose_action(s, e, t, r);
-    if (xflag && e != 0) note_choice(s, t, e, r, a);
+    if (cfg.xflag && e != 0) note_choice(s, t, e, r, a);
     note_result(a, last, all_same);
     set_cell(rw, t, a);
-    if (tracing(6)) std::printf("\t%s\t%s\n", tokens[t].name, action_name(a).text);
+    if (tracing(6)) std::printf("\t%s\t%s\n", gr.tokens[t].name, action_name(a).text);
 }
 
 // Fills the row of state s with its accept entry, shifts and reductions; returns the last
 // surviving reduction (0 when none) and whether all reductions were the same.
 static ActionCode fill_row(SparseRow& rw, int32_t s, bool& all_same) {
-    const StateRecord* st = states[s];
+    const StateRecord* st = au.states[s];
     if (st->flags & STATE_ACCEPT) {
         set_cell(rw, 0, accept_code());
         if (tracing(6)) std::printf("\t$end\taccept\n");
@@ -305,7 +292,7 @@ static ActionCode fill_row(SparseRow& rw, int32_t s, bool& all_same) {
             const GotoEntry& g = st->gotos[i];
             if (g.symbol <= 0) continue;
             set_cell(rw, g.symbol, shift_code(g.target));
-            if (tracing(6)) std::printf("\t%s\tshift %d\n", tokens[g.symbol].name, g.target);
+            if (tracing(6)) std::printf("\t%s\tshift %d\n", gr.tokens[g.symbol].name, g.target);
         }
     }
     ActionCode last = 0;
@@ -313,23 +300,23 @@ static ActionCode fill_row(SparseRow& rw, int32_t s, bool& all_same) {
     if (!(st->flags & STATE_REDUCES)) return last;
     for (const int32_t* ip = st->items; *ip >= 0; ip++) {
         int32_t item = *ip;
-        if (!(item_flags[item] & ITEM_FINAL)) continue;
-        int32_t r = item_rule[item];
+        if (!(au.item_flags[item] & ITEM_FINAL)) continue;
+        int32_t r = au.item_rule[item];
         const uint16_t* la = lookahead_of(st, item);
         if (la) {
             // The tokens of the set, skipping its zero words.
-            for (int32_t w = 0; w < tokenset_words; w++) {
+            for (int32_t w = 0; w < gr.tokenset_words; w++) {
                 for (uint32_t bits = la[w]; bits != 0; bits &= bits - 1) {
                     int32_t t = 16 * w + std::countr_zero(bits);
-                    if (t < ntoken) reduce_on(rw, s, t, r, last, all_same);
+                    if (t < gr.ntoken) reduce_on(rw, s, t, r, last, all_same);
                 }
             }
         } else if (rw.fill == 0 && rw.touched.empty() && !tracing(6)) {
             // Every token reduces, and no cell holds anything yet.
             rw.fill = reduce_code(r);
-            if (ntoken > 0) note_result(rw.fill, last, all_same);
+            if (gr.ntoken > 0) note_result(rw.fill, last, all_same);
         } else {
-            for (int32_t t = 0; t < ntoken; t++) reduce_on(rw, s, t, r, last, all_same);
+            for (int32_t t = 0; t < gr.ntoken; t++) reduce_on(rw, s, t, r, last, all_same);
             rw.fill = 0;
         }
     }
@@ -342,13 +329,13 @@ static ActionCode fill_row(SparseRow& rw, int32_t s, bool& all_same) {
 void outact(const TableReports& reports) {
     SparseRow rw;
     if (tracing(6)) std::printf("outact\n");
-    exception_list.clear();
-    exception_list.reserve(100);
+    tb.exception_list.clear();
+    tb.exception_list.reserve(100);
     rw.touched.reserve(100);
-    for (int32_t s = 0; s < nstate; s++) {
-        const StateRecord* st = states[s];
+    for (int32_t s = 0; s < au.nstate; s++) {
+        const StateRecord* st = au.states[s];
         if (tracing(6)) std::printf("\nstate %d\n", s);
-        if (listfile) reports.state_head(s);
+        if (cfg.listfile) reports.state_head(s);
         bool all_same;
         ActionCode last = fill_row(rw, s, all_same);
 
@@ -356,60 +343,60 @@ void outact(const TableReports& reports) {
         if (is_shift(cell(rw, 1)) || last == 0) {
             d = error_code();
         } else if (all_same &&
-                   (!(st->flags & STATE_SHIFTS) || rule_length[action_target(last)] > 0)) {
+                   (!(st->flags & STATE_SHIFTS) || au.rule_length[action_target(last)] > 0)) {
             d = last;
         } else {
             write_out_fill(rw);
             order_touched(rw);
-            d = best_at(row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
+            d = best_at(tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
         }
         // Cells that hold the fill equal the default from here on, or are written out.
         if (rw.fill != d) write_out_fill(rw);
         rw.fill = 0;
         order_touched(rw);
-        if (listfile)
-            reports.state_actions(s, row, rw.touched.data(), static_cast<int>(rw.touched.size()),
+        if (cfg.listfile)
+            reports.state_actions(s, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()),
                                   d);
 
         long e = -1;
         for (int32_t t : rw.touched) {
-            ActionCode v = row[t];
+            ActionCode v = tb.row[t];
             if (v == d) {
-                row[t] = 0;
+                tb.row[t] = 0;
             } else if (is_shift(v)) {
-                row[t] = action_target(v);
+                tb.row[t] = action_target(v);
             } else {
-                row[t] = 0;
+                tb.row[t] = 0;
                 if (e < 0) {
-                    e = static_cast<long>(exception_list.size());
-                    exception_states += 1;
+                    e = static_cast<long>(tb.exception_list.size());
+                    stats.exception_states += 1;
                 }
-                push_exception(tokens[t].value);
+                push_exception(gr.tokens[t].value);
                 push_exception(v);
             }
         }
-        int size = outlist_at(row, ntoken, d, ACTION_ROW, rw.touched.data(),
+        int size = outlist_at(tb.row, gr.ntoken, d, ACTION_ROW, rw.touched.data(),
                               static_cast<int>(rw.touched.size()));
         rw.touched.clear();
         rw.touched_ascending = true;
-        max_action_list = std::max(max_action_list, size);
+        tb.max_action_list = std::max(tb.max_action_list, size);
 
         int32_t cls;
         if (e >= 0) {
-            default_action[s] = ~checked32(e, "exception list entries");
+            tb.default_action[s] = ~checked32(e, "exception list entries");
             push_exception(-1);
             push_exception(d);
             cls = exception_marker();
         } else {
-            default_action[s] = d;
+            tb.default_action[s] = d;
             cls = d;
         }
         int32_t k = action_target(d);
-        if (e < 0 && size == 2 && rinverse[rmap[k]] >= 0) {
-            state_class[s] = ~k;
-            rinverse[rmap[k]] = ~k;
+        if (e < 0 && size == 2 && tb.rinverse[gr.rmap[k]] >= 0) {
+            tb.state_class[s] = ~k;
+            tb.rinverse[gr.rmap[k]] = ~k;
         } else {
-            state_class[s] = cls;
+            tb.state_class[s] = cls;
         }
     }
     rw.touched = vec<int32_t>();

@@ -15,16 +15,8 @@
 
 namespace vorg {
 
-int32_t* rinverse;
-int32_t* smap;
-int32_t Lo, Hi, NDEF;
-
-long list_total;
-int max_goto_list;
-FILE* list_stream;
-
 static bool tracing(int hi) {
-    return tracelevel >= 1 && tracelevel <= hi;
+    return cfg.tracelevel >= 1 && cfg.tracelevel <= hi;
 }
 
 // Writes one list line: the pairs (key, value) of the non-zero entries at the given keys
@@ -44,13 +36,14 @@ int outlist_at(int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t
         if (v == 0) continue;
         values[i] = 0;
         if (mode == ACTION_ROW || v != dflt) {
-            std::fprintf(list_stream, "%d,%d%c", mode == ACTION_ROW ? tokens[i].value : i, v, ' ');
+            std::fprintf(tb.list_stream, "%d,%d%c", mode == ACTION_ROW ? gr.tokens[i].value : i, v,
+                         ' ');
             count++;
         }
     }
-    std::fprintf(list_stream, "%d,%d%c", dflt, -1, '\n');
+    std::fprintf(tb.list_stream, "%d,%d%c", dflt, -1, '\n');
     long size = 2 * (count + 1);
-    list_total += size;
+    tb.list_total += size;
     return checked32(size, "list values");
 }
 
@@ -63,21 +56,21 @@ int outlist(int32_t* values, int n, int32_t dflt, RowMode mode) {
 // The goto part of the temp file: the mark, then one list per variable other than $accept,
 // its default being the most frequent target.
 void write_goto_lists() {
-    std::fprintf(list_stream, "\nGoto Table:\n");
+    std::fprintf(tb.list_stream, "\nGoto Table:\n");
     // Bucket the transitions on variables by variable, in state order, in one pass.
-    vec<int32_t> first(nvar + 1, 0);
-    for (int32_t j = 0; j < nstate; j++) {
-        int count = states[j]->gotos[0].symbol;
+    vec<int32_t> first(gr.nvar + 1, 0);
+    for (int32_t j = 0; j < au.nstate; j++) {
+        int count = au.states[j]->gotos[0].symbol;
         for (int i = 1; i < count; i++)
-            if (states[j]->gotos[i].symbol < 0) first[-states[j]->gotos[i].symbol + 1]++;
+            if (au.states[j]->gotos[i].symbol < 0) first[-au.states[j]->gotos[i].symbol + 1]++;
     }
-    for (int v = 1; v <= nvar; v++) first[v] += first[v - 1];
+    for (int v = 1; v <= gr.nvar; v++) first[v] += first[v - 1];
     vec<int32_t> fill(first.begin(), first.end());
-    vec<int32_t> src(first[nvar]), dst(first[nvar]);
-    for (int32_t j = 0; j < nstate; j++) {
-        int count = states[j]->gotos[0].symbol;
+    vec<int32_t> src(first[gr.nvar]), dst(first[gr.nvar]);
+    for (int32_t j = 0; j < au.nstate; j++) {
+        int count = au.states[j]->gotos[0].symbol;
         for (int i = 1; i < count; i++) {
-            const GotoEntry& g = states[j]->gotos[i];
+            const GotoEntry& g = au.states[j]->gotos[i];
             if (g.symbol >= 0) continue;
             int32_t at = fill[-g.symbol]++;
             src[at] = j;
@@ -85,20 +78,20 @@ void write_goto_lists() {
         }
     }
     // The sources of each variable are in ascending state order: they are the keys of its row.
-    for (int v = 1; v < nvar; v++) {
-        for (int32_t at = first[v]; at < first[v + 1]; at++) row[src[at]] = dst[at];
+    for (int v = 1; v < gr.nvar; v++) {
+        for (int32_t at = first[v]; at < first[v + 1]; at++) tb.row[src[at]] = dst[at];
         const int32_t* keys = src.data() + first[v];
         int nkeys = first[v + 1] - first[v];
-        int32_t d = best_at(row, keys, nkeys, GOTO_ROW);
-        int size = outlist_at(row, nstate, d, GOTO_ROW, keys, nkeys);
-        max_goto_list = std::max(max_goto_list, size);
+        int32_t d = best_at(tb.row, keys, nkeys, GOTO_ROW);
+        int size = outlist_at(tb.row, au.nstate, d, GOTO_ROW, keys, nkeys);
+        tb.max_goto_list = std::max(tb.max_goto_list, size);
     }
 }
 
 // Reads "a,b" after optional white space, either number with an optional minus sign; the
 // character that ends the second number is pushed back. Anything else is a broken temp file.
 void read_pair(int32_t& first, int32_t& second) {
-    FILE* f = list_stream;
+    FILE* f = tb.list_stream;
     int c;
     do c = std::getc(f);
     while (c != EOF && std::isspace(c));
@@ -139,8 +132,8 @@ int32_t* readlist(int32_t* buf, int cap) {
         if (buf[n - 1] == -1) break;
     }
     buf[0] = n - 1;
-    optimizer_in += n - 2;
-    if (tracelevel >= 1 && tracelevel <= 7) {
+    stats.optimizer_in += n - 2;
+    if (cfg.tracelevel >= 1 && cfg.tracelevel <= 7) {
         std::printf(" readlist: ");
         for (int i = 0; i < buf[0]; i++) std::printf("%d ", buf[i]);
         std::printf("\n");
@@ -149,69 +142,70 @@ int32_t* readlist(int32_t* buf, int cap) {
 }
 
 static void trace_rules(int32_t* map, int32_t* inverse) {
-    for (int i = 0; i < nrule; i++) std::printf("%d\t%d\t%d\n", i, map[i], inverse[i]);
+    for (int i = 0; i < gr.nrule; i++) std::printf("%d\t%d\t%d\n", i, map[i], inverse[i]);
 }
 
 // Renumbers rules so that those reduced by eliminated simple states occupy Lo .. Hi-1, and
 // states so that the ordinary states come first, the error-default states next and the simple
 // states last, ordered by the mapped rule they reduce by. state_class becomes smap.
 void renumber() {
-    bool trace = tracelevel >= 1 && tracelevel <= 7;
+    bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 7;
     if (trace) {
-        std::printf("rmap ri (rin %d):\n", rin);
-        trace_rules(rmap, rinverse);
+        std::printf("rmap ri (rin %d):\n", gr.rin);
+        trace_rules(gr.rmap, tb.rinverse);
     }
-    int tsize = std::max(nstate, nrule);
+    int tsize = std::max(au.nstate, gr.nrule);
     int32_t* T = xnewz<int32_t>(tsize);
-    int32_t lo = rin, k = 0;
-    for (int32_t j = 0; j < rin; j++) {
-        if (rinverse[j] < 0)
-            T[--lo] = ~rinverse[j];
+    int32_t lo = gr.rin, k = 0;
+    for (int32_t j = 0; j < gr.rin; j++) {
+        if (tb.rinverse[j] < 0)
+            T[--lo] = ~tb.rinverse[j];
         else
-            T[k++] = rinverse[j];
+            T[k++] = tb.rinverse[j];
     }
-    Lo = lo;
-    k = rin;
-    int32_t top = nrule;
-    for (int32_t j = rin; j < nrule; j++) {
-        if (rinverse[j] < 0)
-            T[k++] = ~rinverse[j];
+    tb.Lo = lo;
+    k = gr.rin;
+    int32_t top = gr.nrule;
+    for (int32_t j = gr.rin; j < gr.nrule; j++) {
+        if (tb.rinverse[j] < 0)
+            T[k++] = ~tb.rinverse[j];
         else
-            T[--top] = rinverse[j];
+            T[--top] = tb.rinverse[j];
     }
-    Hi = k;
-    for (int i = 0; i < nrule; i++) rinverse[i] = T[i];
-    for (int i = 0; i < nrule; i++) rmap[rinverse[i]] = i;
+    tb.Hi = k;
+    for (int i = 0; i < gr.nrule; i++) tb.rinverse[i] = T[i];
+    for (int i = 0; i < gr.nrule; i++) gr.rmap[tb.rinverse[i]] = i;
     if (trace) {
-        std::printf("rmap, rinverse (Lo %d, Hi %d):\n", Lo, Hi);
-        trace_rules(rmap, rinverse);
+        std::printf("rmap, rinverse (Lo %d, Hi %d):\n", tb.Lo, tb.Hi);
+        trace_rules(gr.rmap, tb.rinverse);
     }
 
-    int32_t npact = nstate - (Hi - Lo);
+    int32_t npact = au.nstate - (tb.Hi - tb.Lo);
     int32_t down = npact;
     k = 0;
-    for (int32_t s = 0; s < nstate; s++) {
-        int32_t c = state_class[s];
+    for (int32_t s = 0; s < au.nstate; s++) {
+        int32_t c = tb.state_class[s];
         if (c < 0) {
-            int32_t m = rmap[~c];
-            if (m < Lo || m >= Hi) internal_error("smap %d: %d .. %d .. %d\n", s, Lo, m, Hi);
-            T[nstate - (Hi - m)] = s;
+            int32_t m = gr.rmap[~c];
+            if (m < tb.Lo || m >= tb.Hi)
+                internal_error("smap %d: %d .. %d .. %d\n", s, tb.Lo, m, tb.Hi);
+            T[au.nstate - (tb.Hi - m)] = s;
         } else {
-            if (k >= npact) internal_error("smap: %d >= %d-%d\n", k, nstate, Hi - Lo);
+            if (k >= npact) internal_error("smap: %d >= %d-%d\n", k, au.nstate, tb.Hi - tb.Lo);
             if (c == error_code())
                 T[--down] = s;
             else
                 T[k++] = s;
         }
     }
-    NDEF = down;
-    errdefault_elim = 2 * (npact - NDEF);
-    smap = state_class;
-    for (int32_t i = 0; i < nstate; i++) smap[T[i]] = i;
+    tb.NDEF = down;
+    stats.errdefault_elim = 2 * (npact - tb.NDEF);
+    tb.smap = tb.state_class;
+    for (int32_t i = 0; i < au.nstate; i++) tb.smap[T[i]] = i;
     xdelete(T, tsize);
     if (trace) {
         std::printf("smap:\n");
-        for (int32_t s = 0; s < nstate; s++) std::printf("%d\t%d\n", s, smap[s]);
+        for (int32_t s = 0; s < au.nstate; s++) std::printf("%d\t%d\n", s, tb.smap[s]);
     }
 }
 
@@ -219,47 +213,47 @@ void renumber() {
 // complement of the target's new number (< 0).
 int32_t mangle(ActionCode code) {
     if (action_kind(code) >= ACTION_EXCEPTION) internal_error("mangle bad action");
-    if (is_reduce(code)) return rmap[action_target(code)];
-    return ~smap[action_target(code)];
+    if (is_reduce(code)) return gr.rmap[action_target(code)];
+    return ~tb.smap[action_target(code)];
 }
 
 // The phase: action rows, conflicts and the action lists, then the goto lists, through the
 // table temp file; then the rules never reduced.
 void write_tables(const TableReports& reports) {
-    if (nstate == 0) return; // no automaton: nothing to tabulate
+    if (au.nstate == 0) return; // no automaton: nothing to tabulate
     const long code_limit = INT32_MAX / 4;
-    if (nstate > code_limit)
-        fatal("Too many states for the parse tables: %d (limit is %ld)", nstate, code_limit);
-    if (nrule > code_limit)
-        fatal("Too many rules for the parse tables: %d (limit is %ld)", nrule, code_limit);
-    int rsize = std::max(nstate, ntoken);
-    row = xnewz<ActionCode>(rsize);
-    best_capacity = 100;
-    default_action = xnewz<int32_t>(nstate);
-    int rwords = set_words(nrule);
-    reduced_rules = xnewz<uint16_t>(rwords);
-    state_class = xnewz<int32_t>(nstate);
-    rinverse = xnew<int32_t>(nrule);
-    for (int i = 0; i < nrule; i++) rinverse[rmap[i]] = i;
-    max_action_list = max_goto_list = 0;
+    if (au.nstate > code_limit)
+        fatal("Too many states for the parse tables: %d (limit is %ld)", au.nstate, code_limit);
+    if (gr.nrule > code_limit)
+        fatal("Too many rules for the parse tables: %d (limit is %ld)", gr.nrule, code_limit);
+    int rsize = std::max(au.nstate, gr.ntoken);
+    tb.row = xnewz<ActionCode>(rsize);
+    tb.best_capacity = 100;
+    tb.default_action = xnewz<int32_t>(au.nstate);
+    int rwords = set_words(gr.nrule);
+    tb.reduced_rules = xnewz<uint16_t>(rwords);
+    tb.state_class = xnewz<int32_t>(au.nstate);
+    tb.rinverse = xnew<int32_t>(gr.nrule);
+    for (int i = 0; i < gr.nrule; i++) tb.rinverse[gr.rmap[i]] = i;
+    tb.max_action_list = tb.max_goto_list = 0;
 
-    list_stream = open_temp(tabletemp, "w");
-    list_total = 0;
+    tb.list_stream = open_temp(cfg.tabletemp, "w");
+    tb.list_total = 0;
     outact(reports);
-    long a = list_total;
-    list_total = 0;
+    long a = tb.list_total;
+    tb.list_total = 0;
     write_goto_lists();
-    list_total = std::max(a, list_total);
-    close_temp(tabletemp);
-    list_stream = nullptr;
+    tb.list_total = std::max(a, tb.list_total);
+    close_temp(cfg.tabletemp);
+    tb.list_stream = nullptr;
 
     reports.not_reduced();
 
-    xdelete(reduced_rules, rwords);
-    reduced_rules = nullptr;
-    xdelete(row, rsize);
-    row = nullptr;
-    best_work = vec<int32_t>();
+    xdelete(tb.reduced_rules, rwords);
+    tb.reduced_rules = nullptr;
+    xdelete(tb.row, rsize);
+    tb.row = nullptr;
+    tb.best_work = vec<int32_t>();
 }
 
 } // namespace vorg

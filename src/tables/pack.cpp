@@ -17,7 +17,7 @@
 namespace vorg {
 
 static bool tracing() {
-    return tracelevel >= 1 && tracelevel <= 7;
+    return cfg.tracelevel >= 1 && cfg.tracelevel <= 7;
 }
 
 // Finds the stored record equal to the list's first list[0] values, or stores it; records are
@@ -29,7 +29,7 @@ int32_t lookup(Packer& p, const int32_t* list) {
     int bucket = std::abs(static_cast<int>(h)) % HASH_BUCKETS;
     for (ListNode* n = p.buckets[bucket]; n; n = n->next) {
         if (std::equal(list, list + L, p.atable + n->value)) {
-            merge_saved += L - 1;
+            stats.merge_saved += L - 1;
             return n->value;
         }
     }
@@ -56,35 +56,35 @@ void layout(const int32_t* pairs, int n, int32_t* out) {
     std::stable_sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.first > b.first; });
     for (int j = 0; j < p; j++) {
         out[p + j] = v[j].first;
-        out[p - 1 - j] = ~smap[v[j].second];
+        out[p - 1 - j] = ~tb.smap[v[j].second];
     }
 }
 
 static int buffer_size() {
-    return std::max(max_action_list, max_goto_list) + 1;
+    return std::max(tb.max_action_list, tb.max_goto_list) + 1;
 }
 
 // Shift lists: pass 1 stores every ordinary state's shift pairs (without the default) and
 // checks that the eliminated simple states shift nothing; pass 2 lays out each stored record
 // once and points every state sharing it at the same central index.
 static void action_phase(Packer& p, int32_t* list, int32_t* out) {
-    int32_t npact = nstate - (Hi - Lo);
-    vec<int32_t>& pact = pending.pact;
+    int32_t npact = au.nstate - (tb.Hi - tb.Lo);
+    vec<int32_t>& pact = tb.pending.pact;
     pact.assign(npact, 0);
-    for (int32_t s = 0; s < nstate; s++) {
+    for (int32_t s = 0; s < au.nstate; s++) {
         readlist(list, buffer_size());
         list[0] -= 1;
-        int32_t c = smap[s];
+        int32_t c = tb.smap[s];
         if (c < npact)
             pact[c] = lookup(p, list);
         else if (list[0] != 1)
             internal_error("topt: state %d->%d len %d\n", s, c, list[0]);
     }
-    vec<int32_t>& act = pending.act;
+    vec<int32_t>& act = tb.pending.act;
     act.clear();
     long long sum = 0;
-    for (int32_t s = 0; s < nstate; s++) {
-        int32_t c = smap[s];
+    for (int32_t s = 0; s < au.nstate; s++) {
+        int32_t c = tb.smap[s];
         if (c >= npact) continue;
         int32_t x = pact[c];
         if (p.atable[x] < 0) {
@@ -101,35 +101,35 @@ static void action_phase(Packer& p, int32_t* list, int32_t* out) {
         }
     }
     act.push_back(-1);
-    action_entries = checked32(sum + 1, "action table entries");
-    optimizer_out += npact + sum + 1;
+    stats.action_entries = checked32(sum + 1, "action table entries");
+    stats.optimizer_out += npact + sum + 1;
 }
 
 // Goto lists: one per variable, stored with its default; the output is the explicit targets,
 // the default at the central index, then the source states (new numbers) as keys.
 static void goto_phase(Packer& p, int32_t* list, int32_t* out) {
-    int c = std::getc(list_stream);
+    int c = std::getc(tb.list_stream);
     char mark[14] = {0};
-    size_t got = std::fread(mark, 1, 13, list_stream);
+    size_t got = std::fread(mark, 1, 13, tb.list_stream);
     if (c == EOF || got != 13 || std::strcmp(mark, "\nGoto Table:\n") != 0)
         internal_error("Bad goto mark in temp file");
-    vec<int32_t> by_var(std::max(nvar - 1, 0), 0);
-    vec<int32_t>& go = pending.go;
+    vec<int32_t> by_var(std::max(gr.nvar - 1, 0), 0);
+    vec<int32_t>& go = tb.pending.go;
     go.clear();
     vec<int32_t> pairs(buffer_size());
     long long sum = 0;
-    for (int i = 0; i + 1 < nvar; i++) {
+    for (int i = 0; i + 1 < gr.nvar; i++) {
         readlist(list, buffer_size());
         int32_t x = lookup(p, list);
         int32_t L = p.atable[x];
-        int32_t g = ~smap[p.atable[x + L - 1]];
+        int32_t g = ~tb.smap[p.atable[x + L - 1]];
         int32_t n = L - 2;
         by_var[i] = checked32(n / 2 + sum, "goto table entries");
         if (n == 0) {
             go.push_back(g);
         } else {
             for (int32_t j = 0; j < n; j += 2) {
-                pairs[j] = smap[p.atable[x + 1 + j]];
+                pairs[j] = tb.smap[p.atable[x + 1 + j]];
                 pairs[j + 1] = p.atable[x + 2 + j];
             }
             layout(pairs.data(), n, out);
@@ -140,25 +140,25 @@ static void goto_phase(Packer& p, int32_t* list, int32_t* out) {
         sum += n + 1;
     }
     go.push_back(-1);
-    vec<int32_t>& pgo = pending.pgo;
-    pgo.assign(nrule, 0);
-    for (int32_t m = 0; m < nrule; m++) {
-        int32_t v = rules[rinverse[m]].lhs;
+    vec<int32_t>& pgo = tb.pending.pgo;
+    pgo.assign(gr.nrule, 0);
+    for (int32_t m = 0; m < gr.nrule; m++) {
+        int32_t v = gr.rules[tb.rinverse[m]].lhs;
         pgo[m] = v >= 1 ? by_var[v - 1] : 0;
     }
-    goto_entries = checked32(sum + 1, "goto table entries");
-    optimizer_out += nrule + sum + 1;
+    stats.goto_entries = checked32(sum + 1, "goto table entries");
+    stats.optimizer_out += gr.nrule + sum + 1;
 }
 
 // The packer: both phases over the temp file, then the tables and constants are written.
 void topt() {
-    if (!parserfile || nstate == 0) return;
-    list_stream = open_temp(tabletemp, "r");
+    if (!cfg.parserfile || au.nstate == 0) return;
+    tb.list_stream = open_temp(cfg.tabletemp, "r");
     int bsize = buffer_size();
     int32_t* list = xnewz<int32_t>(bsize);
     int32_t* out = xnewz<int32_t>(bsize);
     Packer p;
-    p.atable_cap = checked32(list_total / 2 + 1, "packing table entries");
+    p.atable_cap = checked32(tb.list_total / 2 + 1, "packing table entries");
     p.atable = xnewz<int32_t>(p.atable_cap);
     if (tracing()) std::printf("topt: estimate atable needs %d\n", p.atable_cap);
 
@@ -177,10 +177,10 @@ void topt() {
     p.atable = nullptr;
     xdelete(list, bsize);
     xdelete(out, bsize);
-    close_temp(tabletemp);
-    list_stream = nullptr;
+    close_temp(cfg.tabletemp);
+    tb.list_stream = nullptr;
     emit_tables();
-    table_bytes += (pending.wide ? 4 : 2) * optimizer_out;
+    stats.table_bytes += (tb.pending.wide ? 4 : 2) * stats.optimizer_out;
 }
 
 } // namespace vorg

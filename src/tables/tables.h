@@ -6,6 +6,7 @@
 #include "grammar/action_code.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace vorg {
 
@@ -14,9 +15,6 @@ struct ConflictRecord {
     int32_t token;     // token number (its index, not its value)
     ActionCode action; // one competing action
 };
-
-extern ConflictRecord* conflicts;
-extern int nconflicts;
 
 // One cell in which two actions competed, as action selection resolved it.
 struct ChoiceRecord {
@@ -27,22 +25,54 @@ struct ChoiceRecord {
     ActionCode result;   // what the cell holds afterwards
 };
 
-// Every cell resolved between two actions, in the order resolved (noted only under -x, for the
-// conflict examples).
-extern vec<ChoiceRecord> choices;
 void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
                  ActionCode result);
-
-extern uint16_t* reduced_rules; // bit set over rule numbers: some table entry reduces by it
 
 // "lookahead", "error", "accept", "shift %d" or "reduce (%d)".
 using ActionName = FixedText<40>;
 ActionName action_name(ActionCode code);
 
-extern int32_t* rinverse; // mapped index -> rule number
-extern int32_t* smap;     // old state number -> new state number
-extern int32_t Lo, Hi;    // mapped indices Lo .. Hi-1 are reduced by eliminated simple states
-extern int32_t NDEF;      // states below it have an entry in def
+// Tables computed in memory before they are written (their element width is chosen once
+// every value is known).
+struct PendingTables {
+    vec<int32_t> def, ex, lr2, act, pact, go, pgo, rlen; // lr2 holds the triples without the -1
+    bool have_lr2 = false;                               // -2 given and some conflict recorded
+    bool wide = false;                                   // some value needs 32-bit elements
+};
+
+// The tables of one run: the results of action selection and renumbering that later readers
+// use, and the working storage of the table phases.
+struct Tables {
+    ConflictRecord* conflicts = nullptr; // every competing action of every conflict cell
+    int nconflicts = 0;
+    int conflict_capacity = 0;
+    // Every cell resolved between two actions, in the order resolved (noted only under -x, for
+    // the conflict examples).
+    vec<ChoiceRecord> choices;
+    uint16_t* reduced_rules = nullptr; // bit set over rule numbers: some table entry reduces by it
+    int32_t* rinverse = nullptr;       // mapped index -> rule number
+    int32_t* smap = nullptr;           // old state number -> new state number
+    int32_t Lo = 0, Hi = 0; // mapped indices Lo .. Hi-1 are reduced by eliminated simple states
+    int32_t NDEF = 0;       // states below it have an entry in def
+
+    // Action selection.
+    ActionCode* row = nullptr; // one entry per token (action rows) or per state (goto rows)
+    int32_t* default_action =
+        nullptr;                    // per state: default action, or ~(start of its exception run)
+    int32_t* state_class = nullptr; // per state: default, exception marker or ~rule; becomes smap
+    vec<int32_t> exception_list;    // (token value, action) pairs, each run closed by (-1, default)
+    int max_action_list = 0;        // largest action list written, in values
+    int best_capacity = 0;          // capacity of the work buffer of best (grown as needed)
+    vec<int32_t> best_work;         // the work buffer of best
+    // The table temp file and renumbering.
+    long list_total = 0;         // the larger of the total sizes of all action and all goto lists
+    int max_goto_list = 0;       // largest goto list written, in values
+    FILE* list_stream = nullptr; // the stream outlist writes to, read_pair and readlist read from
+    // Emission.
+    PendingTables pending;
+    int element_counter = 0; // elements written since the last array head
+};
+extern Tables tb;
 
 // The reports the table phase writes as it goes, which read its records and live above it:
 // each state's listing block (head before its row is built, actions after), the conflict

@@ -23,14 +23,6 @@ ActionCode exception_marker();
 enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 
 // Action selection (actions.cpp).
-extern ActionCode* row;             // one entry per token (action rows) or per state (goto rows)
-extern int32_t* default_action;     // per state: default action, or ~(start of its exception run)
-extern int32_t* state_class;        // per state: default, exception marker or ~rule; becomes smap
-extern vec<int32_t> exception_list; // (token value, action) pairs, each run closed by (-1, default)
-extern int max_action_list;         // largest action list written, in values
-extern int best_capacity;           // capacity of the work buffer of best (grown as needed)
-extern vec<int32_t> best_work;      // the work buffer of best
-
 void outact(const TableReports& reports);
 ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int32_t rule);
 void note_conflict(int32_t state, int32_t token, ActionCode action);
@@ -41,9 +33,6 @@ void push_exception(int32_t value);
 void release_conflicts();
 
 // The table temp file and renumbering (lists.cpp).
-extern long list_total;   // the larger of the total sizes of all action and all goto lists
-extern int max_goto_list; // largest goto list written, in values
-extern FILE* list_stream; // the stream outlist writes to, read_pair and readlist read from
 
 int outlist(int32_t* values, int n, int32_t dflt, RowMode mode);
 // outlist when only the entries at the given keys (ascending) may be non-zero.
@@ -74,12 +63,6 @@ int32_t lookup(Packer& p, const int32_t* list);
 void layout(const int32_t* pairs, int n, int32_t* out);
 
 // Tables computed in memory and written by emission (emit.cpp).
-struct PendingTables {
-    vec<int32_t> def, ex, lr2, act, pact, go, pgo, rlen; // lr2 holds the triples without the -1
-    bool have_lr2 = false;                               // -2 given and some conflict recorded
-    bool wide = false;                                   // some value needs 32-bit elements
-};
-extern PendingTables pending;
 // Builds def, ex and lr2 after renumbering (also marks conflict rules reduced with -2).
 void build_def_ex_lr2();
 // Chooses the element width and writes every table and constant of the packer's part.
@@ -88,7 +71,6 @@ void emit_tables();
 void release_pending();
 
 // Array writing.
-extern int element_counter; // elements written since the last array head
 long write_array_head(const char* type, const char* name, long count);
 void write_elements(const int32_t* values, long k);
 void write_array_end(int32_t last);

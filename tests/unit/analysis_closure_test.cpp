@@ -14,7 +14,7 @@ using vorg::fixture::build_grammar;
 using vorg::fixture::sym;
 
 static void analyse(const char* grammar) {
-    tracelevel = 0;
+    cfg.tracelevel = 0;
     build_grammar(grammar);
     squeeze();
     set_rule_precedence();
@@ -25,29 +25,29 @@ static void analyse(const char* grammar) {
 // The items of a variable's closure, in increasing order.
 static std::vector<int> closure_of(const char* name) {
     std::vector<int> items;
-    for (int i = 0; i < maxival; i++)
-        if (set_has(vars[-sym(name)].closure, i)) items.push_back(i);
+    for (int i = 0; i < gr.maxival; i++)
+        if (set_has(gr.vars[-sym(name)].closure, i)) items.push_back(i);
     return items;
 }
 
 TEST(Nullable, EmptyRulesAndChainsOfNullableVariables) {
     // C is found nullable only after B and D, in a later pass.
     analyse("S : x C ; C : B D | c ; D : B B ; B : | b ; T : t ;");
-    EXPECT_TRUE(set_has(nullable, -sym("B")));
-    EXPECT_TRUE(set_has(nullable, -sym("D")));
-    EXPECT_TRUE(set_has(nullable, -sym("C")));
-    EXPECT_FALSE(set_has(nullable, -sym("S")));
-    EXPECT_FALSE(set_has(nullable, -sym("T")));
-    EXPECT_TRUE(set_has(nullable, 0)); // $accept, through the placeholder rules
+    EXPECT_TRUE(set_has(gr.nullable, -sym("B")));
+    EXPECT_TRUE(set_has(gr.nullable, -sym("D")));
+    EXPECT_TRUE(set_has(gr.nullable, -sym("C")));
+    EXPECT_FALSE(set_has(gr.nullable, -sym("S")));
+    EXPECT_FALSE(set_has(gr.nullable, -sym("T")));
+    EXPECT_TRUE(set_has(gr.nullable, 0)); // $accept, through the placeholder rules
 }
 
 TEST(Closure, ChainIsCompletedOneVariablePerPass) {
     // Items: rule 0: 0-2; A -> B x: 3-5; B -> C y: 6-8; C -> z: 9-10.
     analyse("A : B x ; B : C y ; C : z ;");
-    tracelevel = 1;
+    cfg.tracelevel = 1;
     testing::internal::CaptureStdout();
     close_variables();
-    tracelevel = 0;
+    cfg.tracelevel = 0;
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(closure_of("A"), (std::vector<int>{3, 6, 9}));
     EXPECT_EQ(closure_of("B"), (std::vector<int>{6, 9}));
@@ -66,10 +66,10 @@ TEST(Closure, ChainIsCompletedOneVariablePerPass) {
 TEST(Closure, CycleNeverCompletesButStillConverges) {
     // A -> B x: items 3-5; B -> A y: 6-8.
     analyse("A : B x ; B : A y ;");
-    tracelevel = 2;
+    cfg.tracelevel = 2;
     testing::internal::CaptureStdout();
     close_variables();
-    tracelevel = 0;
+    cfg.tracelevel = 0;
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(closure_of("A"), (std::vector<int>{3, 6}));
     EXPECT_EQ(closure_of("B"), (std::vector<int>{3, 6}));
@@ -82,11 +82,11 @@ TEST(Closure, OnlyFirstVariablesContribute) {
     // adds nothing.
     analyse("A : A x | B C | a ; B : | b ; C : c ; E : ;");
     close_variables();
-    int a1 = rule_item[1], a2 = rule_item[2], a3 = rule_item[3];
-    int b1 = rule_item[4], b2 = rule_item[5], c1 = rule_item[6], e1 = rule_item[7];
+    int a1 = au.rule_item[1], a2 = au.rule_item[2], a3 = au.rule_item[3];
+    int b1 = au.rule_item[4], b2 = au.rule_item[5], c1 = au.rule_item[6], e1 = au.rule_item[7];
     EXPECT_EQ(closure_of("A"), (std::vector<int>{a1, a2, a3, b1, b2}));
-    EXPECT_FALSE(set_has(vars[-sym("A")].closure, c1));
+    EXPECT_FALSE(set_has(gr.vars[-sym("A")].closure, c1));
     EXPECT_EQ(closure_of("C"), (std::vector<int>{c1}));
     EXPECT_EQ(closure_of("E"), (std::vector<int>{e1})); // the single, final item
-    EXPECT_TRUE(item_flags[e1] & ITEM_FINAL);
+    EXPECT_TRUE(au.item_flags[e1] & ITEM_FINAL);
 }

@@ -15,23 +15,23 @@ TEST(Squeeze, RuleArraysRunFromTheNewestRuleAndTablesFitTheirCounts) {
     // A is defined by rules 1, 2 and 4.
     build_grammar("A : x B | y ; B : z ; A : w ;");
     squeeze();
-    int32_t* a = vars[-sym("A")].rules;
-    ASSERT_EQ(vars[-sym("A")].rules_end - a, 3);
+    int32_t* a = gr.vars[-sym("A")].rules;
+    ASSERT_EQ(gr.vars[-sym("A")].rules_end - a, 3);
     EXPECT_EQ(a[0], 4);
     EXPECT_EQ(a[1], 2);
     EXPECT_EQ(a[2], 1);
-    ASSERT_EQ(vars[0].rules_end - vars[0].rules, 1);
-    EXPECT_EQ(vars[0].rules[0], 0);
-    EXPECT_EQ(rule_capacity, nrule);
-    EXPECT_EQ(token_capacity, ntoken);
-    EXPECT_EQ(var_capacity, nvar);
+    ASSERT_EQ(gr.vars[0].rules_end - gr.vars[0].rules, 1);
+    EXPECT_EQ(gr.vars[0].rules[0], 0);
+    EXPECT_EQ(gr.rule_capacity, gr.nrule);
+    EXPECT_EQ(gr.token_capacity, gr.ntoken);
+    EXPECT_EQ(gr.var_capacity, gr.nvar);
 }
 
 TEST(Squeeze, UsedButUndefinedVariableHasNoArray) {
     build_grammar("S : a U ;");
     squeeze();
-    EXPECT_EQ(vars[-sym("U")].rules, nullptr);
-    EXPECT_EQ(vars[-sym("U")].rules_end, nullptr);
+    EXPECT_EQ(gr.vars[-sym("U")].rules, nullptr);
+    EXPECT_EQ(gr.vars[-sym("U")].rules_end, nullptr);
 }
 
 TEST(RulePrecedence, RightmostTokenOtherThanEndDecides) {
@@ -41,11 +41,11 @@ TEST(RulePrecedence, RightmostTokenOtherThanEndDecides) {
     squeeze();
     set_rule_precedence();
     const int expected[] = {0, 2, 1, 1, 1, 0, 0, 0};
-    for (int r = 0; r < 8; r++) EXPECT_EQ(rules[r].prec, expected[r]) << "rule " << r;
+    for (int r = 0; r < 8; r++) EXPECT_EQ(gr.rules[r].prec, expected[r]) << "rule " << r;
 }
 
 static void no_traces() {
-    tracelevel = 0;
+    cfg.tracelevel = 0;
 }
 
 TEST(GrammarChecks, UndefinedNonterminalsAreListedInIndexOrderAndStopTheRun) {
@@ -101,10 +101,10 @@ TEST(GrammarChecks, SoundGrammarPassesSilently) {
 TEST(GrammarChecks, TraceShowsGroundingAndAccessWithTheirPasses) {
     build_grammar("S : A b ; A : a ;");
     squeeze();
-    tracelevel = 2;
+    cfg.tracelevel = 2;
     testing::internal::CaptureStdout();
     check_useless();
-    tracelevel = 0;
+    cfg.tracelevel = 0;
     // Grounding runs from the last rule (a placeholder of $accept) down.
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "grounding:  $accept A S  (2 passes)\naccess:  S $end A b a  (2 passes)\n");

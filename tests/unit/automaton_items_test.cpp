@@ -23,19 +23,19 @@ TEST(BitSet, WordCountsAndComplementOfTheLastWord) {
 
 TEST(Items, NumberingOfRulesOfLengthsTwoOneThreeAndThreePlaceholders) {
     number_items("S : a ; T : b c d ;");
-    EXPECT_EQ(maxival, 12);
-    EXPECT_EQ(itemset_words, 1);
-    EXPECT_EQ(rule_item[1], 3);
-    EXPECT_EQ(item_rule[4], 1);
-    EXPECT_EQ(item_pos[4], 1);
-    EXPECT_TRUE(item_flags[4] & ITEM_FINAL);
-    EXPECT_FALSE(item_flags[3] & ITEM_FINAL);
-    EXPECT_EQ(item_symbol[3], 2); // a
-    EXPECT_EQ(rule_item[2], 5);
-    EXPECT_EQ(rule_length[2], 3);
-    EXPECT_EQ(rule_item[3], 9);
-    EXPECT_EQ(rule_item[5], 11);
-    EXPECT_EQ(rule_length[5], 0);
+    EXPECT_EQ(gr.maxival, 12);
+    EXPECT_EQ(gr.itemset_words, 1);
+    EXPECT_EQ(au.rule_item[1], 3);
+    EXPECT_EQ(au.item_rule[4], 1);
+    EXPECT_EQ(au.item_pos[4], 1);
+    EXPECT_TRUE(au.item_flags[4] & ITEM_FINAL);
+    EXPECT_FALSE(au.item_flags[3] & ITEM_FINAL);
+    EXPECT_EQ(au.item_symbol[3], 2); // a
+    EXPECT_EQ(au.rule_item[2], 5);
+    EXPECT_EQ(au.rule_length[2], 3);
+    EXPECT_EQ(au.rule_item[3], 9);
+    EXPECT_EQ(au.rule_item[5], 11);
+    EXPECT_EQ(au.rule_length[5], 0);
 }
 
 TEST(Items, FlagsFollowTheDotAndTheNullableTail) {
@@ -59,11 +59,11 @@ TEST(Items, FlagsFollowTheDotAndTheNullableTail) {
         {12, ITEM_LISTED | ITEM_FINAL}, // the single item of an empty rule
         {14, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(item_flags[c.item], c.flags) << "item " << c.item;
+    for (const Case& c : cases) EXPECT_EQ(au.item_flags[c.item], c.flags) << "item " << c.item;
 
     number_items("S : A B D ; A : a ; B : ; D : | d ;");
-    EXPECT_EQ(item_flags[3], ITEM_NULLTAIL); // A, then only nullable B and D
-    EXPECT_EQ(item_flags[0], ITEM_LISTED);   // S followed by the token $end
+    EXPECT_EQ(au.item_flags[3], ITEM_NULLTAIL); // A, then only nullable B and D
+    EXPECT_EQ(au.item_flags[0], ITEM_LISTED);   // S followed by the token $end
 }
 
 TEST(Items, LongRightSideKeepsItsLength) {
@@ -71,8 +71,8 @@ TEST(Items, LongRightSideKeepsItsLength) {
     for (int i = 0; i < 300; i++) g += " x";
     g += " ;";
     number_items(g.c_str());
-    EXPECT_EQ(rule_length[1], 300);
-    EXPECT_EQ(maxival, 3 + 301 + 3);
-    EXPECT_TRUE(item_flags[3 + 300] & ITEM_FINAL);
-    EXPECT_EQ(item_pos[3 + 300], 300);
+    EXPECT_EQ(au.rule_length[1], 300);
+    EXPECT_EQ(gr.maxival, 3 + 301 + 3);
+    EXPECT_TRUE(au.item_flags[3 + 300] & ITEM_FINAL);
+    EXPECT_EQ(au.item_pos[3 + 300], 300);
 }

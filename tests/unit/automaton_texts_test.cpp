@@ -24,12 +24,12 @@ TEST(Texts, PadGivesAtMostTwentyBlanks) {
 TEST(Texts, ItemTextPutsTheDotInPlaceOfTheBlank) {
     // Items: 0-2; expr -> expr PLUS term: 3-6; expr -> : 7.
     number_items("expr : expr PLUS term | ;");
-    maxvarlen = 4; // as if $accept were not the longest name
+    gr.maxvarlen = 4; // as if $accept were not the longest name
     EXPECT_STREQ(pitem(4), "expr:  expr.PLUS term");
     EXPECT_STREQ(pitem(3), "expr: .expr PLUS term");
     EXPECT_STREQ(pitem(6), "expr:  expr PLUS term.");
     EXPECT_STREQ(pitem(7), "expr: .");
-    maxvarlen = 7;
+    gr.maxvarlen = 7;
     EXPECT_STREQ(pitem(0), "$accept: .expr $end");
 }
 
@@ -74,15 +74,15 @@ TEST(Texts, LongSetTextIsCutWithDots) {
     }
     g += " ;";
     number_items(g.c_str());
-    uint16_t* set = set_new(tokenset_words);
+    uint16_t* set = set_new(gr.tokenset_words);
     std::string expected = "[ ";
     for (int t = 2; t < 72; t++) {
         set_add(set, t);
-        if (t < 66) expected += std::string(tokens[t].name) + " ";
+        if (t < 66) expected += std::string(gr.tokens[t].name) + " ";
     }
     expected += "... ... ]";
     EXPECT_EQ(set_text(set).text, expected);
-    set_free(set, tokenset_words);
+    set_free(set, gr.tokenset_words);
 }
 
 static std::string wrapped(const std::string& text) {
@@ -107,7 +107,7 @@ TEST(Texts, PrintWrappedBreaksAtTheLastBlankFromPosition41) {
 }
 
 TEST(Texts, StateDumpWithItsLookaheadSet) {
-    tracelevel = 0;
+    cfg.tracelevel = 0;
     build_automaton("E : | E a | b ;");
     testing::internal::CaptureStdout();
     print_state(0);
@@ -123,12 +123,12 @@ TEST(Texts, StateDumpWithItsLookaheadSet) {
                                                       "\n");
     // A final item with an empty lookahead set: the item text and a tab.
     LookaheadEntry* e = xnew<LookaheadEntry>(1);
-    *e = LookaheadEntry{3, set_new(tokenset_words), nullptr};
-    LookaheadEntry* saved = states[0]->lookaheads;
-    states[0]->lookaheads = e;
+    *e = LookaheadEntry{3, set_new(gr.tokenset_words), nullptr};
+    LookaheadEntry* saved = au.states[0]->lookaheads;
+    au.states[0]->lookaheads = e;
     EXPECT_EQ(std::string(pitem_la(0, 3)), std::string(pitem(3)) + "\t");
-    states[0]->lookaheads = saved;
-    set_free(e->set, tokenset_words);
+    au.states[0]->lookaheads = saved;
+    set_free(e->set, gr.tokenset_words);
     xdelete(e, 1);
     // A consistent state shows no set.
     testing::internal::CaptureStdout();

@@ -21,18 +21,19 @@ struct Pair {
 
 vec<Pair> competing_pairs() {
     vec<Pair> pairs;
-    for (int32_t s = 0; s < nstate; s++) {
-        const StateRecord* st = states[s];
+    for (int32_t s = 0; s < au.nstate; s++) {
+        const StateRecord* st = au.states[s];
         if (!(st->flags & (STATE_SR | STATE_RR))) continue;
-        for (int32_t t = 0; t < ntoken; t++) {
+        for (int32_t t = 0; t < gr.ntoken; t++) {
             ActionCode first = 0;
             for (const int32_t* p = st->items; *p >= 0; p++)
-                if (!(item_flags[*p] & ITEM_FINAL) && item_symbol[*p] == t) first = 4 * getgv(s, t);
+                if (!(au.item_flags[*p] & ITEM_FINAL) && au.item_symbol[*p] == t)
+                    first = 4 * getgv(s, t);
             for (const int32_t* p = st->items; *p >= 0; p++) {
-                if (!(item_flags[*p] & ITEM_FINAL)) continue;
+                if (!(au.item_flags[*p] & ITEM_FINAL)) continue;
                 const uint16_t* la = find_lookahead(s, *p);
                 if (!la || !set_has(la, t)) continue;
-                ActionCode r = 4 * item_rule[*p] + 1;
+                ActionCode r = 4 * au.item_rule[*p] + 1;
                 if (first != 0) pairs.push_back(Pair{s, t, first, r});
                 if (first == 0 || !is_shift(first)) first = r;
             }
@@ -49,7 +50,7 @@ vec<int32_t> leaf_nodes(const Reading& r, int32_t n) {
         out.push_back(n);
         return out;
     }
-    for (int32_t k = 0; k < rule_length[t.rule]; k++) {
+    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) {
         vec<int32_t> sub = leaf_nodes(r, t.first + k);
         out.insert(out.end(), sub.begin(), sub.end());
     }

@@ -52,10 +52,10 @@ template <class F> [[noreturn]] void ends_run(F step) {
 // The SymbolId of a name entered by build_grammar (found by a scan, so it still works after
 // the name hash has been cleared). Symbol 0 is returned for an unknown name.
 inline SymbolId sym(const char* name) {
-    for (int t = 0; t < ntoken; t++)
-        if (std::strcmp(tokens[t].name, name) == 0) return t;
-    for (int v = 0; v < nvar; v++)
-        if (std::strcmp(vars[v].name, name) == 0) return -v;
+    for (int t = 0; t < gr.ntoken; t++)
+        if (std::strcmp(gr.tokens[t].name, name) == 0) return t;
+    for (int v = 0; v < gr.nvar; v++)
+        if (std::strcmp(gr.vars[v].name, name) == 0) return -v;
     return 0;
 }
 
@@ -63,42 +63,43 @@ inline SymbolId sym(const char* name) {
 // from it (tables are found through the globals), so that tests building several grammars
 // leave nothing unreachable behind. Called by build_grammar.
 inline void release_grammar() {
-    if (states) release_states();
-    if (item_flags) {
-        xdelete(item_rule, maxival);
-        xdelete(item_pos, maxival);
-        xdelete(item_symbol, maxival);
-        xdelete(item_flags, maxival);
-        xdelete(rule_item, nrule);
-        xdelete(rule_length, nrule);
-        item_rule = item_pos = rule_item = rule_length = nullptr;
-        item_symbol = nullptr;
-        item_flags = nullptr;
+    if (au.states) release_states();
+    if (au.item_flags) {
+        xdelete(au.item_rule, gr.maxival);
+        xdelete(au.item_pos, gr.maxival);
+        xdelete(au.item_symbol, gr.maxival);
+        xdelete(au.item_flags, gr.maxival);
+        xdelete(au.rule_item, gr.nrule);
+        xdelete(au.rule_length, gr.nrule);
+        au.item_rule = au.item_pos = au.rule_item = au.rule_length = nullptr;
+        au.item_symbol = nullptr;
+        au.item_flags = nullptr;
     }
-    if (nullable) set_free(nullable, varset_words);
-    nullable = nullptr;
-    if (!tokens) return;
-    for (int t = 0; t < ntoken; t++) xfree(tokens[t].name, std::strlen(tokens[t].name) + 1);
-    for (int v = 0; v < nvar; v++) {
-        VariableRecord& var = vars[v];
+    if (gr.nullable) set_free(gr.nullable, gr.varset_words);
+    gr.nullable = nullptr;
+    if (!gr.tokens) return;
+    for (int t = 0; t < gr.ntoken; t++)
+        xfree(gr.tokens[t].name, std::strlen(gr.tokens[t].name) + 1);
+    for (int v = 0; v < gr.nvar; v++) {
+        VariableRecord& var = gr.vars[v];
         xfree(var.name, std::strlen(var.name) + 1);
         xdelete(var.rules, var.rules_end - var.rules);
         freelist(var.rules_list);
-        if (var.closure) set_free(var.closure, itemset_words);
+        if (var.closure) set_free(var.closure, gr.itemset_words);
     }
-    for (int r = 0; r < nrule; r++) {
-        xdelete(rules[r].rhs, rules[r].rhs_end - rules[r].rhs);
-        if (rules[r].lookset) set_free(rules[r].lookset, tokenset_words);
-        freelist(rules[r].lookset_list);
+    for (int r = 0; r < gr.nrule; r++) {
+        xdelete(gr.rules[r].rhs, gr.rules[r].rhs_end - gr.rules[r].rhs);
+        if (gr.rules[r].lookset) set_free(gr.rules[r].lookset, gr.tokenset_words);
+        freelist(gr.rules[r].lookset_list);
     }
-    xdelete(tokens, token_capacity);
-    xdelete(vars, var_capacity);
-    xdelete(rules, rule_capacity);
-    xdelete(rmap, rule_capacity);
-    tokens = nullptr;
-    vars = nullptr;
-    rules = nullptr;
-    rmap = nullptr;
+    xdelete(gr.tokens, gr.token_capacity);
+    xdelete(gr.vars, gr.var_capacity);
+    xdelete(gr.rules, gr.rule_capacity);
+    xdelete(gr.rmap, gr.rule_capacity);
+    gr.tokens = nullptr;
+    gr.vars = nullptr;
+    gr.rules = nullptr;
+    gr.rmap = nullptr;
 }
 
 inline void build_grammar(const char* text) {
@@ -132,8 +133,8 @@ inline void build_grammar(const char* text) {
                 if (w == "%var") varnames.insert(words[i]);
                 SymbolId s = enter(words[i]);
                 if (assoc && s >= 0) {
-                    tokens[s].prec = level;
-                    tokens[s].assoc = assoc;
+                    gr.tokens[s].prec = level;
+                    gr.tokens[s].assoc = assoc;
                 }
             }
             i++;
@@ -157,7 +158,7 @@ inline void build_grammar(const char* text) {
             while (i < words.size() && words[i] != "|" && words[i] != ";") {
                 const std::string& s = words[i++];
                 if (s == "%prec") {
-                    prec = tokens[enter(words[i++])].prec;
+                    prec = gr.tokens[enter(words[i++])].prec;
                 } else if (s == "{}") {
                     action = true;
                 } else if (s == "[" || s == "[^") {
@@ -171,37 +172,37 @@ inline void build_grammar(const char* text) {
                     rhs.push_back(enter(s));
                 }
             }
-            vars[-lhs].rules_list = pushnode(vars[-lhs].rules_list, nrule);
-            rmap[nrule] = action ? rin++ : -1;
+            gr.vars[-lhs].rules_list = pushnode(gr.vars[-lhs].rules_list, gr.nrule);
+            gr.rmap[gr.nrule] = action ? rin++ : -1;
             newrule(-lhs, rhs.data(), rhs.data() + rhs.size(), prec);
-            rules[nrule - 1].lookset_list = lookset;
+            gr.rules[gr.nrule - 1].lookset_list = lookset;
             if (i >= words.size() || words[i++] == ";") break;
         }
     }
 
     // What the end of reading does.
     for (int m = 0; m < 3; m++) {
-        rmap[nrule] = m;
+        gr.rmap[gr.nrule] = m;
         newrule(0, nullptr, nullptr, 0);
     }
-    rules[0].rhs[0] = start;
-    tokenset_words = set_words(ntoken);
-    varset_words = set_words(nvar);
-    rmap[0] = -1;
+    gr.rules[0].rhs[0] = start;
+    gr.tokenset_words = set_words(gr.ntoken);
+    gr.varset_words = set_words(gr.nvar);
+    gr.rmap[0] = -1;
     int j = rin;
-    for (int r = 0; r < nrule; r++) {
-        ListNode* list = rules[r].lookset_list;
+    for (int r = 0; r < gr.nrule; r++) {
+        ListNode* list = gr.rules[r].lookset_list;
         if (!list) continue;
-        if (rmap[r] < 0) rmap[r] = j++;
-        uint16_t* set = set_new(tokenset_words);
+        if (gr.rmap[r] < 0) gr.rmap[r] = j++;
+        uint16_t* set = set_new(gr.tokenset_words);
         for (ListNode* p = list->next; p; p = p->next) set_add(set, p->value);
-        if (list->value < 0) set_complement(set, tokenset_words);
+        if (list->value < 0) set_complement(set, gr.tokenset_words);
         freelist(list);
-        rules[r].lookset_list = nullptr;
-        rules[r].lookset = set;
+        gr.rules[r].lookset_list = nullptr;
+        gr.rules[r].lookset = set;
     }
-    for (int r = 0; r < nrule; r++)
-        if (rmap[r] < 0) rmap[r] = j++;
+    for (int r = 0; r < gr.nrule; r++)
+        if (gr.rmap[r] < 0) gr.rmap[r] = j++;
 }
 
 // Every step from squeezing to the lookaheads, as the driver runs them between "Parsing" and
@@ -216,7 +217,7 @@ inline void run_to_lookaheads() {
     seti();
     close_variables();
     generate_states();
-    if (inconsistent_states) resolve_conflicts();
+    if (au.inconsistent_states) resolve_conflicts();
 }
 
 // build_grammar, then run_to_lookaheads.
@@ -227,7 +228,7 @@ inline void build_automaton(const char* text) {
 
 // build_grammar, then the steps up to the item numbering, without traces.
 inline void number_items(const char* text) {
-    tracelevel = 0;
+    cfg.tracelevel = 0;
     build_grammar(text);
     squeeze();
     mark_nulls();

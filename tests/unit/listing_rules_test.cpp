@@ -46,12 +46,12 @@ TEST(DumpGrammar, RulesVariablesAndTerminalsAtTraceLevelsOneToThree) {
                                  "\t'<'\t(0,3,non)\n"
                                  "\tx\t(0,0,none)\n";
     for (int level : {0, 1, 3, 4}) {
-        tracelevel = level;
+        cfg.tracelevel = level;
         testing::internal::CaptureStdout();
         dump_grammar();
         std::fflush(stdout);
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(out, level >= 1 && level <= 3 ? expected : "") << "tracelevel " << level;
     }
-    tracelevel = 0;
+    cfg.tracelevel = 0;
 }

@@ -37,43 +37,43 @@ StageTexts run_prototype(const std::string& proto, const std::string& actions, b
     EXPECT_GE(fd, 0);
     EXPECT_EQ(write(fd, proto.data(), proto.size()), static_cast<ssize_t>(proto.size()));
     close(fd);
-    protoname = path;
-    prefix_lower = const_cast<char*>(lower);
-    prefix_upper = const_cast<char*>(upper);
-    actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
-    EXPECT_TRUE(tempname(actiontemp, "/tmp"));
-    FILE* a = open_temp(actiontemp, "w");
+    cfg.protoname = path;
+    gr.prefix_lower = const_cast<char*>(lower);
+    gr.prefix_upper = const_cast<char*>(upper);
+    cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
+    EXPECT_TRUE(tempname(cfg.actiontemp, "/tmp"));
+    FILE* a = open_temp(cfg.actiontemp, "w");
     std::fputs(actions.c_str(), a);
-    close_temp(actiontemp);
+    close_temp(cfg.actiontemp);
 
-    parserfile = std::tmpfile();
-    headerfile = with_header ? std::tmpfile() : nullptr;
+    cfg.parserfile = std::tmpfile();
+    cfg.headerfile = with_header ? std::tmpfile() : nullptr;
     reset_parser_output();
     StageTexts r;
     long at = 0;
     for (int stage = 0; stage < 3; stage++) {
         copy_prototype_stage(stage);
-        std::string all = contents(parserfile);
+        std::string all = contents(cfg.parserfile);
         r.stage[stage] = all.substr(at);
         at = static_cast<long>(all.size());
-        std::fseek(parserfile, 0, SEEK_END);
+        std::fseek(cfg.parserfile, 0, SEEK_END);
     }
-    if (headerfile) r.header = contents(headerfile);
+    if (cfg.headerfile) r.header = contents(cfg.headerfile);
     reset_parser_output();
-    std::fclose(parserfile);
-    if (headerfile) std::fclose(headerfile);
-    parserfile = headerfile = nullptr;
+    std::fclose(cfg.parserfile);
+    if (cfg.headerfile) std::fclose(cfg.headerfile);
+    cfg.parserfile = cfg.headerfile = nullptr;
     unlink(path);
-    remove_temp(actiontemp);
-    close(actiontemp.fd);
-    std::free(actiontemp.name);
-    actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
+    remove_temp(cfg.actiontemp);
+    close(cfg.actiontemp.fd);
+    std::free(cfg.actiontemp.name);
+    cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
     return r;
 }
 
 struct Settings {
-    Settings() { language = LANG_C, lflag = false, tflag = false; }
-    ~Settings() { language = LANG_C, lflag = false, tflag = false; }
+    Settings() { cfg.language = LANG_C, cfg.lflag = false, cfg.tflag = false; }
+    ~Settings() { cfg.language = LANG_C, cfg.lflag = false, cfg.tflag = false; }
 };
 
 const char* two_actions = "\n%%\ncase YYr3: {\n\tone();\n} break;\n\ncase YYr4: {\n"
@@ -138,8 +138,8 @@ TEST(OutputPrototype, LineEscapeUnderMinusL) {
     const char* proto = "a\n$L{LINE 3 $P}\nb\n";
     for (bool l : {true, false})
         for (Language lang : {LANG_C, LANG_CPP, LANG_PASCAL}) {
-            lflag = l;
-            language = lang;
+            cfg.lflag = l;
+            cfg.language = lang;
             std::string out = run_prototype(proto, "\n%%", false).stage[0];
             if (l || lang != LANG_PASCAL) {
                 EXPECT_EQ(out, "a\nb\n") << lang << l;
@@ -152,7 +152,7 @@ TEST(OutputPrototype, LineEscapeUnderMinusL) {
 
 TEST(OutputPrototype, HeaderEscapeWithAndWithoutHeaderFile) {
     Settings s;
-    tflag = true;
+    cfg.tflag = true;
     const char* proto = "p1 $Hh yylval $Y $Ep2$@s1$Hh2$@s2";
     StageTexts r = run_prototype(proto, "\n%%", true);
     EXPECT_EQ(r.stage[0], "p1 p2");
@@ -168,24 +168,24 @@ TEST(OutputPrototype, HeaderEscapeWithAndWithoutHeaderFile) {
 
 TEST(OutputPrototype, PascalDebugDefinitionAndFinalNewline) {
     Settings s;
-    language = LANG_PASCAL;
-    tflag = true;
+    cfg.language = LANG_PASCAL;
+    cfg.tflag = true;
     char path[] = "/tmp/vorg_proto_XXXXXX";
     int fd = mkstemp(path);
     ASSERT_EQ(write(fd, "zero$@", 6), 6);
     close(fd);
-    protoname = path;
-    prefix_upper = const_cast<char*>("PP");
-    parserfile = std::tmpfile();
+    cfg.protoname = path;
+    gr.prefix_upper = const_cast<char*>("PP");
+    cfg.parserfile = std::tmpfile();
     reset_parser_output();
     start_parser_output();
-    EXPECT_EQ(contents(parserfile), "{$DEFINE PPDEBUG}\nzero");
-    std::fseek(parserfile, 0, SEEK_END);
+    EXPECT_EQ(contents(cfg.parserfile), "{$DEFINE PPDEBUG}\nzero");
+    std::fseek(cfg.parserfile, 0, SEEK_END);
     copy_prototype_stage(2);
-    EXPECT_EQ(contents(parserfile), "{$DEFINE PPDEBUG}\nzero\n");
+    EXPECT_EQ(contents(cfg.parserfile), "{$DEFINE PPDEBUG}\nzero\n");
     reset_parser_output();
-    std::fclose(parserfile);
-    parserfile = nullptr;
+    std::fclose(cfg.parserfile);
+    cfg.parserfile = nullptr;
     unlink(path);
 }
 

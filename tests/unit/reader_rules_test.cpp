@@ -36,46 +36,46 @@ ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
     in = fmemopen(held.data(), held.size(), "r");
     set_grammar_input(in);
     init_symbols();
-    nerrors = 0;
-    lineno = 1;
-    warnings = false;
-    language = lang;
-    default_prefix = prefix;
-    grammarname = "g.y";
-    protoname = const_cast<char*>("/dev/null");
+    diag.nerrors = 0;
+    diag.lineno = 1;
+    cfg.warnings = false;
+    cfg.language = lang;
+    cfg.default_prefix = prefix;
+    cfg.grammarname = "g.y";
+    cfg.protoname = const_cast<char*>("/dev/null");
     reset_parser_output();
-    parserfile = headerfile = nullptr;
-    actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
-    EXPECT_TRUE(tempname(actiontemp, "/tmp"));
+    cfg.parserfile = cfg.headerfile = nullptr;
+    cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
+    EXPECT_TRUE(tempname(cfg.actiontemp, "/tmp"));
     begin_grammar();
     ReadResult r;
     r.status = parse_grammar();
-    close_temp(actiontemp);
-    FILE* a = open_temp(actiontemp, "r");
+    close_temp(cfg.actiontemp);
+    FILE* a = open_temp(cfg.actiontemp, "r");
     for (int c; (c = std::getc(a)) != EOF;) r.actions += static_cast<char>(c);
-    close_temp(actiontemp);
-    remove_temp(actiontemp);
-    close(actiontemp.fd);
-    std::free(actiontemp.name);
-    actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
-    language = LANG_C;
-    default_prefix = "yy";
+    close_temp(cfg.actiontemp);
+    remove_temp(cfg.actiontemp);
+    close(cfg.actiontemp.fd);
+    std::free(cfg.actiontemp.name);
+    cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
+    cfg.language = LANG_C;
+    cfg.default_prefix = "yy";
     return r;
 }
 
 std::vector<int> rmap_values() {
-    return std::vector<int>(rmap, rmap + nrule);
+    return std::vector<int>(gr.rmap, gr.rmap + gr.nrule);
 }
 
 std::vector<SymbolId> rhs_of(int r) {
-    return std::vector<SymbolId>(rules[r].rhs, rules[r].rhs_end);
+    return std::vector<SymbolId>(gr.rules[r].rhs, gr.rules[r].rhs_end);
 }
 
 SymbolId find(const char* name) {
-    for (int t = 0; t < ntoken; t++)
-        if (std::strcmp(tokens[t].name, name) == 0) return t;
-    for (int v = 0; v < nvar; v++)
-        if (std::strcmp(vars[v].name, name) == 0) return -v;
+    for (int t = 0; t < gr.ntoken; t++)
+        if (std::strcmp(gr.tokens[t].name, name) == 0) return t;
+    for (int v = 0; v < gr.nvar; v++)
+        if (std::strcmp(gr.vars[v].name, name) == 0) return -v;
     ADD_FAILURE() << "no symbol " << name;
     return 0;
 }
@@ -84,17 +84,17 @@ SymbolId find(const char* name) {
 TEST(ReaderRules, RmapOrder) {
     ReadResult r = read_grammar("%token x\n%%\na : x { } ;\na : x x ;\na : { } ;\n");
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(nrule, 7);
+    EXPECT_EQ(gr.nrule, 7);
     EXPECT_EQ(rmap_values(), (std::vector<int>{5, 3, 6, 4, 0, 1, 2}));
-    EXPECT_EQ(rin, 5);
+    EXPECT_EQ(gr.rin, 5);
     for (int i = 4; i < 7; i++) {
-        EXPECT_EQ(rules[i].lhs, 0);
-        EXPECT_EQ(rules[i].rhs, rules[i].rhs_end);
+        EXPECT_EQ(gr.rules[i].lhs, 0);
+        EXPECT_EQ(gr.rules[i].rhs, gr.rules[i].rhs_end);
     }
     EXPECT_EQ(rhs_of(0), (std::vector<SymbolId>{find("a"), 0}));
     // The left side's rule list runs newest first.
     std::vector<int> listed;
-    for (ListNode* p = vars[-find("a")].rules_list; p; p = p->next) listed.push_back(p->value);
+    for (ListNode* p = gr.vars[-find("a")].rules_list; p; p = p->next) listed.push_back(p->value);
     EXPECT_EQ(listed, (std::vector<int>{3, 2, 1}));
 }
 
@@ -108,36 +108,36 @@ TEST(ReaderRules, LookaheadSets) {
     ASSERT_EQ(r.status, 0);
     // 1 s: a d; 2 s: (set y, action); 3 $3: (set x); 4 a: b $3 c; 5 d: e $3 f;
     // 6 $6: (set ^x); 7 d: e $6 f; 8..10 placeholders.
-    ASSERT_EQ(nrule, 11);
+    ASSERT_EQ(gr.nrule, 11);
     EXPECT_EQ(rhs_of(5), (std::vector<SymbolId>{find("e"), find("$3"), find("f")}));
     EXPECT_EQ(rhs_of(7), (std::vector<SymbolId>{find("e"), find("$6"), find("f")}));
     EXPECT_EQ(rmap_values(), (std::vector<int>{6, 7, 3, 4, 8, 9, 5, 10, 0, 1, 2}));
-    ASSERT_EQ(tokenset_words, 1);
-    ASSERT_NE(rules[3].lookset, nullptr);
-    EXPECT_EQ(rules[3].lookset[0], 1u << find("x"));
-    EXPECT_EQ(rules[2].lookset[0], 1u << find("y"));
-    EXPECT_EQ(rules[6].lookset[0], static_cast<uint16_t>(~(1u << find("x"))));
-    EXPECT_EQ(rules[1].lookset, nullptr);
-    EXPECT_EQ(rules[3].lookset_list, nullptr);
+    ASSERT_EQ(gr.tokenset_words, 1);
+    ASSERT_NE(gr.rules[3].lookset, nullptr);
+    EXPECT_EQ(gr.rules[3].lookset[0], 1u << find("x"));
+    EXPECT_EQ(gr.rules[2].lookset[0], 1u << find("y"));
+    EXPECT_EQ(gr.rules[6].lookset[0], static_cast<uint16_t>(~(1u << find("x"))));
+    EXPECT_EQ(gr.rules[1].lookset, nullptr);
+    EXPECT_EQ(gr.rules[3].lookset_list, nullptr);
 }
 
 // A mid-rule action becomes an empty rule of its own, numbered before the rule that uses it.
 TEST(ReaderRules, MidRuleAction) {
     ReadResult r = read_grammar("%token b c\n%%\na : b { $1 } c ;\n");
     ASSERT_EQ(r.status, 0);
-    EXPECT_STREQ(vars[rules[1].lhs].name, "$1");
-    EXPECT_EQ(rules[1].rhs, nullptr);
+    EXPECT_STREQ(gr.vars[gr.rules[1].lhs].name, "$1");
+    EXPECT_EQ(gr.rules[1].rhs, nullptr);
     EXPECT_EQ(rhs_of(2), (std::vector<SymbolId>{find("b"), find("$1"), find("c")}));
-    EXPECT_EQ(rmap[1], 3);
+    EXPECT_EQ(gr.rmap[1], 3);
     EXPECT_EQ(r.actions, "\n%%\ncase YYr1: {\t/* a :  b */\n yypvt[0] \n} break;\n");
-    EXPECT_EQ(start_symbol, find("a"));
+    EXPECT_EQ(gr.start_symbol, find("a"));
 }
 
 TEST(ReaderRules, StartSymbol) {
     read_grammar("%start s\n%%\na : s ;\ns : ;\n");
-    EXPECT_EQ(rules[0].rhs[0], find("s"));
+    EXPECT_EQ(gr.rules[0].rhs[0], find("s"));
     read_grammar("%%\na : s ;\ns : ;\n");
-    EXPECT_EQ(rules[0].rhs[0], find("a"));
+    EXPECT_EQ(gr.rules[0].rhs[0], find("a"));
 }
 
 TEST(ReaderRules, UntypedActionText) {
@@ -202,17 +202,17 @@ TEST(ReaderRules, TokenValues) {
     ReadResult r = read_grammar("%token A B\n%token C 400 '+' \"ab\"\n%left D\n%%\n"
                                 "s : A \"cd\" 'x' ;\n");
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(tokens[find("A")].value, 257);
-    EXPECT_EQ(tokens[find("B")].value, 258);
-    EXPECT_EQ(tokens[find("C")].value, 400);
-    EXPECT_EQ(tokens[find("'+'")].value, 43);
-    EXPECT_EQ(tokens[find("\"ab\"")].value, 259);
-    EXPECT_EQ(tokens[find("D")].value, 260);
-    EXPECT_EQ(tokens[find("\"cd\"")].value, 261);
-    EXPECT_EQ(tokens[find("'x'")].value, 120);
-    EXPECT_EQ(tokens[find("A")].prec, 0);
-    EXPECT_EQ(tokens[find("D")].prec, 3);
-    EXPECT_EQ(tokens[find("D")].assoc, 1);
+    EXPECT_EQ(gr.tokens[find("A")].value, 257);
+    EXPECT_EQ(gr.tokens[find("B")].value, 258);
+    EXPECT_EQ(gr.tokens[find("C")].value, 400);
+    EXPECT_EQ(gr.tokens[find("'+'")].value, 43);
+    EXPECT_EQ(gr.tokens[find("\"ab\"")].value, 259);
+    EXPECT_EQ(gr.tokens[find("D")].value, 260);
+    EXPECT_EQ(gr.tokens[find("\"cd\"")].value, 261);
+    EXPECT_EQ(gr.tokens[find("'x'")].value, 120);
+    EXPECT_EQ(gr.tokens[find("A")].prec, 0);
+    EXPECT_EQ(gr.tokens[find("D")].prec, 3);
+    EXPECT_EQ(gr.tokens[find("D")].assoc, 1);
 }
 
 } // namespace

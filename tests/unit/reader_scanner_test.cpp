@@ -24,8 +24,8 @@ void scan_text(const std::string& text) {
     f = fmemopen(held.data(), held.size(), "r");
     if (held.empty()) f = std::tmpfile();
     set_grammar_input(f);
-    lineno = 1;
-    warnings = false;
+    diag.lineno = 1;
+    cfg.warnings = false;
 }
 
 struct Tok {
@@ -40,8 +40,8 @@ std::vector<Tok> tokens_of(const std::string& text) {
     for (int i = 0; i < 20; i++) {
         int c = scan();
         Tok t{c, "", -1};
-        if (c == T_IDENT || c == T_C_IDENT || c == T_LITERAL) t.text = lextext;
-        if (c == T_NUMBER || c == T_LITERAL) t.value = lexval;
+        if (c == T_IDENT || c == T_C_IDENT || c == T_LITERAL) t.text = rd.lextext;
+        if (c == T_NUMBER || c == T_LITERAL) t.value = rd.lexval;
         out.push_back(t);
         if (c == T_END) break;
     }
@@ -140,8 +140,8 @@ TEST(ReaderScanner, LiteralValues) {
     for (const Case& c : cases) {
         scan_text(c.text);
         EXPECT_EQ(scan(), T_LITERAL) << c.text;
-        EXPECT_STREQ(lextext, c.name) << c.text;
-        EXPECT_EQ(lexval, c.value) << c.text;
+        EXPECT_STREQ(rd.lextext, c.name) << c.text;
+        EXPECT_EQ(rd.lexval, c.value) << c.text;
     }
 }
 
@@ -149,12 +149,12 @@ TEST(ReaderScanner, LongTextsAreCutAtTheBuffer) {
     std::string ident(300, 'k'), literal = "'" + std::string(298, 'q') + "'";
     scan_text(ident + " " + literal + " z");
     EXPECT_EQ(scan(), T_IDENT);
-    EXPECT_EQ(std::string(lextext), std::string(100, 'k'));
+    EXPECT_EQ(std::string(rd.lextext), std::string(100, 'k'));
     EXPECT_EQ(scan(), T_LITERAL);
-    EXPECT_EQ(std::string(lextext), "'" + std::string(99, 'q'));
-    EXPECT_EQ(lexval, 0);
+    EXPECT_EQ(std::string(rd.lextext), "'" + std::string(99, 'q'));
+    EXPECT_EQ(rd.lexval, 0);
     EXPECT_EQ(scan(), T_IDENT);
-    EXPECT_STREQ(lextext, "z");
+    EXPECT_STREQ(rd.lextext, "z");
 }
 
 // Line counting: each newline once, CRLF as one newline, a newline escaped in a literal not at
@@ -163,14 +163,14 @@ TEST(ReaderScanner, LineCounting) {
     scan_text("a\r\n\r\nb /* x\r\n y */ c\n'\\\n' d\r\n");
     EXPECT_EQ(scan(), T_IDENT);
     EXPECT_EQ(scan(), T_IDENT);
-    EXPECT_STREQ(lextext, "b");
-    EXPECT_EQ(lineno, 4); // the comment after b was skipped with it
+    EXPECT_STREQ(rd.lextext, "b");
+    EXPECT_EQ(diag.lineno, 4); // the comment after b was skipped with it
     EXPECT_EQ(scan(), T_IDENT);
-    EXPECT_EQ(lineno, 5); // the newline after c was read by the identifier rule
+    EXPECT_EQ(diag.lineno, 5); // the newline after c was read by the identifier rule
     EXPECT_EQ(scan(), T_LITERAL);
-    EXPECT_EQ(lexval, '\n');
+    EXPECT_EQ(rd.lexval, '\n');
     EXPECT_EQ(scan(), T_IDENT);
-    EXPECT_EQ(lineno, 6);
+    EXPECT_EQ(diag.lineno, 6);
     EXPECT_EQ(scan(), T_END);
 }
 
@@ -193,11 +193,11 @@ TEST(ReaderScanner, CarriageReturns) {
 TEST(ReaderScanner, ReadIdentAndColon) {
     scan_text("tag> rest");
     EXPECT_FALSE(read_ident(getch()));
-    EXPECT_STREQ(lextext, "tag");
+    EXPECT_STREQ(rd.lextext, "tag");
     EXPECT_EQ(getch(), '>');
     scan_text("name /* c */ : rest");
     EXPECT_TRUE(read_ident(getch()));
-    EXPECT_STREQ(lextext, "name");
+    EXPECT_STREQ(rd.lextext, "name");
 }
 
 } // namespace

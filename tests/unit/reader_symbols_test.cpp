@@ -26,17 +26,17 @@ ListNode* list_of(std::vector<int> v) {
 
 TEST(ReaderSymbols, SetUp) {
     init_symbols();
-    EXPECT_EQ(ntoken, 2);
-    EXPECT_EQ(nvar, 1);
-    EXPECT_EQ(nrule, 1);
-    EXPECT_EQ(maxival, 3);
+    EXPECT_EQ(gr.ntoken, 2);
+    EXPECT_EQ(gr.nvar, 1);
+    EXPECT_EQ(gr.nrule, 1);
+    EXPECT_EQ(gr.maxival, 3);
     EXPECT_STREQ(symname(0), "$end");
     EXPECT_STREQ(symname(1), "error");
-    EXPECT_STREQ(vars[0].name, "$accept");
-    EXPECT_EQ(tokens[1].value, 256);
-    EXPECT_EQ(values(vars[0].rules_list), std::vector<int>{0});
-    ASSERT_EQ(rules[0].rhs_end - rules[0].rhs, 2);
-    EXPECT_EQ(rules[0].rhs[1], 0);
+    EXPECT_STREQ(gr.vars[0].name, "$accept");
+    EXPECT_EQ(gr.tokens[1].value, 256);
+    EXPECT_EQ(values(gr.vars[0].rules_list), std::vector<int>{0});
+    ASSERT_EQ(gr.rules[0].rhs_end - gr.rules[0].rhs, 2);
+    EXPECT_EQ(gr.rules[0].rhs[1], 0);
     EXPECT_EQ(newsym("error", KIND_TOKEN, 0), 1);
 }
 
@@ -58,11 +58,11 @@ TEST(ReaderSymbols, NewsymKindsAndLengths) {
     EXPECT_EQ(v, -1);
     EXPECT_EQ(newsym("tok", KIND_VARIABLE, 0), t); // an existing name keeps its kind
     EXPECT_EQ(newsym("variable", KIND_TOKEN, 3), v);
-    EXPECT_EQ(ntoken, 3);
-    EXPECT_EQ(nvar, 2);
-    EXPECT_EQ(tokens[t].value, 7);
-    EXPECT_EQ(maxtoklen, 5); // "error"
-    EXPECT_EQ(maxvarlen, 8);
+    EXPECT_EQ(gr.ntoken, 3);
+    EXPECT_EQ(gr.nvar, 2);
+    EXPECT_EQ(gr.tokens[t].value, 7);
+    EXPECT_EQ(gr.maxtoklen, 5); // "error"
+    EXPECT_EQ(gr.maxvarlen, 8);
     EXPECT_NE(newsym("Tok", KIND_TOKEN, 0), t); // case matters
 }
 
@@ -73,31 +73,31 @@ TEST(ReaderSymbols, TablesGrowBeforeTheLastEntry) {
         std::snprintf(name, sizeof name, "t%d", i);
         newsym(name, KIND_TOKEN, 0);
     }
-    EXPECT_EQ(ntoken, 39);
-    EXPECT_EQ(token_capacity, 40);
+    EXPECT_EQ(gr.ntoken, 39);
+    EXPECT_EQ(gr.token_capacity, 40);
     newsym("fortieth", KIND_TOKEN, 0);
-    EXPECT_EQ(token_capacity, 50);
+    EXPECT_EQ(gr.token_capacity, 50);
     EXPECT_STREQ(symname(39), "fortieth");
     EXPECT_STREQ(symname(2), "t2");
     for (int i = 1; i < 200; i++) {
         SymbolId rhs[1] = {2};
         newrule(0, rhs, rhs + 1, 0);
     }
-    EXPECT_EQ(nrule, 200);
-    EXPECT_EQ(rule_capacity, 210);
-    EXPECT_EQ(maxival, 3 + 199 * 2);
-    rmap[209] = 5; // rmap grows with the rule table
-    EXPECT_EQ(rules[199].rhs[0], 2);
+    EXPECT_EQ(gr.nrule, 200);
+    EXPECT_EQ(gr.rule_capacity, 210);
+    EXPECT_EQ(gr.maxival, 3 + 199 * 2);
+    gr.rmap[209] = 5; // rmap grows with the rule table
+    EXPECT_EQ(gr.rules[199].rhs[0], 2);
 }
 
 TEST(ReaderSymbols, EmptyRightSide) {
     init_symbols();
     newrule(0, nullptr, nullptr, 4);
-    EXPECT_EQ(rules[1].rhs, nullptr);
-    EXPECT_EQ(rules[1].rhs_end, rules[1].rhs);
-    EXPECT_EQ(rules[1].prec, 4);
-    EXPECT_EQ(rules[1].lookset_list, nullptr);
-    EXPECT_EQ(maxival, 4);
+    EXPECT_EQ(gr.rules[1].rhs, nullptr);
+    EXPECT_EQ(gr.rules[1].rhs_end, gr.rules[1].rhs);
+    EXPECT_EQ(gr.rules[1].prec, 4);
+    EXPECT_EQ(gr.rules[1].lookset_list, nullptr);
+    EXPECT_EQ(gr.maxival, 4);
 }
 
 TEST(ReaderSymbols, ListOperations) {
@@ -138,7 +138,7 @@ TEST(ReaderSymbols, PoolGrowsAndClears) {
     EXPECT_EQ(listlen(l), 450);
     EXPECT_EQ(l->value, 449);
     clearsyms();
-    for (ListNode* b : buckets) EXPECT_EQ(b, nullptr);
+    for (ListNode* b : gr.buckets) EXPECT_EQ(b, nullptr);
     EXPECT_EQ(newnode(1), first); // the first block is the free list again
 }
 

@@ -40,44 +40,47 @@ char lower_prefix[16], upper_prefix[16];
 std::string tables_for(const std::string& grammar, Options o = {}) {
     build_grammar(grammar.c_str());
     int next = 257;
-    for (int t = 2; t < ntoken; t++)
-        tokens[t].value =
-            tokens[t].name[0] == '\'' ? static_cast<unsigned char>(tokens[t].name[1]) : next++;
-    if (o.last_value) tokens[ntoken - 1].value = o.last_value;
-    rin = 3;
+    for (int t = 2; t < gr.ntoken; t++)
+        gr.tokens[t].value = gr.tokens[t].name[0] == '\''
+                                 ? static_cast<unsigned char>(gr.tokens[t].name[1])
+                                 : next++;
+    if (o.last_value) gr.tokens[gr.ntoken - 1].value = o.last_value;
+    gr.rin = 3;
     for (size_t at = grammar.find("{}"); at != std::string::npos; at = grammar.find("{}", at + 1))
-        rin++;
+        gr.rin++;
     std::snprintf(lower_prefix, sizeof lower_prefix, "%s", o.prefix);
     for (int i = 0; lower_prefix[i]; i++)
         upper_prefix[i] =
             static_cast<char>(std::toupper(static_cast<unsigned char>(lower_prefix[i]))),
         upper_prefix[i + 1] = 0;
-    prefix_lower = lower_prefix;
-    prefix_upper = upper_prefix;
-    language = o.lang;
-    lr2flag = o.lr2;
+    gr.prefix_lower = lower_prefix;
+    gr.prefix_upper = upper_prefix;
+    cfg.language = o.lang;
+    cfg.lr2flag = o.lr2;
     fixture::run_to_lookaheads();
-    sr_conflicts = rr_conflicts = 0;
-    exception_states = exception_entries = merge_saved = simple_elim = errdefault_elim = 0;
-    optimizer_in = optimizer_out = table_bytes = action_entries = goto_entries = 0;
-    EXPECT_TRUE(tempname(tabletemp, "/tmp"));
-    FILE* saved_list = listfile;
-    listfile = nullptr;
-    parserfile = std::tmpfile();
+    stats.sr_conflicts = stats.rr_conflicts = 0;
+    stats.exception_states = stats.exception_entries = stats.merge_saved = stats.simple_elim =
+        stats.errdefault_elim = 0;
+    stats.optimizer_in = stats.optimizer_out = stats.table_bytes = stats.action_entries =
+        stats.goto_entries = 0;
+    EXPECT_TRUE(tempname(cfg.tabletemp, "/tmp"));
+    FILE* saved_list = cfg.listfile;
+    cfg.listfile = nullptr;
+    cfg.parserfile = std::tmpfile();
     write_tables(listing_reports);
     topt();
     write_debug_tables();
-    remove_temp(tabletemp);
-    std::fflush(parserfile);
-    std::rewind(parserfile);
+    remove_temp(cfg.tabletemp);
+    std::fflush(cfg.parserfile);
+    std::rewind(cfg.parserfile);
     std::string text;
     int c;
-    while ((c = std::getc(parserfile)) != EOF) text += static_cast<char>(c);
-    std::fclose(parserfile);
-    parserfile = nullptr;
-    listfile = saved_list;
-    language = LANG_C;
-    lr2flag = 0;
+    while ((c = std::getc(cfg.parserfile)) != EOF) text += static_cast<char>(c);
+    std::fclose(cfg.parserfile);
+    cfg.parserfile = nullptr;
+    cfg.listfile = saved_list;
+    cfg.language = LANG_C;
+    cfg.lr2flag = 0;
     return text;
 }
 
@@ -90,7 +93,7 @@ std::vector<long> sentence(const std::string& words) {
         SymbolId s = sym(w.c_str());
         if (s <= 0) s = sym(("'" + w + "'").c_str()); // a literal may be written bare
         EXPECT_GT(s, 0) << "unknown token " << w;
-        v.push_back(tokens[s].value);
+        v.push_back(gr.tokens[s].value);
     }
     return v;
 }
@@ -129,8 +132,8 @@ TEST(TablesContract, ExpressionsWithPrecedenceAndAssociativity) {
                         {"n n", {}, 1},
                         {"", {}, 0},
                     });
-    EXPECT_EQ(sr_conflicts, 0u) << "precedence decisions are silent";
-    EXPECT_EQ(rr_conflicts, 0u);
+    EXPECT_EQ(stats.sr_conflicts, 0u) << "precedence decisions are silent";
+    EXPECT_EQ(stats.rr_conflicts, 0u);
 }
 
 TEST(TablesContract, DanglingElseShiftsAndCountsOneConflict) {
@@ -141,8 +144,8 @@ TEST(TablesContract, DanglingElseShiftsAndCountsOneConflict) {
                                                    {"i x e e", {}, 3},
                                                    {"e", {}, 0},
                                                });
-    EXPECT_EQ(sr_conflicts, 1u);
-    EXPECT_EQ(rr_conflicts, 0u);
+    EXPECT_EQ(stats.sr_conflicts, 1u);
+    EXPECT_EQ(stats.rr_conflicts, 0u);
 }
 
 TEST(TablesContract, EmptyRulesBeforeAToken) {
@@ -171,14 +174,14 @@ TEST(TablesContract, NonassocGivesTheErrorAction) {
     // 1 E: E < E, 2 E: n
     check_sentences("%nonassoc '<' ; E : E '<' E | n ;",
                     {{"n < n", {2, 2, 1}, -1}, {"n < n < n", {}, 3}});
-    EXPECT_EQ(sr_conflicts, 0u);
+    EXPECT_EQ(stats.sr_conflicts, 0u);
 }
 
 TEST(TablesContract, ReduceReduceKeepsTheEarlierRule) {
     // 1 S: A x, 2 S: B y, 3 S: B x, 4 A: a, 5 B: a; on x rules 4 and 5 compete.
     check_sentences("S : A x | B y | B x ; A : a ; B : a ;",
                     {{"a x", {4, 1}, -1}, {"a y", {5, 2}, -1}, {"a a", {}, 1}});
-    EXPECT_EQ(rr_conflicts, 1u);
+    EXPECT_EQ(stats.rr_conflicts, 1u);
 }
 
 TEST(TablesContract, ErrorProductionsRecover) {
@@ -189,7 +192,7 @@ TEST(TablesContract, ErrorProductionsRecover) {
     EXPECT_TRUE(o.accepted);
     EXPECT_EQ(o.errors, (std::vector<int>{3}));
     EXPECT_EQ(o.reductions, (std::vector<long>{3, 1, 2, 1}));
-    EXPECT_EQ(sr_conflicts, 0u) << "the shift on error is silent";
+    EXPECT_EQ(stats.sr_conflicts, 0u) << "the shift on error is silent";
 }
 
 TEST(TablesContract, EqualShiftsWithDifferentDefaultsShareOneActList) {
@@ -198,7 +201,7 @@ TEST(TablesContract, EqualShiftsWithDifferentDefaultsShareOneActList) {
     std::string g = "S : A | B ; A : a E | a ; B : b E ; E : c ;";
     check_sentences(
         g, {{"a c", {6, 3, 1}, -1}, {"a", {4, 1}, -1}, {"b c", {6, 5, 2}, -1}, {"b", {}, 1}});
-    EXPECT_EQ(merge_saved, 2u);
+    EXPECT_EQ(stats.merge_saved, 2u);
 }
 
 TEST(TablesContract, NoLookaheadTableWithoutTheOption) {
@@ -218,8 +221,8 @@ TEST(TablesContract, LookaheadTableListsTheCompetingActions) {
     // One cell, two competing actions: the shift first, then the reduction; then -1.
     ASSERT_EQ(lr2.size(), 7u);
     EXPECT_EQ(lr2[0], lr2[3]) << "same state";
-    EXPECT_EQ(lr2[1], tokens[sym("e")].value) << "the token's value, as the parser sees it";
-    EXPECT_EQ(lr2[4], tokens[sym("e")].value);
+    EXPECT_EQ(lr2[1], gr.tokens[sym("e")].value) << "the token's value, as the parser sees it";
+    EXPECT_EQ(lr2[4], gr.tokens[sym("e")].value);
     EXPECT_LT(lr2[2], 0) << "shift";
     EXPECT_EQ(t.arrays.at("rmap").at(lr2[5]), 1) << "reduce by rule 1";
     EXPECT_EQ(lr2[6], -1);
@@ -296,7 +299,7 @@ TEST(TablesContract, SixteenBitTablesWhileEveryValueFits) {
     EXPECT_NE(narrow.find("short yyrmap[]"), std::string::npos);
     EXPECT_EQ(narrow.find(" int yy"), std::string::npos);
     interp::Tables t = interp::read_c_tables(narrow);
-    EXPECT_EQ(table_bytes, counted_bytes(t, 2));
+    EXPECT_EQ(stats.table_bytes, counted_bytes(t, 2));
     EXPECT_TRUE(interp::run(t, {257, 32767}).accepted);
 }
 
@@ -310,7 +313,7 @@ TEST(TablesContract, ThirtyTwoBitTablesWhenAValueDoesNotFit) {
         EXPECT_NE(wide.find(head), std::string::npos) << head;
     EXPECT_EQ(wide.find("short"), std::string::npos);
     interp::Tables t = interp::read_c_tables(wide);
-    EXPECT_EQ(table_bytes, counted_bytes(t, 4)) << "4 bytes per element";
+    EXPECT_EQ(stats.table_bytes, counted_bytes(t, 4)) << "4 bytes per element";
     EXPECT_TRUE(interp::run(t, {257, 32768}).accepted);
     EXPECT_EQ(interp::run(t, {257, 32767}).error_at(), 1);
 }

@@ -32,31 +32,31 @@ std::string file_text(FILE* f) {
 
 // A scratch stream for the routines that write the parser file.
 struct ParserFile {
-    FILE* saved = parserfile;
-    ParserFile() { parserfile = std::tmpfile(); }
+    FILE* saved = cfg.parserfile;
+    ParserFile() { cfg.parserfile = std::tmpfile(); }
     ~ParserFile() {
-        std::fclose(parserfile);
-        parserfile = saved;
+        std::fclose(cfg.parserfile);
+        cfg.parserfile = saved;
     }
-    std::string text() { return file_text(parserfile); }
+    std::string text() { return file_text(cfg.parserfile); }
 };
 
 char yy[] = "yy", YY[] = "YY";
 
 // Right-side lengths as seti leaves them, in storage the fixture releases with the grammar.
 void set_rule_lengths(std::initializer_list<int32_t> lengths) {
-    rule_length = xnew<int32_t>(nrule);
-    std::copy(lengths.begin(), lengths.end(), rule_length);
+    au.rule_length = xnew<int32_t>(gr.nrule);
+    std::copy(lengths.begin(), lengths.end(), au.rule_length);
 }
 
 } // namespace
 
 TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
     build_grammar("%token p q ; S : p q ;");
-    tokens[sym("p")].value = 40;
-    tokens[sym("q")].value = 43;
-    list_stream = std::tmpfile();
-    list_total = 0;
+    gr.tokens[sym("p")].value = 40;
+    gr.tokens[sym("q")].value = 43;
+    tb.list_stream = std::tmpfile();
+    tb.list_total = 0;
     int32_t r[4] = {0, 0, 7, 9};
     EXPECT_EQ(outlist(r, 4, 21, ACTION_ROW), 6);
     EXPECT_EQ(r[2], 0) << "outlist clears what it consumes";
@@ -64,26 +64,26 @@ TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
     // A goto row leaves out the entries equal to the default.
     int32_t g[5] = {0, 12, 12, 20, 0};
     EXPECT_EQ(outlist(g, 5, 12, GOTO_ROW), 4);
-    EXPECT_EQ(list_total, 10);
-    EXPECT_EQ(file_text(list_stream), "40,7 43,9 21,-1\n3,20 12,-1\n");
-    std::rewind(list_stream);
+    EXPECT_EQ(tb.list_total, 10);
+    EXPECT_EQ(file_text(tb.list_stream), "40,7 43,9 21,-1\n3,20 12,-1\n");
+    std::rewind(tb.list_stream);
     int32_t buf[10];
-    uint32_t in = optimizer_in;
+    uint32_t in = stats.optimizer_in;
     readlist(buf, 10);
     EXPECT_EQ(std::vector<int32_t>(buf, buf + 7), (std::vector<int32_t>{6, 40, 7, 43, 9, 21, -1}));
     readlist(buf, 10);
     EXPECT_EQ(std::vector<int32_t>(buf, buf + 5), (std::vector<int32_t>{4, 3, 20, 12, -1}));
-    EXPECT_EQ(optimizer_in - in, 5u + 3u);
-    std::fclose(list_stream);
-    list_stream = nullptr;
+    EXPECT_EQ(stats.optimizer_in - in, 5u + 3u);
+    std::fclose(tb.list_stream);
+    tb.list_stream = nullptr;
 }
 
 TEST(TablesLists, MalformedPairsAreInternalErrors) {
     for (const char* text : {"40;7 1,-1\n", "40,x\n", "-,3\n", "", "4,\n"}) {
         EXPECT_EXIT(fixture::ends_run([&] {
-                        list_stream = std::tmpfile();
-                        std::fputs(text, list_stream);
-                        std::rewind(list_stream);
+                        tb.list_stream = std::tmpfile();
+                        std::fputs(text, tb.list_stream);
+                        std::rewind(tb.list_stream);
                         int32_t buf[10];
                         readlist(buf, 10);
                     }),
@@ -104,11 +104,11 @@ TEST(TablesConflicts, RecordsStayOrderedByStateTokenThenReduction) {
     note_conflict(1, 4, lookahead_code()); // never recorded
     const ConflictRecord expected[] = {{1, 2, 5},  {1, 4, 20}, {1, 4, 5},
                                        {1, 4, 13}, {3, 2, 5},  {3, 2, 9}};
-    ASSERT_EQ(nconflicts, 6);
+    ASSERT_EQ(tb.nconflicts, 6);
     for (int i = 0; i < 6; i++) {
-        EXPECT_EQ(conflicts[i].state, expected[i].state) << i;
-        EXPECT_EQ(conflicts[i].token, expected[i].token) << i;
-        EXPECT_EQ(conflicts[i].action, expected[i].action) << i;
+        EXPECT_EQ(tb.conflicts[i].state, expected[i].state) << i;
+        EXPECT_EQ(tb.conflicts[i].token, expected[i].token) << i;
+        EXPECT_EQ(tb.conflicts[i].action, expected[i].action) << i;
     }
     release_conflicts();
 }
@@ -140,45 +140,45 @@ TEST(TablesBest, ChoosesTheDefaultOfActionAndGotoRows) {
 TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
     build_grammar("S : A {} | B {} ; A : a ; B : b ;");
     // Rules 1 S:A, 2 S:B (actions: mapped 3, 4), 3 A:a, 4 B:b, 5..7 placeholders.
-    rin = 5;
+    gr.rin = 5;
     static int32_t inv[8], cls[6];
-    rinverse = inv;
-    for (int i = 0; i < nrule; i++) rinverse[rmap[i]] = i;
+    tb.rinverse = inv;
+    for (int i = 0; i < gr.nrule; i++) tb.rinverse[gr.rmap[i]] = i;
     // Rule 2 (mapped 4, below rin) and rule 4 (from rin on) have simple states 4 and 2.
-    rinverse[rmap[2]] = ~2;
-    rinverse[rmap[4]] = ~4;
-    nstate = 6;
-    state_class = cls;
+    tb.rinverse[gr.rmap[2]] = ~2;
+    tb.rinverse[gr.rmap[4]] = ~4;
+    au.nstate = 6;
+    tb.state_class = cls;
     int32_t classes[6] = {error_code(), 4 * 1 + 1, ~4, exception_marker(), ~2, error_code()};
     std::copy(classes, classes + 6, cls);
     renumber();
-    EXPECT_EQ(Lo, 4);
-    EXPECT_EQ(Hi, 6);
+    EXPECT_EQ(tb.Lo, 4);
+    EXPECT_EQ(tb.Hi, 6);
     // Mapped order: the placeholders and rule 1, then the simple rules 2 and 4, then the
     // rules from rin on without a simple state in reverse order.
     const int32_t expected_rinverse[8] = {5, 6, 7, 1, 2, 4, 3, 0};
-    for (int i = 0; i < nrule; i++) EXPECT_EQ(rinverse[i], expected_rinverse[i]) << i;
-    for (int i = 0; i < nrule; i++) EXPECT_EQ(rmap[rinverse[i]], i);
+    for (int i = 0; i < gr.nrule; i++) EXPECT_EQ(tb.rinverse[i], expected_rinverse[i]) << i;
+    for (int i = 0; i < gr.nrule; i++) EXPECT_EQ(gr.rmap[tb.rinverse[i]], i);
     const int32_t expected_smap[6] = {3, 0, 5, 1, 4, 2};
-    for (int s = 0; s < 6; s++) EXPECT_EQ(smap[s], expected_smap[s]) << "state " << s;
-    EXPECT_EQ(NDEF, 2);
-    int32_t delta = nstate - Hi;
-    EXPECT_EQ(smap[4], delta + rmap[2]) << "state DELTA+m reduces by mapped rule m";
-    EXPECT_EQ(smap[2], delta + rmap[4]);
-    EXPECT_EQ(errdefault_elim, 4u);
-    rinverse = nullptr;
-    smap = state_class = nullptr;
+    for (int s = 0; s < 6; s++) EXPECT_EQ(tb.smap[s], expected_smap[s]) << "state " << s;
+    EXPECT_EQ(tb.NDEF, 2);
+    int32_t delta = au.nstate - tb.Hi;
+    EXPECT_EQ(tb.smap[4], delta + gr.rmap[2]) << "state DELTA+m reduces by mapped rule m";
+    EXPECT_EQ(tb.smap[2], delta + gr.rmap[4]);
+    EXPECT_EQ(stats.errdefault_elim, 4u);
+    tb.rinverse = nullptr;
+    tb.smap = tb.state_class = nullptr;
 }
 
 TEST(TablesPacking, LayoutMirrorsActionsAboutTheKeys) {
     static int32_t ident[10];
     for (int i = 0; i < 10; i++) ident[i] = i;
-    smap = ident;
+    tb.smap = ident;
     const int32_t pairs[] = {40, 7, 43, 9};
     int32_t out[4];
     layout(pairs, 4, out);
     EXPECT_EQ(std::vector<int32_t>(out, out + 4), (std::vector<int32_t>{-8, -10, 43, 40}));
-    smap = nullptr;
+    tb.smap = nullptr;
 }
 
 namespace {
@@ -190,42 +190,42 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
                          const char* simple_list = nullptr) {
     build_grammar("S : p q ;");
     squeeze(); // the rule lists become arrays before the packer reuses the node pool
-    language = lang;
-    prefix_lower = yy;
-    prefix_upper = YY;
-    rin = 3;
-    nstate = 21;
+    cfg.language = lang;
+    gr.prefix_lower = yy;
+    gr.prefix_upper = YY;
+    gr.rin = 3;
+    au.nstate = 21;
     static int32_t ident[21], inv[5];
     set_rule_lengths({2, 2, 0, 0, 0});
     for (int i = 0; i < 21; i++) ident[i] = i;
-    smap = ident;
-    for (int i = 0; i < nrule; i++) inv[rmap[i]] = i;
-    rinverse = inv;
-    Lo = Hi = rin;
-    NDEF = 21;
-    pending = PendingTables();
+    tb.smap = ident;
+    for (int i = 0; i < gr.nrule; i++) inv[gr.rmap[i]] = i;
+    tb.rinverse = inv;
+    tb.Lo = tb.Hi = gr.rin;
+    tb.NDEF = 21;
+    tb.pending = PendingTables();
     std::string lists = "40,7 43,9 21,-1\n40,7 43,9 25,-1\n";
     for (int s = 2; s < 21; s++) lists += s == 20 && simple_list ? simple_list : "9,-1\n";
     lists += goto_part;
     if (simple_list) {
-        Lo = 2; // the last state is the simple state of the rule with mapped index 2
-        NDEF = 20;
+        tb.Lo = 2; // the last state is the simple state of the rule with mapped index 2
+        tb.NDEF = 20;
     }
-    EXPECT_TRUE(tempname(tabletemp, "/tmp"));
-    FILE* f = open_temp(tabletemp, "w");
+    EXPECT_TRUE(tempname(cfg.tabletemp, "/tmp"));
+    FILE* f = open_temp(cfg.tabletemp, "w");
     std::fputs(lists.c_str(), f);
-    close_temp(tabletemp);
-    max_action_list = 6;
-    max_goto_list = 4;
-    list_total = 50;
-    merge_saved = 0;
+    close_temp(cfg.tabletemp);
+    tb.max_action_list = 6;
+    tb.max_goto_list = 4;
+    tb.list_total = 50;
+    stats.merge_saved = 0;
     ParserFile pf;
     topt();
-    remove_temp(tabletemp);
+    remove_temp(cfg.tabletemp);
     std::string text = pf.text();
-    smap = nullptr;
-    rinverse = nullptr;
-    language = LANG_C;
+    tb.smap = nullptr;
+    tb.rinverse = nullptr;
+    cfg.language = LANG_C;
     return text;
 }
 
@@ -246,7 +246,7 @@ TEST(TablesPacking, SharedShiftListsAndTheGotoLayout) {
     EXPECT_NE(text.find("static short yypgo[] = {\n\t   0,    0,    0,    0,    1\n};\n"),
               std::string::npos)
         << text;
-    EXPECT_EQ(merge_saved, 4u) << "the second state's shifts were not stored again";
+    EXPECT_EQ(stats.merge_saved, 4u) << "the second state's shifts were not stored again";
     EXPECT_NE(text.find("#define YYS0\t0\n#define YYDELTA\t18\n#define YYNPACT\t21\n"
                         "#define YYNDEF\t21\n\n"),
               std::string::npos)
@@ -260,9 +260,9 @@ TEST(TablesPacking, SharedShiftListsAndTheGotoLayout) {
 
 TEST(TablesEmission, TenElementsToALineAndTheLastClosesTheArray) {
     ParserFile pf;
-    language = LANG_C;
-    prefix_lower = yy;
-    pending.wide = false;
+    cfg.language = LANG_C;
+    gr.prefix_lower = yy;
+    tb.pending.wide = false;
     std::vector<int32_t> v;
     for (int i = 1; i <= 12; i++) v.push_back(i);
     write_table("t", v.data(), 11, true);
