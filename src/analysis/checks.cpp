@@ -12,9 +12,12 @@
 
 namespace vorg {
 
-static uint16_t* grounded;         // variables that derive a token string
-static uint16_t* reachable;        // variables reachable from $accept
-static uint16_t* reachable_tokens; // tokens reachable from $accept (for the trace only)
+// The sets of the usefulness check, owned by check_useless.
+struct Usefulness {
+    uint16_t* grounded;         // variables that derive a token string
+    uint16_t* reachable;        // variables reachable from $accept
+    uint16_t* reachable_tokens; // tokens reachable from $accept (for the trace only)
+};
 
 static bool tracing() {
     return cfg.tracelevel == 1 || cfg.tracelevel == 2;
@@ -34,7 +37,7 @@ void check_undefined() {
 
 // Fixed point over the rules, last to first: a left side is grounded once one of its right
 // sides holds only tokens and grounded variables.
-static void grounding() {
+static void grounding(uint16_t* grounded) {
     if (tracing()) std::printf("grounding: ");
     int passes = 0;
     bool changed;
@@ -57,18 +60,18 @@ static void grounding() {
 
 // Fixed point over the rules, first to last: the symbols of a rule whose left side is
 // grounded and reachable are reachable.
-static void access() {
+static void access(Usefulness& u) {
     if (tracing()) std::printf("access: ");
-    set_add(reachable, 0);
+    set_add(u.reachable, 0);
     int passes = 0;
     bool changed;
     do {
         changed = false;
         for (int r = 0; r < gr.nrule; r++) {
             const RuleRecord& rule = gr.rules[r];
-            if (!set_has(grounded, rule.lhs) || !set_has(reachable, rule.lhs)) continue;
+            if (!set_has(u.grounded, rule.lhs) || !set_has(u.reachable, rule.lhs)) continue;
             for (const SymbolId* p = rule.rhs; p < rule.rhs_end; p++) {
-                uint16_t* set = *p >= 0 ? reachable_tokens : reachable;
+                uint16_t* set = *p >= 0 ? u.reachable_tokens : u.reachable;
                 long m = *p >= 0 ? *p : -*p;
                 if (set_has(set, m)) continue;
                 set_add(set, m);
@@ -84,23 +87,20 @@ static void access() {
 // Every variable but $accept must be both grounded and reachable; the others are listed on
 // one line and the run stops.
 void check_useless() {
-    grounded = set_new(gr.varset_words);
-    reachable = set_new(gr.varset_words);
-    reachable_tokens = set_new(gr.tokenset_words);
-    grounding();
-    access();
+    Usefulness u = {set_new(gr.varset_words), set_new(gr.varset_words), set_new(gr.tokenset_words)};
+    grounding(u.grounded);
+    access(u);
     bool found = false;
     for (int v = 1; v < gr.nvar; v++) {
-        if (set_has(grounded, v) && set_has(reachable, v)) continue;
+        if (set_has(u.grounded, v) && set_has(u.reachable, v)) continue;
         if (!found) std::fputs("Useless variables: ", stderr);
         std::fprintf(stderr, " %s", gr.vars[v].name);
         found = true;
     }
     if (found) no_parser();
-    set_free(grounded, gr.varset_words);
-    set_free(reachable, gr.varset_words);
-    set_free(reachable_tokens, gr.tokenset_words);
-    grounded = reachable = reachable_tokens = nullptr;
+    set_free(u.grounded, gr.varset_words);
+    set_free(u.reachable, gr.varset_words);
+    set_free(u.reachable_tokens, gr.tokenset_words);
 }
 
 } // namespace vorg

@@ -127,6 +127,8 @@ struct Automaton {
     GotoEntry* goto_buffer = nullptr; // the transitions of the states done so far
     int32_t goto_buffer_used = 0, goto_buffer_capacity = 0;
     int32_t* pred_vector = nullptr; // all predecessor arrays
+
+    str item_text, item_la_text; // the texts pitem and pitem_la return
 };
 extern Automaton au;
 

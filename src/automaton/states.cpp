@@ -24,8 +24,6 @@ struct PredBlock {
     PredEntry entries[PRED_BLOCK];
 };
 
-static GotoEntry empty_header = {0, 0}; // shared by every state without transitions
-
 static bool in_block(const StateRecord* t) {
     return t >= au.block && t < au.block + au.block_size;
 }
@@ -178,7 +176,7 @@ void compact_states() {
     au.goto_buffer_used = au.goto_buffer_capacity = 0;
     for (int s = 0; s < au.nstate; s++) {
         StateRecord* st = au.states[s];
-        st->gotos = st->gotos_at < 0 ? &empty_header : au.goto_vector + st->gotos_at;
+        st->gotos = st->gotos_at < 0 ? &au.empty_header : au.goto_vector + st->gotos_at;
     }
     au.goto_free = nullptr;
     while (au.goto_blocks) {

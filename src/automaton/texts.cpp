@@ -23,7 +23,7 @@ const char* pad(int n) {
 // side with the dot in place of the blank before the symbol after it, or at the end. The
 // text grows as needed, so a long name past the size check cannot overrun it.
 const char* pitem(int32_t item) {
-    static str text;
+    str& text = au.item_text;
     int32_t r = au.item_rule[item], pos = au.item_pos[item];
     const RuleRecord& rule = gr.rules[r];
     const char* lhs = gr.vars[rule.lhs].name;
@@ -43,7 +43,7 @@ const char* pitem(int32_t item) {
 
 // The item text, and for a final item with a lookahead set in the state, a tab and the set.
 const char* pitem_la(int32_t state, int32_t item) {
-    static str text;
+    str& text = au.item_la_text;
     const char* t = pitem(item);
     if (!(au.item_flags[item] & ITEM_FINAL)) return t;
     const uint16_t* set = find_lookahead(state, item);

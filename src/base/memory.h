@@ -23,6 +23,9 @@ void xfree(void* block, size_t size);
 void* xgrow(void* block, size_t old_count, size_t new_count, size_t element_size);
 // A copy of text in a block of its length plus one.
 char* xstrdup(const char* text);
+// Releases every block still live and resets the counters: the end of a run, once the
+// records that hold blocks have been reset.
+void release_run_memory();
 
 // Typed forms of the above, for arrays of plain records.
 template <class T> T* xnew(size_t count) {

@@ -110,8 +110,7 @@ char* malloc_join(const char* head, const char* tail) {
 }
 
 char* rootpath(const char* path) {
-    static const char* root = nullptr;
-    if (!root) root = std::getenv("ROOTDIR");
+    const char* root = std::getenv("ROOTDIR");
     if (!root || (path[0] != '/' && path[0] != '\\')) return malloc_copy(path);
     size_t n = std::strlen(root);
     if (n > 0 && (root[n - 1] == '/' || root[n - 1] == '\\')) n--;
@@ -129,12 +128,11 @@ static bool usable_dir(const char* dir) {
 }
 
 const char* temp_dir(const char* dir) {
-    static char* roottmp = nullptr;
     if (usable_dir(dir)) return dir;
     const char* tmpdir = std::getenv("TMPDIR");
     if (usable_dir(tmpdir)) return tmpdir;
-    if (!roottmp) roottmp = rootpath("/tmp");
-    if (usable_dir(roottmp)) return roottmp;
+    if (!cfg.roottmp) cfg.roottmp = rootpath("/tmp");
+    if (usable_dir(cfg.roottmp)) return cfg.roottmp;
     if (usable_dir(".")) return ".";
     return nullptr;
 }
@@ -170,10 +168,9 @@ static int create_fresh(const char* d, const char* prefix, unsigned& counter, mo
 }
 
 bool tempname(TempFile& t, const char* dir) {
-    static unsigned counter = 0;
     const char* d = temp_dir(dir);
     if (!d) return false;
-    int fd = create_fresh(d, t.prefix, counter, 0600, &t.name);
+    int fd = create_fresh(d, t.prefix, cfg.temp_counter, 0600, &t.name);
     if (fd < 0) return false;
     t.fd = fd;
     t.exists = true;
@@ -228,14 +225,13 @@ void cut_extension(char* path) {
 // would give under the umask; a replaced one keeps its permission bits. -1 when no new file
 // can be made there (the target is then written directly, as far as it can be).
 static int create_beside(OutputFile& o, const char* prefix, const struct stat* old) {
-    static unsigned counter = 0;
     const char* slash = std::strrchr(o.name, '/');
     size_t n = slash ? static_cast<size_t>(slash - o.name) + 1 : 0;
     char* dir = static_cast<char*>(std::malloc(n + 2));
     if (!dir) return -1;
     std::memcpy(dir, n ? o.name : ".", n ? n : 1);
     dir[n ? n : 1] = '\0';
-    int fd = create_fresh(dir, prefix, counter, old ? 0600 : 0666, &o.newname);
+    int fd = create_fresh(dir, prefix, cfg.output_counter, old ? 0600 : 0666, &o.newname);
     std::free(dir);
     if (fd >= 0 && old && fchmod(fd, old->st_mode & 0777) != 0) {
         close(fd);
@@ -372,6 +368,31 @@ int end_run(RunEnd end) {
             end = again; // a write failed while the outputs were put in place
         }
     }
+}
+
+void release_files(Settings& s) {
+    for (FILE** f : {&s.parserfile, &s.headerfile, &s.listfile})
+        if (*f) {
+            std::fclose(*f);
+            *f = nullptr;
+        }
+    for (TempFile* t : {&s.tabletemp, &s.actiontemp, &s.uniontemp, &s.codetemp}) {
+        if (t->stream) std::fclose(t->stream);
+        if (t->fd >= 0) close(t->fd);
+        t->stream = nullptr;
+        t->fd = -1;
+        std::free(t->name);
+        t->name = nullptr;
+    }
+    for (OutputFile& o : s.outputs) {
+        std::free(o.newname);
+        o.newname = nullptr;
+    }
+    for (int i = 0; i < s.ncomposed; i++) std::free(s.composed[i]);
+    s.ncomposed = 0;
+    std::free(s.protoname);
+    std::free(s.roottmp);
+    s.protoname = s.roottmp = nullptr;
 }
 
 void close_output(FILE*& file, const char* name) {

@@ -61,6 +61,11 @@ struct Settings {
     TempFile actiontemp = {"vora", nullptr, -1, nullptr, false}; // action text
     TempFile uniontemp = {"vorb", nullptr, -1, nullptr, false};  // Turbo Pascal value type
     TempFile codetemp = {"vord", nullptr, -1, nullptr, false};   // Turbo Pascal user code
+    unsigned temp_counter = 0;   // the names tried for temporary files so far
+    unsigned output_counter = 0; // the names tried for new output files so far
+    char* roottmp = nullptr;     // ROOTDIR's /tmp, once asked for (malloc'd)
+    char* composed[4] = {};      // the names composed with the file prefix (malloc'd)
+    int ncomposed = 0;
 };
 extern Settings cfg;
 
@@ -95,6 +100,8 @@ void commit_outputs();
 // Async-signal-safe (unlink of names made when the files were opened), for the handlers too.
 void remove_new_outputs();
 
+// The end of a run, after its clean-up: closes what is still open and releases the names.
+void release_files(Settings& s);
 // Closes an output file; a write or close error ends the run through write_failed.
 void close_output(FILE*& file, const char* name);
 // A write to the named file failed: reports it, removes the new output files, the files this

@@ -13,7 +13,7 @@
 
 namespace vorg {
 
-static const char* BULLET = "\xE2\x80\xA2"; // the dot of the examples
+static const char* const BULLET = "\xE2\x80\xA2"; // the dot of the examples
 
 static void add(str& text, const char* piece) {
     if (!text.empty() && text.back() != '[') text += ' ';

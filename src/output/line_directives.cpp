@@ -6,6 +6,8 @@
 // stdio buffer first, so it takes effect exactly at the byte written next.
 #include "output/line_directives.h"
 
+#include "output/parser_output.h"
+
 #include "base/memory.h"
 #include "base/settings.h"
 
@@ -18,44 +20,8 @@ namespace vorg {
 
 namespace {
 
-struct Place {
-    TextOrigin origin;
-    long line;     // the line at the reference point
-    long at_count; // the line count (file lines or text lines) at the reference point
-};
-
-enum LineKind { LINE_BLANK, LINE_DIRECTIVE, LINE_CODE };
-
-struct LineFilter {
-    FILE* stream;
-    int fd;
-    const char* name;
-    long file_lines; // newlines written into the file, the directives' own included
-    long text_lines; // newlines of the text written through the stream
-    bool line_start; // the next byte begins a line
-    bool boundary;   // an origin was announced in the middle of a line
-    int kind;        // what the current line holds so far (LINE_...)
-    Place wanted;    // where the text comes from: line counts with text_lines
-    Place presumed;  // where the compiler places the current line: counts with file_lines
-    int error;       // errno of the first failed write, 0 while none
-    size_t used;
-    char buffer[1 << 15];
-};
-
-LineFilter filters[2]; // the parser file and the header file
-bool prototype_from_file = true;
-
-struct ActionOrigin {
-    long offset; // position in the action text
-    TextOrigin origin;
-    int line;
-    bool resume; // text_resumes_at rather than text_from
-};
-vec<ActionOrigin> action_origins;
-size_t next_action_origin = 0;
-
 LineFilter* filter_of(FILE* f) {
-    for (LineFilter& lf : filters)
+    for (LineFilter& lf : out.lines.filters)
         if (f && lf.stream == f) return &lf;
     return nullptr;
 }
@@ -189,7 +155,7 @@ int filter_close(void* cookie) {
 } // namespace
 
 FILE* open_directive_stream(int fd, const char* name) {
-    LineFilter* f = filters[0].stream ? &filters[1] : &filters[0];
+    LineFilter* f = out.lines.filters[0].stream ? &out.lines.filters[1] : &out.lines.filters[0];
     if (f->stream) return nullptr;
     f->fd = fd;
     f->name = name;
@@ -207,11 +173,11 @@ FILE* open_directive_stream(int fd, const char* name) {
 
 static void record(FILE* f, TextOrigin origin, int line, bool resume) {
     if (f && f == cfg.actiontemp.stream && cfg.language != LANG_PASCAL && !cfg.lflag)
-        action_origins.push_back({std::ftell(f), origin, line, resume});
+        out.lines.action_origins.push_back({std::ftell(f), origin, line, resume});
 }
 
 void text_from(FILE* f, TextOrigin origin, int line) {
-    if (origin == FROM_PROTOTYPE && !prototype_from_file) origin = FROM_OUTPUT;
+    if (origin == FROM_PROTOTYPE && !out.lines.prototype_from_file) origin = FROM_OUTPUT;
     LineFilter* lf = filter_of(f);
     if (!lf) return record(f, origin, line, false);
     std::fflush(f);
@@ -231,13 +197,13 @@ void text_resumes_at(FILE* f, int line) {
 }
 
 void set_prototype_origin(bool from_file) {
-    prototype_from_file = from_file;
+    out.lines.prototype_from_file = from_file;
 }
 
 void action_text_at(long offset) {
-    while (next_action_origin < action_origins.size() &&
-           action_origins[next_action_origin].offset <= offset) {
-        const ActionOrigin& a = action_origins[next_action_origin++];
+    while (out.lines.next_action_origin < out.lines.action_origins.size() &&
+           out.lines.action_origins[out.lines.next_action_origin].offset <= offset) {
+        const ActionOrigin& a = out.lines.action_origins[out.lines.next_action_origin++];
         if (a.resume)
             text_resumes_at(cfg.parserfile, a.line);
         else
@@ -246,8 +212,8 @@ void action_text_at(long offset) {
 }
 
 void clear_action_origins() {
-    action_origins = vec<ActionOrigin>();
-    next_action_origin = 0;
+    out.lines.action_origins = vec<ActionOrigin>();
+    out.lines.next_action_origin = 0;
 }
 
 void put_c_string_body(FILE* f, const char* text, bool controls) {

@@ -7,11 +7,54 @@
 // when the compiler would otherwise attribute the line to a wrong place.
 #pragma once
 
+#include "base/memory.h"
+
 #include <cstdio>
 
 namespace vorg {
 
 enum TextOrigin { FROM_OUTPUT, FROM_GRAMMAR, FROM_PROTOTYPE };
+
+struct Place {
+    TextOrigin origin;
+    long line;     // the line at the reference point
+    long at_count; // the line count (file lines or text lines) at the reference point
+};
+
+enum LineKind { LINE_BLANK, LINE_DIRECTIVE, LINE_CODE };
+
+// A line-counting stream's state: what it wrote and where the text came from.
+struct LineFilter {
+    FILE* stream;
+    int fd;
+    const char* name;
+    long file_lines; // newlines written into the file, the directives' own included
+    long text_lines; // newlines of the text written through the stream
+    bool line_start; // the next byte begins a line
+    bool boundary;   // an origin was announced in the middle of a line
+    int kind;        // what the current line holds so far (LINE_...)
+    Place wanted;    // where the text comes from: line counts with text_lines
+    Place presumed;  // where the compiler places the current line: counts with file_lines
+    int error;       // errno of the first failed write, 0 while none
+    size_t used;
+    char buffer[1 << 15];
+};
+
+// Where an action starts in the action text, and what it came from.
+struct ActionOrigin {
+    long offset; // position in the action text
+    TextOrigin origin;
+    int line;
+    bool resume; // text_resumes_at rather than text_from
+};
+
+// The line-directive streams of one run.
+struct LineDirectives {
+    LineFilter filters[2] = {}; // the parser file and the header file
+    bool prototype_from_file = true;
+    vec<ActionOrigin> action_origins;
+    size_t next_action_origin = 0;
+};
 
 // A stream writing to fd (which it owns and closes) that puts in the line directives; name is
 // the file's own name for the directives that return to its lines. Null when no stream can be

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/memory.h"
+#include "output/line_directives.h"
 
 #include <cstdio>
 
@@ -17,6 +18,7 @@ struct Outputs {
     vec<long> action_starts;
     char* literal_name = nullptr; // the identifier inside a quoted literal, for its definition
     vec<str> unnamed_tokens;      // the names reported as no identifiers
+    LineDirectives lines;
 };
 extern Outputs out;
 

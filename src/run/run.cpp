@@ -5,6 +5,7 @@
 #include "analysis/analysis.h"
 #include "automaton/automaton.h"
 #include "base/diagnostics.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "base/stats.h"
 #include "explain/explain.h"
@@ -14,6 +15,7 @@
 #include "tables/tables.h"
 
 #include <cstdio>
+#include <new>
 
 namespace vorg {
 
@@ -70,8 +72,35 @@ static void run_phases(int argc, char** argv) {
     report_statistics();
 }
 
+// Destroys a record (its containers give their blocks back) and makes it afresh. Assignment
+// would not do: a string keeps its block when given a short text.
+template <class T> static void renew(T& record) {
+    record.~T();
+    new (&record) T();
+}
+
+// The end of every run, whichever way it ended: closes what is still open, resets every
+// record and releases every block the run still holds, so that the next run starts as the
+// first did.
+static void release_run() {
+    reset_parser_output();
+    release_files(cfg);
+    renew(cfg);
+    renew(diag);
+    renew(stats);
+    renew(gr);
+    renew(rd);
+    renew(au);
+    renew(tb);
+    renew(ex);
+    renew(out);
+    release_run_memory();
+}
+
 int run(int argc, char** argv) {
-    return guarded([&] { run_phases(argc, argv); }, END_SUCCESS);
+    int status = guarded([&] { run_phases(argc, argv); }, END_SUCCESS);
+    release_run();
+    return status;
 }
 
 } // namespace vorg

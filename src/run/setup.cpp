@@ -150,15 +150,13 @@ void setup(int argc, char** argv) {
 
     // The file prefix replaces the leading "y" of every default name.
     // The composed names live to the end of the run.
-    static char* composed[4];
-    static int ncomposed = 0;
     auto prefixed = [&](const char* name) -> const char* {
         if (!fileprefix) return name;
         char* p = static_cast<char*>(std::malloc(std::strlen(fileprefix) + std::strlen(name)));
         if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
         std::strcpy(p, fileprefix);
         std::strcat(p, name + 1);
-        return composed[ncomposed++] = p;
+        return cfg.composed[cfg.ncomposed++] = p;
     };
     if (cfg.headername && !header_given) cfg.headername = prefixed(cfg.headername);
     if (cfg.listname && !list_given) cfg.listname = prefixed(cfg.listname);
