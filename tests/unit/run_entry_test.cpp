@@ -1,12 +1,15 @@
 // The entry point: a run returns its status to its caller instead of ending the process, with
-// the files as the program leaves them. One run per test: the records that outlive a phase are
-// still file-scope, so a second run in the same process is not yet the same as the first.
+// the files as the program leaves them, and a run in a process that has run before is the same
+// as the first.
 #include "run/run.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -77,4 +80,62 @@ TEST(EntryPoint, AUsageErrorReturnsOne) {
     EXPECT_EQ(status, 1);
     EXPECT_EQ(err.rfind("Unknown option \"-k\"\n", 0), 0u) << err;
     EXPECT_TRUE(s.outputs().empty());
+}
+
+namespace {
+
+// Everything a run shows: its status, its messages and every file it leaves.
+struct Observed {
+    int status;
+    std::string out, err;
+    std::map<std::string, std::string> files;
+    bool operator==(const Observed&) const = default;
+};
+
+Observed observe(const char* grammar, std::vector<std::string> args) {
+    Scratch s;
+    s.write("g.y", grammar);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Observed o;
+    o.status = run(std::move(args));
+    // The phase lines give whole seconds, which may tick between two runs.
+    o.out = std::regex_replace(testing::internal::GetCapturedStdout(), std::regex(R"(\(\d+, )"),
+                               "(s, ");
+    o.err = testing::internal::GetCapturedStderr();
+    for (const std::string& name : s.outputs()) {
+        std::ifstream in(s.dir / name);
+        std::ostringstream text;
+        text << in.rdbuf();
+        o.files[name] = text.str();
+    }
+    return o;
+}
+
+} // namespace
+
+TEST(EntryPoint, RunsTwiceInOneProcessAlikeEachTime) {
+    // A C grammar with conflicts explained, a listing, a header and the statistics; a Turbo
+    // Pascal grammar with a value type, an error rule and user code; a grammar that fails.
+    const char* c_grammar = "%token NUM\n%left '+'\n%%\nE : E '+' E | E '*' E { $$ = $1; } | NUM"
+                            " ;\n%%\nint yylex(void) { return 0; }\n";
+    const char* pascal_grammar = "%union { n : integer; }\n%token <n> NUM\n%type <n> L\n%%\n"
+                                 "L : L NUM { $$ := $1 + $2; } | NUM | error ;\n%%\n{ code }\n";
+    const char* bad_grammar = "%%\nS : S T ;\n";
+    std::vector<std::pair<const char*, std::vector<std::string>>> runs = {
+        {c_grammar, {"vorg", "-dvmx", "-g", "g.y"}},
+        {pascal_grammar, {"vorg", "-LP", "-vm", "g.y"}},
+        {bad_grammar, {"vorg", "-v", "g.y"}},
+    };
+    std::vector<Observed> first;
+    for (auto& [grammar, args] : runs) first.push_back(observe(grammar, args));
+    EXPECT_EQ(first[0].status, 0);
+    EXPECT_EQ(first[1].status, 0);
+    EXPECT_EQ(first[2].status, 1);
+    EXPECT_NE(first[0].out.find("shift/reduce conflicts"), std::string::npos) << first[0].out;
+    EXPECT_EQ(first[0].files.count("ytab.c") + first[0].files.count("y.out") +
+                  first[1].files.count("ytab.pas"),
+              3u);
+    for (size_t i = 0; i < runs.size(); i++)
+        EXPECT_TRUE(observe(runs[i].first, runs[i].second) == first[i]) << "run " << i;
 }
