@@ -15,6 +15,22 @@
 
 namespace vorg {
 
+// The explanation's working tables of one run.
+struct Explain {
+    vec<int32_t> example_edges; // the states and edges of the examples shown so far, for the
+                                // graph: pairs (from state, to state)
+    vec<int64_t> example_keys;  // the graph's edge keys
+    // The search tables, built once on the first example.
+    vec<int32_t> item_base;     // per state: number of the configuration of its first item
+    vec<int32_t> item_count;    // per state: its items
+    vec<int32_t> pred_at;       // per state: where its predecessors start in pred_list
+    vec<int32_t> pred_list;     // the states with a transition into each state
+    vec<uint16_t> first_sets;   // per variable: the tokens its strings can start with
+    vec<int32_t> shortest_len;  // per variable: length of the shortest token string it derives
+    vec<int32_t> shortest_rule; // per variable: the rule that starts that string
+    bool tables_ready = false;
+};
+
 // One node of a parse tree. Children of a node are consecutive entries of the node array.
 struct TreeNode {
     SymbolId symbol; // the node's symbol (the root's is $accept, written as 0)
@@ -57,40 +73,24 @@ long example_budget();
 
 // Finds the example of a competition between action a and reduce action b in the state on
 // the token. False when the state holds no item for one of the actions.
-bool find_example(int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex);
+bool find_example(Explain& expl, int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex);
 // What is wrong with an example (prefix not leading to the state, a tree that is no
 // derivation, readings that do not share their input), or null when it is sound.
 const char* check_example(const Example& ex);
 // The shortest token string the symbol derives, appended to out.
-void shortest_tokens(SymbolId s, vec<SymbolId>& out);
+void shortest_tokens(Explain& expl, SymbolId s, vec<SymbolId>& out);
 // The leaves of a reading's tree in input order.
 void tree_leaves(const Reading& r, vec<SymbolId>& out);
 // Releases the search tables built for the run's examples.
-void release_examples();
+void release_examples(Explain& expl);
 
 // The example blocks of one reported conflict cell, and of every cell resolved silently by
 // precedence, associativity or lookahead sets; written to out.
-void explain_cell(FILE* out, int32_t state, int32_t token);
-void explain_resolved(FILE* out);
+void explain_cell(Explain& expl, FILE* out, int32_t state, int32_t token);
+void explain_resolved(Explain& expl, FILE* out);
 
-// The explanation's working tables of one run.
-struct Explain {
-    vec<int32_t> example_edges; // the states and edges of the examples shown so far, for the
-                                // graph: pairs (from state, to state)
-    vec<int64_t> example_keys;  // the graph's edge keys
-    // The search tables, built once on the first example.
-    vec<int32_t> item_base;     // per state: number of the configuration of its first item
-    vec<int32_t> item_count;    // per state: its items
-    vec<int32_t> pred_at;       // per state: where its predecessors start in pred_list
-    vec<int32_t> pred_list;     // the states with a transition into each state
-    vec<uint16_t> first_sets;   // per variable: the tokens its strings can start with
-    vec<int32_t> shortest_len;  // per variable: length of the shortest token string it derives
-    vec<int32_t> shortest_rule; // per variable: the rule that starts that string
-    bool tables_ready = false;
-};
-extern Explain ex;
 
 // Writes the automaton as a Graphviz graph to dotname (the focus cuts it to a neighbourhood).
-void write_graph();
+void write_graph(Explain& expl);
 
 } // namespace vorg

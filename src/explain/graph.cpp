@@ -68,8 +68,8 @@ static int64_t edge_key(int32_t from, int32_t to) {
     return (static_cast<int64_t>(from) << 32) | static_cast<uint32_t>(to);
 }
 
-static bool on_example(int32_t from, int32_t to) {
-    return std::binary_search(ex.example_keys.begin(), ex.example_keys.end(), edge_key(from, to));
+static bool on_example(Explain& expl, int32_t from, int32_t to) {
+    return std::binary_search(expl.example_keys.begin(), expl.example_keys.end(), edge_key(from, to));
 }
 
 // The states the focus names: a state number, "conflicts", or a variable whose rules have
@@ -133,7 +133,7 @@ static void state_node(FILE* out, int32_t s) {
                  conflict_state(s) ? ", color=red, penwidth=2" : "");
 }
 
-void write_graph() {
+void write_graph(Explain& expl) {
     vec<char> shown;
     focus_states(shown);
     if (std::find(shown.begin(), shown.end(), 1) == shown.end()) {
@@ -141,10 +141,10 @@ void write_graph() {
              cfg.graph_focus);
         shown.assign(au.nstate, 1);
     }
-    ex.example_keys.clear();
-    for (size_t i = 0; i + 1 < ex.example_edges.size(); i += 2)
-        ex.example_keys.push_back(edge_key(ex.example_edges[i], ex.example_edges[i + 1]));
-    std::sort(ex.example_keys.begin(), ex.example_keys.end());
+    expl.example_keys.clear();
+    for (size_t i = 0; i + 1 < expl.example_edges.size(); i += 2)
+        expl.example_keys.push_back(edge_key(expl.example_edges[i], expl.example_edges[i + 1]));
+    std::sort(expl.example_keys.begin(), expl.example_keys.end());
     FILE* out = openfile(cfg.dotname, "w");
     std::fputs("digraph automaton {\n", out);
     std::fputs("  node [shape=box];\n", out);
@@ -161,7 +161,7 @@ void write_graph() {
             escaped(label, symname(x));
             str style;
             if (x < 0) style += ", style=dashed";
-            if (on_example(s, t))
+            if (on_example(expl, s, t))
                 style += ", color=blue, penwidth=2";
             else if (x >= 0 && conflict_on(s, x))
                 style += ", color=red, fontcolor=red";
@@ -170,7 +170,7 @@ void write_graph() {
     }
     std::fputs("}\n", out);
     close_output(out, cfg.dotname);
-    ex.example_keys = vec<int64_t>();
+    expl.example_keys = vec<int64_t>();
 }
 
 } // namespace vorg

@@ -169,20 +169,20 @@ static bool reason(const ChoiceRecord& c, str& text) {
 }
 
 // Remembers the example's prefix for the graph.
-static void note_path(const Reading& r) {
+static void note_path(Explain& expl, const Reading& r) {
     for (size_t k = 0; k + 1 < r.path.size(); k++) {
-        ex.example_edges.push_back(r.path[k]);
-        ex.example_edges.push_back(r.path[k + 1]);
+        expl.example_edges.push_back(r.path[k]);
+        expl.example_edges.push_back(r.path[k + 1]);
     }
 }
 
-static void prefix_lines(FILE* out, const Reading& r, int32_t token, const char* name) {
+static void prefix_lines(Explain& expl, FILE* out, const Reading& r, int32_t token, const char* name) {
     str text, input;
     bool variables = false;
     for (SymbolId s : r.prefix) {
         add(text, symname(s));
         vec<SymbolId> tokens_of;
-        shortest_tokens(s, tokens_of);
+        shortest_tokens(expl, s, tokens_of);
         for (SymbolId t : tokens_of) add(input, symname(t));
         variables = variables || s < 0;
     }
@@ -195,25 +195,25 @@ static void prefix_lines(FILE* out, const Reading& r, int32_t token, const char*
 }
 
 // One competition of the cell: the example and the reason.
-static void example_block(FILE* out, const ChoiceRecord& c) {
+static void example_block(Explain& expl, FILE* out, const ChoiceRecord& c) {
     ActionCode b = reduce_code(c.rule);
     if (c.existing == error_code() || c.existing == lookahead_code()) return;
     Example ex;
-    if (!find_example(c.state, c.token, c.existing, b, ex)) {
+    if (!find_example(expl, c.state, c.token, c.existing, b, ex)) {
         std::fputs("  Example:    none (no path of items reaches the competing items)\n", out);
         return;
     }
     if (const char* fault = check_example(ex))
         internal_error("example of state %d: %s", c.state, fault);
-    note_path(ex.one);
-    if (ex.unification == UNIFY_PREFIXES) note_path(ex.two);
+    note_path(expl, ex.one);
+    if (ex.unification == UNIFY_PREFIXES) note_path(expl, ex.two);
 
     str text;
     const Reading* rd[2] = {&ex.one, &ex.two};
     if (ex.unification == UNIFY_PREFIXES) {
-        for (const Reading* r : rd) prefix_lines(out, *r, c.token, "Example");
+        for (const Reading* r : rd) prefix_lines(expl, out, *r, c.token, "Example");
     } else {
-        prefix_lines(out, ex.one, c.token, "Example");
+        prefix_lines(expl, out, ex.one, c.token, "Example");
     }
     for (const Reading* r : rd) {
         continuation(*r, text);
@@ -259,7 +259,7 @@ static void example_block(FILE* out, const ChoiceRecord& c) {
 
 // With -2 a third reduction meets the lookahead pseudo-action: its example is shown against
 // the first action of the cell instead.
-void explain_cell(FILE* out, int32_t state, int32_t token) {
+void explain_cell(Explain& expl, FILE* out, int32_t state, int32_t token) {
     ActionCode first = 0;
     for (const ChoiceRecord& c : tb.choices) {
         if (c.state != state || c.token != token) continue;
@@ -268,11 +268,11 @@ void explain_cell(FILE* out, int32_t state, int32_t token) {
         if (!reason(c, text)) continue;
         ChoiceRecord shown = c;
         if (c.existing == lookahead_code()) shown.existing = first;
-        example_block(out, shown);
+        example_block(expl, out, shown);
     }
 }
 
-void explain_resolved(FILE* out) {
+void explain_resolved(Explain& expl, FILE* out) {
     bool heading = false;
     for (size_t i = 0; i < tb.choices.size(); i++) {
         const ChoiceRecord& c = tb.choices[i];
@@ -282,7 +282,7 @@ void explain_resolved(FILE* out) {
         heading = true;
         if (i == 0 || tb.choices[i - 1].state != c.state || tb.choices[i - 1].token != c.token)
             std::fprintf(out, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-        example_block(out, c);
+        example_block(expl, out, c);
     }
 }
 

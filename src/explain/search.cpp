@@ -28,8 +28,8 @@ long example_budget() {
     return n > 0 ? n : EXAMPLE_STEPS;
 }
 
-static const uint16_t* first_of(int32_t var) {
-    return ex.first_sets.data() + static_cast<size_t>(var) * gr.tokenset_words;
+static const uint16_t* first_of(Explain& expl, int32_t var) {
+    return expl.first_sets.data() + static_cast<size_t>(var) * gr.tokenset_words;
 }
 
 static bool is_nullable(SymbolId s) {
@@ -37,10 +37,10 @@ static bool is_nullable(SymbolId s) {
 }
 
 // Whether the string from..to can start with the token.
-static bool can_start(const SymbolId* from, const SymbolId* to, int32_t token) {
+static bool can_start(Explain& expl, const SymbolId* from, const SymbolId* to, int32_t token) {
     for (const SymbolId* p = from; p != to; p++) {
         if (*p >= 0) return *p == token;
-        if (set_has(first_of(-*p), token)) return true;
+        if (set_has(first_of(expl, -*p), token)) return true;
         if (!is_nullable(*p)) return false;
     }
     return false;
@@ -54,18 +54,18 @@ static bool all_nullable(const SymbolId* from, const SymbolId* to) {
 
 // The shortest token strings: each variable's length, by iterating the rules until nothing
 // changes (every variable derives some string, useless ones having been rejected).
-static void build_shortest() {
-    ex.shortest_len.assign(gr.nvar, INT32_MAX);
-    ex.shortest_rule.assign(gr.nvar, -1);
+static void build_shortest(Explain& expl) {
+    expl.shortest_len.assign(gr.nvar, INT32_MAX);
+    expl.shortest_rule.assign(gr.nvar, -1);
     for (bool changed = true; changed;) {
         changed = false;
         for (int r = 1; r < gr.nrule - 3; r++) {
             int64_t sum = 0;
             for (const SymbolId* p = gr.rules[r].rhs; p && p != gr.rules[r].rhs_end; p++)
-                sum += *p >= 0 ? 1 : ex.shortest_len[-*p];
-            if (sum < ex.shortest_len[gr.rules[r].lhs]) {
-                ex.shortest_len[gr.rules[r].lhs] = static_cast<int32_t>(sum);
-                ex.shortest_rule[gr.rules[r].lhs] = r;
+                sum += *p >= 0 ? 1 : expl.shortest_len[-*p];
+            if (sum < expl.shortest_len[gr.rules[r].lhs]) {
+                expl.shortest_len[gr.rules[r].lhs] = static_cast<int32_t>(sum);
+                expl.shortest_rule[gr.rules[r].lhs] = r;
                 changed = true;
             }
         }
@@ -74,34 +74,34 @@ static void build_shortest() {
 
 // The configuration numbers of the states' items, and the FIRST sets of the variables
 // (iterated until nothing changes).
-static void build_tables() {
-    if (ex.tables_ready) return;
-    ex.tables_ready = true;
-    ex.item_base.assign(au.nstate + 1, 0);
-    ex.item_count.assign(au.nstate, 0);
+static void build_tables(Explain& expl) {
+    if (expl.tables_ready) return;
+    expl.tables_ready = true;
+    expl.item_base.assign(au.nstate + 1, 0);
+    expl.item_count.assign(au.nstate, 0);
     for (int s = 0; s < au.nstate; s++) {
         int n = 0;
         while (au.states[s]->items[n] >= 0) n++;
-        ex.item_count[s] = n;
-        ex.item_base[s + 1] = ex.item_base[s] + n;
+        expl.item_count[s] = n;
+        expl.item_base[s + 1] = expl.item_base[s] + n;
     }
-    ex.pred_at.assign(au.nstate + 1, 0);
+    expl.pred_at.assign(au.nstate + 1, 0);
     for (int s = 0; s < au.nstate; s++)
         for (int i = 1; i <= goto_count(au.states[s]); i++)
-            ex.pred_at[au.states[s]->gotos[i].target + 1]++;
-    for (int s = 0; s < au.nstate; s++) ex.pred_at[s + 1] += ex.pred_at[s];
-    ex.pred_list.assign(ex.pred_at[au.nstate], 0);
-    vec<int32_t> fill(ex.pred_at.begin(), ex.pred_at.end() - 1);
+            expl.pred_at[au.states[s]->gotos[i].target + 1]++;
+    for (int s = 0; s < au.nstate; s++) expl.pred_at[s + 1] += expl.pred_at[s];
+    expl.pred_list.assign(expl.pred_at[au.nstate], 0);
+    vec<int32_t> fill(expl.pred_at.begin(), expl.pred_at.end() - 1);
     for (int s = 0; s < au.nstate; s++)
         for (int i = 1; i <= goto_count(au.states[s]); i++)
-            ex.pred_list[fill[au.states[s]->gotos[i].target]++] = s;
-    ex.first_sets.assign(static_cast<size_t>(gr.nvar) * gr.tokenset_words, 0);
+            expl.pred_list[fill[au.states[s]->gotos[i].target]++] = s;
+    expl.first_sets.assign(static_cast<size_t>(gr.nvar) * gr.tokenset_words, 0);
     for (bool changed = true; changed;) {
         changed = false;
         for (int r = 1; r < gr.nrule; r++) {
             const RuleRecord& rule = gr.rules[r];
             uint16_t* set =
-                ex.first_sets.data() + static_cast<size_t>(rule.lhs) * gr.tokenset_words;
+                expl.first_sets.data() + static_cast<size_t>(rule.lhs) * gr.tokenset_words;
             for (const SymbolId* p = rule.rhs; p && p != rule.rhs_end; p++) {
                 if (*p >= 0) {
                     if (!set_has(set, *p)) {
@@ -110,7 +110,7 @@ static void build_tables() {
                     }
                     break;
                 }
-                const uint16_t* other = first_of(-*p);
+                const uint16_t* other = first_of(expl, -*p);
                 for (int w = 0; w < gr.tokenset_words; w++)
                     if ((set[w] | other[w]) != set[w]) {
                         set[w] |= other[w];
@@ -120,38 +120,38 @@ static void build_tables() {
             }
         }
     }
-    build_shortest();
+    build_shortest(expl);
 }
 
-void shortest_tokens(SymbolId s, vec<SymbolId>& out) {
+void shortest_tokens(Explain& expl, SymbolId s, vec<SymbolId>& out) {
     if (s >= 0) {
         out.push_back(s);
         return;
     }
-    build_tables();
-    int32_t r = ex.shortest_rule[-s];
+    build_tables(expl);
+    int32_t r = expl.shortest_rule[-s];
     if (r < 0) return;
     for (const SymbolId* p = gr.rules[r].rhs; p && p != gr.rules[r].rhs_end; p++)
-        shortest_tokens(*p, out);
+        shortest_tokens(expl, *p, out);
 }
 
-void release_examples() {
-    ex.item_base = vec<int32_t>();
-    ex.item_count = vec<int32_t>();
-    ex.pred_at = vec<int32_t>();
-    ex.pred_list = vec<int32_t>();
-    ex.first_sets = vec<uint16_t>();
-    ex.shortest_len = vec<int32_t>();
-    ex.shortest_rule = vec<int32_t>();
+void release_examples(Explain& expl) {
+    expl.item_base = vec<int32_t>();
+    expl.item_count = vec<int32_t>();
+    expl.pred_at = vec<int32_t>();
+    expl.pred_list = vec<int32_t>();
+    expl.first_sets = vec<uint16_t>();
+    expl.shortest_len = vec<int32_t>();
+    expl.shortest_rule = vec<int32_t>();
     tb.choices = vec<ChoiceRecord>();
-    ex.example_edges = vec<int32_t>();
-    ex.tables_ready = false;
+    expl.example_edges = vec<int32_t>();
+    expl.tables_ready = false;
 }
 
 // The index of an item in a state's item list, or -1.
-static int item_index(int32_t state, int32_t item) {
+static int item_index(Explain& expl, int32_t state, int32_t item) {
     const int32_t* list = au.states[state]->items;
-    const int32_t* end = list + ex.item_count[state];
+    const int32_t* end = list + expl.item_count[state];
     const int32_t* p = std::lower_bound(list, end, item);
     return p != end && *p == item ? static_cast<int>(p - list) : -1;
 }
@@ -182,11 +182,11 @@ static int32_t layer_state(const PathSearch& ps, int32_t layer) {
 }
 
 // Numbers the configurations layer by layer; node n is configuration n / 2 with follows n & 1.
-static void lay_out(PathSearch& ps) {
+static void lay_out(Explain& expl, PathSearch& ps) {
     int32_t layers = ps.fixed ? static_cast<int32_t>(ps.fixed_states->size()) : au.nstate;
     ps.bases.assign(layers + 1, 0);
     for (int32_t l = 0; l < layers; l++)
-        ps.bases[l + 1] = ps.bases[l] + ex.item_count[layer_state(ps, l)];
+        ps.bases[l + 1] = ps.bases[l] + expl.item_count[layer_state(ps, l)];
     ps.layer_of.assign(ps.bases[layers], 0);
     for (int32_t l = 0; l < layers; l++)
         for (int32_t k = ps.bases[l]; k < ps.bases[l + 1]; k++) ps.layer_of[k] = l;
@@ -204,9 +204,9 @@ static constexpr int64_t SYMBOL_COST = int64_t(1) << 32;
 
 // Runs the search from the start item of state 0 to the item in the goal
 // layer, with the follow condition when need_follow. Returns the goal node or -1.
-static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_item,
+static int32_t run_path_search(Explain& expl, PathSearch& ps, int32_t goal_layer, int32_t goal_item,
                                bool need_follow) {
-    lay_out(ps);
+    lay_out(expl, ps);
     const vec<int32_t>& bases = ps.bases;
     int32_t layers = static_cast<int32_t>(bases.size()) - 1;
     // The symbols still needed from each layer to the goal's state at least: along a fixed
@@ -219,10 +219,10 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
         vec<int32_t> queue(1, goal_layer);
         togo[goal_layer] = 0;
         for (size_t q = 0; q < queue.size(); q++)
-            for (int32_t k = ex.pred_at[queue[q]]; k < ex.pred_at[queue[q] + 1]; k++)
-                if (togo[ex.pred_list[k]] < 0) {
-                    togo[ex.pred_list[k]] = togo[queue[q]] + 1;
-                    queue.push_back(ex.pred_list[k]);
+            for (int32_t k = expl.pred_at[queue[q]]; k < expl.pred_at[queue[q] + 1]; k++)
+                if (togo[expl.pred_list[k]] < 0) {
+                    togo[expl.pred_list[k]] = togo[queue[q]] + 1;
+                    queue.push_back(expl.pred_list[k]);
                 }
     }
     // Dijkstra's search: a symbol costs more than any number of production steps, so the
@@ -263,18 +263,18 @@ static int32_t run_path_search(PathSearch& ps, int32_t goal_layer, int32_t goal_
             next_layer = target_of(state, x);
         }
         if (next_layer >= 0) {
-            int k = item_index(layer_state(ps, next_layer), item + 1);
+            int k = item_index(expl, layer_state(ps, next_layer), item + 1);
             if (k >= 0) reach((bases[next_layer] + k) * 2 + follows, SYMBOL_COST);
         }
         // Production: a rule of the variable after the dot, in the same state.
         if (x < 0) {
             const RuleRecord& here = gr.rules[au.item_rule[item]];
             const SymbolId* rest = here.rhs + au.item_pos[item] + 1;
-            bool f = can_start(rest, here.rhs_end, ps.token) ||
+            bool f = can_start(expl, rest, here.rhs_end, ps.token) ||
                      (follows && all_nullable(rest, here.rhs_end));
             const VariableRecord& v = gr.vars[-x];
             for (const int32_t* r = v.rules; r && r != v.rules_end; r++) {
-                int k = item_index(state, au.rule_item[*r]);
+                int k = item_index(expl, state, au.rule_item[*r]);
                 if (k >= 0) reach((bases[layer] + k) * 2 + f, 1);
             }
         }
@@ -321,14 +321,14 @@ static void build_reading(const PathSearch& ps, int32_t goal, Reading& rd) {
 }
 
 // The reading of the item in the conflict state: free, or along the given prefix.
-static bool find_reading(int32_t state, int32_t token, bool need_follow, const Reading* along,
+static bool find_reading(Explain& expl, int32_t state, int32_t token, bool need_follow, const Reading* along,
                          Reading& rd) {
     PathSearch ps;
     ps.token = token;
     ps.fixed = along ? &along->prefix : nullptr;
     ps.fixed_states = along ? &along->path : nullptr;
     int32_t goal_layer = along ? static_cast<int32_t>(along->path.size()) - 1 : state;
-    int32_t goal = run_path_search(ps, goal_layer, rd.item, need_follow);
+    int32_t goal = run_path_search(expl, ps, goal_layer, rd.item, need_follow);
     if (goal < 0) return false;
     build_reading(ps, goal, rd);
     return true;
@@ -392,15 +392,15 @@ static constexpr int32_t MAX_PENDING = 64; // a continuation growing past this i
 // (the search then ends as if out of steps: it was not complete)
 
 // Whether expanding by the rule can still meet the other side's leading token.
-static bool rule_fits(int32_t rule, const Cell* cells, int32_t rest, SymbolId other) {
+static bool rule_fits(Explain& expl, int32_t rule, const Cell* cells, int32_t rest, SymbolId other) {
     if (other < 0) return true;
     const RuleRecord& r = gr.rules[rule];
-    if (can_start(r.rhs, r.rhs_end, other)) return true;
+    if (can_start(expl, r.rhs, r.rhs_end, other)) return true;
     if (!all_nullable(r.rhs, r.rhs_end)) return false;
     for (int32_t c = rest; c >= 0; c = cells[c].next) {
         SymbolId s = cells[c].symbol;
         if (s >= 0) return s == other;
-        if (set_has(first_of(-s), other)) return true;
+        if (set_has(first_of(expl, -s), other)) return true;
         if (!is_nullable(s)) return false;
     }
     return false;
@@ -444,7 +444,7 @@ static bool apply_expansions(const vec<Expansion>& exps, int32_t last,
 
 // Expands the continuations of both readings until they derive one string. The readings
 // are extended in place when one is found.
-static int unify(Example& ex, long budget) {
+static int unify(Explain& expl, Example& ex, long budget) {
     vec<Cell> cells;
     vec<Expansion> exps;
     vec<Config> configs;
@@ -552,7 +552,7 @@ static int unify(Example& ex, long budget) {
                     cut = true;
                     continue;
                 }
-                if (!rule_fits(*r, cells.data(), cells[h].next, other)) continue;
+                if (!rule_fits(expl, *r, cells.data(), cells[h].next, other)) continue;
                 int32_t first = len > 0 ? static_cast<int32_t>(cells.size()) : -1;
                 for (int32_t k = 0; k < len; k++)
                     cells.push_back(
@@ -570,8 +570,8 @@ static int unify(Example& ex, long budget) {
     return cut || out_of_steps ? UNIFY_BUDGET : UNIFY_NONE;
 }
 
-bool find_example(int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex) {
-    build_tables();
+bool find_example(Explain& expl, int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex) {
+    build_tables(expl);
     ex.state = state;
     ex.token = token;
     ex.one.action = a;
@@ -585,14 +585,14 @@ bool find_example(int32_t state, int32_t token, ActionCode a, ActionCode b, Exam
     // token follow it; the other reading follows the same prefix when it can.
     Reading& lead = one_reduces ? ex.one : ex.two;
     Reading& other = one_reduces ? ex.two : ex.one;
-    if (!find_reading(state, token, true, nullptr, lead)) return false;
+    if (!find_reading(expl, state, token, true, nullptr, lead)) return false;
     bool other_reduces = (au.item_flags[other.item] & ITEM_FINAL) != 0;
-    if (!find_reading(state, token, other_reduces, &lead, other)) {
-        if (!find_reading(state, token, other_reduces, nullptr, other)) return false;
+    if (!find_reading(expl, state, token, other_reduces, &lead, other)) {
+        if (!find_reading(expl, state, token, other_reduces, nullptr, other)) return false;
         ex.unification = UNIFY_PREFIXES;
         return true;
     }
-    ex.unification = unify(ex, example_budget());
+    ex.unification = unify(expl, ex, example_budget());
     return true;
 }
 

@@ -42,7 +42,7 @@ static void conflict_table() {
 
 // One conflict cell on standard output: the items of the state that can shift the token and
 // the final items whose lookahead set holds it.
-static void report_cell(int32_t state, int32_t token) {
+static void report_cell(Explain& expl, int32_t state, int32_t token) {
     if (cfg.warnings) std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
     const int32_t* items = au.states[state]->items;
     uint16_t* visited = set_new(gr.varset_words);
@@ -58,12 +58,12 @@ static void report_cell(int32_t state, int32_t token) {
         const uint16_t* la = find_lookahead(state, *p);
         if (la && set_has(la, token) && cfg.warnings) std::printf(" reduce %s\n", pitem(*p));
     }
-    if (cfg.xflag && cfg.warnings) explain_cell(stdout, state, token);
+    if (cfg.xflag && cfg.warnings) explain_cell(expl, stdout, state, token);
 }
 
 // After the last state: the conflict table when a listing is open, otherwise the report on
 // standard output, one group per (state, token) cell. "Conflicts:" is written even under -q.
-static void conflict_report() {
+static void conflict_report(Explain& expl) {
     if (tb.nconflicts == 0) return;
     if (cfg.listfile) {
         conflict_table();
@@ -74,14 +74,14 @@ static void conflict_report() {
         const ConflictRecord& c = tb.conflicts[i];
         if (i > 0 && tb.conflicts[i - 1].state == c.state && tb.conflicts[i - 1].token == c.token)
             continue;
-        report_cell(c.state, c.token);
+        report_cell(expl, c.state, c.token);
     }
 }
 
 // The report, then with -x the examples (in the listing after its table, one block per cell)
 // and the cells resolved by precedence or lookahead sets, and with -g the graph.
-void report_conflicts() {
-    conflict_report();
+void report_conflicts(Explain& expl) {
+    conflict_report(expl);
     if (cfg.xflag && cfg.listfile) {
         for (int i = 0; i < tb.nconflicts; i++) {
             const ConflictRecord& c = tb.conflicts[i];
@@ -89,13 +89,13 @@ void report_conflicts() {
                 tb.conflicts[i - 1].token == c.token)
                 continue;
             std::fprintf(cfg.listfile, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-            explain_cell(cfg.listfile, c.state, c.token);
+            explain_cell(expl, cfg.listfile, c.state, c.token);
         }
     }
     if (cfg.xflag && (cfg.listfile || cfg.warnings))
-        explain_resolved(cfg.listfile ? cfg.listfile : stdout);
-    if (cfg.dotname) write_graph();
-    release_examples();
+        explain_resolved(expl, cfg.listfile ? cfg.listfile : stdout);
+    if (cfg.dotname) write_graph(expl);
+    release_examples(expl);
 }
 
 // Releases the states, the right sides of the rules and the variables' rule arrays and

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/memory.h"
+#include "explain/explain.h"
 #include "tables/tables.h"
 
 #include <cstdint>
@@ -23,10 +24,10 @@ void list_state_head(int32_t state);
 void list_state_actions(int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
                         ActionCode d);
 // The conflict table (listing) or the conflict report (standard output).
-void report_conflicts();
+void report_conflicts(Explain& expl);
 // The rules never reduced; then releases the states and rule data no later step reads.
 void rules_not_reduced();
-// The reports above, as the table phase calls them.
-extern const TableReports listing_reports;
+// The reports above, as the table phase calls them, with the run's conflict examples.
+TableReports listing_reports(Explain& expl);
 
 } // namespace vorg

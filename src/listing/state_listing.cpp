@@ -56,7 +56,8 @@ void list_state_actions(int32_t state, const ActionCode* row, const int32_t* key
     std::fputc('\n', cfg.listfile);
 }
 
-const TableReports listing_reports = {list_state_head, list_state_actions, report_conflicts,
-                                      rules_not_reduced};
+TableReports listing_reports(Explain& expl) {
+    return {&expl, list_state_head, list_state_actions, report_conflicts, rules_not_reduced};
+}
 
 } // namespace vorg

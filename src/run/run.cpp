@@ -26,11 +26,10 @@ Grammar gr;
 Reader rd;
 Automaton au;
 Tables tb;
-Explain ex;
 Outputs out;
 
 // The phases of one run; a failure ends it early through quit (or another way out).
-static void run_phases(int argc, char** argv) {
+static void run_phases(Run& r, int argc, char** argv) {
     start_clock();
     set_statistics_report(report_statistics);
     cfg.program_name = progname(argv[0]);
@@ -60,7 +59,7 @@ static void run_phases(int argc, char** argv) {
     }
 
     phase("Writing Tables");
-    write_tables(listing_reports);
+    write_tables(listing_reports(r.expl));
     topt();
     write_debug_tables();
     copy_prototype_stage(1);
@@ -92,13 +91,16 @@ static void release_run() {
     renew(rd);
     renew(au);
     renew(tb);
-    renew(ex);
     renew(out);
     release_run_memory();
 }
 
 int run(int argc, char** argv) {
-    int status = guarded([&] { run_phases(argc, argv); }, END_SUCCESS);
+    int status;
+    {
+        Run r;
+        status = guarded([&] { run_phases(r, argc, argv); }, END_SUCCESS);
+    }
     release_run();
     return status;
 }

@@ -2,7 +2,14 @@
 // statistics report that reads the records of every phase.
 #pragma once
 
+#include "explain/explain.h"
+
 namespace vorg {
+
+// The records of one run, made afresh by each run and passed to the phases that use them.
+struct Run {
+    Explain expl;
+};
 
 // Performs a run on the command line argv (argv[0] the program's name, lower-cased in place):
 // messages, files and the exit status as the vorg program gives them. Returns the status.

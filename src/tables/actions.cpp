@@ -400,7 +400,7 @@ void outact(const TableReports& reports) {
         }
     }
     rw.touched = vec<int32_t>();
-    reports.conflicts();
+    reports.conflicts(*reports.explain);
     renumber();
     build_def_ex_lr2();
 }

@@ -77,11 +77,13 @@ extern Tables tb;
 // The reports the table phase writes as it goes, which read its records and live above it:
 // each state's listing block (head before its row is built, actions after), the conflict
 // report once every row is built, the rules never reduced at the end.
+struct Explain; // the conflict examples' record, which only the reports read
 struct TableReports {
+    Explain* explain;
     void (*state_head)(int32_t state);
     void (*state_actions)(int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
                           ActionCode d);
-    void (*conflicts)();
+    void (*conflicts)(Explain& explain);
     void (*not_reduced)();
 };
 

@@ -81,12 +81,12 @@ TEST(Explain, EveryExampleIsSound) {
         EXPECT_FALSE(pairs.empty());
         for (const Pair& p : pairs) {
             Example ex;
-            ASSERT_TRUE(find_example(p.state, p.token, p.a, p.b, ex));
+            ASSERT_TRUE(find_example(expl, p.state, p.token, p.a, p.b, ex));
             const char* fault = check_example(ex);
             EXPECT_EQ(fault, nullptr) << fault << " in state " << p.state;
             EXPECT_EQ(ex.unification, c.unification) << "state " << p.state << " token " << p.token;
         }
-        release_examples();
+        release_examples(expl);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(Explain, CorruptedExamplesAreCaught) {
     vec<Pair> pairs = competing_pairs();
     ASSERT_EQ(pairs.size(), 1u);
     Example good;
-    ASSERT_TRUE(find_example(pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, good));
+    ASSERT_TRUE(find_example(expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, good));
     ASSERT_EQ(check_example(good), nullptr);
 
     Example ex = good; // a prefix symbol changed: it no longer leads to the state
@@ -123,7 +123,7 @@ TEST(Explain, CorruptedExamplesAreCaught) {
     ex.two.nodes[last].first = static_cast<int32_t>(ex.two.nodes.size());
     ex.two.nodes.push_back(TreeNode{fixture::sym("x"), -1, 0});
     EXPECT_STREQ(check_example(ex), "the two trees read different inputs");
-    release_examples();
+    release_examples(expl);
 }
 
 TEST(Explain, BudgetIsCountedInSteps) {
@@ -132,13 +132,13 @@ TEST(Explain, BudgetIsCountedInSteps) {
     ASSERT_EQ(pairs.size(), 1u);
     setenv("VORG_EXAMPLE_STEPS", "1", 1);
     Example ex;
-    ASSERT_TRUE(find_example(pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, ex));
+    ASSERT_TRUE(find_example(expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, ex));
     EXPECT_EQ(ex.unification, UNIFY_BUDGET);
     EXPECT_EQ(ex.steps, 1);
     EXPECT_EQ(check_example(ex), nullptr);
     unsetenv("VORG_EXAMPLE_STEPS");
     EXPECT_EQ(example_budget(), EXAMPLE_STEPS);
-    release_examples();
+    release_examples(expl);
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "base/settings.h"
 #include "grammar/bitset.h"
 #include "grammar/grammar.h"
+#include "records.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // The prototype copy of the parser file assembly: stages and stop marks, every escape, the
 // "yy"/"YY" substitution and the separator of the action text, on small prototypes.
 #include "base/settings.h"
+#include "records.h"
 #include "grammar/grammar.h"
 #include "output/parser_output.h"
 

@@ -3,6 +3,7 @@
 // the grammar file or lextext run before the next token is scanned, resolve the one conflict
 // towards the set marker, and number the tokens as the scanner does.
 #include "reader/scanner.h"
+#include "records.h"
 #include "table_interpreter.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // leaves (rules, placeholder rules, rmap, lookahead sets, start symbol) and the action text
 // as written to the action temporary file.
 #include "base/diagnostics.h"
+#include "records.h"
 #include "base/settings.h"
 #include "grammar/bitset.h"
 #include "grammar/grammar.h"

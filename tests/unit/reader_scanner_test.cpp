@@ -1,6 +1,7 @@
 // The grammar scanner on small texts: token codes, texts and values, literal values, line
 // counting with CRLF line ends, the NUL byte, and the input layer's carriage-return rule.
 #include "reader/scanner.h"
+#include "records.h"
 
 #include "base/diagnostics.h"
 #include "base/settings.h"

@@ -1,6 +1,7 @@
 // The symbol table and rule store: set-up, the name hash, table growth, newsym and newrule,
 // and the list operations of the node pool.
 #include "grammar/grammar.h"
+#include "records.h"
 
 #include "base/memory.h"
 

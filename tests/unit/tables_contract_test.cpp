@@ -67,7 +67,7 @@ std::string tables_for(const std::string& grammar, Options o = {}) {
     FILE* saved_list = cfg.listfile;
     cfg.listfile = nullptr;
     cfg.parserfile = std::tmpfile();
-    write_tables(listing_reports);
+    write_tables(listing_reports(expl));
     topt();
     write_debug_tables();
     remove_temp(cfg.tabletemp);

@@ -1,0 +1,11 @@
+// The records the unit tests' phases work on: the generator's run object owns one set per
+// run and passes them to the phases; a test process holds one set here and passes them alike.
+#pragma once
+
+#include "explain/explain.h"
+
+namespace vorg {
+
+inline Explain expl;
+
+} // namespace vorg
