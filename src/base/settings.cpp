@@ -262,7 +262,7 @@ static FILE* open_output(OutputFile& o, const char* prefix, StreamOpener directi
         o.regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     }
     FILE* f =
-        cfg.language != LANG_PASCAL && !cfg.lflag ? directive_stream(fd, o.name) : fdopen(fd, "w");
+        cfg.language != LANG_PASCAL && !cfg.lflag ? directive_stream.open(directive_stream.context, fd, o.name) : fdopen(fd, "w");
     if (!f) close(fd);
     return f;
 }

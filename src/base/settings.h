@@ -76,7 +76,10 @@ const char* progname(char* argv0);
 void print_help();
 // A stream on fd (which it then owns) that puts line directives into the text written to it;
 // null when none can be made.
-using StreamOpener = FILE* (*)(int fd, const char* name);
+struct StreamOpener {
+    FILE* (*open)(void* context, int fd, const char* name);
+    void* context; // the caller's record the streams write through
+};
 // Opens the parser file and, when named, the header and listing files (parsername,
 // headername, listname); the parser and header files of C and C++ without -l through
 // directive_stream. A failure ends the run with "Cannot write ...".

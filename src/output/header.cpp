@@ -46,10 +46,10 @@ static bool output_identifier(const char* name) {
 }
 
 // A name that cannot be defined is reported once, however often its value is set.
-static bool first_report(const char* name) {
-    for (const str& s : out.unnamed_tokens)
+static bool first_report(Outputs& output, const char* name) {
+    for (const str& s : output.unnamed_tokens)
         if (s == name) return false;
-    out.unnamed_tokens.push_back(str(name));
+    output.unnamed_tokens.push_back(str(name));
     return true;
 }
 
@@ -57,7 +57,7 @@ static bool first_report(const char* name) {
 // neither does a double-quoted literal, whose text is no name in any output language. A name
 // that is no identifier of the output language (-5, a.b, x-y) gets no definition either, so
 // the output still compiles, and a warning.
-void write_token_definition(const char* name, int value) {
+void write_token_definition(Outputs& output, const char* name, int value) {
     if (name[0] == '"') return;
     if (name[0] == '\'') {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(name + 1);
@@ -65,13 +65,13 @@ void write_token_definition(const char* name, int value) {
         size_t n = 1;
         while (name_char(p[n])) n++;
         if (p[n] != '\'' || p[n + 1] != '\0') return;
-        if (!out.literal_name) out.literal_name = xnew<char>(MAXIDENT + 1);
-        std::memcpy(out.literal_name, p, n);
-        out.literal_name[n] = '\0';
-        name = out.literal_name;
+        if (!output.literal_name) output.literal_name = xnew<char>(MAXIDENT + 1);
+        std::memcpy(output.literal_name, p, n);
+        output.literal_name[n] = '\0';
+        name = output.literal_name;
     }
     if (!output_identifier(name)) {
-        if (first_report(name))
+        if (first_report(output, name))
             warn("Warning: %s is not a valid identifier; no definition written", name);
         return;
     }
@@ -89,10 +89,10 @@ void write_token_definition(const char* name, int value) {
     }
 }
 
-void release_literal_names() {
-    xdelete(out.literal_name, MAXIDENT + 1);
-    out.literal_name = nullptr;
-    out.unnamed_tokens = vec<str>();
+void release_literal_names(Outputs& output) {
+    xdelete(output.literal_name, MAXIDENT + 1);
+    output.literal_name = nullptr;
+    output.unnamed_tokens = vec<str>();
 }
 
 void write_value_declarations() {

@@ -3,10 +3,12 @@
 // that the parser file carries.
 #pragma once
 
+#include "output/parser_output.h"
+
 namespace vorg {
 
 // One token definition, for a name that is an identifier or a quoted identifier such as 'IF'.
-void write_token_definition(const char* name, int value);
+void write_token_definition(Outputs& output, const char* name, int value);
 // Writes into the header file when it is open.
 void header_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The declarations of the parser's value variables (first "%%").
@@ -14,6 +16,6 @@ void write_value_declarations();
 // The Turbo Pascal integer value type, when no type is used.
 void write_integer_type();
 // Releases the literal-name buffer (end of parsing).
-void release_literal_names();
+void release_literal_names(Outputs& output);
 
 } // namespace vorg

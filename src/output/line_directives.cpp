@@ -20,8 +20,8 @@ namespace vorg {
 
 namespace {
 
-LineFilter* filter_of(FILE* f) {
-    for (LineFilter& lf : out.lines.filters)
+LineFilter* filter_of(Outputs& output, FILE* f) {
+    for (LineFilter& lf : output.lines.filters)
         if (f && lf.stream == f) return &lf;
     return nullptr;
 }
@@ -154,8 +154,8 @@ int filter_close(void* cookie) {
 
 } // namespace
 
-FILE* open_directive_stream(int fd, const char* name) {
-    LineFilter* f = out.lines.filters[0].stream ? &out.lines.filters[1] : &out.lines.filters[0];
+FILE* open_directive_stream(Outputs& output, int fd, const char* name) {
+    LineFilter* f = output.lines.filters[0].stream ? &output.lines.filters[1] : &output.lines.filters[0];
     if (f->stream) return nullptr;
     f->fd = fd;
     f->name = name;
@@ -171,24 +171,24 @@ FILE* open_directive_stream(int fd, const char* name) {
     return f->stream;
 }
 
-static void record(FILE* f, TextOrigin origin, int line, bool resume) {
+static void record(Outputs& output, FILE* f, TextOrigin origin, int line, bool resume) {
     if (f && f == cfg.actiontemp.stream && cfg.language != LANG_PASCAL && !cfg.lflag)
-        out.lines.action_origins.push_back({std::ftell(f), origin, line, resume});
+        output.lines.action_origins.push_back({std::ftell(f), origin, line, resume});
 }
 
-void text_from(FILE* f, TextOrigin origin, int line) {
-    if (origin == FROM_PROTOTYPE && !out.lines.prototype_from_file) origin = FROM_OUTPUT;
-    LineFilter* lf = filter_of(f);
-    if (!lf) return record(f, origin, line, false);
+void text_from(Outputs& output, FILE* f, TextOrigin origin, int line) {
+    if (origin == FROM_PROTOTYPE && !output.lines.prototype_from_file) origin = FROM_OUTPUT;
+    LineFilter* lf = filter_of(output, f);
+    if (!lf) return record(output, f, origin, line, false);
     std::fflush(f);
     // Grammar text gets lines of its own; generated and prototype text may share a line.
     lf->boundary = !lf->line_start && (origin == FROM_GRAMMAR || lf->wanted.origin == FROM_GRAMMAR);
     lf->wanted = {origin, line, lf->text_lines};
 }
 
-void text_resumes_at(FILE* f, int line) {
-    LineFilter* lf = filter_of(f);
-    if (!lf) return record(f, FROM_GRAMMAR, line, true);
+void text_resumes_at(Outputs& output, FILE* f, int line) {
+    LineFilter* lf = filter_of(output, f);
+    if (!lf) return record(output, f, FROM_GRAMMAR, line, true);
     std::fflush(f);
     // The text written next is on the given line. In the middle of a line the rest goes on a
     // line of its own, unless the line is a preprocessor directive, which must stay whole.
@@ -196,24 +196,24 @@ void text_resumes_at(FILE* f, int line) {
     lf->boundary = !lf->line_start && lf->kind != LINE_DIRECTIVE;
 }
 
-void set_prototype_origin(bool from_file) {
-    out.lines.prototype_from_file = from_file;
+void set_prototype_origin(Outputs& output, bool from_file) {
+    output.lines.prototype_from_file = from_file;
 }
 
-void action_text_at(long offset) {
-    while (out.lines.next_action_origin < out.lines.action_origins.size() &&
-           out.lines.action_origins[out.lines.next_action_origin].offset <= offset) {
-        const ActionOrigin& a = out.lines.action_origins[out.lines.next_action_origin++];
+void action_text_at(Outputs& output, long offset) {
+    while (output.lines.next_action_origin < output.lines.action_origins.size() &&
+           output.lines.action_origins[output.lines.next_action_origin].offset <= offset) {
+        const ActionOrigin& a = output.lines.action_origins[output.lines.next_action_origin++];
         if (a.resume)
-            text_resumes_at(cfg.parserfile, a.line);
+            text_resumes_at(output, cfg.parserfile, a.line);
         else
-            text_from(cfg.parserfile, a.origin, a.line);
+            text_from(output, cfg.parserfile, a.origin, a.line);
     }
 }
 
-void clear_action_origins() {
-    out.lines.action_origins = vec<ActionOrigin>();
-    out.lines.next_action_origin = 0;
+void clear_action_origins(Outputs& output) {
+    output.lines.action_origins = vec<ActionOrigin>();
+    output.lines.next_action_origin = 0;
 }
 
 void put_c_string_body(FILE* f, const char* text, bool controls) {

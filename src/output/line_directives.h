@@ -13,6 +13,8 @@
 
 namespace vorg {
 
+struct Outputs; // the output writers' record (parser_output.h)
+
 enum TextOrigin { FROM_OUTPUT, FROM_GRAMMAR, FROM_PROTOTYPE };
 
 struct Place {
@@ -59,27 +61,27 @@ struct LineDirectives {
 // A stream writing to fd (which it owns and closes) that puts in the line directives; name is
 // the file's own name for the directives that return to its lines. Null when no stream can be
 // made (fd is then still open).
-FILE* open_directive_stream(int fd, const char* name);
+FILE* open_directive_stream(Outputs& output, int fd, const char* name);
 
 // The text written into f from now on comes from origin, beginning at the given line of the
 // grammar file or the prototype (the line is ignored for FROM_OUTPUT). When grammar text begins
 // or ends in the middle of a line, the rest of the line goes on a line of its own. f may be
 // any stream: the parser and header streams apply it at once, the action text records it for
 // the copy into the parser file (copy_action_text), other streams ignore it.
-void text_from(FILE* f, TextOrigin origin, int line);
+void text_from(Outputs& output, FILE* f, TextOrigin origin, int line);
 // The grammar text written into f from now on continues at line (lines of the grammar were
 // read without being copied, as a comment in an action is). In the middle of a line that is
 // not a preprocessor directive, the rest of the line goes on a line of its own.
-void text_resumes_at(FILE* f, int line);
+void text_resumes_at(Outputs& output, FILE* f, int line);
 // The prototype's text is attributed to the prototype file (it was read from a file) or, for
 // the built-in copy, to the output file itself.
-void set_prototype_origin(bool from_file);
+void set_prototype_origin(Outputs& output, bool from_file);
 
 // Copying the action text into the parser file: before the character at offset (counted from
 // the start of the action text) is written, the origins recorded there take effect.
-void action_text_at(long offset);
+void action_text_at(Outputs& output, long offset);
 // Forgets the origins recorded in the action text (a new action text begins).
-void clear_action_origins();
+void clear_action_origins(Outputs& output);
 
 // Writes text as the inside of a C string literal: '"' and '\\' get a backslash; with controls,
 // control characters also become octal escapes (a file name must stay on its line).

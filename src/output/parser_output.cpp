@@ -20,14 +20,14 @@ namespace vorg {
 // of the language's prototype read from memory. A missing -P file ends the run as before.
 // The built-in copy has no file that line directives could name: its text counts as the
 // parser file's own.
-static FILE* open_prototype() {
-    set_prototype_origin(true);
+static FILE* open_prototype(Outputs& output) {
+    set_prototype_origin(output, true);
     if (FILE* f = std::fopen(cfg.protoname, "r")) return f;
     if (!cfg.proto_given) {
         size_t size = 0;
         if (const char* text = builtin_prototype(cfg.language, &size); text && size > 0)
             if (FILE* f = fmemopen(const_cast<char*>(text), size, "r")) {
-                set_prototype_origin(false);
+                set_prototype_origin(output, false);
                 return f;
             }
     }
@@ -38,9 +38,9 @@ static FILE* open_prototype() {
 // newline followed by "%%") or the end. A newline is held back until the characters after it
 // show that it is not the separator's; a newline that ends the text is dropped. The origins
 // recorded in the action text take effect at their offsets.
-static void copy_action_text(FILE* actions, long& offset) {
+static void copy_action_text(Outputs& output, FILE* actions, long& offset) {
     auto write = [&](int c, long at) {
-        action_text_at(at);
+        action_text_at(output, at);
         if (cfg.parserfile) putc_unlocked(c, cfg.parserfile);
     };
     long at = offset; // the offset of c
@@ -92,41 +92,41 @@ struct Repeat {
     int escapes = 0; // $A escapes met in this copy
 };
 
-static int action_groups() {
-    return out.action_starts.empty()
+static int action_groups(Outputs& output) {
+    return output.action_starts.empty()
                ? 1
-               : static_cast<int>((out.action_starts.size() + ACTION_GROUP_SIZE - 1) /
+               : static_cast<int>((output.action_starts.size() + ACTION_GROUP_SIZE - 1) /
                                   ACTION_GROUP_SIZE);
 }
 
 // $A inside "$[ ... $]": the code block (from the start of the text to the separator), then
 // the cases of the group.
-static void copy_group_actions(FILE* actions, Repeat& group) {
+static void copy_group_actions(Outputs& output, FILE* actions, Repeat& group) {
     long offset = 0;
     if (++group.escapes == 1) {
         std::rewind(actions);
-        copy_action_text(actions, offset);
+        copy_action_text(output, actions, offset);
         return;
     }
     size_t first = static_cast<size_t>(group.number - 1) * ACTION_GROUP_SIZE;
-    if (group.escapes > 2 || first >= out.action_starts.size()) return;
+    if (group.escapes > 2 || first >= output.action_starts.size()) return;
     size_t end = first + ACTION_GROUP_SIZE;
-    if (end < out.action_starts.size()) {
-        copy_action_range(actions, out.action_starts[first], out.action_starts[end]);
+    if (end < output.action_starts.size()) {
+        copy_action_range(actions, output.action_starts[first], output.action_starts[end]);
     } else {
-        std::fseek(actions, out.action_starts[first], SEEK_SET);
-        offset = out.action_starts[first];
-        copy_action_text(actions, offset);
+        std::fseek(actions, output.action_starts[first], SEEK_SET);
+        offset = output.action_starts[first];
+        copy_action_text(output, actions, offset);
     }
 }
 
 // "$]" or "$)": back to the start of the repeated text for the next group, or past it.
-static void end_repeat(Repeat& r) {
-    if (r.number < action_groups()) {
+static void end_repeat(Outputs& output, Repeat& r) {
+    if (r.number < action_groups(output)) {
         r.number++;
         r.escapes = 0;
-        std::fseek(out.prototype, r.start, SEEK_SET);
-        out.proto_line = r.line;
+        std::fseek(output.prototype, r.start, SEEK_SET);
+        output.proto_line = r.line;
     } else {
         r = Repeat();
     }
@@ -142,13 +142,13 @@ static void puts_to(FILE* destination, const char* text) {
 }
 
 // The text written into destination from now on is the prototype's, from the current line.
-static void prototype_text(FILE* destination) {
-    text_from(destination, FROM_PROTOTYPE, out.proto_line);
+static void prototype_text(Outputs& output, FILE* destination) {
+    text_from(output, destination, FROM_PROTOTYPE, output.proto_line);
 }
 
-static int proto_getc() {
-    int c = getc_unlocked(out.prototype);
-    if (c == '\n') out.proto_line++;
+static int proto_getc(Outputs& output) {
+    int c = getc_unlocked(output.prototype);
+    if (c == '\n') output.proto_line++;
     return c;
 }
 
@@ -157,16 +157,16 @@ static int proto_getc() {
 // header file discards the text up to the next $E (escapes still act), so optional header
 // text in a prototype never cuts a parser file short. In C and C++ the generator writes the
 // line directives itself, so a $L line (a hand-kept directive) is dropped with or without -l.
-static void copy_stage_chars(int stage, FILE* actions) {
+static void copy_stage_chars(Outputs& output, int stage, FILE* actions) {
     FILE* destination = cfg.parserfile;
     long offset = 0;     // position in the action text
     Repeat group, calls; // "$[ ... $]" and "$( ... $)"
-    prototype_text(destination);
+    prototype_text(output, destination);
     for (;;) {
-        int c = proto_getc();
+        int c = proto_getc(output);
         if (c == EOF) return;
         if (c == 'y' || c == 'Y') {
-            int next = proto_getc();
+            int next = proto_getc(output);
             if (next == c) {
                 puts_to(destination, c == 'y' ? gr.prefix_lower : gr.prefix_upper);
                 continue;
@@ -180,7 +180,7 @@ static void copy_stage_chars(int stage, FILE* actions) {
             put(destination, c);
             continue;
         }
-        int e = proto_getc();
+        int e = proto_getc(output);
         if (e == EOF) {
             put(destination, '$');
             return;
@@ -189,18 +189,18 @@ static void copy_stage_chars(int stage, FILE* actions) {
         switch (e) {
         case 'A':
             if (stage == 1 && group.start >= 0)
-                copy_group_actions(actions, group);
+                copy_group_actions(output, actions, group);
             else if (stage == 1)
-                copy_action_text(actions, offset);
-            prototype_text(cfg.parserfile);
+                copy_action_text(output, actions, offset);
+            prototype_text(output, cfg.parserfile);
             break;
         case '[':
         case '(':
             if (cfg.language == LANG_PASCAL && stage == 1) {
                 Repeat& r = e == '[' ? group : calls;
                 r = Repeat();
-                r.start = std::ftell(out.prototype);
-                r.line = out.proto_line;
+                r.start = std::ftell(output.prototype);
+                r.line = output.proto_line;
                 r.number = 1;
             } else {
                 put(destination, '$');
@@ -219,25 +219,25 @@ static void copy_stage_chars(int stage, FILE* actions) {
                 std::snprintf(number, sizeof number, "%d", r.number);
                 puts_to(destination, number);
             } else {
-                end_repeat(r);
+                end_repeat(output, r);
             }
             break;
         }
         case 'E':
-            text_from(cfg.headerfile, FROM_OUTPUT, 0);
+            text_from(output, cfg.headerfile, FROM_OUTPUT, 0);
             destination = cfg.parserfile;
-            prototype_text(destination);
+            prototype_text(output, destination);
             break;
         case 'H':
             destination = cfg.headerfile;
-            prototype_text(destination);
+            prototype_text(output, destination);
             break;
         case 'L':
             if (cfg.lflag || cfg.language != LANG_PASCAL) {
-                while ((c = proto_getc()) != EOF && c != '\n') {
+                while ((c = proto_getc(output)) != EOF && c != '\n') {
                 }
                 if (c == EOF) return;
-                prototype_text(destination);
+                prototype_text(output, destination);
             }
             break;
         case 'P':
@@ -260,45 +260,45 @@ static void copy_stage_chars(int stage, FILE* actions) {
     }
 }
 
-static void copy_stage_text(int stage, FILE* actions) {
-    copy_stage_chars(stage, actions);
-    text_from(cfg.parserfile, FROM_OUTPUT, 0);
-    text_from(cfg.headerfile, FROM_OUTPUT, 0);
+static void copy_stage_text(Outputs& output, int stage, FILE* actions) {
+    copy_stage_chars(output, stage, actions);
+    text_from(output, cfg.parserfile, FROM_OUTPUT, 0);
+    text_from(output, cfg.headerfile, FROM_OUTPUT, 0);
 }
 
 // The first output of the prototype, at the moment the name prefix is fixed: the Turbo Pascal
 // debug definition under -t, then stage 0.
-void start_parser_output() {
+void start_parser_output(Outputs& output) {
     if (cfg.language == LANG_PASCAL && cfg.tflag && cfg.parserfile)
         std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
-    copy_prototype_stage(0);
+    copy_prototype_stage(output, 0);
 }
 
 // One stage of the prototype copy. Stage 1 reads the action text for its $A escapes; the
 // Turbo Pascal parser file ends with a newline after stage 2.
-void copy_prototype_stage(int stage) {
-    if (!out.prototype) out.prototype = open_prototype();
+void copy_prototype_stage(Outputs& output, int stage) {
+    if (!output.prototype) output.prototype = open_prototype(output);
     FILE* actions = stage == 1 ? open_temp(cfg.actiontemp, "r") : nullptr;
-    copy_stage_text(stage, actions);
+    copy_stage_text(output, stage, actions);
     if (stage == 1) {
         close_temp(cfg.actiontemp);
-        vec<long>().swap(out.action_starts);
+        vec<long>().swap(output.action_starts);
     }
     if (stage == 2 && cfg.language == LANG_PASCAL && cfg.parserfile)
         std::fputc('\n', cfg.parserfile);
 }
 
-FILE* user_code_destination() {
+FILE* user_code_destination(Outputs& output) {
     if (cfg.language != LANG_PASCAL) return cfg.parserfile;
-    out.user_code_saved = true;
+    output.user_code_saved = true;
     return open_temp(cfg.codetemp, "w+");
 }
 
 // The saved Turbo Pascal user code goes into the parser file between stages 1 and 2; the
 // temporary file is deleted afterwards.
-void append_user_code() {
-    if (!out.user_code_saved) return;
-    out.user_code_saved = false;
+void append_user_code(Outputs& output) {
+    if (!output.user_code_saved) return;
+    output.user_code_saved = false;
     FILE* saved = cfg.codetemp.stream;
     std::rewind(saved);
     char buffer[4096];
@@ -310,11 +310,11 @@ void append_user_code() {
 }
 
 // Forgets the open prototype, so the next stage opens it afresh (used between test runs).
-void reset_parser_output() {
-    if (out.prototype) std::fclose(out.prototype);
-    out.prototype = nullptr;
-    out.proto_line = 1;
-    out.user_code_saved = false;
+void reset_parser_output(Outputs& output) {
+    if (output.prototype) std::fclose(output.prototype);
+    output.prototype = nullptr;
+    output.proto_line = 1;
+    output.user_code_saved = false;
 }
 
 } // namespace vorg

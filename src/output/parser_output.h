@@ -20,18 +20,18 @@ struct Outputs {
     vec<str> unnamed_tokens;      // the names reported as no identifiers
     LineDirectives lines;
 };
-extern Outputs out;
+
 
 // Called when the name prefix is fixed: the Turbo Pascal debug definition and stage 0.
-void start_parser_output();
+void start_parser_output(Outputs& output);
 // Copies stage 0, 1 or 2 of the prototype into the parser file (stage 1 with the actions).
-void copy_prototype_stage(int stage);
+void copy_prototype_stage(Outputs& output, int stage);
 // Where the user code goes: the parser file for C and C++; for Turbo Pascal codetemp, opened
 // afresh, whose text append_user_code places later.
-FILE* user_code_destination();
+FILE* user_code_destination(Outputs& output);
 // Turbo Pascal: appends the saved user code to the parser file (between stages 1 and 2).
-void append_user_code();
+void append_user_code(Outputs& output);
 // Closes the prototype so that a later stage opens it afresh (for tests that run twice).
-void reset_parser_output();
+void reset_parser_output(Outputs& output);
 
 } // namespace vorg

@@ -100,9 +100,9 @@ static void value_reference() {
     }
 }
 
-void copy_action(int closing) {
+void copy_action(Outputs& output, int closing) {
     const LanguageDescriptor& d = descriptor();
-    if (cfg.language == LANG_PASCAL) out.action_starts.push_back(std::ftell(rd.actiontext));
+    if (cfg.language == LANG_PASCAL) output.action_starts.push_back(std::ftell(rd.actiontext));
     std::fprintf(rd.actiontext, d.action_begin_form, gr.prefix_upper, gr.nrule);
     std::fprintf(rd.actiontext, "\t%s %s :  ", d.comment_open, gr.vars[rd.current_lhs].name);
     for (int i = 0; i < rd.symbol_fill; i++)
@@ -110,7 +110,7 @@ void copy_action(int closing) {
     std::fprintf(rd.actiontext, "%s\n", d.comment_close);
     write_line_marker(rd.actiontext, false);
     int first = diag.lineno;
-    text_from(rd.actiontext, FROM_GRAMMAR, first);
+    text_from(output, rd.actiontext, FROM_GRAMMAR, first);
     int depth = 1;
     for (;;) {
         int c = getch();
@@ -125,13 +125,13 @@ void copy_action(int closing) {
         case '$':
             value_reference();
             // The number or tag may have been read across lines that are not copied.
-            if (diag.lineno != line) text_resumes_at(rd.actiontext, diag.lineno);
+            if (diag.lineno != line) text_resumes_at(output, rd.actiontext, diag.lineno);
             break;
         case '/':
             c = getch();
             if (c == '*') {
                 skip_comment();
-                if (diag.lineno != line) text_resumes_at(rd.actiontext, diag.lineno);
+                if (diag.lineno != line) text_resumes_at(output, rd.actiontext, diag.lineno);
                 break;
             }
             std::fputc('/', rd.actiontext);
@@ -143,7 +143,7 @@ void copy_action(int closing) {
             break;
         case '}':
             if (--depth == 0) {
-                text_from(rd.actiontext, FROM_OUTPUT, 0);
+                text_from(output, rd.actiontext, FROM_OUTPUT, 0);
                 std::fputs(d.action_end, rd.actiontext);
                 return;
             }
@@ -152,7 +152,7 @@ void copy_action(int closing) {
         case ';':
             std::fputc(c, rd.actiontext);
             if (closing == ';' && depth == 1) {
-                text_from(rd.actiontext, FROM_OUTPUT, 0);
+                text_from(output, rd.actiontext, FROM_OUTPUT, 0);
                 std::fputs(d.action_end, rd.actiontext);
                 return;
             }

@@ -36,10 +36,10 @@ static void replace_prefix(const char* text) {
 
 // Start-up: the action text, the working list, the mapped-index counter and the type table
 // with entry 0. The rule map itself comes with the rule table.
-void begin_grammar() {
+void begin_grammar(Outputs& output) {
     rd.actiontext = open_temp(cfg.actiontemp, "w");
-    clear_action_origins();
-    vec<long>().swap(out.action_starts);
+    clear_action_origins(output);
+    vec<long>().swap(output.action_starts);
     xdelete(rd.symbol_list, rd.symbol_capacity); // left by an earlier parse that failed (tests)
     release_types();
     rd.symbol_capacity = 10;
@@ -92,7 +92,7 @@ void declare_names(int keyword, int tag) {
     rd.symbol_fill = 0;
 }
 
-void set_token_value(SymbolId s, int value) {
+void set_token_value(Outputs& output, SymbolId s, int value) {
     if (!is_token(s)) return;
     if (value == 0 || value == 256) {
         warn("Sorry, value %d is reserved for %s", value, value == 0 ? "EOF" : "error");
@@ -101,7 +101,7 @@ void set_token_value(SymbolId s, int value) {
     TokenRecord& t = gr.tokens[s];
     if (t.value != 0) warn("Warning: %s redefined", t.name);
     t.value = value;
-    write_token_definition(t.name, value);
+    write_token_definition(output, t.name, value);
 }
 
 int find_type(const char* text) {
@@ -147,7 +147,7 @@ void set_start_symbol(const char* text) {
 // The prefix is fixed once, by the first %prefix, code block, %union or "%%"; fixing it
 // copies the first prototype stage. A later %prefix is reported and changes nothing, so the
 // output keeps one prefix and the prototype stages stay in step.
-void set_prefix(const char* text) {
+void set_prefix(Outputs& output, const char* text) {
     if (!text) {
         if (gr.prefix_fixed) return;
         text = cfg.default_prefix;
@@ -159,7 +159,7 @@ void set_prefix(const char* text) {
     }
     gr.prefix_fixed++;
     replace_prefix(text);
-    start_parser_output();
+    start_parser_output(output);
 }
 
 void write_line_marker(FILE* dest, bool newline_first) {
@@ -207,11 +207,11 @@ void copy_quoted(FILE* dest, int quote) {
 
 // A "%{ ... %}" block ("%{" read), copied unchanged but for line markers; strings and
 // comments are copied whole, so a "%}" inside them does not end the block.
-void copy_code_block(FILE* dest) {
-    set_prefix(nullptr);
+void copy_code_block(Outputs& output, FILE* dest) {
+    set_prefix(output, nullptr);
     write_line_marker(dest, false);
     int first = diag.lineno;
-    text_from(dest, FROM_GRAMMAR, first);
+    text_from(output, dest, FROM_GRAMMAR, first);
     int c = getch();
     for (;;) {
         if (c == EOF) fatal("Code segment started at line %d never ends", first);
@@ -223,7 +223,7 @@ void copy_code_block(FILE* dest) {
         } else if (c == '%') {
             c = getch();
             if (c == '}') {
-                text_from(dest, FROM_OUTPUT, 0);
+                text_from(output, dest, FROM_OUTPUT, 0);
                 return;
             }
             put(dest, '%');
@@ -252,8 +252,8 @@ void copy_code_block(FILE* dest) {
 
 // The first "%%": the prefix is fixed, the value declarations are written, and from now on
 // new identifiers are variables.
-void begin_rules() {
-    set_prefix(nullptr);
+void begin_rules(Outputs& output) {
+    set_prefix(output, nullptr);
     write_value_declarations();
     rd.ident_kind = KIND_VARIABLE;
     rd.in_rules = true;
@@ -262,15 +262,15 @@ void begin_rules() {
 // The third section of the grammar file (after the second "%%"), from its first non-blank
 // character to the end: straight into the parser file for C and C++, into codetemp for Turbo
 // Pascal (appended after stage 1), every Pascal line opened by a line marker.
-void copy_user_code() {
+void copy_user_code(Outputs& output) {
     int c;
     while ((c = getch()) != EOF && c != 0 && std::strchr(" \t\n\v\f\r", c)) {
         if (c == '\n') newline_seen();
     }
     if (c == EOF) return;
-    FILE* destination = user_code_destination();
+    FILE* destination = user_code_destination(output);
     write_line_marker(destination, false);
-    text_from(destination, FROM_GRAMMAR, diag.lineno);
+    text_from(output, destination, FROM_GRAMMAR, diag.lineno);
     for (; c != EOF; c = getch()) {
         if (destination) std::fputc(c, destination);
         if (c == '\n' && cfg.language == LANG_PASCAL) {
@@ -278,7 +278,7 @@ void copy_user_code() {
             write_line_marker(destination, false);
         }
     }
-    text_from(destination, FROM_OUTPUT, 0);
+    text_from(output, destination, FROM_OUTPUT, 0);
 }
 
 } // namespace vorg

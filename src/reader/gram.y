@@ -18,7 +18,7 @@
 spec            : definitions first_mark rules_head rule_list tail
                     {
                         if (diag.nerrors) return FAIL;
-                        finish_grammar();
+                        finish_grammar(output);
                         return SUCCEED;
                     }
                 ;
@@ -29,10 +29,10 @@ definitions     :
                 ;
 /* 5 6 7 8 9 */
 definition      : decl_keyword tag name_list    { declare_names($1, $2); }
-                | PREFIX IDENT                  { set_prefix(rd.lextext); }
+                | PREFIX IDENT                  { set_prefix(output, rd.lextext); }
                 | START IDENT                   { set_start_symbol(rd.lextext); }
-                | LCURL                         { copy_code_block(cfg.parserfile); }
-                | UNION '{'                     { set_prefix(nullptr); read_union(); }
+                | LCURL                         { copy_code_block(output, cfg.parserfile); }
+                | UNION '{'                     { set_prefix(output, nullptr); read_union(output); }
                 ;
 /* 10 11 12 13 14: the value is the keyword's code */
 decl_keyword    : TOKEN
@@ -62,9 +62,9 @@ opt_comma       :
 name_number     : symbol
                     {
                         if ($1 > 0 && gr.tokens[$1].value == 0)
-                            set_token_value($1, rd.next_token_value++);
+                            set_token_value(output, $1, rd.next_token_value++);
                     }
-                | symbol NUMBER                 { set_token_value($1, $2); }
+                | symbol NUMBER                 { set_token_value(output, $1, $2); }
                 ;
 /* 23 24 */
 symbol          : LITERAL
@@ -81,12 +81,12 @@ symbol          : LITERAL
                     }
                 ;
 /* 25 */
-first_mark      : MARK                          { begin_rules(); }
+first_mark      : MARK                          { begin_rules(output); }
                 ;
 /* 26 27: the separator between the rules-head code block and the action cases */
 rules_head      :                               { std::fputs("\n%%", rd.actiontext); }
                 | LCURL
-                    { copy_code_block(rd.actiontext); std::fputs("\n%%", rd.actiontext); }
+                    { copy_code_block(output, rd.actiontext); std::fputs("\n%%", rd.actiontext); }
                 ;
 /* 28 29 */
 rule_list       : rule
@@ -148,8 +148,8 @@ extra           : action
                 | lookahead_set
                 ;
 /* 57 58 */
-action          : '{'                           { copy_action('}'); rd.action_seen = true; }
-                | '='                           { copy_action(';'); rd.action_seen = true; }
+action          : '{'                           { copy_action(output, '}'); rd.action_seen = true; }
+                | '='                           { copy_action(output, ';'); rd.action_seen = true; }
                 ;
 /* 59 60 */
 lookahead_set   : '[' set_open set_members ']'  { close_set(+1); }
@@ -169,5 +169,5 @@ set_marker      : [ '{' '=' ]
                 ;
 /* 65 66 */
 tail            :
-                | MARK                          { copy_user_code(); }
+                | MARK                          { copy_user_code(output); }
                 ;

@@ -15,25 +15,25 @@ void append_symbol(SymbolId s);
 
 // Declarations.
 void declare_names(int keyword, int tag);
-void set_token_value(SymbolId s, int value);
+void set_token_value(Outputs& output, SymbolId s, int value);
 int find_type(const char* text);
 int add_type(const char* text);
 void set_symbol_type(SymbolId s, int type);
 void set_start_symbol(const char* text);
-void set_prefix(const char* text); // null: fix the default prefix unless already fixed
-void copy_code_block(FILE* dest);
-void begin_rules();
+void set_prefix(Outputs& output, const char* text); // null: fix the default prefix unless already fixed
+void copy_code_block(Outputs& output, FILE* dest);
+void begin_rules(Outputs& output);
 void release_types();
 void copy_quoted(FILE* dest, int quote);
 void write_line_marker(FILE* dest, bool newline_first);
 
 // Reads the value-type declaration after "%union {" and writes it.
-void read_union();
+void read_union(Outputs& output);
 // Copies the third section of the grammar file (after the second "%%").
-void copy_user_code();
+void copy_user_code(Outputs& output);
 
 // Actions.
-void copy_action(int closing);
+void copy_action(Outputs& output, int closing);
 
 // Rule assembly.
 void begin_rule(const char* text);
@@ -43,6 +43,6 @@ void set_rule_prec(SymbolId s);
 void open_set();
 void add_to_set(SymbolId s);
 void close_set(int sign);
-void finish_grammar();
+void finish_grammar(Outputs& output);
 
 } // namespace vorg

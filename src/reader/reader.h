@@ -3,6 +3,7 @@
 
 #include "grammar/grammar.h"
 #include "grammar/names.h"
+#include "output/parser_output.h"
 
 #include <cstdio>
 
@@ -39,8 +40,8 @@ struct Reader {
 extern Reader rd;
 
 // Start-up of the reader: the action text, the working lists, the type table.
-void begin_grammar();
+void begin_grammar(Outputs& output);
 // Parses the whole grammar file; 0 on success, 1 when it failed.
-int parse_grammar();
+int parse_grammar(Outputs& output);
 
 } // namespace vorg

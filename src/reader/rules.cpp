@@ -123,7 +123,7 @@ void close_set(int sign) {
 // The end of the rules: placeholder rules, releases, rule 0's start symbol, and the mapped
 // indices: placeholders 0..2, then the rules with an action in the order of their actions,
 // then the rules with a lookahead set, then all others in rule order.
-void finish_grammar() {
+void finish_grammar(Outputs& output) {
     for (int m = 0; m < 3; m++) {
         int number = gr.nrule;
         newrule(0, nullptr, nullptr, 0);
@@ -133,7 +133,7 @@ void finish_grammar() {
     rd.symbol_list = nullptr;
     rd.symbol_fill = rd.symbol_capacity = 0;
     release_types();
-    release_literal_names();
+    release_literal_names(output);
     if (cfg.language == LANG_PASCAL && cfg.headerfile && !gr.types_used) write_integer_type();
     close_temp(cfg.actiontemp);
     rd.actiontext = nullptr;

@@ -73,7 +73,7 @@ static void read_pascal_union(int first) {
 
 // C and C++: the body is copied as it stands into a typedef (C: header and parser file,
 // C++: the header only).
-static void read_c_union(int first) {
+static void read_c_union(Outputs& output, int first) {
     bool both = cfg.language == LANG_C;
     auto put = [&](const char* text) {
         if (both)
@@ -83,8 +83,8 @@ static void read_c_union(int first) {
     };
     // The typedef's first and last lines carry the body's first and last lines.
     auto origin = [&](TextOrigin o, int line) {
-        text_from(cfg.headerfile, o, line);
-        if (both) text_from(cfg.parserfile, o, line);
+        text_from(output, cfg.headerfile, o, line);
+        if (both) text_from(output, cfg.parserfile, o, line);
     };
     origin(FROM_GRAMMAR, first);
     put("typedef union {");
@@ -110,13 +110,13 @@ static void read_c_union(int first) {
     origin(FROM_OUTPUT, 0);
 }
 
-void read_union() {
+void read_union(Outputs& output) {
     gr.types_used = true;
     int first = diag.lineno;
     if (cfg.language == LANG_PASCAL)
         read_pascal_union(first);
     else
-        read_c_union(first);
+        read_c_union(output, first);
     int c = getch();
     if (c != ';') ungetch(c);
 }

@@ -26,18 +26,18 @@ Grammar gr;
 Reader rd;
 Automaton au;
 Tables tb;
-Outputs out;
 
 // The phases of one run; a failure ends it early through quit (or another way out).
 static void run_phases(Run& r, int argc, char** argv) {
+    Outputs& output = r.output;
     start_clock();
     set_statistics_report(report_statistics);
     cfg.program_name = progname(argv[0]);
-    setup(argc, argv);
+    setup(output, argc, argv);
 
     phase("Parsing");
-    begin_grammar();
-    if (parse_grammar() != 0) quit(1);
+    begin_grammar(output);
+    if (parse_grammar(output) != 0) quit(1);
 
     phase("Post-Parse");
     squeeze();
@@ -62,9 +62,9 @@ static void run_phases(Run& r, int argc, char** argv) {
     write_tables(listing_reports(r.expl));
     topt();
     write_debug_tables();
-    copy_prototype_stage(1);
-    append_user_code();
-    copy_prototype_stage(2);
+    copy_prototype_stage(output, 1);
+    append_user_code(output);
+    copy_prototype_stage(output, 2);
     close_output(cfg.parserfile, cfg.parsername);
 
     phase("Done");
@@ -81,8 +81,8 @@ template <class T> static void renew(T& record) {
 // The end of every run, whichever way it ended: closes what is still open, resets every
 // record and releases every block the run still holds, so that the next run starts as the
 // first did.
-static void release_run() {
-    reset_parser_output();
+static void release_run(Run& r) {
+    reset_parser_output(r.output);
     release_files(cfg);
     renew(cfg);
     renew(diag);
@@ -91,8 +91,6 @@ static void release_run() {
     renew(rd);
     renew(au);
     renew(tb);
-    renew(out);
-    release_run_memory();
 }
 
 int run(int argc, char** argv) {
@@ -100,8 +98,9 @@ int run(int argc, char** argv) {
     {
         Run r;
         status = guarded([&] { run_phases(r, argc, argv); }, END_SUCCESS);
+        release_run(r);
     }
-    release_run();
+    release_run_memory();
     return status;
 }
 

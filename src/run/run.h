@@ -3,12 +3,14 @@
 #pragma once
 
 #include "explain/explain.h"
+#include "output/parser_output.h"
 
 namespace vorg {
 
 // The records of one run, made afresh by each run and passed to the phases that use them.
 struct Run {
     Explain expl;
+    Outputs output;
 };
 
 // Performs a run on the command line argv (argv[0] the program's name, lower-cased in place):
@@ -17,7 +19,7 @@ int run(int argc, char** argv);
 
 // Reads the options, composes and opens the files, names the temporary files and initialises
 // the symbol table. Every failure ends the run.
-void setup(int argc, char** argv);
+void setup(Outputs& output, int argc, char** argv);
 // The statistics report, to the listing file when one is open, else to standard output.
 void report_statistics();
 

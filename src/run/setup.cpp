@@ -27,7 +27,7 @@ static const char* option_value(int& i, int argc, char** argv, const char* what,
     return argv[++i];
 }
 
-void setup(int argc, char** argv) {
+void setup(Outputs& output, int argc, char** argv) {
     catch_signals();
     if (argc < 2) usage(nullptr);
 
@@ -163,7 +163,10 @@ void setup(int argc, char** argv) {
     if (cfg.dotname && !dot_given) cfg.dotname = prefixed(cfg.dotname);
     if (!cfg.parsername) cfg.parsername = prefixed(default_parser_name[cfg.language]);
 
-    open_outputs(open_directive_stream);
+    auto open_stream = [](void* context, int fd, const char* name) {
+        return open_directive_stream(*static_cast<Outputs*>(context), fd, name);
+    };
+    open_outputs(StreamOpener{open_stream, &output});
 
     if (cfg.listfile) {
         for (int a = 0; a < argc; a++) std::fprintf(cfg.listfile, "%s ", argv[a]);

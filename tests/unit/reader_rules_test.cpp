@@ -44,13 +44,13 @@ ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
     cfg.default_prefix = prefix;
     cfg.grammarname = "g.y";
     cfg.protoname = const_cast<char*>("/dev/null");
-    reset_parser_output();
+    reset_parser_output(output);
     cfg.parserfile = cfg.headerfile = nullptr;
     cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
     EXPECT_TRUE(tempname(cfg.actiontemp, "/tmp"));
-    begin_grammar();
+    begin_grammar(output);
     ReadResult r;
-    r.status = parse_grammar();
+    r.status = parse_grammar(output);
     close_temp(cfg.actiontemp);
     FILE* a = open_temp(cfg.actiontemp, "r");
     for (int c; (c = std::getc(a)) != EOF;) r.actions += static_cast<char>(c);

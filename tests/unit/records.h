@@ -3,9 +3,11 @@
 #pragma once
 
 #include "explain/explain.h"
+#include "output/parser_output.h"
 
 namespace vorg {
 
 inline Explain expl;
+inline Outputs output;
 
 } // namespace vorg
