@@ -82,15 +82,15 @@ void shortest_tokens(Explain& expl, SymbolId s, vec<SymbolId>& out);
 // The leaves of a reading's tree in input order.
 void tree_leaves(const Reading& r, vec<SymbolId>& out);
 // Releases the search tables built for the run's examples.
-void release_examples(Explain& expl);
+void release_examples(Tables& tb, Explain& expl);
 
 // The example blocks of one reported conflict cell, and of every cell resolved silently by
 // precedence, associativity or lookahead sets; written to out.
-void explain_cell(Explain& expl, FILE* out, int32_t state, int32_t token);
-void explain_resolved(Explain& expl, FILE* out);
+void explain_cell(Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token);
+void explain_resolved(Tables& tb, Explain& expl, FILE* out);
 
 
 // Writes the automaton as a Graphviz graph to dotname (the focus cuts it to a neighbourhood).
-void write_graph(Explain& expl);
+void write_graph(Tables& tb, Explain& expl);
 
 } // namespace vorg

@@ -50,13 +50,13 @@ static void item_text(str& out, int32_t item) {
     if (au.item_flags[item] & ITEM_FINAL) out += " \xE2\x80\xA2";
 }
 
-static bool conflict_on(int32_t state, int32_t token) {
+static bool conflict_on(Tables& tb, int32_t state, int32_t token) {
     for (int i = 0; i < tb.nconflicts; i++)
         if (tb.conflicts[i].state == state && tb.conflicts[i].token == token) return true;
     return false;
 }
 
-static bool conflict_state(int32_t state) {
+static bool conflict_state(Tables& tb, int32_t state) {
     for (int i = 0; i < tb.nconflicts; i++)
         if (tb.conflicts[i].state == state) return true;
     return false;
@@ -74,7 +74,7 @@ static bool on_example(Explain& expl, int32_t from, int32_t to) {
 
 // The states the focus names: a state number, "conflicts", or a variable whose rules have
 // items past the start in the state. Empty when the focus names nothing.
-static void focus_states(vec<char>& shown) {
+static void focus_states(Tables& tb, vec<char>& shown) {
     shown.assign(au.nstate, cfg.graph_focus ? 0 : 1);
     if (!cfg.graph_focus) return;
     const char* f = cfg.graph_focus;
@@ -83,7 +83,7 @@ static void focus_states(vec<char>& shown) {
         if (number) {
             shown[s] = std::atol(f) == s;
         } else if (std::strcmp(f, "conflicts") == 0) {
-            shown[s] = conflict_state(s);
+            shown[s] = conflict_state(tb, s);
         } else {
             for (const int32_t* p = au.states[s]->items; *p >= 0; p++)
                 if (au.item_pos[*p] > 0 &&
@@ -103,7 +103,7 @@ static void focus_states(vec<char>& shown) {
     }
 }
 
-static void state_node(FILE* out, int32_t s) {
+static void state_node(Tables& tb, FILE* out, int32_t s) {
     str label;
     char buf[64];
     std::snprintf(buf, sizeof buf, "<b>State %d</b><br align=\"left\"/>", s);
@@ -121,7 +121,7 @@ static void state_node(FILE* out, int32_t s) {
             label += " on";
             for (int t = 0; t < gr.ntoken; t++) {
                 if (!set_has(la, t)) continue;
-                bool hot = conflict_on(s, t);
+                bool hot = conflict_on(tb, s, t);
                 label += hot ? " <font color=\"red\">" : " ";
                 escaped(label, gr.tokens[t].name);
                 if (hot) label += "</font>";
@@ -130,12 +130,12 @@ static void state_node(FILE* out, int32_t s) {
         label += "<br align=\"left\"/>";
     }
     std::fprintf(out, "  s%d [label=<%s>%s];\n", s, label.c_str(),
-                 conflict_state(s) ? ", color=red, penwidth=2" : "");
+                 conflict_state(tb, s) ? ", color=red, penwidth=2" : "");
 }
 
-void write_graph(Explain& expl) {
+void write_graph(Tables& tb, Explain& expl) {
     vec<char> shown;
-    focus_states(shown);
+    focus_states(tb, shown);
     if (std::find(shown.begin(), shown.end(), 1) == shown.end()) {
         warn("Graph focus '%s' names no state or rule; the whole automaton is drawn",
              cfg.graph_focus);
@@ -149,7 +149,7 @@ void write_graph(Explain& expl) {
     std::fputs("digraph automaton {\n", out);
     std::fputs("  node [shape=box];\n", out);
     for (int32_t s = 0; s < au.nstate; s++)
-        if (shown[s]) state_node(out, s);
+        if (shown[s]) state_node(tb, out, s);
     for (int32_t s = 0; s < au.nstate; s++) {
         if (!shown[s]) continue;
         const StateRecord* st = au.states[s];
@@ -163,7 +163,7 @@ void write_graph(Explain& expl) {
             if (x < 0) style += ", style=dashed";
             if (on_example(expl, s, t))
                 style += ", color=blue, penwidth=2";
-            else if (x >= 0 && conflict_on(s, x))
+            else if (x >= 0 && conflict_on(tb, s, x))
                 style += ", color=red, fontcolor=red";
             std::fprintf(out, "  s%d -> s%d [label=<%s>%s];\n", s, t, label.c_str(), style.c_str());
         }

@@ -259,7 +259,7 @@ static void example_block(Explain& expl, FILE* out, const ChoiceRecord& c) {
 
 // With -2 a third reduction meets the lookahead pseudo-action: its example is shown against
 // the first action of the cell instead.
-void explain_cell(Explain& expl, FILE* out, int32_t state, int32_t token) {
+void explain_cell(Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token) {
     ActionCode first = 0;
     for (const ChoiceRecord& c : tb.choices) {
         if (c.state != state || c.token != token) continue;
@@ -272,7 +272,7 @@ void explain_cell(Explain& expl, FILE* out, int32_t state, int32_t token) {
     }
 }
 
-void explain_resolved(Explain& expl, FILE* out) {
+void explain_resolved(Tables& tb, Explain& expl, FILE* out) {
     bool heading = false;
     for (size_t i = 0; i < tb.choices.size(); i++) {
         const ChoiceRecord& c = tb.choices[i];

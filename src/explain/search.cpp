@@ -135,7 +135,7 @@ void shortest_tokens(Explain& expl, SymbolId s, vec<SymbolId>& out) {
         shortest_tokens(expl, *p, out);
 }
 
-void release_examples(Explain& expl) {
+void release_examples(Tables& tb, Explain& expl) {
     expl.item_base = vec<int32_t>();
     expl.item_count = vec<int32_t>();
     expl.pred_at = vec<int32_t>();

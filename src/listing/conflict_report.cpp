@@ -29,7 +29,7 @@ static bool can_begin(SymbolId symbol, SymbolId token, uint16_t* visited) {
 }
 
 // The table of every recorded competing action, one line each, in the listing.
-static void conflict_table() {
+static void conflict_table(Tables& tb) {
     std::fputs("Conflicts:\n", cfg.listfile);
     std::fputs("\tState  Token      Action\n", cfg.listfile);
     for (int i = 0; i < tb.nconflicts; i++) {
@@ -42,7 +42,7 @@ static void conflict_table() {
 
 // One conflict cell on standard output: the items of the state that can shift the token and
 // the final items whose lookahead set holds it.
-static void report_cell(Explain& expl, int32_t state, int32_t token) {
+static void report_cell(Tables& tb, Explain& expl, int32_t state, int32_t token) {
     if (cfg.warnings) std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
     const int32_t* items = au.states[state]->items;
     uint16_t* visited = set_new(gr.varset_words);
@@ -58,15 +58,15 @@ static void report_cell(Explain& expl, int32_t state, int32_t token) {
         const uint16_t* la = find_lookahead(state, *p);
         if (la && set_has(la, token) && cfg.warnings) std::printf(" reduce %s\n", pitem(*p));
     }
-    if (cfg.xflag && cfg.warnings) explain_cell(expl, stdout, state, token);
+    if (cfg.xflag && cfg.warnings) explain_cell(tb, expl, stdout, state, token);
 }
 
 // After the last state: the conflict table when a listing is open, otherwise the report on
 // standard output, one group per (state, token) cell. "Conflicts:" is written even under -q.
-static void conflict_report(Explain& expl) {
+static void conflict_report(Tables& tb, Explain& expl) {
     if (tb.nconflicts == 0) return;
     if (cfg.listfile) {
-        conflict_table();
+        conflict_table(tb);
         return;
     }
     std::fputs("Conflicts:\n", stdout);
@@ -74,14 +74,14 @@ static void conflict_report(Explain& expl) {
         const ConflictRecord& c = tb.conflicts[i];
         if (i > 0 && tb.conflicts[i - 1].state == c.state && tb.conflicts[i - 1].token == c.token)
             continue;
-        report_cell(expl, c.state, c.token);
+        report_cell(tb, expl, c.state, c.token);
     }
 }
 
 // The report, then with -x the examples (in the listing after its table, one block per cell)
 // and the cells resolved by precedence or lookahead sets, and with -g the graph.
-void report_conflicts(Explain& expl) {
-    conflict_report(expl);
+void report_conflicts(Tables& tb, Explain& expl) {
+    conflict_report(tb, expl);
     if (cfg.xflag && cfg.listfile) {
         for (int i = 0; i < tb.nconflicts; i++) {
             const ConflictRecord& c = tb.conflicts[i];
@@ -89,13 +89,13 @@ void report_conflicts(Explain& expl) {
                 tb.conflicts[i - 1].token == c.token)
                 continue;
             std::fprintf(cfg.listfile, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-            explain_cell(expl, cfg.listfile, c.state, c.token);
+            explain_cell(tb, expl, cfg.listfile, c.state, c.token);
         }
     }
     if (cfg.xflag && (cfg.listfile || cfg.warnings))
-        explain_resolved(expl, cfg.listfile ? cfg.listfile : stdout);
-    if (cfg.dotname) write_graph(expl);
-    release_examples(expl);
+        explain_resolved(tb, expl, cfg.listfile ? cfg.listfile : stdout);
+    if (cfg.dotname) write_graph(tb, expl);
+    release_examples(tb, expl);
 }
 
 // Releases the states, the right sides of the rules and the variables' rule arrays and
@@ -118,7 +118,7 @@ static void release_rule_data() {
 
 // Every user rule that no table entry reduces by, to the listing or standard output; with a
 // listing the count goes to standard output as well.
-void rules_not_reduced() {
+void rules_not_reduced(Tables& tb) {
     FILE* out = cfg.listfile ? cfg.listfile : stdout;
     int count = 0;
     for (int r = 1; r <= gr.nrule - 4; r++) {

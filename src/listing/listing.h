@@ -24,9 +24,9 @@ void list_state_head(int32_t state);
 void list_state_actions(int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
                         ActionCode d);
 // The conflict table (listing) or the conflict report (standard output).
-void report_conflicts(Explain& expl);
+void report_conflicts(Tables& tb, Explain& expl);
 // The rules never reduced; then releases the states and rule data no later step reads.
-void rules_not_reduced();
+void rules_not_reduced(Tables& tb);
 // The reports above, as the table phase calls them, with the run's conflict examples.
 TableReports listing_reports(Explain& expl);
 

@@ -57,7 +57,10 @@ void list_state_actions(int32_t state, const ActionCode* row, const int32_t* key
 }
 
 TableReports listing_reports(Explain& expl) {
-    return {&expl, list_state_head, list_state_actions, report_conflicts, rules_not_reduced};
+    auto head = [](Tables&, int32_t state) { list_state_head(state); };
+    auto actions = [](Tables&, int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
+                      ActionCode d) { list_state_actions(state, row, keys, nkeys, d); };
+    return {&expl, head, actions, report_conflicts, rules_not_reduced};
 }
 
 } // namespace vorg

@@ -25,11 +25,11 @@ Stats stats;
 Grammar gr;
 Reader rd;
 Automaton au;
-Tables tb;
 
 // The phases of one run; a failure ends it early through quit (or another way out).
 static void run_phases(Run& r, int argc, char** argv) {
     Outputs& output = r.output;
+    Tables& tb = r.tb;
     start_clock();
     set_statistics_report(report_statistics);
     cfg.program_name = progname(argv[0]);
@@ -59,9 +59,9 @@ static void run_phases(Run& r, int argc, char** argv) {
     }
 
     phase("Writing Tables");
-    write_tables(listing_reports(r.expl));
-    topt();
-    write_debug_tables();
+    write_tables(tb, listing_reports(r.expl));
+    topt(tb);
+    write_debug_tables(tb);
     copy_prototype_stage(output, 1);
     append_user_code(output);
     copy_prototype_stage(output, 2);
@@ -90,7 +90,6 @@ static void release_run(Run& r) {
     renew(gr);
     renew(rd);
     renew(au);
-    renew(tb);
 }
 
 int run(int argc, char** argv) {

@@ -4,6 +4,7 @@
 
 #include "explain/explain.h"
 #include "output/parser_output.h"
+#include "tables/tables.h"
 
 namespace vorg {
 
@@ -11,6 +12,7 @@ namespace vorg {
 struct Run {
     Explain expl;
     Outputs output;
+    Tables tb;
 };
 
 // Performs a run on the command line argv (argv[0] the program's name, lower-cased in place):

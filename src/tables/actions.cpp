@@ -15,7 +15,7 @@
 
 namespace vorg {
 
-void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
+void note_choice(Tables& tb, int32_t state, int32_t token, ActionCode existing, int32_t rule,
                  ActionCode result) {
     tb.choices.push_back(ChoiceRecord{state, token, existing, rule, result});
 }
@@ -50,7 +50,7 @@ ActionName action_name(ActionCode code) {
     return name;
 }
 
-void push_exception(int32_t value) {
+void push_exception(Tables& tb, int32_t value) {
     if (tb.exception_list.size() == tb.exception_list.capacity())
         tb.exception_list.reserve(tb.exception_list.size() + GROWTH_STEP);
     tb.exception_list.push_back(value);
@@ -60,7 +60,7 @@ void push_exception(int32_t value) {
 // Enters one competing action, keeping the table ordered by state, then token; among equal
 // cells a new record goes after the last one that is not a larger reduction. The lookahead
 // pseudo-action itself is never recorded.
-void note_conflict(int32_t state, int32_t token, ActionCode action) {
+void note_conflict(Tables& tb, int32_t state, int32_t token, ActionCode action) {
     if (action == lookahead_code()) return;
     if (!tb.conflicts) {
         tb.conflict_capacity = 40;
@@ -82,7 +82,7 @@ void note_conflict(int32_t state, int32_t token, ActionCode action) {
     tb.nconflicts++;
 }
 
-void release_conflicts() {
+void release_conflicts(Tables& tb) {
     xdelete(tb.conflicts, tb.conflict_capacity);
     tb.conflicts = nullptr;
     tb.nconflicts = tb.conflict_capacity = 0;
@@ -95,7 +95,7 @@ static bool in_lookset(int32_t rule, int32_t token) {
 // Resolves a reduction by rule on token against the non-zero code already in the cell:
 // explicit lookahead sets first, then precedence and associativity, then the silent shift on
 // error; whatever remains is a counted conflict, reported and recorded.
-ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int32_t rule) {
+ActionCode choose_action(Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule) {
     int32_t c = rule;
     if (is_reduce(existing)) {
         int32_t e = action_target(existing);
@@ -111,8 +111,8 @@ ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int3
             std::fprintf(cfg.listfile, "  Reduce/reduce conflict (%d,%d) on %s\n", e, c,
                          gr.tokens[token].name);
         stats.rr_conflicts += 1;
-        note_conflict(state, token, reduce_code(std::min(e, c)));
-        note_conflict(state, token, reduce_code(std::max(e, c)));
+        note_conflict(tb, state, token, reduce_code(std::min(e, c)));
+        note_conflict(tb, state, token, reduce_code(std::max(e, c)));
         return cfg.lr2flag ? lookahead_code() : reduce_code(std::min(e, c));
     }
     int32_t p = action_target(existing);
@@ -136,8 +136,8 @@ ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int3
         std::fprintf(cfg.listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c,
                      gr.tokens[token].name);
     stats.sr_conflicts += 1;
-    note_conflict(state, token, existing);
-    note_conflict(state, token, reduce_code(c));
+    note_conflict(tb, state, token, existing);
+    note_conflict(tb, state, token, reduce_code(c));
     return cfg.lr2flag ? lookahead_code() : existing;
 }
 
@@ -185,7 +185,7 @@ static int32_t best_sorted(const vec<int32_t>& work, RowMode mode) {
     return result;
 }
 
-int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, RowMode mode) {
+int32_t best_at(Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode) {
     vec<int32_t>& work = tb.best_work;
     if (nkeys > tb.best_capacity) tb.best_capacity = nkeys + GROWTH_STEP;
     work.clear();
@@ -202,10 +202,10 @@ int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, RowMode m
     return result;
 }
 
-int32_t best(const int32_t* values, int n, RowMode mode) {
+int32_t best(Tables& tb, const int32_t* values, int n, RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
-    return best_at(values, keys.data(), n, mode);
+    return best_at(tb, values, keys.data(), n, mode);
 }
 
 // The lookahead set of a final item of the state, or null when none was computed.
@@ -226,26 +226,26 @@ struct SparseRow {
     ActionCode fill = 0;
 };
 
-static ActionCode cell(const SparseRow& rw, int32_t t) {
+static ActionCode cell(Tables& tb, const SparseRow& rw, int32_t t) {
     return tb.row[t] != 0 ? tb.row[t] : rw.fill;
 }
-static void set_cell(SparseRow& rw, int32_t t, ActionCode a) {
+static void set_cell(Tables& tb, SparseRow& rw, int32_t t, ActionCode a) {
     if (tb.row[t] == 0) {
         if (!rw.touched.empty() && rw.touched.back() > t) rw.touched_ascending = false;
         rw.touched.push_back(t);
     }
     tb.row[t] = a;
 }
-static void write_out_fill(SparseRow& rw) {
+static void write_out_fill(Tables& tb, SparseRow& rw) {
     if (rw.fill == 0) return;
     for (int32_t t = 0; t < gr.ntoken; t++)
-        if (tb.row[t] == 0) set_cell(rw, t, rw.fill);
+        if (tb.row[t] == 0) set_cell(tb, rw, t, rw.fill);
     rw.fill = 0;
 }
 
 // Puts the touched tokens in ascending order: by sorting when they are few, by one pass over
 // the row when sorting them would cost more.
-static void order_touched(SparseRow& rw) {
+static void order_touched(Tables& tb, SparseRow& rw) {
     size_t k = rw.touched.size();
     if (rw.touched_ascending || k < 2) return;
     rw.touched_ascending = true;
@@ -260,7 +260,7 @@ static void order_touched(SparseRow& rw) {
 
 // Notes the result of one cell for the default: the last surviving reduction and whether all
 // reductions were the same.
-static void note_result(ActionCode a, ActionCode& last, bool& all_same) {
+static void note_result(Tables& tb, ActionCode a, ActionCode& last, bool& all_same) {
     if (!is_reduce(a)) return;
     set_add(tb.reduced_rules, action_target(a));
     if (last != 0 && last != a) all_same = false;
@@ -268,22 +268,22 @@ static void note_result(ActionCode a, ActionCode& last, bool& all_same) {
 }
 
 // The reduction by rule r on token t in state s.
-static void reduce_on(SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode& last,
+static void reduce_on(Tables& tb, SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode& last,
                       bool& all_same) {
-    ActionCode e = cell(rw, t);
-    ActionCode a = e == 0 ? reduce_code(r) : choose_action(s, e, t, r);
-    if (cfg.xflag && e != 0) note_choice(s, t, e, r, a);
-    note_result(a, last, all_same);
-    set_cell(rw, t, a);
+    ActionCode e = cell(tb, rw, t);
+    ActionCode a = e == 0 ? reduce_code(r) : choose_action(tb, s, e, t, r);
+    if (cfg.xflag && e != 0) note_choice(tb, s, t, e, r, a);
+    note_result(tb, a, last, all_same);
+    set_cell(tb, rw, t, a);
     if (tracing(6)) std::printf("\t%s\t%s\n", gr.tokens[t].name, action_name(a).text);
 }
 
 // Fills the row of state s with its accept entry, shifts and reductions; returns the last
 // surviving reduction (0 when none) and whether all reductions were the same.
-static ActionCode fill_row(SparseRow& rw, int32_t s, bool& all_same) {
+static ActionCode fill_row(Tables& tb, SparseRow& rw, int32_t s, bool& all_same) {
     const StateRecord* st = au.states[s];
     if (st->flags & STATE_ACCEPT) {
-        set_cell(rw, 0, accept_code());
+        set_cell(tb, rw, 0, accept_code());
         if (tracing(6)) std::printf("\t$end\taccept\n");
     }
     if (st->flags & STATE_SHIFTS) {
@@ -291,7 +291,7 @@ static ActionCode fill_row(SparseRow& rw, int32_t s, bool& all_same) {
         for (int i = 1; i < count; i++) {
             const GotoEntry& g = st->gotos[i];
             if (g.symbol <= 0) continue;
-            set_cell(rw, g.symbol, shift_code(g.target));
+            set_cell(tb, rw, g.symbol, shift_code(g.target));
             if (tracing(6)) std::printf("\t%s\tshift %d\n", gr.tokens[g.symbol].name, g.target);
         }
     }
@@ -308,15 +308,15 @@ static ActionCode fill_row(SparseRow& rw, int32_t s, bool& all_same) {
             for (int32_t w = 0; w < gr.tokenset_words; w++) {
                 for (uint32_t bits = la[w]; bits != 0; bits &= bits - 1) {
                     int32_t t = 16 * w + std::countr_zero(bits);
-                    if (t < gr.ntoken) reduce_on(rw, s, t, r, last, all_same);
+                    if (t < gr.ntoken) reduce_on(tb, rw, s, t, r, last, all_same);
                 }
             }
         } else if (rw.fill == 0 && rw.touched.empty() && !tracing(6)) {
             // Every token reduces, and no cell holds anything yet.
             rw.fill = reduce_code(r);
-            if (gr.ntoken > 0) note_result(rw.fill, last, all_same);
+            if (gr.ntoken > 0) note_result(tb, rw.fill, last, all_same);
         } else {
-            for (int32_t t = 0; t < gr.ntoken; t++) reduce_on(rw, s, t, r, last, all_same);
+            for (int32_t t = 0; t < gr.ntoken; t++) reduce_on(tb, rw, s, t, r, last, all_same);
             rw.fill = 0;
         }
     }
@@ -326,7 +326,7 @@ static ActionCode fill_row(SparseRow& rw, int32_t s, bool& all_same) {
 // The action rows of all states in state order: each state's default, its exception run,
 // its action list in the temp file and its class; then the conflict report, the renumbering
 // and the tables def, ex and lr2.
-void outact(const TableReports& reports) {
+void outact(Tables& tb, const TableReports& reports) {
     SparseRow rw;
     if (tracing(6)) std::printf("outact\n");
     tb.exception_list.clear();
@@ -335,27 +335,27 @@ void outact(const TableReports& reports) {
     for (int32_t s = 0; s < au.nstate; s++) {
         const StateRecord* st = au.states[s];
         if (tracing(6)) std::printf("\nstate %d\n", s);
-        if (cfg.listfile) reports.state_head(s);
+        if (cfg.listfile) reports.state_head(tb, s);
         bool all_same;
-        ActionCode last = fill_row(rw, s, all_same);
+        ActionCode last = fill_row(tb, rw, s, all_same);
 
         ActionCode d;
-        if (is_shift(cell(rw, 1)) || last == 0) {
+        if (is_shift(cell(tb, rw, 1)) || last == 0) {
             d = error_code();
         } else if (all_same &&
                    (!(st->flags & STATE_SHIFTS) || au.rule_length[action_target(last)] > 0)) {
             d = last;
         } else {
-            write_out_fill(rw);
-            order_touched(rw);
-            d = best_at(tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
+            write_out_fill(tb, rw);
+            order_touched(tb, rw);
+            d = best_at(tb, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
         }
         // Cells that hold the fill equal the default from here on, or are written out.
-        if (rw.fill != d) write_out_fill(rw);
+        if (rw.fill != d) write_out_fill(tb, rw);
         rw.fill = 0;
-        order_touched(rw);
+        order_touched(tb, rw);
         if (cfg.listfile)
-            reports.state_actions(s, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()),
+            reports.state_actions(tb, s, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()),
                                   d);
 
         long e = -1;
@@ -371,11 +371,11 @@ void outact(const TableReports& reports) {
                     e = static_cast<long>(tb.exception_list.size());
                     stats.exception_states += 1;
                 }
-                push_exception(gr.tokens[t].value);
-                push_exception(v);
+                push_exception(tb, gr.tokens[t].value);
+                push_exception(tb, v);
             }
         }
-        int size = outlist_at(tb.row, gr.ntoken, d, ACTION_ROW, rw.touched.data(),
+        int size = outlist_at(tb, tb.row, gr.ntoken, d, ACTION_ROW, rw.touched.data(),
                               static_cast<int>(rw.touched.size()));
         rw.touched.clear();
         rw.touched_ascending = true;
@@ -384,8 +384,8 @@ void outact(const TableReports& reports) {
         int32_t cls;
         if (e >= 0) {
             tb.default_action[s] = ~checked32(e, "exception list entries");
-            push_exception(-1);
-            push_exception(d);
+            push_exception(tb, -1);
+            push_exception(tb, d);
             cls = exception_marker();
         } else {
             tb.default_action[s] = d;
@@ -400,9 +400,9 @@ void outact(const TableReports& reports) {
         }
     }
     rw.touched = vec<int32_t>();
-    reports.conflicts(*reports.explain);
-    renumber();
-    build_def_ex_lr2();
+    reports.conflicts(tb, *reports.explain);
+    renumber(tb);
+    build_def_ex_lr2(tb);
 }
 
 } // namespace vorg

@@ -23,7 +23,7 @@ static bool tracing(int hi) {
 // (ascending; every other entry is zero), in goto mode only those differing from the
 // default, then the closing pair (default, -1). Keys are token values in action mode, state
 // numbers in goto mode. Consumed entries are cleared.
-int outlist_at(int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys) {
+int outlist_at(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys) {
     if (tracing(2)) {
         std::printf(" outlist: ");
         for (int i = 0; i < n; i++) std::printf(" %d", values[i]);
@@ -47,15 +47,15 @@ int outlist_at(int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t
     return checked32(size, "list values");
 }
 
-int outlist(int32_t* values, int n, int32_t dflt, RowMode mode) {
+int outlist(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
-    return outlist_at(values, n, dflt, mode, keys.data(), n);
+    return outlist_at(tb, values, n, dflt, mode, keys.data(), n);
 }
 
 // The goto part of the temp file: the mark, then one list per variable other than $accept,
 // its default being the most frequent target.
-void write_goto_lists() {
+void write_goto_lists(Tables& tb) {
     std::fprintf(tb.list_stream, "\nGoto Table:\n");
     // Bucket the transitions on variables by variable, in state order, in one pass.
     vec<int32_t> first(gr.nvar + 1, 0);
@@ -82,15 +82,15 @@ void write_goto_lists() {
         for (int32_t at = first[v]; at < first[v + 1]; at++) tb.row[src[at]] = dst[at];
         const int32_t* keys = src.data() + first[v];
         int nkeys = first[v + 1] - first[v];
-        int32_t d = best_at(tb.row, keys, nkeys, GOTO_ROW);
-        int size = outlist_at(tb.row, au.nstate, d, GOTO_ROW, keys, nkeys);
+        int32_t d = best_at(tb, tb.row, keys, nkeys, GOTO_ROW);
+        int size = outlist_at(tb, tb.row, au.nstate, d, GOTO_ROW, keys, nkeys);
         tb.max_goto_list = std::max(tb.max_goto_list, size);
     }
 }
 
 // Reads "a,b" after optional white space, either number with an optional minus sign; the
 // character that ends the second number is pushed back. Anything else is a broken temp file.
-void read_pair(int32_t& first, int32_t& second) {
+void read_pair(Tables& tb, int32_t& first, int32_t& second) {
     FILE* f = tb.list_stream;
     int c;
     do c = std::getc(f);
@@ -123,11 +123,11 @@ void read_pair(int32_t& first, int32_t& second) {
 
 // Reads pairs into buf from slot 1 on until a second number is -1; slot 0 gets the number of
 // values stored after it.
-int32_t* readlist(int32_t* buf, int cap) {
+int32_t* readlist(Tables& tb, int32_t* buf, int cap) {
     int n = 1;
     for (;;) {
         if (n + 2 > cap) internal_error("Bad temp file (read)");
-        read_pair(buf[n], buf[n + 1]);
+        read_pair(tb, buf[n], buf[n + 1]);
         n += 2;
         if (buf[n - 1] == -1) break;
     }
@@ -148,7 +148,7 @@ static void trace_rules(int32_t* map, int32_t* inverse) {
 // Renumbers rules so that those reduced by eliminated simple states occupy Lo .. Hi-1, and
 // states so that the ordinary states come first, the error-default states next and the simple
 // states last, ordered by the mapped rule they reduce by. state_class becomes smap.
-void renumber() {
+void renumber(Tables& tb) {
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 7;
     if (trace) {
         std::printf("rmap ri (rin %d):\n", gr.rin);
@@ -211,7 +211,7 @@ void renumber() {
 
 // The table value of an action: a reduction gives its mapped rule (>= 0), a shift the
 // complement of the target's new number (< 0).
-int32_t mangle(ActionCode code) {
+int32_t mangle(Tables& tb, ActionCode code) {
     if (action_kind(code) >= ACTION_EXCEPTION) internal_error("mangle bad action");
     if (is_reduce(code)) return gr.rmap[action_target(code)];
     return ~tb.smap[action_target(code)];
@@ -219,7 +219,7 @@ int32_t mangle(ActionCode code) {
 
 // The phase: action rows, conflicts and the action lists, then the goto lists, through the
 // table temp file; then the rules never reduced.
-void write_tables(const TableReports& reports) {
+void write_tables(Tables& tb, const TableReports& reports) {
     if (au.nstate == 0) return; // no automaton: nothing to tabulate
     const long code_limit = INT32_MAX / 4;
     if (au.nstate > code_limit)
@@ -239,15 +239,15 @@ void write_tables(const TableReports& reports) {
 
     tb.list_stream = open_temp(cfg.tabletemp, "w");
     tb.list_total = 0;
-    outact(reports);
+    outact(tb, reports);
     long a = tb.list_total;
     tb.list_total = 0;
-    write_goto_lists();
+    write_goto_lists(tb);
     tb.list_total = std::max(a, tb.list_total);
     close_temp(cfg.tabletemp);
     tb.list_stream = nullptr;
 
-    reports.not_reduced();
+    reports.not_reduced(tb);
 
     xdelete(tb.reduced_rules, rwords);
     tb.reduced_rules = nullptr;

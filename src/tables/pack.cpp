@@ -49,7 +49,7 @@ int32_t lookup(Packer& p, const int32_t* list) {
 // Sorts the n/2 pairs (key, old target) by key, descending, and writes the actions (the
 // complements of the new targets) for the keys in ascending order followed by the keys in
 // descending order: key j and its action lie mirrored about position n/2.
-void layout(const int32_t* pairs, int n, int32_t* out) {
+void layout(Tables& tb, const int32_t* pairs, int n, int32_t* out) {
     int p = n / 2;
     vec<std::pair<int32_t, int32_t>> v(p);
     for (int i = 0; i < p; i++) v[i] = {pairs[2 * i], pairs[2 * i + 1]};
@@ -60,19 +60,19 @@ void layout(const int32_t* pairs, int n, int32_t* out) {
     }
 }
 
-static int buffer_size() {
+static int buffer_size(Tables& tb) {
     return std::max(tb.max_action_list, tb.max_goto_list) + 1;
 }
 
 // Shift lists: pass 1 stores every ordinary state's shift pairs (without the default) and
 // checks that the eliminated simple states shift nothing; pass 2 lays out each stored record
 // once and points every state sharing it at the same central index.
-static void action_phase(Packer& p, int32_t* list, int32_t* out) {
+static void action_phase(Tables& tb, Packer& p, int32_t* list, int32_t* out) {
     int32_t npact = au.nstate - (tb.Hi - tb.Lo);
     vec<int32_t>& pact = tb.pending.pact;
     pact.assign(npact, 0);
     for (int32_t s = 0; s < au.nstate; s++) {
-        readlist(list, buffer_size());
+        readlist(tb, list, buffer_size(tb));
         list[0] -= 1;
         int32_t c = tb.smap[s];
         if (c < npact)
@@ -94,7 +94,7 @@ static void action_phase(Packer& p, int32_t* list, int32_t* out) {
         int32_t n = p.atable[x] - 1;
         pact[c] = checked32(n / 2 + sum, "action table entries");
         if (n > 0) {
-            layout(p.atable + x + 1, n, out);
+            layout(tb, p.atable + x + 1, n, out);
             act.insert(act.end(), out, out + n);
             sum += n;
             p.atable[x] = -pact[c];
@@ -107,7 +107,7 @@ static void action_phase(Packer& p, int32_t* list, int32_t* out) {
 
 // Goto lists: one per variable, stored with its default; the output is the explicit targets,
 // the default at the central index, then the source states (new numbers) as keys.
-static void goto_phase(Packer& p, int32_t* list, int32_t* out) {
+static void goto_phase(Tables& tb, Packer& p, int32_t* list, int32_t* out) {
     int c = std::getc(tb.list_stream);
     char mark[14] = {0};
     size_t got = std::fread(mark, 1, 13, tb.list_stream);
@@ -116,10 +116,10 @@ static void goto_phase(Packer& p, int32_t* list, int32_t* out) {
     vec<int32_t> by_var(std::max(gr.nvar - 1, 0), 0);
     vec<int32_t>& go = tb.pending.go;
     go.clear();
-    vec<int32_t> pairs(buffer_size());
+    vec<int32_t> pairs(buffer_size(tb));
     long long sum = 0;
     for (int i = 0; i + 1 < gr.nvar; i++) {
-        readlist(list, buffer_size());
+        readlist(tb, list, buffer_size(tb));
         int32_t x = lookup(p, list);
         int32_t L = p.atable[x];
         int32_t g = ~tb.smap[p.atable[x + L - 1]];
@@ -132,7 +132,7 @@ static void goto_phase(Packer& p, int32_t* list, int32_t* out) {
                 pairs[j] = tb.smap[p.atable[x + 1 + j]];
                 pairs[j + 1] = p.atable[x + 2 + j];
             }
-            layout(pairs.data(), n, out);
+            layout(tb, pairs.data(), n, out);
             go.insert(go.end(), out, out + n / 2);
             go.push_back(g);
             go.insert(go.end(), out + n / 2, out + n);
@@ -151,10 +151,10 @@ static void goto_phase(Packer& p, int32_t* list, int32_t* out) {
 }
 
 // The packer: both phases over the temp file, then the tables and constants are written.
-void topt() {
+void topt(Tables& tb) {
     if (!cfg.parserfile || au.nstate == 0) return;
     tb.list_stream = open_temp(cfg.tabletemp, "r");
-    int bsize = buffer_size();
+    int bsize = buffer_size(tb);
     int32_t* list = xnewz<int32_t>(bsize);
     int32_t* out = xnewz<int32_t>(bsize);
     Packer p;
@@ -164,12 +164,12 @@ void topt() {
 
     clearsyms();
     clear_hash(p.buckets);
-    action_phase(p, list, out);
+    action_phase(tb, p, list, out);
     if (tracing()) std::printf("topt: atable used %d (max %d)\n", p.atable_used, p.atable_cap);
     clearsyms();
     clear_hash(p.buckets);
     p.atable_used = 0;
-    goto_phase(p, list, out);
+    goto_phase(tb, p, list, out);
     clearsyms();
     clear_hash(p.buckets);
 
@@ -179,7 +179,7 @@ void topt() {
     xdelete(out, bsize);
     close_temp(cfg.tabletemp);
     tb.list_stream = nullptr;
-    emit_tables();
+    emit_tables(tb);
     stats.table_bytes += (tb.pending.wide ? 4 : 2) * stats.optimizer_out;
 }
 

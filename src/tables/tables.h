@@ -10,6 +10,8 @@
 
 namespace vorg {
 
+struct Tables;
+
 struct ConflictRecord {
     int32_t state;     // state number (automaton numbering)
     int32_t token;     // token number (its index, not its value)
@@ -25,7 +27,7 @@ struct ChoiceRecord {
     ActionCode result;   // what the cell holds afterwards
 };
 
-void note_choice(int32_t state, int32_t token, ActionCode existing, int32_t rule,
+void note_choice(Tables& tb, int32_t state, int32_t token, ActionCode existing, int32_t rule,
                  ActionCode result);
 
 // "lookahead", "error", "accept", "shift %d" or "reduce (%d)".
@@ -72,7 +74,6 @@ struct Tables {
     PendingTables pending;
     int element_counter = 0; // elements written since the last array head
 };
-extern Tables tb;
 
 // The reports the table phase writes as it goes, which read its records and live above it:
 // each state's listing block (head before its row is built, actions after), the conflict
@@ -80,18 +81,18 @@ extern Tables tb;
 struct Explain; // the conflict examples' record, which only the reports read
 struct TableReports {
     Explain* explain;
-    void (*state_head)(int32_t state);
-    void (*state_actions)(int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
-                          ActionCode d);
-    void (*conflicts)(Explain& explain);
-    void (*not_reduced)();
+    void (*state_head)(Tables& tb, int32_t state);
+    void (*state_actions)(Tables& tb, int32_t state, const ActionCode* row, const int32_t* keys,
+                          int nkeys, ActionCode d);
+    void (*conflicts)(Tables& tb, Explain& explain);
+    void (*not_reduced)(Tables& tb);
 };
 
 // "Writing Tables": action rows, conflicts, the table temp file, renumbering.
-void write_tables(const TableReports& reports);
+void write_tables(Tables& tb, const TableReports& reports);
 // Packs the lists of the temp file and writes act, pact, go, pgo, rlen and the constants.
-void topt();
+void topt(Tables& tb);
 // The debugging block with the name tables.
-void write_debug_tables();
+void write_debug_tables(Tables& tb);
 
 } // namespace vorg

@@ -23,26 +23,26 @@ ActionCode exception_marker();
 enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 
 // Action selection (actions.cpp).
-void outact(const TableReports& reports);
-ActionCode choose_action(int32_t state, ActionCode existing, int32_t token, int32_t rule);
-void note_conflict(int32_t state, int32_t token, ActionCode action);
-int32_t best(const int32_t* values, int n, RowMode mode);
+void outact(Tables& tb, const TableReports& reports);
+ActionCode choose_action(Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule);
+void note_conflict(Tables& tb, int32_t state, int32_t token, ActionCode action);
+int32_t best(Tables& tb, const int32_t* values, int n, RowMode mode);
 // best over the entries at the given keys only (ascending); the other entries are zero.
-int32_t best_at(const int32_t* values, const int32_t* keys, int nkeys, RowMode mode);
-void push_exception(int32_t value);
-void release_conflicts();
+int32_t best_at(Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode);
+void push_exception(Tables& tb, int32_t value);
+void release_conflicts(Tables& tb);
 
 // The table temp file and renumbering (lists.cpp).
 
-int outlist(int32_t* values, int n, int32_t dflt, RowMode mode);
+int outlist(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode);
 // outlist when only the entries at the given keys (ascending) may be non-zero.
-int outlist_at(int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys);
-void write_goto_lists();
-void renumber();
-int32_t mangle(ActionCode code);
-void read_pair(int32_t& first, int32_t& second);
+int outlist_at(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys);
+void write_goto_lists(Tables& tb);
+void renumber(Tables& tb);
+int32_t mangle(Tables& tb, ActionCode code);
+void read_pair(Tables& tb, int32_t& first, int32_t& second);
 // Reads one list into buf (slot 0 the count of the values after it); cap is buf's size.
-int32_t* readlist(int32_t* buf, int cap);
+int32_t* readlist(Tables& tb, int32_t* buf, int cap);
 
 // Packing (pack.cpp).
 // The packer's store of distinct lists, owned by topt for the phase: a stored list is its
@@ -60,24 +60,24 @@ struct Packer {
 // The offset of the stored list equal to list (list[0] values), stored now when there is none.
 int32_t lookup(Packer& p, const int32_t* list);
 // Orders n values (n/2 pairs key, old target) into out: actions mirrored about the keys.
-void layout(const int32_t* pairs, int n, int32_t* out);
+void layout(Tables& tb, const int32_t* pairs, int n, int32_t* out);
 
 // Tables computed in memory and written by emission (emit.cpp).
 // Builds def, ex and lr2 after renumbering (also marks conflict rules reduced with -2).
-void build_def_ex_lr2();
+void build_def_ex_lr2(Tables& tb);
 // Chooses the element width and writes every table and constant of the packer's part.
-void emit_tables();
+void emit_tables(Tables& tb);
 // Releases the working tables of the phase.
-void release_pending();
+void release_pending(Tables& tb);
 
 // Array writing.
-long write_array_head(const char* type, const char* name, long count);
-void write_elements(const int32_t* values, long k);
-void write_array_end(int32_t last);
-void write_table(const char* name, const int32_t* values, long n, bool with_storage);
+long write_array_head(Tables& tb, const char* type, const char* name, long count);
+void write_elements(Tables& tb, const int32_t* values, long k);
+void write_array_end(Tables& tb, int32_t last);
+void write_table(Tables& tb, const char* name, const int32_t* values, long n, bool with_storage);
 // Element types for the chosen width: the descriptor's texts, or their 32-bit counterparts.
-const char* table_type_text();
-const char* short_type_text();
+const char* table_type_text(Tables& tb);
+const char* short_type_text(Tables& tb);
 // Whether every value of the array fits a signed 16-bit element.
 bool fits16(const int32_t* values, long n);
 // Stops the run when a count exceeds what the tables can hold.

@@ -86,7 +86,7 @@ TEST(Explain, EveryExampleIsSound) {
             EXPECT_EQ(fault, nullptr) << fault << " in state " << p.state;
             EXPECT_EQ(ex.unification, c.unification) << "state " << p.state << " token " << p.token;
         }
-        release_examples(expl);
+        release_examples(tb, expl);
     }
 }
 
@@ -123,7 +123,7 @@ TEST(Explain, CorruptedExamplesAreCaught) {
     ex.two.nodes[last].first = static_cast<int32_t>(ex.two.nodes.size());
     ex.two.nodes.push_back(TreeNode{fixture::sym("x"), -1, 0});
     EXPECT_STREQ(check_example(ex), "the two trees read different inputs");
-    release_examples(expl);
+    release_examples(tb, expl);
 }
 
 TEST(Explain, BudgetIsCountedInSteps) {
@@ -138,7 +138,7 @@ TEST(Explain, BudgetIsCountedInSteps) {
     EXPECT_EQ(check_example(ex), nullptr);
     unsetenv("VORG_EXAMPLE_STEPS");
     EXPECT_EQ(example_budget(), EXAMPLE_STEPS);
-    release_examples(expl);
+    release_examples(tb, expl);
 }
 
 } // namespace

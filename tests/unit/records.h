@@ -4,10 +4,12 @@
 
 #include "explain/explain.h"
 #include "output/parser_output.h"
+#include "tables/tables.h"
 
 namespace vorg {
 
 inline Explain expl;
 inline Outputs output;
+inline Tables tb;
 
 } // namespace vorg

@@ -58,20 +58,20 @@ TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
     tb.list_stream = std::tmpfile();
     tb.list_total = 0;
     int32_t r[4] = {0, 0, 7, 9};
-    EXPECT_EQ(outlist(r, 4, 21, ACTION_ROW), 6);
+    EXPECT_EQ(outlist(tb, r, 4, 21, ACTION_ROW), 6);
     EXPECT_EQ(r[2], 0) << "outlist clears what it consumes";
     EXPECT_EQ(r[3], 0);
     // A goto row leaves out the entries equal to the default.
     int32_t g[5] = {0, 12, 12, 20, 0};
-    EXPECT_EQ(outlist(g, 5, 12, GOTO_ROW), 4);
+    EXPECT_EQ(outlist(tb, g, 5, 12, GOTO_ROW), 4);
     EXPECT_EQ(tb.list_total, 10);
     EXPECT_EQ(file_text(tb.list_stream), "40,7 43,9 21,-1\n3,20 12,-1\n");
     std::rewind(tb.list_stream);
     int32_t buf[10];
     uint32_t in = stats.optimizer_in;
-    readlist(buf, 10);
+    readlist(tb, buf, 10);
     EXPECT_EQ(std::vector<int32_t>(buf, buf + 7), (std::vector<int32_t>{6, 40, 7, 43, 9, 21, -1}));
-    readlist(buf, 10);
+    readlist(tb, buf, 10);
     EXPECT_EQ(std::vector<int32_t>(buf, buf + 5), (std::vector<int32_t>{4, 3, 20, 12, -1}));
     EXPECT_EQ(stats.optimizer_in - in, 5u + 3u);
     std::fclose(tb.list_stream);
@@ -85,7 +85,7 @@ TEST(TablesLists, MalformedPairsAreInternalErrors) {
                         std::fputs(text, tb.list_stream);
                         std::rewind(tb.list_stream);
                         int32_t buf[10];
-                        readlist(buf, 10);
+                        readlist(tb, buf, 10);
                     }),
                     testing::ExitedWithCode(1), "Bug:  Bad temp file \\(read\\)")
             << text;
@@ -94,14 +94,14 @@ TEST(TablesLists, MalformedPairsAreInternalErrors) {
 
 TEST(TablesConflicts, RecordsStayOrderedByStateTokenThenReduction) {
     build_grammar("S : a | b | c ;");
-    release_conflicts();
-    note_conflict(3, 2, 4 * 2 + 1);
-    note_conflict(1, 4, 4 * 5); // a shift
-    note_conflict(1, 4, 4 * 3 + 1);
-    note_conflict(1, 2, 4 * 1 + 1);
-    note_conflict(3, 2, 4 * 1 + 1);        // smaller reduction of the same cell goes before
-    note_conflict(1, 4, 4 * 1 + 1);        // before the larger reduction, after the shift
-    note_conflict(1, 4, lookahead_code()); // never recorded
+    release_conflicts(tb);
+    note_conflict(tb, 3, 2, 4 * 2 + 1);
+    note_conflict(tb, 1, 4, 4 * 5); // a shift
+    note_conflict(tb, 1, 4, 4 * 3 + 1);
+    note_conflict(tb, 1, 2, 4 * 1 + 1);
+    note_conflict(tb, 3, 2, 4 * 1 + 1);        // smaller reduction of the same cell goes before
+    note_conflict(tb, 1, 4, 4 * 1 + 1);        // before the larger reduction, after the shift
+    note_conflict(tb, 1, 4, lookahead_code()); // never recorded
     const ConflictRecord expected[] = {{1, 2, 5},  {1, 4, 20}, {1, 4, 5},
                                        {1, 4, 13}, {3, 2, 5},  {3, 2, 9}};
     ASSERT_EQ(tb.nconflicts, 6);
@@ -110,7 +110,7 @@ TEST(TablesConflicts, RecordsStayOrderedByStateTokenThenReduction) {
         EXPECT_EQ(tb.conflicts[i].token, expected[i].token) << i;
         EXPECT_EQ(tb.conflicts[i].action, expected[i].action) << i;
     }
-    release_conflicts();
+    release_conflicts(tb);
 }
 
 TEST(TablesBest, ChoosesTheDefaultOfActionAndGotoRows) {
@@ -130,11 +130,11 @@ TEST(TablesBest, ChoosesTheDefaultOfActionAndGotoRows) {
         {{e, e, e, e, e, e, r4, r4, r4, r4}, r4}, // but a shorter real run displaces it
     };
     for (auto& c : cases)
-        EXPECT_EQ(best(c.row.data(), static_cast<int>(c.row.size()), ACTION_ROW), c.expected);
+        EXPECT_EQ(best(tb, c.row.data(), static_cast<int>(c.row.size()), ACTION_ROW), c.expected);
     std::vector<int32_t> gotos = {0, 9, 4, 9, 4, 7};
-    EXPECT_EQ(best(gotos.data(), 6, GOTO_ROW), 4) << "ties go to the smallest state";
+    EXPECT_EQ(best(tb, gotos.data(), 6, GOTO_ROW), 4) << "ties go to the smallest state";
     gotos = {0, 9, 4, 9, 4, 9};
-    EXPECT_EQ(best(gotos.data(), 6, GOTO_ROW), 9);
+    EXPECT_EQ(best(tb, gotos.data(), 6, GOTO_ROW), 9);
 }
 
 TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
@@ -151,7 +151,7 @@ TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
     tb.state_class = cls;
     int32_t classes[6] = {error_code(), 4 * 1 + 1, ~4, exception_marker(), ~2, error_code()};
     std::copy(classes, classes + 6, cls);
-    renumber();
+    renumber(tb);
     EXPECT_EQ(tb.Lo, 4);
     EXPECT_EQ(tb.Hi, 6);
     // Mapped order: the placeholders and rule 1, then the simple rules 2 and 4, then the
@@ -176,7 +176,7 @@ TEST(TablesPacking, LayoutMirrorsActionsAboutTheKeys) {
     tb.smap = ident;
     const int32_t pairs[] = {40, 7, 43, 9};
     int32_t out[4];
-    layout(pairs, 4, out);
+    layout(tb, pairs, 4, out);
     EXPECT_EQ(std::vector<int32_t>(out, out + 4), (std::vector<int32_t>{-8, -10, 43, 40}));
     tb.smap = nullptr;
 }
@@ -220,7 +220,7 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
     tb.list_total = 50;
     stats.merge_saved = 0;
     ParserFile pf;
-    topt();
+    topt(tb);
     remove_temp(cfg.tabletemp);
     std::string text = pf.text();
     tb.smap = nullptr;
@@ -265,9 +265,9 @@ TEST(TablesEmission, TenElementsToALineAndTheLastClosesTheArray) {
     tb.pending.wide = false;
     std::vector<int32_t> v;
     for (int i = 1; i <= 12; i++) v.push_back(i);
-    write_table("t", v.data(), 11, true);
-    write_table("u", v.data(), 12, false);
-    write_table("e", v.data(), 0, true);
+    write_table(tb, "t", v.data(), 11, true);
+    write_table(tb, "u", v.data(), 12, false);
+    write_table(tb, "e", v.data(), 0, true);
     EXPECT_EQ(pf.text(), "static short yyt[] = {\n"
                          "\t   1,    2,    3,    4,    5,    6,    7,    8,    9,   10,   11\n};\n"
                          "short yyu[] = {\n"
