@@ -11,6 +11,8 @@
 
 namespace vorg {
 
+struct Automaton;
+
 // Item flags.
 constexpr uint8_t ITEM_FINAL = 0x01;    // the dot is at the end
 constexpr uint8_t ITEM_LISTED = 0x02;   // shown in state listings
@@ -130,7 +132,6 @@ struct Automaton {
 
     str item_text, item_la_text; // the texts pitem and pitem_la return
 };
-extern Automaton au;
 
 // Number of transitions of a compact state (its header count minus one, never negative).
 inline int goto_count(const StateRecord* s) {
@@ -139,27 +140,27 @@ inline int goto_count(const StateRecord* s) {
 }
 
 // Phase entry points.
-void seti();
+void seti(Automaton& au);
 // The closure item set of every variable (VariableRecord::closure), after seti.
-void close_variables();
-void generate_states();
-void resolve_conflicts();
+void close_variables(Automaton& au);
+void generate_states(Automaton& au);
+void resolve_conflicts(Automaton& au);
 
 // Lookups in the compact form.
-int32_t getgv(int32_t state, SymbolId symbol);
-const int32_t* getpred(int32_t state, SymbolId symbol);
-const uint16_t* find_lookahead(int32_t state, int32_t item);
+int32_t getgv(Automaton& au, int32_t state, SymbolId symbol);
+const int32_t* getpred(Automaton& au, int32_t state, SymbolId symbol);
+const uint16_t* find_lookahead(Automaton& au, int32_t state, int32_t item);
 // Releases the state storage at the end of "Writing Tables".
-void release_states();
+void release_states(Automaton& au);
 
 // Texts of items, lookahead sets and states, shared by traces and the listing.
 const char* pad(int n);
-const char* pitem(int32_t item);
-const char* pitem_la(int32_t state, int32_t item);
+const char* pitem(Automaton& au, int32_t item);
+const char* pitem_la(Automaton& au, int32_t state, int32_t item);
 using SetText = FixedText<420>;
 SetText set_text(uint16_t* set);
 void print_wrapped(const char* text);
-void print_state(int32_t state);
-void print_state_hash();
+void print_state(Automaton& au, int32_t state);
+void print_state_hash(Automaton& au);
 
 } // namespace vorg

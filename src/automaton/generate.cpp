@@ -56,10 +56,10 @@ static void push_kernel(StateRecord* t, int32_t a) {
 // Adds an advanced kernel item to a state under construction; the hash key and the product
 // follow every kernel item. Items arrive in increasing order, so the kernel stays sorted.
 // The closure of the variable after the dot is added when the state is done.
-static void add_item(StateRecord* t, int32_t a) {
+static void add_item(Automaton& au, StateRecord* t, int32_t a) {
     t->item_sum = static_cast<uint16_t>(t->item_sum + static_cast<uint16_t>(a));
     t->item_product *= static_cast<uint32_t>(a);
-    if (tracing()) std::printf("adding item [%s]\n", pitem(a));
+    if (tracing()) std::printf("adding item [%s]\n", pitem(au, a));
     push_kernel(t, a);
 }
 
@@ -84,27 +84,27 @@ static bool same_kernel(const StateRecord* q, const StateRecord* t) {
 }
 
 // Enters state n at the first free slot from its hash on.
-static void index_insert(Generator& gen, int32_t n) {
+static void index_insert(Automaton& au, Generator& gen, int32_t n) {
     uint32_t i = au.states[n]->kernel_hash & gen.slot_mask;
     while (gen.slots[i] >= 0) i = (i + 1) & gen.slot_mask;
     gen.slots[i] = n;
 }
 
 // Keeps the index at most half full: doubles it and enters every state again.
-static void index_reserve(Generator& gen) {
+static void index_reserve(Automaton& au, Generator& gen) {
     if (2 * static_cast<uint32_t>(au.nstate + 1) <= gen.slot_mask + 1) return;
     xdelete(gen.slots, gen.slot_mask + 1);
     gen.slot_mask = 2 * (gen.slot_mask + 1) - 1;
     gen.slots = xnew<int32_t>(gen.slot_mask + 1);
     for (uint32_t i = 0; i <= gen.slot_mask; i++) gen.slots[i] = -1;
-    for (int32_t n = 0; n < au.nstate; n++) index_insert(gen, n);
+    for (int32_t n = 0; n < au.nstate; n++) index_insert(au, gen, n);
 }
 
 // The state that holds t's item set: an equal existing state (t goes back to the free list)
 // or t itself, entered under the next number. Two states are equal when their kernels are:
 // the closure follows from the kernel, and kernel items (dot past the start, or item 0 in
 // state 0) are never closure items.
-static StateRecord* intern_state(Generator& gen, StateRecord* t) {
+static StateRecord* intern_state(Automaton& au, Generator& gen, StateRecord* t) {
     int bucket = t->item_sum % HASH_BUCKETS;
     t->kernel_hash = hash_kernel(t->kernel, t->kernel_size);
     for (uint32_t i = t->kernel_hash & gen.slot_mask; gen.slots[i] >= 0;
@@ -113,7 +113,7 @@ static StateRecord* intern_state(Generator& gen, StateRecord* t) {
         if (!same_kernel(q, t)) continue;
         stats.state_resets++;
         if (tracing()) std::printf(" dumping copy of %d\n", q->number);
-        free_state(t);
+        free_state(au, t);
         return q;
     }
     if (au.nstate == au.state_capacity - 1) {
@@ -125,8 +125,8 @@ static StateRecord* intern_state(Generator& gen, StateRecord* t) {
     t->number = au.nstate;
     au.states[au.nstate] = t;
     au.state_buckets[bucket] = pushnode(au.state_buckets[bucket], au.nstate);
-    index_reserve(gen);
-    index_insert(gen, au.nstate);
+    index_reserve(au, gen);
+    index_insert(au, gen, au.nstate);
     return au.states[au.nstate++];
 }
 
@@ -142,7 +142,7 @@ static void add_closure(Generator& gen, int v) {
 
 // Builds state s's item set in the work set: its kernel items and the closures of the
 // variables after their dots. State 0 is the closure of $accept itself.
-static void build_items(Generator& gen, const StateRecord* st) {
+static void build_items(Automaton& au, Generator& gen, const StateRecord* st) {
     gen.work_low = gr.itemset_words;
     gen.work_high = 0;
     if (st->number == 0) {
@@ -162,12 +162,12 @@ static void build_items(Generator& gen, const StateRecord* st) {
 // Records that state s enters t on symbol x. States are done in increasing order, so s can
 // only be in the entry already as its newest state. Only the count is kept: compaction
 // writes the states from the transitions themselves.
-static void set_pred(StateRecord* t, SymbolId x, int32_t s) {
+static void set_pred(Automaton& au, StateRecord* t, SymbolId x, int32_t s) {
     if (tracing()) std::printf("setting pred(%d, %s) = %d\n", t->number, symname(x), s);
     PredEntry* e = t->preds;
     while (e && e->symbol != x) e = e->next;
     if (!e) {
-        e = new_pred();
+        e = new_pred(au);
         *e = PredEntry{x, s, 1, nullptr, t->preds};
         t->preds = e;
         au.pred_space += 2;
@@ -185,12 +185,12 @@ static void set_pred(StateRecord* t, SymbolId x, int32_t s) {
 // the numbering of new states. Then predecessors and flags. The state's item set lives in
 // the work set only for this call: its item list and its transitions are written in their
 // compact form before the set is cleared.
-static void do_state(Generator& gen, int32_t s) {
+static void do_state(Automaton& au, Generator& gen, int32_t s) {
     StateRecord* st = au.states[s];
     if (tracing()) std::printf("doing state %d,", s);
-    build_items(gen, st);
+    build_items(au, gen, st);
     st->itemset = gen.work;
-    reserve_items((gen.work_high > gen.work_low ? (gen.work_high - gen.work_low) * 16 : 0) + 1);
+    reserve_items(au, (gen.work_high > gen.work_low ? (gen.work_high - gen.work_low) * 16 : 0) + 1);
     st->items_at = au.item_buffer_used;
     int32_t* list = au.item_buffer + au.item_buffer_used;
     int reductions = 0;
@@ -212,28 +212,28 @@ static void do_state(Generator& gen, int32_t s) {
                 st->flags |= STATE_ACCEPT | STATE_SHIFTS;
                 continue;
             }
-            if (tracing()) std::printf(" item is %s\n", pitem(b));
+            if (tracing()) std::printf(" item is %s\n", pitem(au, b));
             SymbolId x = au.item_symbol[b];
             if (x >= 0) st->flags |= STATE_SHIFTS;
             GotoNode*& node = gen.goto_of[x + gr.nvar];
             if (!node) {
-                node = new_goto();
-                *node = GotoNode{x, alloc_state(), st->goto_list};
+                node = new_goto(au);
+                *node = GotoNode{x, alloc_state(au), st->goto_list};
                 st->goto_list = node;
             }
-            add_item(node->target, b + 1);
+            add_item(au, node->target, b + 1);
         }
     }
     *list++ = -1;
     au.item_buffer_used = static_cast<int32_t>(list - au.item_buffer);
     for (GotoNode* g = st->goto_list; g; g = g->next) {
         gen.goto_of[g->symbol + gr.nvar] = nullptr;
-        g->target = intern_state(gen, g->target);
+        g->target = intern_state(au, gen, g->target);
     }
     if (st->goto_list) {
         au.goto_space++;
         for (GotoNode* g = st->goto_list; g; g = g->next) {
-            set_pred(g->target, g->symbol, s);
+            set_pred(au, g->target, g->symbol, s);
             au.goto_space++;
         }
     }
@@ -249,17 +249,17 @@ static void do_state(Generator& gen, int32_t s) {
             au.inconsistent_states = true;
         }
     }
-    if (tracing()) print_state(s);
-    write_gotos(st);
+    if (tracing()) print_state(au, s);
+    write_gotos(au, st);
     for (int w = gen.work_low; w < gen.work_high; w++) gen.work[w] = 0;
     st->itemset = nullptr;
 }
 
 // The whole automaton: state 0 is the closure of $accept; every state is done in number
 // order, so states are built breadth first; then the storage is compacted.
-void generate_states() {
+void generate_states(Automaton& au) {
     Generator gen;
-    if (au.states) release_states();
+    if (au.states) release_states(au);
     au.nstate = 0;
     au.goto_space = au.pred_space = 0;
     au.inconsistent_states = au.states_compacted = false;
@@ -268,7 +268,7 @@ void generate_states() {
     au.states = xnewz<StateRecord*>(au.state_capacity);
     clearsyms();
     clear_hash(au.state_buckets);
-    prealloc_states(gr.nrule * 3 / 2);
+    prealloc_states(au, gr.nrule * 3 / 2);
     gen.goto_of = xnewz<GotoNode*>(gr.ntoken + gr.nvar);
     gen.work = set_new(gr.itemset_words);
     gen.closure_low = xnew<int>(gr.nvar);
@@ -300,10 +300,10 @@ void generate_states() {
 
     // State 0's kernel is item 0; its item set is the closure of $accept, and its sum and
     // product stay at 0 and 1, since no item goes through add_item.
-    StateRecord* t = alloc_state();
+    StateRecord* t = alloc_state(au);
     push_kernel(t, 0);
-    intern_state(gen, t);
-    for (int32_t s = 0; s < au.nstate; s++) do_state(gen, s);
+    intern_state(au, gen, t);
+    for (int32_t s = 0; s < au.nstate; s++) do_state(au, gen, s);
 
     xdelete(gen.slots, gen.slot_mask + 1);
     gen.slots = nullptr;
@@ -316,12 +316,12 @@ void generate_states() {
     xdelete(gen.goto_of, gr.ntoken + gr.nvar);
     gen.goto_of = nullptr;
     gr.stateset_words = set_words(au.nstate);
-    compact_states();
+    compact_states(au);
     if (cfg.tracelevel >= 1 && cfg.tracelevel <= 4) {
         std::printf("States (%d), %d misses, mem = %d\n\n", au.nstate,
                     static_cast<int>(stats.state_resets), static_cast<int>(mem_current));
-        for (int s = 0; s < au.nstate; s++) print_state(s);
-        if (tracing()) print_state_hash();
+        for (int s = 0; s < au.nstate; s++) print_state(au, s);
+        if (tracing()) print_state_hash(au);
     }
     // The state hash was the last user of the node pool until the packer: its blocks go.
     clearsyms();

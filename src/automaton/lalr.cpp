@@ -161,12 +161,12 @@ struct Lookaheads {
     int recursions = 0, transitions = 0;
 };
 
-static bool tail_before(int32_t a, int32_t b) {
+static bool tail_before(Automaton& au, int32_t a, int32_t b) {
     return au.item_symbol[a] != au.item_symbol[b] ? au.item_symbol[a] < au.item_symbol[b] : a < b;
 }
 
 // One pass over the states: counts the runs' entries, and writes them when the arrays exist.
-static void scan_digests(Lookaheads& la, bool write) {
+static void scan_digests(Automaton& au, Lookaheads& la, bool write) {
     int32_t ntail = 0, nv = 0;
     for (int32_t s = 0; s < au.nstate; s++) {
         const StateRecord* st = au.states[s];
@@ -186,7 +186,8 @@ static void scan_digests(Lookaheads& la, bool write) {
             if (write) la.digest_tails[ntail] = *b;
             ntail++;
         }
-        if (write) std::sort(la.digest_tails + tail0, la.digest_tails + ntail, tail_before);
+        if (write) std::sort(la.digest_tails + tail0, la.digest_tails + ntail,
+                             [&](int32_t a, int32_t b) { return tail_before(au, a, b); });
     }
     if (write) la.digest[au.nstate] = Digest{ntail, nv};
     la.digest_ntails = ntail;
@@ -194,28 +195,28 @@ static void scan_digests(Lookaheads& la, bool write) {
 }
 
 // The digests take exactly the entries they hold: one pass counts them, the second writes.
-static void build_digests(Lookaheads& la) {
-    scan_digests(la, false);
+static void build_digests(Automaton& au, Lookaheads& la) {
+    scan_digests(au, la, false);
     la.digest = xnew<Digest>(au.nstate + 1);
     la.digest_tails = xnew<int32_t>(la.digest_ntails + 1);
     la.digest_vgotos = xnew<int32_t>(la.digest_nvgotos + 1);
-    scan_digests(la, true);
+    scan_digests(au, la, true);
 }
 
-static void release_digests(Lookaheads& la) {
+static void release_digests(Automaton& au, Lookaheads& la) {
     xdelete(la.digest, au.nstate + 1);
     xdelete(la.digest_tails, la.digest_ntails + 1);
     xdelete(la.digest_vgotos, la.digest_nvgotos + 1);
     la.digest = nullptr;
 }
 // The target of state p's transition on variable x (getgv reports a missing one).
-static int32_t goto_on(const Lookaheads& la, int32_t p, SymbolId x) {
+static int32_t goto_on(Automaton& au, const Lookaheads& la, int32_t p, SymbolId x) {
     const GotoEntry* v = au.states[p]->gotos;
     const int32_t* end = la.digest_vgotos + la.digest[p + 1].vgotos;
     const int32_t* begin = la.digest_vgotos + la.digest[p].vgotos;
     const int32_t* at =
         std::lower_bound(begin, end, x, [v](int32_t i, SymbolId y) { return v[i].symbol < y; });
-    return at < end && v[*at].symbol == x ? v[*at].target : getgv(p, x);
+    return at < end && v[*at].symbol == x ? v[*at].target : getgv(au, p, x);
 }
 
 constexpr int64_t BLOCK_WORDS = 16384; // the capacity limit counts blocks of 32768 bytes
@@ -228,7 +229,7 @@ static void add_token(Lookaheads& la, SymbolId t) {
 
 // Collects the states from which the part of a's rule before position k+1 leads to the
 // state, walking the predecessor arrays backwards one symbol at a time.
-static void epred_walk(Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
+static void epred_walk(Automaton& au, Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
     if (k < 0) {
         if (la.epred_count == la.epred_capacity) {
             int32_t grown = la.epred_capacity * 2;
@@ -238,20 +239,20 @@ static void epred_walk(Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
         la.epred_buffer[la.epred_count++] = state;
         return;
     }
-    for (const int32_t* q = getpred(state, gr.rules[rule].rhs[k]); *q >= 0; q++) {
+    for (const int32_t* q = getpred(au, state, gr.rules[rule].rhs[k]); *q >= 0; q++) {
         la.epred_steps++;
-        epred_walk(la, *q, rule, k - 1);
+        epred_walk(au, la, *q, rule, k - 1);
     }
 }
 
 // The states from which a's rule, read up to a's dot, leads to s; ends with -1. The result
 // is the static list for zero or one state, otherwise a new array for the caller to release.
-static int32_t* epred(Lookaheads& la, int32_t s, int32_t a) {
+static int32_t* epred(Automaton& au, Lookaheads& la, int32_t s, int32_t a) {
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
-    if (trace) std::printf("epred(%d,[%s]) ", s, pitem(a));
+    if (trace) std::printf("epred(%d,[%s]) ", s, pitem(au, a));
     la.epred_count = 0;
     la.epred_steps = 0;
-    epred_walk(la, s, au.item_rule[a], au.item_pos[a] - 1);
+    epred_walk(au, la, s, au.item_rule[a], au.item_pos[a] - 1);
     stats.lalr_epred += static_cast<uint32_t>(la.epred_steps);
     if (trace) {
         std::printf("(%d recurs) ", la.epred_steps);
@@ -259,7 +260,7 @@ static int32_t* epred(Lookaheads& la, int32_t s, int32_t a) {
         std::printf("\n");
     }
     if (la.epred_count == 0) {
-        std::printf("EPRED: zero elements: state %d, item %s\n", s, pitem(a));
+        std::printf("EPRED: zero elements: state %d, item %s\n", s, pitem(au, a));
         la.single_list[0] = -1;
         return la.single_list;
     }
@@ -277,7 +278,7 @@ static int32_t* epred(Lookaheads& la, int32_t s, int32_t a) {
 // Adds the tokens readable in state t, following gotos on nullable variables. Every token
 // after a dot of t has a transition, and so has every nullable variable after a dot; $end
 // comes from the accept item, which has none.
-static void trans(Lookaheads& la, int32_t t) {
+static void trans(Automaton& au, Lookaheads& la, int32_t t) {
     memo_add(la.visited_states, t);
     const StateRecord* st = au.states[t];
     if (st->flags & STATE_ACCEPT) add_token(la, 0);
@@ -287,7 +288,7 @@ static void trans(Lookaheads& la, int32_t t) {
             add_token(la, g.symbol);
         } else if (set_has(gr.nullable, -g.symbol) && !memo_has(la.visited_states, g.target)) {
             la.transitions++;
-            trans(la, g.target);
+            trans(au, la, g.target);
         }
     }
 }
@@ -295,9 +296,9 @@ static void trans(Lookaheads& la, int32_t t) {
 // Adds the tokens that can follow the left side A of a's rule in the contexts leading to s:
 // what each context state reads after A, and through items with a nullable tail after A,
 // what follows their own left sides.
-static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
-    if (cfg.tracelevel == 1) print_state(s);
-    int32_t* list = epred(la, s, a);
+static void lalr1(Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
+    if (cfg.tracelevel == 1) print_state(au, s);
+    int32_t* list = epred(au, la, s, a);
     // The static list is refilled by the nested searches below: keep this one's copy.
     int32_t single[2];
     if (list == la.single_list) {
@@ -309,16 +310,16 @@ static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
     for (const int32_t* p = list; *p >= 0; p++) {
         int32_t q = *p;
         if (!pairs_add(la.done_pairs, q, lhs)) continue;
-        trans(la, goto_on(la, q, -lhs));
+        trans(au, la, goto_on(au, la, q, -lhs));
         // The items of q with a nullable tail after A, in item order.
         const int32_t* begin = la.digest_tails + la.digest[q].tails;
         const int32_t* end = la.digest_tails + la.digest[q + 1].tails;
         for (const int32_t *g = std::lower_bound(
                  begin, end, -lhs,
-                 [](int32_t item, SymbolId y) { return au.item_symbol[item] < y; });
+                 [&](int32_t item, SymbolId y) { return au.item_symbol[item] < y; });
              g < end && au.item_symbol[*g] == -lhs; g++) {
             la.recursions++;
-            lalr1(la, *g, q);
+            lalr1(au, la, *g, q);
         }
     }
     if (list != single) {
@@ -330,11 +331,11 @@ static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
 
 // The lookahead set of final item a in state s, from cleared memo sets: {$end} for rule 0,
 // otherwise what lalr1 collects; none when no token is found.
-static uint16_t* lalr(Lookaheads& la, int32_t a, int32_t s) {
+static uint16_t* lalr(Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
     stats.lalr_calls++;
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
-    if (trace) std::printf("lalr([%s], %d)\n", pitem(a), s);
-    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(s);
+    if (trace) std::printf("lalr([%s], %d)\n", pitem(au, a), s);
+    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(au, s);
     memo_clear(la.visited_states);
     pairs_clear(la.done_pairs);
     la.recursions = la.transitions = 0;
@@ -342,20 +343,20 @@ static uint16_t* lalr(Lookaheads& la, int32_t a, int32_t s) {
     if (au.item_rule[a] == 0)
         add_token(la, 0);
     else
-        lalr1(la, a, s);
+        lalr1(au, la, a, s);
     stats.lalr_recurs += static_cast<uint32_t>(la.recursions);
     stats.lalr_trans += static_cast<uint32_t>(la.transitions);
     if (trace) {
         std::printf(" recursions: %d lalr1, %d trans\n", la.recursions, la.transitions);
         std::printf("returns {%s}\n", la.result ? set_text(la.result).text : "");
     }
-    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(s);
+    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(au, s);
     return la.result;
 }
 
 // The phase: refuses automata whose pair matrix would pass the capacity limit, then gives
 // every final item of every inconsistent state its lookahead entry (newest item first).
-void resolve_conflicts() {
+void resolve_conflicts(Automaton& au) {
     Lookaheads la;
     stats.lalr_calls = stats.lalr_recurs = stats.lalr_trans = stats.lalr_epred = 0;
     int64_t pairs = static_cast<int64_t>(au.nstate) * gr.nvar;
@@ -366,14 +367,14 @@ void resolve_conflicts() {
     pairs_init(la.done_pairs);
     la.epred_capacity = 100;
     la.epred_buffer = xnew<int32_t>(la.epred_capacity);
-    build_digests(la);
+    build_digests(au, la);
 
     for (int32_t s = 0; s < au.nstate; s++) {
         StateRecord* st = au.states[s];
         if (!(st->flags & (STATE_SR | STATE_RR))) continue;
         for (const int32_t* a = st->items; *a >= 0; a++) {
             if (!(au.item_flags[*a] & ITEM_FINAL)) continue;
-            uint16_t* set = lalr(la, *a, s);
+            uint16_t* set = lalr(au, la, *a, s);
             if (!set) continue;
             LookaheadEntry* e = xnew<LookaheadEntry>(1);
             *e = LookaheadEntry{*a, set, st->lookaheads};
@@ -381,13 +382,13 @@ void resolve_conflicts() {
         }
     }
 
-    release_digests(la);
+    release_digests(au, la);
     memo_release(la.visited_states);
     pairs_release(la.done_pairs);
     xdelete(la.epred_buffer, la.epred_capacity);
     la.epred_buffer = nullptr;
     if (cfg.tracelevel >= 1 && cfg.tracelevel <= 3)
-        for (int32_t s = 0; s < au.nstate; s++) print_state(s);
+        for (int32_t s = 0; s < au.nstate; s++) print_state(au, s);
 }
 
 } // namespace vorg

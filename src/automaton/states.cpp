@@ -24,14 +24,14 @@ struct PredBlock {
     PredEntry entries[PRED_BLOCK];
 };
 
-static bool in_block(const StateRecord* t) {
+static bool in_block(Automaton& au, const StateRecord* t) {
     return t >= au.block && t < au.block + au.block_size;
 }
 static unsigned identity(const void* p) {
     return static_cast<unsigned>(reinterpret_cast<uintptr_t>(p));
 }
 
-void prealloc_states(int n) {
+void prealloc_states(Automaton& au, int n) {
     au.block_size = n;
     au.block = xnewz<StateRecord>(n);
     au.free_list = nullptr;
@@ -51,13 +51,13 @@ template <class T> static void reserve(T*& buffer, int32_t used, int32_t& capaci
     capacity = room;
 }
 
-void reserve_items(int32_t n) {
+void reserve_items(Automaton& au, int32_t n) {
     reserve(au.item_buffer, au.item_buffer_used, au.item_buffer_capacity, n);
 }
 
 // Records come from the front of the free list, keeping their kernel array, which is emptied
 // in constant time; only when the list is empty is a single record allocated.
-StateRecord* alloc_state() {
+StateRecord* alloc_state(Automaton& au) {
     StateRecord* t = au.free_list;
     if (t) {
         if (cfg.tracelevel == 1) std::printf(" reusing 0x%x\n", identity(t));
@@ -78,12 +78,12 @@ StateRecord* alloc_state() {
     return t;
 }
 
-void free_state(StateRecord* t) {
+void free_state(Automaton& au, StateRecord* t) {
     t->free_next = au.free_list;
     au.free_list = t;
 }
 
-GotoNode* new_goto() {
+GotoNode* new_goto(Automaton& au) {
     if (au.goto_free) {
         GotoNode* g = au.goto_free;
         au.goto_free = g->next;
@@ -98,7 +98,7 @@ GotoNode* new_goto() {
     return &au.goto_blocks->nodes[au.goto_used++];
 }
 
-PredEntry* new_pred() {
+PredEntry* new_pred(Automaton& au) {
     if (!au.pred_blocks || au.pred_used == PRED_BLOCK) {
         PredBlock* b = xnew<PredBlock>(1);
         b->next = au.pred_blocks;
@@ -110,7 +110,8 @@ PredEntry* new_pred() {
 
 // The transitions of a state in the working form: its written entries, or its list while it
 // is being done; f is called with each (symbol, target number).
-template <class F> static void each_working_goto(const StateRecord* st, F f) {
+template <class F>
+static void each_working_goto(const Automaton& au, const StateRecord* st, F f) {
     if (st->goto_list) {
         for (const GotoNode* g = st->goto_list; g; g = g->next) f(g->symbol, g->target->number);
     } else if (st->gotos_at >= 0) {
@@ -119,16 +120,16 @@ template <class F> static void each_working_goto(const StateRecord* st, F f) {
     }
 }
 
-void working_preds(const StateRecord* st, const PredEntry* e, vec<int32_t>& out) {
+void working_preds(Automaton& au, const StateRecord* st, const PredEntry* e, vec<int32_t>& out) {
     out.clear();
     for (int32_t p = au.nstate - 1; p >= 0; p--)
-        each_working_goto(au.states[p], [&](SymbolId x, int32_t target) {
+        each_working_goto(au, au.states[p], [&](SymbolId x, int32_t target) {
             if (x == e->symbol && target == st->number) out.push_back(p);
         });
 }
 
 // The header counts itself and the entries; the entries keep the order of the list.
-void write_gotos(StateRecord* st) {
+void write_gotos(Automaton& au, StateRecord* st) {
     if (!st->goto_list) return;
     int32_t n = 1;
     GotoNode* last = st->goto_list;
@@ -156,11 +157,11 @@ static void release_kernel(StateRecord* t) {
 // released, those inside as wasted); the transitions and the item lists, written as the
 // states were done, are checked against the sizes counted during generation and linked to
 // their states; the predecessors of every state are copied into one vector.
-void compact_states() {
+void compact_states(Automaton& au) {
     for (StateRecord* t = au.free_list; t;) {
         StateRecord* next = t->free_next;
         release_kernel(t);
-        if (in_block(t))
+        if (in_block(au, t))
             stats.states_wasted++;
         else
             xdelete(t, 1);
@@ -225,7 +226,7 @@ void compact_states() {
 }
 
 // The target of the state's transition on the symbol.
-int32_t getgv(int32_t state, SymbolId symbol) {
+int32_t getgv(Automaton& au, int32_t state, SymbolId symbol) {
     const GotoEntry* v = au.states[state]->gotos;
     int n = v[0].symbol;
     for (int i = 1; i < n; i++)
@@ -234,13 +235,13 @@ int32_t getgv(int32_t state, SymbolId symbol) {
 }
 
 // The states that enter the state on the symbol, highest number first, then -1.
-const int32_t* getpred(int32_t state, SymbolId symbol) {
+const int32_t* getpred(Automaton& au, int32_t state, SymbolId symbol) {
     for (const PredEntry* e = au.states[state]->preds; e; e = e->next)
         if (e->symbol == symbol) return e->states;
     internal_error("getpred(%d,%s)", state, symname(symbol));
 }
 
-const uint16_t* find_lookahead(int32_t state, int32_t item) {
+const uint16_t* find_lookahead(Automaton& au, int32_t state, int32_t item) {
     for (const LookaheadEntry* e = au.states[state]->lookaheads; e; e = e->next)
         if (e->item == item) return e->set;
     return nullptr;
@@ -248,7 +249,7 @@ const uint16_t* find_lookahead(int32_t state, int32_t item) {
 
 // Everything the states own: lookahead entries and their sets, predecessor entries, the
 // records outside the preallocated block, the three vectors, the block and the table.
-void release_states() {
+void release_states(Automaton& au) {
     if (!au.states) return;
     for (int s = 0; s < au.nstate; s++) {
         StateRecord* st = au.states[s];
@@ -258,7 +259,7 @@ void release_states() {
             xdelete(e, 1);
             e = next;
         }
-        if (!in_block(st)) xdelete(st, 1);
+        if (!in_block(au, st)) xdelete(st, 1);
     }
     while (au.pred_blocks) {
         PredBlock* next = au.pred_blocks->next;

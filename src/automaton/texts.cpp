@@ -22,7 +22,7 @@ const char* pad(int n) {
 // The item text: left side, colon, padding to the longest variable name, then the right
 // side with the dot in place of the blank before the symbol after it, or at the end. The
 // text grows as needed, so a long name past the size check cannot overrun it.
-const char* pitem(int32_t item) {
+const char* pitem(Automaton& au, int32_t item) {
     str& text = au.item_text;
     int32_t r = au.item_rule[item], pos = au.item_pos[item];
     const RuleRecord& rule = gr.rules[r];
@@ -42,11 +42,11 @@ const char* pitem(int32_t item) {
 }
 
 // The item text, and for a final item with a lookahead set in the state, a tab and the set.
-const char* pitem_la(int32_t state, int32_t item) {
+const char* pitem_la(Automaton& au, int32_t state, int32_t item) {
     str& text = au.item_la_text;
-    const char* t = pitem(item);
+    const char* t = pitem(au, item);
     if (!(au.item_flags[item] & ITEM_FINAL)) return t;
-    const uint16_t* set = find_lookahead(state, item);
+    const uint16_t* set = find_lookahead(au, state, item);
     if (!set) return t;
     size_t n = std::strlen(t);
     SetText la = set_text(const_cast<uint16_t*>(set));
@@ -122,28 +122,28 @@ void print_wrapped(const char* text) {
 }
 
 // One listed item line of a state dump.
-static void print_item_line(int32_t state, int32_t item) {
+static void print_item_line(Automaton& au, int32_t state, int32_t item) {
     if (!(au.item_flags[item] & ITEM_LISTED)) return;
-    print_wrapped(pitem_la(state, item));
+    print_wrapped(pitem_la(au, state, item));
     if (au.item_flags[item] & ITEM_FINAL) std::printf("\t(%d)", au.item_rule[item]);
     std::printf("\n");
 }
 
 // A state's dump in either storage form: its marks, listed items, accept, shifts, gotos and
 // predecessors.
-void print_state(int32_t state) {
+void print_state(Automaton& au, int32_t state) {
     const StateRecord* st = au.states[state];
     std::printf("state %d", st->number);
     if (st->flags & STATE_RR) std::printf("\t(r/r conflict)");
     if (st->flags & STATE_SR) std::printf("\t(s/r conflict)");
     std::printf("\n");
     if (au.states_compacted) {
-        for (const int32_t* i = st->items; *i >= 0; i++) print_item_line(state, *i);
+        for (const int32_t* i = st->items; *i >= 0; i++) print_item_line(au, state, *i);
     } else if (st->itemset) {
         for (int w = 0; w < gr.itemset_words; w++) {
             uint16_t bits = st->itemset[w];
             for (int k = 0; bits; k++, bits >>= 1)
-                if (bits & 1) print_item_line(state, w * 16 + k);
+                if (bits & 1) print_item_line(au, state, w * 16 + k);
         }
     }
     std::printf("\n");
@@ -170,7 +170,7 @@ void print_state(int32_t state) {
             for (const int32_t* p = e->states; *p >= 0; p++) std::printf(" %d", *p);
         } else {
             vec<int32_t> preds;
-            working_preds(st, e, preds);
+            working_preds(au, st, e, preds);
             for (int32_t p : preds) std::printf(" %d", p);
         }
         std::printf("\n");
@@ -179,7 +179,7 @@ void print_state(int32_t state) {
 }
 
 // The state hash table: each non-empty bucket with its states and their item products.
-void print_state_hash() {
+void print_state_hash(Automaton& au) {
     std::printf("State hash table\n");
     int entries = 0;
     for (int b = 0; b < HASH_BUCKETS; b++) {

@@ -9,12 +9,13 @@
 
 namespace vorg {
 
-void set_statistics_report(void (*report)()) {
+void set_statistics_report(void (*report)(void* context), void* context) {
     diag.report = report;
+    diag.report_context = context;
 }
 
 void statistics_report() {
-    if (diag.report) diag.report();
+    if (diag.report) diag.report(diag.report_context);
 }
 
 static void vreport(const char* format, va_list ap) {

@@ -13,7 +13,8 @@ struct Diagnostics {
                                 // readers advance it
     int nerrors = 0;            // recoverable errors counted so far
     bool in_bug = false;        // set while an internal error is being reported
-    void (*report)() = nullptr; // the statistics report (set_statistics_report)
+    void (*report)(void* context) = nullptr; // the statistics report (set_statistics_report)
+    void* report_context = nullptr;          // the records it reads
 };
 extern Diagnostics diag;
 
@@ -25,7 +26,7 @@ extern Diagnostics diag;
 [[noreturn]] void internal_error(const char* format, ...) VORG_PRINTF(1, 2);
 // The statistics report written before a fatal exit after "Parsing" and when no parser is
 // produced. It reads the records of every phase, so the entry point installs it.
-void set_statistics_report(void (*report)());
+void set_statistics_report(void (*report)(void* context), void* context);
 void statistics_report();
 // Reports and returns; silent under -q.
 void warn(const char* format, ...) VORG_PRINTF(1, 2);

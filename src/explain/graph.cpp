@@ -37,7 +37,7 @@ static void escaped(str& out, const char* text) {
 }
 
 // An item as "lhs: a b • c", escaped.
-static void item_text(str& out, int32_t item) {
+static void item_text(Automaton& au, str& out, int32_t item) {
     const RuleRecord& r = gr.rules[au.item_rule[item]];
     escaped(out, gr.vars[r.lhs].name);
     out += ':';
@@ -74,7 +74,7 @@ static bool on_example(Explain& expl, int32_t from, int32_t to) {
 
 // The states the focus names: a state number, "conflicts", or a variable whose rules have
 // items past the start in the state. Empty when the focus names nothing.
-static void focus_states(Tables& tb, vec<char>& shown) {
+static void focus_states(Automaton& au, Tables& tb, vec<char>& shown) {
     shown.assign(au.nstate, cfg.graph_focus ? 0 : 1);
     if (!cfg.graph_focus) return;
     const char* f = cfg.graph_focus;
@@ -103,21 +103,21 @@ static void focus_states(Tables& tb, vec<char>& shown) {
     }
 }
 
-static void state_node(Tables& tb, FILE* out, int32_t s) {
+static void state_node(Automaton& au, Tables& tb, FILE* out, int32_t s) {
     str label;
     char buf[64];
     std::snprintf(buf, sizeof buf, "<b>State %d</b><br align=\"left\"/>", s);
     label += buf;
     for (const int32_t* p = au.states[s]->items; *p >= 0; p++) {
         if (!(au.item_flags[*p] & ITEM_LISTED)) continue;
-        item_text(label, *p);
+        item_text(au, label, *p);
         label += "<br align=\"left\"/>";
     }
     for (const int32_t* p = au.states[s]->items; *p >= 0; p++) {
         if (!(au.item_flags[*p] & ITEM_FINAL)) continue;
         std::snprintf(buf, sizeof buf, "reduce (%d)", au.item_rule[*p]);
         label += buf;
-        if (const uint16_t* la = find_lookahead(s, *p)) {
+        if (const uint16_t* la = find_lookahead(au, s, *p)) {
             label += " on";
             for (int t = 0; t < gr.ntoken; t++) {
                 if (!set_has(la, t)) continue;
@@ -133,9 +133,9 @@ static void state_node(Tables& tb, FILE* out, int32_t s) {
                  conflict_state(tb, s) ? ", color=red, penwidth=2" : "");
 }
 
-void write_graph(Tables& tb, Explain& expl) {
+void write_graph(Automaton& au, Tables& tb, Explain& expl) {
     vec<char> shown;
-    focus_states(tb, shown);
+    focus_states(au, tb, shown);
     if (std::find(shown.begin(), shown.end(), 1) == shown.end()) {
         warn("Graph focus '%s' names no state or rule; the whole automaton is drawn",
              cfg.graph_focus);
@@ -149,7 +149,7 @@ void write_graph(Tables& tb, Explain& expl) {
     std::fputs("digraph automaton {\n", out);
     std::fputs("  node [shape=box];\n", out);
     for (int32_t s = 0; s < au.nstate; s++)
-        if (shown[s]) state_node(tb, out, s);
+        if (shown[s]) state_node(au, tb, out, s);
     for (int32_t s = 0; s < au.nstate; s++) {
         if (!shown[s]) continue;
         const StateRecord* st = au.states[s];

@@ -50,7 +50,7 @@ static void place_dot(const Reading& r, Spelling& sp) {
     }
 }
 
-static void spell(const Reading& r, int32_t n, Spelling& sp) {
+static void spell(Automaton& au, const Reading& r, int32_t n, Spelling& sp) {
     const TreeNode& t = r.nodes[n];
     if (t.rule < 0) {
         place_dot(r, sp);
@@ -60,21 +60,21 @@ static void spell(const Reading& r, int32_t n, Spelling& sp) {
     }
     bool mark = n == r.conflict_node && n != 0;
     if (mark) add(sp.text, "[");
-    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) spell(r, t.first + k, sp);
+    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) spell(au, r, t.first + k, sp);
     if (mark) {
         place_dot(r, sp);
         sp.text += ']';
     }
 }
 
-static void continuation(const Reading& r, str& text) {
+static void continuation(Automaton& au, const Reading& r, str& text) {
     Spelling sp{str(), 0, false};
-    spell(r, 0, sp);
+    spell(au, r, 0, sp);
     text = sp.text;
 }
 
 // The tree as nested brackets, each expanded node written as its name and its children.
-static void tree_text(const Reading& r, int32_t n, str& text) {
+static void tree_text(Automaton& au, const Reading& r, int32_t n, str& text) {
     const TreeNode& t = r.nodes[n];
     if (t.rule < 0) {
         if (t.symbol != 0) add(text, symname(t.symbol));
@@ -84,7 +84,7 @@ static void tree_text(const Reading& r, int32_t n, str& text) {
         add(text, symname(t.symbol));
         text += '[';
     }
-    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) tree_text(r, t.first + k, text);
+    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) tree_text(au, r, t.first + k, text);
     if (n != 0) text += ']';
 }
 
@@ -176,13 +176,13 @@ static void note_path(Explain& expl, const Reading& r) {
     }
 }
 
-static void prefix_lines(Explain& expl, FILE* out, const Reading& r, int32_t token, const char* name) {
+static void prefix_lines(Automaton& au, Explain& expl, FILE* out, const Reading& r, int32_t token, const char* name) {
     str text, input;
     bool variables = false;
     for (SymbolId s : r.prefix) {
         add(text, symname(s));
         vec<SymbolId> tokens_of;
-        shortest_tokens(expl, s, tokens_of);
+        shortest_tokens(au, expl, s, tokens_of);
         for (SymbolId t : tokens_of) add(input, symname(t));
         variables = variables || s < 0;
     }
@@ -195,15 +195,15 @@ static void prefix_lines(Explain& expl, FILE* out, const Reading& r, int32_t tok
 }
 
 // One competition of the cell: the example and the reason.
-static void example_block(Explain& expl, FILE* out, const ChoiceRecord& c) {
+static void example_block(Automaton& au, Explain& expl, FILE* out, const ChoiceRecord& c) {
     ActionCode b = reduce_code(c.rule);
     if (c.existing == error_code() || c.existing == lookahead_code()) return;
     Example ex;
-    if (!find_example(expl, c.state, c.token, c.existing, b, ex)) {
+    if (!find_example(au, expl, c.state, c.token, c.existing, b, ex)) {
         std::fputs("  Example:    none (no path of items reaches the competing items)\n", out);
         return;
     }
-    if (const char* fault = check_example(ex))
+    if (const char* fault = check_example(au, ex))
         internal_error("example of state %d: %s", c.state, fault);
     note_path(expl, ex.one);
     if (ex.unification == UNIFY_PREFIXES) note_path(expl, ex.two);
@@ -211,25 +211,25 @@ static void example_block(Explain& expl, FILE* out, const ChoiceRecord& c) {
     str text;
     const Reading* rd[2] = {&ex.one, &ex.two};
     if (ex.unification == UNIFY_PREFIXES) {
-        for (const Reading* r : rd) prefix_lines(expl, out, *r, c.token, "Example");
+        for (const Reading* r : rd) prefix_lines(au, expl, out, *r, c.token, "Example");
     } else {
-        prefix_lines(expl, out, ex.one, c.token, "Example");
+        prefix_lines(au, expl, out, ex.one, c.token, "Example");
     }
     for (const Reading* r : rd) {
-        continuation(*r, text);
+        continuation(au, *r, text);
         line(out, label(r->action).text, text);
     }
     switch (ex.unification) {
     case UNIFY_FOUND: {
         text.clear();
         vec<SymbolId> leaves;
-        tree_leaves(ex.one, leaves);
+        tree_leaves(au, ex.one, leaves);
         for (SymbolId s : leaves)
             if (s != 0) add(text, symname(s));
         line(out, "Ambiguous", text);
         for (const Reading* r : rd) {
             text.clear();
-            tree_text(*r, 0, text);
+            tree_text(au, *r, 0, text);
             line(out, label(r->action).text, text);
         }
         break;
@@ -259,7 +259,7 @@ static void example_block(Explain& expl, FILE* out, const ChoiceRecord& c) {
 
 // With -2 a third reduction meets the lookahead pseudo-action: its example is shown against
 // the first action of the cell instead.
-void explain_cell(Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token) {
+void explain_cell(Automaton& au, Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token) {
     ActionCode first = 0;
     for (const ChoiceRecord& c : tb.choices) {
         if (c.state != state || c.token != token) continue;
@@ -268,11 +268,11 @@ void explain_cell(Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t t
         if (!reason(c, text)) continue;
         ChoiceRecord shown = c;
         if (c.existing == lookahead_code()) shown.existing = first;
-        example_block(expl, out, shown);
+        example_block(au, expl, out, shown);
     }
 }
 
-void explain_resolved(Tables& tb, Explain& expl, FILE* out) {
+void explain_resolved(Automaton& au, Tables& tb, Explain& expl, FILE* out) {
     bool heading = false;
     for (size_t i = 0; i < tb.choices.size(); i++) {
         const ChoiceRecord& c = tb.choices[i];
@@ -282,7 +282,7 @@ void explain_resolved(Tables& tb, Explain& expl, FILE* out) {
         heading = true;
         if (i == 0 || tb.choices[i - 1].state != c.state || tb.choices[i - 1].token != c.token)
             std::fprintf(out, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-        example_block(expl, out, c);
+        example_block(au, expl, out, c);
     }
 }
 

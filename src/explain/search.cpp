@@ -74,7 +74,7 @@ static void build_shortest(Explain& expl) {
 
 // The configuration numbers of the states' items, and the FIRST sets of the variables
 // (iterated until nothing changes).
-static void build_tables(Explain& expl) {
+static void build_tables(Automaton& au, Explain& expl) {
     if (expl.tables_ready) return;
     expl.tables_ready = true;
     expl.item_base.assign(au.nstate + 1, 0);
@@ -123,16 +123,16 @@ static void build_tables(Explain& expl) {
     build_shortest(expl);
 }
 
-void shortest_tokens(Explain& expl, SymbolId s, vec<SymbolId>& out) {
+void shortest_tokens(Automaton& au, Explain& expl, SymbolId s, vec<SymbolId>& out) {
     if (s >= 0) {
         out.push_back(s);
         return;
     }
-    build_tables(expl);
+    build_tables(au, expl);
     int32_t r = expl.shortest_rule[-s];
     if (r < 0) return;
     for (const SymbolId* p = gr.rules[r].rhs; p && p != gr.rules[r].rhs_end; p++)
-        shortest_tokens(expl, *p, out);
+        shortest_tokens(au, expl, *p, out);
 }
 
 void release_examples(Tables& tb, Explain& expl) {
@@ -149,7 +149,7 @@ void release_examples(Tables& tb, Explain& expl) {
 }
 
 // The index of an item in a state's item list, or -1.
-static int item_index(Explain& expl, int32_t state, int32_t item) {
+static int item_index(Automaton& au, Explain& expl, int32_t state, int32_t item) {
     const int32_t* list = au.states[state]->items;
     const int32_t* end = list + expl.item_count[state];
     const int32_t* p = std::lower_bound(list, end, item);
@@ -157,7 +157,7 @@ static int item_index(Explain& expl, int32_t state, int32_t item) {
 }
 
 // The target of a state's transition on the symbol, or -1.
-static int32_t target_of(int32_t state, SymbolId symbol) {
+static int32_t target_of(Automaton& au, int32_t state, SymbolId symbol) {
     const StateRecord* s = au.states[state];
     for (int i = 1; i <= goto_count(s); i++)
         if (s->gotos[i].symbol == symbol) return s->gotos[i].target;
@@ -182,7 +182,7 @@ static int32_t layer_state(const PathSearch& ps, int32_t layer) {
 }
 
 // Numbers the configurations layer by layer; node n is configuration n / 2 with follows n & 1.
-static void lay_out(Explain& expl, PathSearch& ps) {
+static void lay_out(Automaton& au, Explain& expl, PathSearch& ps) {
     int32_t layers = ps.fixed ? static_cast<int32_t>(ps.fixed_states->size()) : au.nstate;
     ps.bases.assign(layers + 1, 0);
     for (int32_t l = 0; l < layers; l++)
@@ -195,7 +195,7 @@ static void lay_out(Explain& expl, PathSearch& ps) {
 }
 
 // The state and item of a node.
-static void locate(const PathSearch& ps, int32_t node, int32_t& state, int32_t& item) {
+static void locate(Automaton& au, const PathSearch& ps, int32_t node, int32_t& state, int32_t& item) {
     int32_t conf = node / 2, layer = ps.layer_of[conf];
     state = layer_state(ps, layer);
     item = au.states[state]->items[conf - ps.bases[layer]];
@@ -204,9 +204,9 @@ static constexpr int64_t SYMBOL_COST = int64_t(1) << 32;
 
 // Runs the search from the start item of state 0 to the item in the goal
 // layer, with the follow condition when need_follow. Returns the goal node or -1.
-static int32_t run_path_search(Explain& expl, PathSearch& ps, int32_t goal_layer, int32_t goal_item,
+static int32_t run_path_search(Automaton& au, Explain& expl, PathSearch& ps, int32_t goal_layer, int32_t goal_item,
                                bool need_follow) {
-    lay_out(expl, ps);
+    lay_out(au, expl, ps);
     const vec<int32_t>& bases = ps.bases;
     int32_t layers = static_cast<int32_t>(bases.size()) - 1;
     // The symbols still needed from each layer to the goal's state at least: along a fixed
@@ -244,7 +244,7 @@ static int32_t run_path_search(Explain& expl, PathSearch& ps, int32_t goal_layer
         if (d != ps.dist[node]) continue;
         bool follows = node & 1;
         int32_t layer = ps.layer_of[node / 2], state, item;
-        locate(ps, node, state, item);
+        locate(au, ps, node, state, item);
         if (layer == goal_layer && item == goal_item && (follows || !need_follow)) return node;
         if (au.item_flags[item] & ITEM_FINAL) continue;
         SymbolId x = au.item_symbol[item];
@@ -260,10 +260,10 @@ static int32_t run_path_search(Explain& expl, PathSearch& ps, int32_t goal_layer
         if (ps.fixed) {
             if (layer + 1 < layers && (*ps.fixed)[layer] == x) next_layer = layer + 1;
         } else {
-            next_layer = target_of(state, x);
+            next_layer = target_of(au, state, x);
         }
         if (next_layer >= 0) {
-            int k = item_index(expl, layer_state(ps, next_layer), item + 1);
+            int k = item_index(au, expl, layer_state(ps, next_layer), item + 1);
             if (k >= 0) reach((bases[next_layer] + k) * 2 + follows, SYMBOL_COST);
         }
         // Production: a rule of the variable after the dot, in the same state.
@@ -274,7 +274,7 @@ static int32_t run_path_search(Explain& expl, PathSearch& ps, int32_t goal_layer
                      (follows && all_nullable(rest, here.rhs_end));
             const VariableRecord& v = gr.vars[-x];
             for (const int32_t* r = v.rules; r && r != v.rules_end; r++) {
-                int k = item_index(expl, state, au.rule_item[*r]);
+                int k = item_index(au, expl, state, au.rule_item[*r]);
                 if (k >= 0) reach((bases[layer] + k) * 2 + f, 1);
             }
         }
@@ -283,7 +283,7 @@ static int32_t run_path_search(Explain& expl, PathSearch& ps, int32_t goal_layer
 }
 
 // Builds the reading's tree, prefix and path from the search's nodes, goal back to start.
-static void build_reading(const PathSearch& ps, int32_t goal, Reading& rd) {
+static void build_reading(Automaton& au, const PathSearch& ps, int32_t goal, Reading& rd) {
     vec<int32_t> chain;
     for (int32_t n = goal; n >= 0; n = ps.parent[n]) chain.push_back(n);
     std::reverse(chain.begin(), chain.end());
@@ -297,8 +297,8 @@ static void build_reading(const PathSearch& ps, int32_t goal, Reading& rd) {
     int32_t cur = 0, dot = 0;
     for (size_t i = 1; i < chain.size(); i++) {
         int32_t s0, i0, s1, i1;
-        locate(ps, chain[i - 1], s0, i0);
-        locate(ps, chain[i], s1, i1);
+        locate(au, ps, chain[i - 1], s0, i0);
+        locate(au, ps, chain[i], s1, i1);
         if (au.item_pos[i1] > 0) {
             // A transition: the dot moves over the symbol after it in the item before.
             rd.prefix.push_back(au.item_symbol[i0]);
@@ -321,22 +321,22 @@ static void build_reading(const PathSearch& ps, int32_t goal, Reading& rd) {
 }
 
 // The reading of the item in the conflict state: free, or along the given prefix.
-static bool find_reading(Explain& expl, int32_t state, int32_t token, bool need_follow, const Reading* along,
+static bool find_reading(Automaton& au, Explain& expl, int32_t state, int32_t token, bool need_follow, const Reading* along,
                          Reading& rd) {
     PathSearch ps;
     ps.token = token;
     ps.fixed = along ? &along->prefix : nullptr;
     ps.fixed_states = along ? &along->path : nullptr;
     int32_t goal_layer = along ? static_cast<int32_t>(along->path.size()) - 1 : state;
-    int32_t goal = run_path_search(expl, ps, goal_layer, rd.item, need_follow);
+    int32_t goal = run_path_search(au, expl, ps, goal_layer, rd.item, need_follow);
     if (goal < 0) return false;
-    build_reading(ps, goal, rd);
+    build_reading(au, ps, goal, rd);
     return true;
 }
 
 // The item of the state that stands for an action on the token: for a reduction its final
 // item, for a shift the first item with the token after the dot, for accept the accept item.
-static int32_t action_item(int32_t state, int32_t token, ActionCode a) {
+static int32_t action_item(Automaton& au, int32_t state, int32_t token, ActionCode a) {
     for (const int32_t* p = au.states[state]->items; *p >= 0; p++) {
         int32_t i = *p;
         bool final = au.item_flags[i] & ITEM_FINAL;
@@ -352,7 +352,7 @@ static int32_t action_item(int32_t state, int32_t token, ActionCode a) {
 }
 
 // Leaves of the subtree at node n, appended in order (prefix of the reading included).
-static void leaves_of(const Reading& r, int32_t n, vec<SymbolId>& out, vec<int32_t>* ids) {
+static void leaves_of(Automaton& au, const Reading& r, int32_t n, vec<SymbolId>& out, vec<int32_t>* ids) {
     const TreeNode& t = r.nodes[n];
     if (t.rule < 0) {
         out.push_back(t.symbol);
@@ -360,12 +360,12 @@ static void leaves_of(const Reading& r, int32_t n, vec<SymbolId>& out, vec<int32
         return;
     }
     int32_t len = au.rule_length[t.rule];
-    for (int32_t k = 0; k < len; k++) leaves_of(r, t.first + k, out, ids);
+    for (int32_t k = 0; k < len; k++) leaves_of(au, r, t.first + k, out, ids);
 }
 
-void tree_leaves(const Reading& r, vec<SymbolId>& out) {
+void tree_leaves(Automaton& au, const Reading& r, vec<SymbolId>& out) {
     out.clear();
-    leaves_of(r, 0, out, nullptr);
+    leaves_of(au, r, 0, out, nullptr);
 }
 
 // The unifying search. A configuration holds the two readings' remaining leaves as lists of
@@ -406,18 +406,18 @@ static bool rule_fits(Explain& expl, int32_t rule, const Cell* cells, int32_t re
     return false;
 }
 
-static bool same_tree(const Reading& a, int32_t na, const Reading& b, int32_t nb) {
+static bool same_tree(Automaton& au, const Reading& a, int32_t na, const Reading& b, int32_t nb) {
     const TreeNode &x = a.nodes[na], &y = b.nodes[nb];
     if (x.symbol != y.symbol || x.rule != y.rule) return false;
     if (x.rule < 0) return true;
     for (int32_t k = 0; k < au.rule_length[x.rule]; k++)
-        if (!same_tree(a, x.first + k, b, y.first + k)) return false;
+        if (!same_tree(au, a, x.first + k, b, y.first + k)) return false;
     return true;
 }
 
 // Applies the expansions of a found configuration to copies of the readings; true when the
 // two trees differ (they always share their leaves).
-static bool apply_expansions(const vec<Expansion>& exps, int32_t last,
+static bool apply_expansions(Automaton& au, const vec<Expansion>& exps, int32_t last,
                              const vec<int32_t> (&leaf)[2], Example& ex,
                              vec<int32_t> (&node_of)[2]) {
     vec<int32_t> order;
@@ -439,12 +439,12 @@ static bool apply_expansions(const vec<Expansion>& exps, int32_t last,
             node_of[x.side][x.first + k] = r.nodes[n].first + k;
         }
     }
-    return !same_tree(ex.one, 0, ex.two, 0);
+    return !same_tree(au, ex.one, 0, ex.two, 0);
 }
 
 // Expands the continuations of both readings until they derive one string. The readings
 // are extended in place when one is found.
-static int unify(Explain& expl, Example& ex, long budget) {
+static int unify(Automaton& au, Explain& expl, Example& ex, long budget) {
     vec<Cell> cells;
     vec<Expansion> exps;
     vec<Config> configs;
@@ -455,7 +455,7 @@ static int unify(Explain& expl, Example& ex, long budget) {
         const Reading& r = *rd[side];
         vec<SymbolId> syms;
         vec<int32_t> ids;
-        leaves_of(r, 0, syms, &ids);
+        leaves_of(au, r, 0, syms, &ids);
         // The leaves after the dot: the prefix takes the first r.prefix.size() of them.
         size_t from = r.prefix.size();
         int32_t head = -1;
@@ -521,7 +521,7 @@ static int unify(Explain& expl, Example& ex, long budget) {
             node_of[0].assign(cells.size() + 1, -1);
             node_of[1].assign(cells.size() + 1, -1);
             Example trial = ex;
-            if (apply_expansions(exps, c.last, leaf, trial, node_of)) {
+            if (apply_expansions(au, exps, c.last, leaf, trial, node_of)) {
                 trial.steps = ex.steps;
                 ex = trial;
                 return UNIFY_FOUND;
@@ -570,14 +570,14 @@ static int unify(Explain& expl, Example& ex, long budget) {
     return cut || out_of_steps ? UNIFY_BUDGET : UNIFY_NONE;
 }
 
-bool find_example(Explain& expl, int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex) {
-    build_tables(expl);
+bool find_example(Automaton& au, Explain& expl, int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex) {
+    build_tables(au, expl);
     ex.state = state;
     ex.token = token;
     ex.one.action = a;
     ex.two.action = b;
-    ex.one.item = action_item(state, token, a);
-    ex.two.item = action_item(state, token, b);
+    ex.one.item = action_item(au, state, token, a);
+    ex.two.item = action_item(au, state, token, b);
     ex.steps = 0;
     if (ex.one.item < 0 || ex.two.item < 0) return false;
     bool one_reduces = (au.item_flags[ex.one.item] & ITEM_FINAL) != 0;
@@ -585,30 +585,30 @@ bool find_example(Explain& expl, int32_t state, int32_t token, ActionCode a, Act
     // token follow it; the other reading follows the same prefix when it can.
     Reading& lead = one_reduces ? ex.one : ex.two;
     Reading& other = one_reduces ? ex.two : ex.one;
-    if (!find_reading(expl, state, token, true, nullptr, lead)) return false;
+    if (!find_reading(au, expl, state, token, true, nullptr, lead)) return false;
     bool other_reduces = (au.item_flags[other.item] & ITEM_FINAL) != 0;
-    if (!find_reading(expl, state, token, other_reduces, &lead, other)) {
-        if (!find_reading(expl, state, token, other_reduces, nullptr, other)) return false;
+    if (!find_reading(au, expl, state, token, other_reduces, &lead, other)) {
+        if (!find_reading(au, expl, state, token, other_reduces, nullptr, other)) return false;
         ex.unification = UNIFY_PREFIXES;
         return true;
     }
-    ex.unification = unify(expl, ex, example_budget());
+    ex.unification = unify(au, expl, ex, example_budget());
     return true;
 }
 
 // Follows the prefix from state 0 on the transitions; the state reached, or -1.
-static int32_t replay(const vec<SymbolId>& prefix, const vec<int32_t>& path) {
+static int32_t replay(Automaton& au, const vec<SymbolId>& prefix, const vec<int32_t>& path) {
     int32_t s = 0;
     if (path.empty() || path[0] != 0 || path.size() != prefix.size() + 1) return -1;
     for (size_t k = 0; k < prefix.size(); k++) {
-        s = target_of(s, prefix[k]);
+        s = target_of(au, s, prefix[k]);
         if (s < 0 || s != path[k + 1]) return -1;
     }
     return s;
 }
 
 // Whether every expanded node of the tree has the children its rule says.
-static bool is_derivation(const Reading& r) {
+static bool is_derivation(Automaton& au, const Reading& r) {
     if (r.nodes.empty() || r.nodes[0].rule != 0) return false;
     for (const TreeNode& n : r.nodes) {
         if (n.rule < 0) continue;
@@ -622,16 +622,16 @@ static bool is_derivation(const Reading& r) {
     return true;
 }
 
-const char* check_example(const Example& ex) {
+const char* check_example(Automaton& au, const Example& ex) {
     const Reading* rd[2] = {&ex.one, &ex.two};
     for (const Reading* r : rd) {
-        if (replay(r->prefix, r->path) != ex.state) return "the prefix does not lead to the state";
-        if (!is_derivation(*r)) return "a tree is not a derivation of the grammar";
+        if (replay(au, r->prefix, r->path) != ex.state) return "the prefix does not lead to the state";
+        if (!is_derivation(au, *r)) return "a tree is not a derivation of the grammar";
         const TreeNode& c = r->nodes[r->conflict_node];
         if (c.rule != au.item_rule[r->item] || r->dot != au.item_pos[r->item])
             return "the tree does not hold the competing item";
         vec<SymbolId> leaves;
-        tree_leaves(*r, leaves);
+        tree_leaves(au, *r, leaves);
         if (leaves.size() < r->prefix.size() ||
             !std::equal(r->prefix.begin(), r->prefix.end(), leaves.begin()))
             return "the tree does not read the prefix";
@@ -640,10 +640,10 @@ const char* check_example(const Example& ex) {
         return "the readings have different prefixes";
     if (ex.unification == UNIFY_FOUND) {
         vec<SymbolId> a, b;
-        tree_leaves(ex.one, a);
-        tree_leaves(ex.two, b);
+        tree_leaves(au, ex.one, a);
+        tree_leaves(au, ex.two, b);
         if (a != b) return "the two trees read different inputs";
-        if (same_tree(ex.one, 0, ex.two, 0)) return "the two trees are the same";
+        if (same_tree(au, ex.one, 0, ex.two, 0)) return "the two trees are the same";
     }
     return nullptr;
 }

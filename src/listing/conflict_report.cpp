@@ -42,7 +42,7 @@ static void conflict_table(Tables& tb) {
 
 // One conflict cell on standard output: the items of the state that can shift the token and
 // the final items whose lookahead set holds it.
-static void report_cell(Tables& tb, Explain& expl, int32_t state, int32_t token) {
+static void report_cell(Automaton& au, Tables& tb, Explain& expl, int32_t state, int32_t token) {
     if (cfg.warnings) std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
     const int32_t* items = au.states[state]->items;
     uint16_t* visited = set_new(gr.varset_words);
@@ -50,20 +50,20 @@ static void report_cell(Tables& tb, Explain& expl, int32_t state, int32_t token)
         if (au.item_flags[*p] & ITEM_FINAL) continue;
         for (int w = 0; w < gr.varset_words; w++) visited[w] = 0;
         if (can_begin(au.item_symbol[*p], token, visited) && cfg.warnings)
-            std::printf(" shift  %s\n", pitem(*p));
+            std::printf(" shift  %s\n", pitem(au, *p));
     }
     set_free(visited, gr.varset_words);
     for (const int32_t* p = items; *p >= 0; p++) {
         if (!(au.item_flags[*p] & ITEM_FINAL)) continue;
-        const uint16_t* la = find_lookahead(state, *p);
-        if (la && set_has(la, token) && cfg.warnings) std::printf(" reduce %s\n", pitem(*p));
+        const uint16_t* la = find_lookahead(au, state, *p);
+        if (la && set_has(la, token) && cfg.warnings) std::printf(" reduce %s\n", pitem(au, *p));
     }
-    if (cfg.xflag && cfg.warnings) explain_cell(tb, expl, stdout, state, token);
+    if (cfg.xflag && cfg.warnings) explain_cell(au, tb, expl, stdout, state, token);
 }
 
 // After the last state: the conflict table when a listing is open, otherwise the report on
 // standard output, one group per (state, token) cell. "Conflicts:" is written even under -q.
-static void conflict_report(Tables& tb, Explain& expl) {
+static void conflict_report(Automaton& au, Tables& tb, Explain& expl) {
     if (tb.nconflicts == 0) return;
     if (cfg.listfile) {
         conflict_table(tb);
@@ -74,14 +74,14 @@ static void conflict_report(Tables& tb, Explain& expl) {
         const ConflictRecord& c = tb.conflicts[i];
         if (i > 0 && tb.conflicts[i - 1].state == c.state && tb.conflicts[i - 1].token == c.token)
             continue;
-        report_cell(tb, expl, c.state, c.token);
+        report_cell(au, tb, expl, c.state, c.token);
     }
 }
 
 // The report, then with -x the examples (in the listing after its table, one block per cell)
 // and the cells resolved by precedence or lookahead sets, and with -g the graph.
-void report_conflicts(Tables& tb, Explain& expl) {
-    conflict_report(tb, expl);
+void report_conflicts(Automaton& au, Tables& tb, Explain& expl) {
+    conflict_report(au, tb, expl);
     if (cfg.xflag && cfg.listfile) {
         for (int i = 0; i < tb.nconflicts; i++) {
             const ConflictRecord& c = tb.conflicts[i];
@@ -89,19 +89,19 @@ void report_conflicts(Tables& tb, Explain& expl) {
                 tb.conflicts[i - 1].token == c.token)
                 continue;
             std::fprintf(cfg.listfile, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-            explain_cell(tb, expl, cfg.listfile, c.state, c.token);
+            explain_cell(au, tb, expl, cfg.listfile, c.state, c.token);
         }
     }
     if (cfg.xflag && (cfg.listfile || cfg.warnings))
-        explain_resolved(tb, expl, cfg.listfile ? cfg.listfile : stdout);
-    if (cfg.dotname) write_graph(tb, expl);
+        explain_resolved(au, tb, expl, cfg.listfile ? cfg.listfile : stdout);
+    if (cfg.dotname) write_graph(au, tb, expl);
     release_examples(tb, expl);
 }
 
 // Releases the states, the right sides of the rules and the variables' rule arrays and
 // closures: nothing after the goto lists reads them.
-static void release_rule_data() {
-    release_states();
+static void release_rule_data(Automaton& au) {
+    release_states(au);
     for (int r = 0; r < gr.nrule; r++) {
         RuleRecord& rule = gr.rules[r];
         xdelete(rule.rhs, static_cast<size_t>(rule.rhs_end - rule.rhs));
@@ -118,7 +118,7 @@ static void release_rule_data() {
 
 // Every user rule that no table entry reduces by, to the listing or standard output; with a
 // listing the count goes to standard output as well.
-void rules_not_reduced(Tables& tb) {
+void rules_not_reduced(Automaton& au, Tables& tb) {
     FILE* out = cfg.listfile ? cfg.listfile : stdout;
     int count = 0;
     for (int r = 1; r <= gr.nrule - 4; r++) {
@@ -135,7 +135,7 @@ void rules_not_reduced(Tables& tb) {
         else if (count > 1)
             std::printf("%d Rules not reduced\n", count);
     }
-    release_rule_data();
+    release_rule_data(au);
 }
 
 } // namespace vorg

@@ -13,7 +13,7 @@ namespace vorg {
 // "State %d", then every listed item: a final item behind its rule tag with its lookahead set,
 // any other item behind nine blanks; then a blank line. The conflict lines follow as the row
 // is built.
-void list_state_head(int32_t state) {
+void list_state_head(Automaton& au, int32_t state) {
     if (!cfg.listfile) return;
     std::fprintf(cfg.listfile, "State %d\n", state);
     for (const int32_t* p = au.states[state]->items; *p >= 0; p++) {
@@ -21,7 +21,7 @@ void list_state_head(int32_t state) {
         if (!(au.item_flags[i] & ITEM_LISTED)) continue;
         RuleTag tag =
             (au.item_flags[i] & ITEM_FINAL) ? rule_tag(au.item_rule[i]) : RuleTag{"         "};
-        std::fprintf(cfg.listfile, "%s%s\n", tag.text, pitem_la(state, i));
+        std::fprintf(cfg.listfile, "%s%s\n", tag.text, pitem_la(au, state, i));
     }
     std::fputc('\n', cfg.listfile);
 }
@@ -29,7 +29,7 @@ void list_state_head(int32_t state) {
 // The row's actions that differ from the default d, in token order, the default itself under
 // a dot in the token column, then (when the state has any transition) the gotos; the block
 // ends with a blank line.
-void list_state_actions(int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
+void list_state_actions(Automaton& au, int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
                         ActionCode d) {
     if (!cfg.listfile) return;
     for (int k = 0; k < nkeys; k++) {
@@ -57,9 +57,10 @@ void list_state_actions(int32_t state, const ActionCode* row, const int32_t* key
 }
 
 TableReports listing_reports(Explain& expl) {
-    auto head = [](Tables&, int32_t state) { list_state_head(state); };
-    auto actions = [](Tables&, int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
-                      ActionCode d) { list_state_actions(state, row, keys, nkeys, d); };
+    auto head = [](Automaton& au, Tables&, int32_t state) { list_state_head(au, state); };
+    auto actions = [](Automaton& au, Tables&, int32_t state, const ActionCode* row,
+                      const int32_t* keys, int nkeys,
+                      ActionCode d) { list_state_actions(au, state, row, keys, nkeys, d); };
     return {&expl, head, actions, report_conflicts, rules_not_reduced};
 }
 

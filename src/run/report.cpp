@@ -13,7 +13,8 @@
 
 namespace vorg {
 
-void report_statistics() {
+void report_statistics(Run& r) {
+    const Automaton& au = r.au;
     FILE* out = cfg.listfile ? cfg.listfile : stdout;
     if (cfg.listfile) {
         std::fprintf(out, "\n%d rules, %d tokens, %d variables, %d states\n", gr.nrule - 3,

@@ -24,14 +24,14 @@ Diagnostics diag;
 Stats stats;
 Grammar gr;
 Reader rd;
-Automaton au;
 
 // The phases of one run; a failure ends it early through quit (or another way out).
 static void run_phases(Run& r, int argc, char** argv) {
     Outputs& output = r.output;
     Tables& tb = r.tb;
+    Automaton& au = r.au;
     start_clock();
-    set_statistics_report(report_statistics);
+    set_statistics_report([](void* run) { report_statistics(*static_cast<Run*>(run)); }, &r);
     cfg.program_name = progname(argv[0]);
     setup(output, argc, argv);
 
@@ -47,28 +47,28 @@ static void run_phases(Run& r, int argc, char** argv) {
     check_undefined();
     check_useless();
     mark_nulls();
-    seti();
-    close_variables();
+    seti(au);
+    close_variables(au);
 
     phase("State Generation");
-    generate_states();
+    generate_states(au);
 
     if (au.inconsistent_states) {
         phase("Conflict Resolution");
-        resolve_conflicts();
+        resolve_conflicts(au);
     }
 
     phase("Writing Tables");
-    write_tables(tb, listing_reports(r.expl));
-    topt(tb);
-    write_debug_tables(tb);
+    write_tables(au, tb, listing_reports(r.expl));
+    topt(au, tb);
+    write_debug_tables(au, tb);
     copy_prototype_stage(output, 1);
     append_user_code(output);
     copy_prototype_stage(output, 2);
     close_output(cfg.parserfile, cfg.parsername);
 
     phase("Done");
-    report_statistics();
+    report_statistics(r);
 }
 
 // Destroys a record (its containers give their blocks back) and makes it afresh. Assignment
@@ -89,7 +89,6 @@ static void release_run(Run& r) {
     renew(stats);
     renew(gr);
     renew(rd);
-    renew(au);
 }
 
 int run(int argc, char** argv) {

@@ -2,6 +2,7 @@
 // statistics report that reads the records of every phase.
 #pragma once
 
+#include "automaton/automaton.h"
 #include "explain/explain.h"
 #include "output/parser_output.h"
 #include "tables/tables.h"
@@ -13,6 +14,7 @@ struct Run {
     Explain expl;
     Outputs output;
     Tables tb;
+    Automaton au;
 };
 
 // Performs a run on the command line argv (argv[0] the program's name, lower-cased in place):
@@ -23,6 +25,6 @@ int run(int argc, char** argv);
 // the symbol table. Every failure ends the run.
 void setup(Outputs& output, int argc, char** argv);
 // The statistics report, to the listing file when one is open, else to standard output.
-void report_statistics();
+void report_statistics(Run& r);
 
 } // namespace vorg

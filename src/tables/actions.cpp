@@ -153,7 +153,7 @@ ActionCode choose_action(Tables& tb, int32_t state, ActionCode existing, int32_t
 // rule is kept as default only where it clearly saves table space.
 
 // The choice of best over the sorted non-zero values of a row.
-static int32_t best_sorted(const vec<int32_t>& work, RowMode mode) {
+static int32_t best_sorted(Automaton& au, const vec<int32_t>& work, RowMode mode) {
     int32_t result;
     if (mode == ACTION_ROW) {
         result = error_code();
@@ -185,7 +185,7 @@ static int32_t best_sorted(const vec<int32_t>& work, RowMode mode) {
     return result;
 }
 
-int32_t best_at(Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode) {
+int32_t best_at(Automaton& au, Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode) {
     vec<int32_t>& work = tb.best_work;
     if (nkeys > tb.best_capacity) tb.best_capacity = nkeys + GROWTH_STEP;
     work.clear();
@@ -197,15 +197,15 @@ int32_t best_at(Tables& tb, const int32_t* values, const int32_t* keys, int nkey
         for (int32_t v : work) std::printf("%d ", v);
     }
     std::sort(work.begin(), work.end());
-    int32_t result = best_sorted(work, mode);
+    int32_t result = best_sorted(au, work, mode);
     if (tracing(2)) std::printf(") = %d\n", result);
     return result;
 }
 
-int32_t best(Tables& tb, const int32_t* values, int n, RowMode mode) {
+int32_t best(Automaton& au, Tables& tb, const int32_t* values, int n, RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
-    return best_at(tb, values, keys.data(), n, mode);
+    return best_at(au, tb, values, keys.data(), n, mode);
 }
 
 // The lookahead set of a final item of the state, or null when none was computed.
@@ -280,7 +280,7 @@ static void reduce_on(Tables& tb, SparseRow& rw, int32_t s, int32_t t, int32_t r
 
 // Fills the row of state s with its accept entry, shifts and reductions; returns the last
 // surviving reduction (0 when none) and whether all reductions were the same.
-static ActionCode fill_row(Tables& tb, SparseRow& rw, int32_t s, bool& all_same) {
+static ActionCode fill_row(Automaton& au, Tables& tb, SparseRow& rw, int32_t s, bool& all_same) {
     const StateRecord* st = au.states[s];
     if (st->flags & STATE_ACCEPT) {
         set_cell(tb, rw, 0, accept_code());
@@ -326,7 +326,7 @@ static ActionCode fill_row(Tables& tb, SparseRow& rw, int32_t s, bool& all_same)
 // The action rows of all states in state order: each state's default, its exception run,
 // its action list in the temp file and its class; then the conflict report, the renumbering
 // and the tables def, ex and lr2.
-void outact(Tables& tb, const TableReports& reports) {
+void outact(Automaton& au, Tables& tb, const TableReports& reports) {
     SparseRow rw;
     if (tracing(6)) std::printf("outact\n");
     tb.exception_list.clear();
@@ -335,9 +335,9 @@ void outact(Tables& tb, const TableReports& reports) {
     for (int32_t s = 0; s < au.nstate; s++) {
         const StateRecord* st = au.states[s];
         if (tracing(6)) std::printf("\nstate %d\n", s);
-        if (cfg.listfile) reports.state_head(tb, s);
+        if (cfg.listfile) reports.state_head(au, tb, s);
         bool all_same;
-        ActionCode last = fill_row(tb, rw, s, all_same);
+        ActionCode last = fill_row(au, tb, rw, s, all_same);
 
         ActionCode d;
         if (is_shift(cell(tb, rw, 1)) || last == 0) {
@@ -348,14 +348,14 @@ void outact(Tables& tb, const TableReports& reports) {
         } else {
             write_out_fill(tb, rw);
             order_touched(tb, rw);
-            d = best_at(tb, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
+            d = best_at(au, tb, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
         }
         // Cells that hold the fill equal the default from here on, or are written out.
         if (rw.fill != d) write_out_fill(tb, rw);
         rw.fill = 0;
         order_touched(tb, rw);
         if (cfg.listfile)
-            reports.state_actions(tb, s, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()),
+            reports.state_actions(au, tb, s, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()),
                                   d);
 
         long e = -1;
@@ -400,9 +400,9 @@ void outact(Tables& tb, const TableReports& reports) {
         }
     }
     rw.touched = vec<int32_t>();
-    reports.conflicts(tb, *reports.explain);
-    renumber(tb);
-    build_def_ex_lr2(tb);
+    reports.conflicts(au, tb, *reports.explain);
+    renumber(au, tb);
+    build_def_ex_lr2(au, tb);
 }
 
 } // namespace vorg

@@ -38,7 +38,7 @@ const char* short_type_text(Tables& tb) {
 
 // def, ex and lr2 in the new numbering. With -2 the rules of all conflict records count as
 // reduced, since the lookahead table can still reach them.
-void build_def_ex_lr2(Tables& tb) {
+void build_def_ex_lr2(Automaton& au, Tables& tb) {
     vec<int32_t>& def = tb.pending.def;
     def.assign(tb.NDEF, 0);
     for (int32_t s = 0; s < au.nstate; s++) {
@@ -118,14 +118,14 @@ static void write_open_table(Tables& tb, const char* name, const vec<int32_t>& v
 }
 
 // The inverse of smap: the old number of every new state.
-static vec<int32_t> old_states(Tables& tb) {
+static vec<int32_t> old_states(Automaton& au, Tables& tb) {
     vec<int32_t> r(au.nstate);
     for (int32_t s = 0; s < au.nstate; s++) r[tb.smap[s]] = s;
     return r;
 }
 
 // Whether some value of any table, the debug tables included, needs more than 16 bits.
-static bool needs_wide(Tables& tb) {
+static bool needs_wide(Automaton& au, Tables& tb) {
     const vec<int32_t>* all[] = {&tb.pending.def, &tb.pending.ex,   &tb.pending.lr2,
                                  &tb.pending.act, &tb.pending.pact, &tb.pending.go,
                                  &tb.pending.pgo, &tb.pending.rlen};
@@ -148,10 +148,10 @@ static void write_lr2(Tables& tb) {
 
 // Every table and constant in their order: def, ex, lr2, act, pact, go, pgo, rlen, then the
 // state and rule constants and the aliases of the pseudo-rules.
-void emit_tables(Tables& tb) {
+void emit_tables(Automaton& au, Tables& tb) {
     tb.pending.rlen.assign(gr.nrule, 0);
     for (int32_t m = 0; m < gr.nrule; m++) tb.pending.rlen[m] = au.rule_length[tb.rinverse[m]];
-    tb.pending.wide = needs_wide(tb);
+    tb.pending.wide = needs_wide(au, tb);
     uint32_t bytes = tb.pending.wide ? 4 : 2;
     if (!cfg.parserfile) return;
     const LanguageDescriptor& d = descriptor();
@@ -226,7 +226,7 @@ static void write_int_constant(const char* name, int value) {
 }
 
 // The debugging block: token and variable names, the rule and state maps, the four counts.
-void write_debug_tables(Tables& tb) {
+void write_debug_tables(Automaton& au, Tables& tb) {
     if (!cfg.parserfile || au.nstate == 0) return;
     const LanguageDescriptor& d = descriptor();
     std::fprintf(cfg.parserfile, d.debug_begin_form, gr.prefix_upper);
@@ -242,7 +242,7 @@ void write_debug_tables(Tables& tb) {
     for (int v = 0; v < gr.nvar; v++) write_name(gr.vars[v].name);
     std::fputs(d.name_table_end, cfg.parserfile);
     write_table(tb, "rmap", tb.rinverse, gr.nrule, false);
-    vec<int32_t> r = old_states(tb);
+    vec<int32_t> r = old_states(au, tb);
     write_table(tb, "smap", r.data(), au.nstate, false);
     write_int_constant("ntoken", gr.ntoken);
     write_int_constant("nvar", gr.nvar);

@@ -55,7 +55,7 @@ int outlist(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode) {
 
 // The goto part of the temp file: the mark, then one list per variable other than $accept,
 // its default being the most frequent target.
-void write_goto_lists(Tables& tb) {
+void write_goto_lists(Automaton& au, Tables& tb) {
     std::fprintf(tb.list_stream, "\nGoto Table:\n");
     // Bucket the transitions on variables by variable, in state order, in one pass.
     vec<int32_t> first(gr.nvar + 1, 0);
@@ -82,7 +82,7 @@ void write_goto_lists(Tables& tb) {
         for (int32_t at = first[v]; at < first[v + 1]; at++) tb.row[src[at]] = dst[at];
         const int32_t* keys = src.data() + first[v];
         int nkeys = first[v + 1] - first[v];
-        int32_t d = best_at(tb, tb.row, keys, nkeys, GOTO_ROW);
+        int32_t d = best_at(au, tb, tb.row, keys, nkeys, GOTO_ROW);
         int size = outlist_at(tb, tb.row, au.nstate, d, GOTO_ROW, keys, nkeys);
         tb.max_goto_list = std::max(tb.max_goto_list, size);
     }
@@ -148,7 +148,7 @@ static void trace_rules(int32_t* map, int32_t* inverse) {
 // Renumbers rules so that those reduced by eliminated simple states occupy Lo .. Hi-1, and
 // states so that the ordinary states come first, the error-default states next and the simple
 // states last, ordered by the mapped rule they reduce by. state_class becomes smap.
-void renumber(Tables& tb) {
+void renumber(Automaton& au, Tables& tb) {
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 7;
     if (trace) {
         std::printf("rmap ri (rin %d):\n", gr.rin);
@@ -219,7 +219,7 @@ int32_t mangle(Tables& tb, ActionCode code) {
 
 // The phase: action rows, conflicts and the action lists, then the goto lists, through the
 // table temp file; then the rules never reduced.
-void write_tables(Tables& tb, const TableReports& reports) {
+void write_tables(Automaton& au, Tables& tb, const TableReports& reports) {
     if (au.nstate == 0) return; // no automaton: nothing to tabulate
     const long code_limit = INT32_MAX / 4;
     if (au.nstate > code_limit)
@@ -239,15 +239,15 @@ void write_tables(Tables& tb, const TableReports& reports) {
 
     tb.list_stream = open_temp(cfg.tabletemp, "w");
     tb.list_total = 0;
-    outact(tb, reports);
+    outact(au, tb, reports);
     long a = tb.list_total;
     tb.list_total = 0;
-    write_goto_lists(tb);
+    write_goto_lists(au, tb);
     tb.list_total = std::max(a, tb.list_total);
     close_temp(cfg.tabletemp);
     tb.list_stream = nullptr;
 
-    reports.not_reduced(tb);
+    reports.not_reduced(au, tb);
 
     xdelete(tb.reduced_rules, rwords);
     tb.reduced_rules = nullptr;

@@ -67,7 +67,7 @@ static int buffer_size(Tables& tb) {
 // Shift lists: pass 1 stores every ordinary state's shift pairs (without the default) and
 // checks that the eliminated simple states shift nothing; pass 2 lays out each stored record
 // once and points every state sharing it at the same central index.
-static void action_phase(Tables& tb, Packer& p, int32_t* list, int32_t* out) {
+static void action_phase(Automaton& au, Tables& tb, Packer& p, int32_t* list, int32_t* out) {
     int32_t npact = au.nstate - (tb.Hi - tb.Lo);
     vec<int32_t>& pact = tb.pending.pact;
     pact.assign(npact, 0);
@@ -151,7 +151,7 @@ static void goto_phase(Tables& tb, Packer& p, int32_t* list, int32_t* out) {
 }
 
 // The packer: both phases over the temp file, then the tables and constants are written.
-void topt(Tables& tb) {
+void topt(Automaton& au, Tables& tb) {
     if (!cfg.parserfile || au.nstate == 0) return;
     tb.list_stream = open_temp(cfg.tabletemp, "r");
     int bsize = buffer_size(tb);
@@ -164,7 +164,7 @@ void topt(Tables& tb) {
 
     clearsyms();
     clear_hash(p.buckets);
-    action_phase(tb, p, list, out);
+    action_phase(au, tb, p, list, out);
     if (tracing()) std::printf("topt: atable used %d (max %d)\n", p.atable_used, p.atable_cap);
     clearsyms();
     clear_hash(p.buckets);
@@ -179,7 +179,7 @@ void topt(Tables& tb) {
     xdelete(out, bsize);
     close_temp(cfg.tabletemp);
     tb.list_stream = nullptr;
-    emit_tables(tb);
+    emit_tables(au, tb);
     stats.table_bytes += (tb.pending.wide ? 4 : 2) * stats.optimizer_out;
 }
 

@@ -2,6 +2,7 @@
 // states, and the phase entry points that write and pack the tables into the parser file.
 #pragma once
 
+#include "automaton/automaton.h"
 #include "base/memory.h"
 #include "grammar/action_code.h"
 
@@ -81,18 +82,18 @@ struct Tables {
 struct Explain; // the conflict examples' record, which only the reports read
 struct TableReports {
     Explain* explain;
-    void (*state_head)(Tables& tb, int32_t state);
-    void (*state_actions)(Tables& tb, int32_t state, const ActionCode* row, const int32_t* keys,
-                          int nkeys, ActionCode d);
-    void (*conflicts)(Tables& tb, Explain& explain);
-    void (*not_reduced)(Tables& tb);
+    void (*state_head)(Automaton& au, Tables& tb, int32_t state);
+    void (*state_actions)(Automaton& au, Tables& tb, int32_t state, const ActionCode* row,
+                          const int32_t* keys, int nkeys, ActionCode d);
+    void (*conflicts)(Automaton& au, Tables& tb, Explain& explain);
+    void (*not_reduced)(Automaton& au, Tables& tb);
 };
 
 // "Writing Tables": action rows, conflicts, the table temp file, renumbering.
-void write_tables(Tables& tb, const TableReports& reports);
+void write_tables(Automaton& au, Tables& tb, const TableReports& reports);
 // Packs the lists of the temp file and writes act, pact, go, pgo, rlen and the constants.
-void topt(Tables& tb);
+void topt(Automaton& au, Tables& tb);
 // The debugging block with the name tables.
-void write_debug_tables(Tables& tb);
+void write_debug_tables(Automaton& au, Tables& tb);
 
 } // namespace vorg

@@ -23,12 +23,12 @@ ActionCode exception_marker();
 enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 
 // Action selection (actions.cpp).
-void outact(Tables& tb, const TableReports& reports);
+void outact(Automaton& au, Tables& tb, const TableReports& reports);
 ActionCode choose_action(Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule);
 void note_conflict(Tables& tb, int32_t state, int32_t token, ActionCode action);
-int32_t best(Tables& tb, const int32_t* values, int n, RowMode mode);
+int32_t best(Automaton& au, Tables& tb, const int32_t* values, int n, RowMode mode);
 // best over the entries at the given keys only (ascending); the other entries are zero.
-int32_t best_at(Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode);
+int32_t best_at(Automaton& au, Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode);
 void push_exception(Tables& tb, int32_t value);
 void release_conflicts(Tables& tb);
 
@@ -37,8 +37,8 @@ void release_conflicts(Tables& tb);
 int outlist(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode);
 // outlist when only the entries at the given keys (ascending) may be non-zero.
 int outlist_at(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys);
-void write_goto_lists(Tables& tb);
-void renumber(Tables& tb);
+void write_goto_lists(Automaton& au, Tables& tb);
+void renumber(Automaton& au, Tables& tb);
 int32_t mangle(Tables& tb, ActionCode code);
 void read_pair(Tables& tb, int32_t& first, int32_t& second);
 // Reads one list into buf (slot 0 the count of the values after it); cap is buf's size.
@@ -64,9 +64,9 @@ void layout(Tables& tb, const int32_t* pairs, int n, int32_t* out);
 
 // Tables computed in memory and written by emission (emit.cpp).
 // Builds def, ex and lr2 after renumbering (also marks conflict rules reduced with -2).
-void build_def_ex_lr2(Tables& tb);
+void build_def_ex_lr2(Automaton& au, Tables& tb);
 // Chooses the element width and writes every table and constant of the packer's part.
-void emit_tables(Tables& tb);
+void emit_tables(Automaton& au, Tables& tb);
 // Releases the working tables of the phase.
 void release_pending(Tables& tb);
 

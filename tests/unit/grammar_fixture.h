@@ -64,7 +64,7 @@ inline SymbolId sym(const char* name) {
 // from it (tables are found through the globals), so that tests building several grammars
 // leave nothing unreachable behind. Called by build_grammar.
 inline void release_grammar() {
-    if (au.states) release_states();
+    if (au.states) release_states(au);
     if (au.item_flags) {
         xdelete(au.item_rule, gr.maxival);
         xdelete(au.item_pos, gr.maxival);
@@ -215,10 +215,10 @@ inline void run_to_lookaheads() {
     check_undefined();
     check_useless();
     mark_nulls();
-    seti();
-    close_variables();
-    generate_states();
-    if (au.inconsistent_states) resolve_conflicts();
+    seti(au);
+    close_variables(au);
+    generate_states(au);
+    if (au.inconsistent_states) resolve_conflicts(au);
 }
 
 // build_grammar, then run_to_lookaheads.
@@ -233,7 +233,7 @@ inline void number_items(const char* text) {
     build_grammar(text);
     squeeze();
     mark_nulls();
-    seti();
+    seti(au);
 }
 
 } // namespace vorg::fixture

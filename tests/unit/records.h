@@ -2,6 +2,7 @@
 // run and passes them to the phases; a test process holds one set here and passes them alike.
 #pragma once
 
+#include "automaton/automaton.h"
 #include "explain/explain.h"
 #include "output/parser_output.h"
 #include "tables/tables.h"
@@ -11,5 +12,6 @@ namespace vorg {
 inline Explain expl;
 inline Outputs output;
 inline Tables tb;
+inline Automaton au;
 
 } // namespace vorg

@@ -67,9 +67,9 @@ std::string tables_for(const std::string& grammar, Options o = {}) {
     FILE* saved_list = cfg.listfile;
     cfg.listfile = nullptr;
     cfg.parserfile = std::tmpfile();
-    write_tables(tb, listing_reports(expl));
-    topt(tb);
-    write_debug_tables(tb);
+    write_tables(au, tb, listing_reports(expl));
+    topt(au, tb);
+    write_debug_tables(au, tb);
     remove_temp(cfg.tabletemp);
     std::fflush(cfg.parserfile);
     std::rewind(cfg.parserfile);

@@ -130,11 +130,11 @@ TEST(TablesBest, ChoosesTheDefaultOfActionAndGotoRows) {
         {{e, e, e, e, e, e, r4, r4, r4, r4}, r4}, // but a shorter real run displaces it
     };
     for (auto& c : cases)
-        EXPECT_EQ(best(tb, c.row.data(), static_cast<int>(c.row.size()), ACTION_ROW), c.expected);
+        EXPECT_EQ(best(au, tb, c.row.data(), static_cast<int>(c.row.size()), ACTION_ROW), c.expected);
     std::vector<int32_t> gotos = {0, 9, 4, 9, 4, 7};
-    EXPECT_EQ(best(tb, gotos.data(), 6, GOTO_ROW), 4) << "ties go to the smallest state";
+    EXPECT_EQ(best(au, tb, gotos.data(), 6, GOTO_ROW), 4) << "ties go to the smallest state";
     gotos = {0, 9, 4, 9, 4, 9};
-    EXPECT_EQ(best(tb, gotos.data(), 6, GOTO_ROW), 9);
+    EXPECT_EQ(best(au, tb, gotos.data(), 6, GOTO_ROW), 9);
 }
 
 TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
@@ -151,7 +151,7 @@ TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
     tb.state_class = cls;
     int32_t classes[6] = {error_code(), 4 * 1 + 1, ~4, exception_marker(), ~2, error_code()};
     std::copy(classes, classes + 6, cls);
-    renumber(tb);
+    renumber(au, tb);
     EXPECT_EQ(tb.Lo, 4);
     EXPECT_EQ(tb.Hi, 6);
     // Mapped order: the placeholders and rule 1, then the simple rules 2 and 4, then the
@@ -220,7 +220,7 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
     tb.list_total = 50;
     stats.merge_saved = 0;
     ParserFile pf;
-    topt(tb);
+    topt(au, tb);
     remove_temp(cfg.tabletemp);
     std::string text = pf.text();
     tb.smap = nullptr;
