@@ -11,6 +11,8 @@
 
 namespace vorg {
 
+struct Stats;
+
 struct Automaton;
 
 // Item flags.
@@ -143,8 +145,8 @@ inline int goto_count(const StateRecord* s) {
 void seti(Automaton& au);
 // The closure item set of every variable (VariableRecord::closure), after seti.
 void close_variables(Automaton& au);
-void generate_states(Automaton& au);
-void resolve_conflicts(Automaton& au);
+void generate_states(Stats& stats, Automaton& au);
+void resolve_conflicts(Stats& stats, Automaton& au);
 
 // Lookups in the compact form.
 int32_t getgv(Automaton& au, int32_t state, SymbolId symbol);

@@ -104,7 +104,7 @@ static void index_reserve(Automaton& au, Generator& gen) {
 // or t itself, entered under the next number. Two states are equal when their kernels are:
 // the closure follows from the kernel, and kernel items (dot past the start, or item 0 in
 // state 0) are never closure items.
-static StateRecord* intern_state(Automaton& au, Generator& gen, StateRecord* t) {
+static StateRecord* intern_state(Stats& stats, Automaton& au, Generator& gen, StateRecord* t) {
     int bucket = t->item_sum % HASH_BUCKETS;
     t->kernel_hash = hash_kernel(t->kernel, t->kernel_size);
     for (uint32_t i = t->kernel_hash & gen.slot_mask; gen.slots[i] >= 0;
@@ -185,7 +185,7 @@ static void set_pred(Automaton& au, StateRecord* t, SymbolId x, int32_t s) {
 // the numbering of new states. Then predecessors and flags. The state's item set lives in
 // the work set only for this call: its item list and its transitions are written in their
 // compact form before the set is cleared.
-static void do_state(Automaton& au, Generator& gen, int32_t s) {
+static void do_state(Stats& stats, Automaton& au, Generator& gen, int32_t s) {
     StateRecord* st = au.states[s];
     if (tracing()) std::printf("doing state %d,", s);
     build_items(au, gen, st);
@@ -228,7 +228,7 @@ static void do_state(Automaton& au, Generator& gen, int32_t s) {
     au.item_buffer_used = static_cast<int32_t>(list - au.item_buffer);
     for (GotoNode* g = st->goto_list; g; g = g->next) {
         gen.goto_of[g->symbol + gr.nvar] = nullptr;
-        g->target = intern_state(au, gen, g->target);
+        g->target = intern_state(stats, au, gen, g->target);
     }
     if (st->goto_list) {
         au.goto_space++;
@@ -257,7 +257,7 @@ static void do_state(Automaton& au, Generator& gen, int32_t s) {
 
 // The whole automaton: state 0 is the closure of $accept; every state is done in number
 // order, so states are built breadth first; then the storage is compacted.
-void generate_states(Automaton& au) {
+void generate_states(Stats& stats, Automaton& au) {
     Generator gen;
     if (au.states) release_states(au);
     au.nstate = 0;
@@ -302,8 +302,8 @@ void generate_states(Automaton& au) {
     // product stay at 0 and 1, since no item goes through add_item.
     StateRecord* t = alloc_state(au);
     push_kernel(t, 0);
-    intern_state(au, gen, t);
-    for (int32_t s = 0; s < au.nstate; s++) do_state(au, gen, s);
+    intern_state(stats, au, gen, t);
+    for (int32_t s = 0; s < au.nstate; s++) do_state(stats, au, gen, s);
 
     xdelete(gen.slots, gen.slot_mask + 1);
     gen.slots = nullptr;
@@ -316,7 +316,7 @@ void generate_states(Automaton& au) {
     xdelete(gen.goto_of, gr.ntoken + gr.nvar);
     gen.goto_of = nullptr;
     gr.stateset_words = set_words(au.nstate);
-    compact_states(au);
+    compact_states(stats, au);
     if (cfg.tracelevel >= 1 && cfg.tracelevel <= 4) {
         std::printf("States (%d), %d misses, mem = %d\n\n", au.nstate,
                     static_cast<int>(stats.state_resets), static_cast<int>(mem_current));

@@ -247,7 +247,7 @@ static void epred_walk(Automaton& au, Lookaheads& la, int32_t state, int32_t rul
 
 // The states from which a's rule, read up to a's dot, leads to s; ends with -1. The result
 // is the static list for zero or one state, otherwise a new array for the caller to release.
-static int32_t* epred(Automaton& au, Lookaheads& la, int32_t s, int32_t a) {
+static int32_t* epred(Stats& stats, Automaton& au, Lookaheads& la, int32_t s, int32_t a) {
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
     if (trace) std::printf("epred(%d,[%s]) ", s, pitem(au, a));
     la.epred_count = 0;
@@ -296,9 +296,9 @@ static void trans(Automaton& au, Lookaheads& la, int32_t t) {
 // Adds the tokens that can follow the left side A of a's rule in the contexts leading to s:
 // what each context state reads after A, and through items with a nullable tail after A,
 // what follows their own left sides.
-static void lalr1(Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
+static void lalr1(Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
     if (cfg.tracelevel == 1) print_state(au, s);
-    int32_t* list = epred(au, la, s, a);
+    int32_t* list = epred(stats, au, la, s, a);
     // The static list is refilled by the nested searches below: keep this one's copy.
     int32_t single[2];
     if (list == la.single_list) {
@@ -319,7 +319,7 @@ static void lalr1(Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
                  [&](int32_t item, SymbolId y) { return au.item_symbol[item] < y; });
              g < end && au.item_symbol[*g] == -lhs; g++) {
             la.recursions++;
-            lalr1(au, la, *g, q);
+            lalr1(stats, au, la, *g, q);
         }
     }
     if (list != single) {
@@ -331,7 +331,7 @@ static void lalr1(Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
 
 // The lookahead set of final item a in state s, from cleared memo sets: {$end} for rule 0,
 // otherwise what lalr1 collects; none when no token is found.
-static uint16_t* lalr(Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
+static uint16_t* lalr(Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
     stats.lalr_calls++;
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
     if (trace) std::printf("lalr([%s], %d)\n", pitem(au, a), s);
@@ -343,7 +343,7 @@ static uint16_t* lalr(Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
     if (au.item_rule[a] == 0)
         add_token(la, 0);
     else
-        lalr1(au, la, a, s);
+        lalr1(stats, au, la, a, s);
     stats.lalr_recurs += static_cast<uint32_t>(la.recursions);
     stats.lalr_trans += static_cast<uint32_t>(la.transitions);
     if (trace) {
@@ -356,7 +356,7 @@ static uint16_t* lalr(Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
 
 // The phase: refuses automata whose pair matrix would pass the capacity limit, then gives
 // every final item of every inconsistent state its lookahead entry (newest item first).
-void resolve_conflicts(Automaton& au) {
+void resolve_conflicts(Stats& stats, Automaton& au) {
     Lookaheads la;
     stats.lalr_calls = stats.lalr_recurs = stats.lalr_trans = stats.lalr_epred = 0;
     int64_t pairs = static_cast<int64_t>(au.nstate) * gr.nvar;
@@ -374,7 +374,7 @@ void resolve_conflicts(Automaton& au) {
         if (!(st->flags & (STATE_SR | STATE_RR))) continue;
         for (const int32_t* a = st->items; *a >= 0; a++) {
             if (!(au.item_flags[*a] & ITEM_FINAL)) continue;
-            uint16_t* set = lalr(au, la, *a, s);
+            uint16_t* set = lalr(stats, au, la, *a, s);
             if (!set) continue;
             LookaheadEntry* e = xnew<LookaheadEntry>(1);
             *e = LookaheadEntry{*a, set, st->lookaheads};

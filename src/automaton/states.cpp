@@ -157,7 +157,7 @@ static void release_kernel(StateRecord* t) {
 // released, those inside as wasted); the transitions and the item lists, written as the
 // states were done, are checked against the sizes counted during generation and linked to
 // their states; the predecessors of every state are copied into one vector.
-void compact_states(Automaton& au) {
+void compact_states(Stats& stats, Automaton& au) {
     for (StateRecord* t = au.free_list; t;) {
         StateRecord* next = t->free_next;
         release_kernel(t);

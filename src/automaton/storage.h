@@ -10,6 +10,8 @@
 
 namespace vorg {
 
+struct Stats;
+
 // Makes room for n more entries in item_buffer.
 void reserve_items(Automaton& au, int32_t n);
 
@@ -30,6 +32,6 @@ PredEntry* new_pred(Automaton& au);
 // done so far (and the one being done) that enter st on the entry's symbol.
 void working_preds(Automaton& au, const StateRecord* st, const PredEntry* e, vec<int32_t>& out);
 // Turns every state into the compact form and releases the working storage.
-void compact_states(Automaton& au);
+void compact_states(Stats& stats, Automaton& au);
 
 } // namespace vorg

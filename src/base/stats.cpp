@@ -15,15 +15,15 @@ static long now() {
     return static_cast<long>(std::time(nullptr));
 }
 
-long seconds_since_start() {
+long seconds_since_start(const Stats& stats) {
     return now() - stats.time_start;
 }
 
-void start_clock() {
+void start_clock(Stats& stats) {
     stats.time_start = now();
 }
 
-void phase(const char* name) {
+void phase(Stats& stats, const char* name) {
     diag.phasenum++;
     if (!cfg.mflag) return;
     if (stats.time_lastphase < 0) stats.time_lastphase = stats.time_start;

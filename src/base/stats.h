@@ -6,6 +6,8 @@
 
 namespace vorg {
 
+struct Stats;
+
 // Statistics counters, each maintained by the phase named with it, and the phase clock.
 struct Stats {
     uint32_t states_wasted = 0;     // state generation: preallocated records never used
@@ -32,14 +34,13 @@ struct Stats {
     long time_lastphase = -1;       // the last phase announcement, -1 before the first
     uint32_t mem_lastphase = 0;     // mem_current at the last phase announcement
 };
-extern Stats stats;
 
 // Records the start time; called first by main.
-void start_clock();
+void start_clock(Stats& stats);
 // Announces the next phase (with -m: its name, seconds and memory growth).
-void phase(const char* name);
+void phase(Stats& stats, const char* name);
 // Whole seconds since start_clock.
-long seconds_since_start();
+long seconds_since_start(const Stats& stats);
 // One "%ld %s/reduce conflicts" line on standard output and in the listing.
 void report_conflict_count(uint32_t count, const char* kind);
 // The stop for grammars that cannot give a parser.

@@ -15,6 +15,7 @@ namespace vorg {
 
 void report_statistics(Run& r) {
     const Automaton& au = r.au;
+    const Stats& stats = r.stats;
     FILE* out = cfg.listfile ? cfg.listfile : stdout;
     if (cfg.listfile) {
         std::fprintf(out, "\n%d rules, %d tokens, %d variables, %d states\n", gr.nrule - 3,
@@ -55,7 +56,7 @@ void report_statistics(Run& r) {
                          (long)stats.optimizer_out);
             std::fprintf(out, "Size of tables: %ld bytes\n", (long)stats.table_bytes);
         }
-        std::fprintf(out, "%ld seconds, final mem = %dK\n", seconds_since_start(),
+        std::fprintf(out, "%ld seconds, final mem = %dK\n", seconds_since_start(stats),
                      static_cast<int>((mem_current + 1023u) / 1024u));
     }
     report_conflict_count(stats.sr_conflicts, "shift");

@@ -21,7 +21,6 @@ namespace vorg {
 
 Settings cfg;
 Diagnostics diag;
-Stats stats;
 Grammar gr;
 Reader rd;
 
@@ -30,16 +29,17 @@ static void run_phases(Run& r, int argc, char** argv) {
     Outputs& output = r.output;
     Tables& tb = r.tb;
     Automaton& au = r.au;
-    start_clock();
+    Stats& stats = r.stats;
+    start_clock(stats);
     set_statistics_report([](void* run) { report_statistics(*static_cast<Run*>(run)); }, &r);
     cfg.program_name = progname(argv[0]);
     setup(output, argc, argv);
 
-    phase("Parsing");
+    phase(stats, "Parsing");
     begin_grammar(output);
     if (parse_grammar(output) != 0) quit(1);
 
-    phase("Post-Parse");
+    phase(stats, "Post-Parse");
     squeeze();
     set_rule_precedence();
     dump_grammar();
@@ -50,24 +50,24 @@ static void run_phases(Run& r, int argc, char** argv) {
     seti(au);
     close_variables(au);
 
-    phase("State Generation");
-    generate_states(au);
+    phase(stats, "State Generation");
+    generate_states(stats, au);
 
     if (au.inconsistent_states) {
-        phase("Conflict Resolution");
-        resolve_conflicts(au);
+        phase(stats, "Conflict Resolution");
+        resolve_conflicts(stats, au);
     }
 
-    phase("Writing Tables");
-    write_tables(au, tb, listing_reports(r.expl));
-    topt(au, tb);
+    phase(stats, "Writing Tables");
+    write_tables(stats, au, tb, listing_reports(r.expl));
+    topt(stats, au, tb);
     write_debug_tables(au, tb);
     copy_prototype_stage(output, 1);
     append_user_code(output);
     copy_prototype_stage(output, 2);
     close_output(cfg.parserfile, cfg.parsername);
 
-    phase("Done");
+    phase(stats, "Done");
     report_statistics(r);
 }
 
@@ -86,7 +86,6 @@ static void release_run(Run& r) {
     release_files(cfg);
     renew(cfg);
     renew(diag);
-    renew(stats);
     renew(gr);
     renew(rd);
 }

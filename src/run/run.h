@@ -3,6 +3,7 @@
 #pragma once
 
 #include "automaton/automaton.h"
+#include "base/stats.h"
 #include "explain/explain.h"
 #include "output/parser_output.h"
 #include "tables/tables.h"
@@ -15,6 +16,7 @@ struct Run {
     Outputs output;
     Tables tb;
     Automaton au;
+    Stats stats;
 };
 
 // Performs a run on the command line argv (argv[0] the program's name, lower-cased in place):

@@ -50,7 +50,7 @@ ActionName action_name(ActionCode code) {
     return name;
 }
 
-void push_exception(Tables& tb, int32_t value) {
+void push_exception(Stats& stats, Tables& tb, int32_t value) {
     if (tb.exception_list.size() == tb.exception_list.capacity())
         tb.exception_list.reserve(tb.exception_list.size() + GROWTH_STEP);
     tb.exception_list.push_back(value);
@@ -95,7 +95,7 @@ static bool in_lookset(int32_t rule, int32_t token) {
 // Resolves a reduction by rule on token against the non-zero code already in the cell:
 // explicit lookahead sets first, then precedence and associativity, then the silent shift on
 // error; whatever remains is a counted conflict, reported and recorded.
-ActionCode choose_action(Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule) {
+ActionCode choose_action(Stats& stats, Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule) {
     int32_t c = rule;
     if (is_reduce(existing)) {
         int32_t e = action_target(existing);
@@ -268,10 +268,10 @@ static void note_result(Tables& tb, ActionCode a, ActionCode& last, bool& all_sa
 }
 
 // The reduction by rule r on token t in state s.
-static void reduce_on(Tables& tb, SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode& last,
+static void reduce_on(Stats& stats, Tables& tb, SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode& last,
                       bool& all_same) {
     ActionCode e = cell(tb, rw, t);
-    ActionCode a = e == 0 ? reduce_code(r) : choose_action(tb, s, e, t, r);
+    ActionCode a = e == 0 ? reduce_code(r) : choose_action(stats, tb, s, e, t, r);
     if (cfg.xflag && e != 0) note_choice(tb, s, t, e, r, a);
     note_result(tb, a, last, all_same);
     set_cell(tb, rw, t, a);
@@ -280,7 +280,7 @@ static void reduce_on(Tables& tb, SparseRow& rw, int32_t s, int32_t t, int32_t r
 
 // Fills the row of state s with its accept entry, shifts and reductions; returns the last
 // surviving reduction (0 when none) and whether all reductions were the same.
-static ActionCode fill_row(Automaton& au, Tables& tb, SparseRow& rw, int32_t s, bool& all_same) {
+static ActionCode fill_row(Stats& stats, Automaton& au, Tables& tb, SparseRow& rw, int32_t s, bool& all_same) {
     const StateRecord* st = au.states[s];
     if (st->flags & STATE_ACCEPT) {
         set_cell(tb, rw, 0, accept_code());
@@ -308,7 +308,7 @@ static ActionCode fill_row(Automaton& au, Tables& tb, SparseRow& rw, int32_t s, 
             for (int32_t w = 0; w < gr.tokenset_words; w++) {
                 for (uint32_t bits = la[w]; bits != 0; bits &= bits - 1) {
                     int32_t t = 16 * w + std::countr_zero(bits);
-                    if (t < gr.ntoken) reduce_on(tb, rw, s, t, r, last, all_same);
+                    if (t < gr.ntoken) reduce_on(stats, tb, rw, s, t, r, last, all_same);
                 }
             }
         } else if (rw.fill == 0 && rw.touched.empty() && !tracing(6)) {
@@ -316,7 +316,7 @@ static ActionCode fill_row(Automaton& au, Tables& tb, SparseRow& rw, int32_t s, 
             rw.fill = reduce_code(r);
             if (gr.ntoken > 0) note_result(tb, rw.fill, last, all_same);
         } else {
-            for (int32_t t = 0; t < gr.ntoken; t++) reduce_on(tb, rw, s, t, r, last, all_same);
+            for (int32_t t = 0; t < gr.ntoken; t++) reduce_on(stats, tb, rw, s, t, r, last, all_same);
             rw.fill = 0;
         }
     }
@@ -326,7 +326,7 @@ static ActionCode fill_row(Automaton& au, Tables& tb, SparseRow& rw, int32_t s, 
 // The action rows of all states in state order: each state's default, its exception run,
 // its action list in the temp file and its class; then the conflict report, the renumbering
 // and the tables def, ex and lr2.
-void outact(Automaton& au, Tables& tb, const TableReports& reports) {
+void outact(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
     SparseRow rw;
     if (tracing(6)) std::printf("outact\n");
     tb.exception_list.clear();
@@ -337,7 +337,7 @@ void outact(Automaton& au, Tables& tb, const TableReports& reports) {
         if (tracing(6)) std::printf("\nstate %d\n", s);
         if (cfg.listfile) reports.state_head(au, tb, s);
         bool all_same;
-        ActionCode last = fill_row(au, tb, rw, s, all_same);
+        ActionCode last = fill_row(stats, au, tb, rw, s, all_same);
 
         ActionCode d;
         if (is_shift(cell(tb, rw, 1)) || last == 0) {
@@ -371,8 +371,8 @@ void outact(Automaton& au, Tables& tb, const TableReports& reports) {
                     e = static_cast<long>(tb.exception_list.size());
                     stats.exception_states += 1;
                 }
-                push_exception(tb, gr.tokens[t].value);
-                push_exception(tb, v);
+                push_exception(stats, tb, gr.tokens[t].value);
+                push_exception(stats, tb, v);
             }
         }
         int size = outlist_at(tb, tb.row, gr.ntoken, d, ACTION_ROW, rw.touched.data(),
@@ -384,8 +384,8 @@ void outact(Automaton& au, Tables& tb, const TableReports& reports) {
         int32_t cls;
         if (e >= 0) {
             tb.default_action[s] = ~checked32(e, "exception list entries");
-            push_exception(tb, -1);
-            push_exception(tb, d);
+            push_exception(stats, tb, -1);
+            push_exception(stats, tb, d);
             cls = exception_marker();
         } else {
             tb.default_action[s] = d;
@@ -401,7 +401,7 @@ void outact(Automaton& au, Tables& tb, const TableReports& reports) {
     }
     rw.touched = vec<int32_t>();
     reports.conflicts(au, tb, *reports.explain);
-    renumber(au, tb);
+    renumber(stats, au, tb);
     build_def_ex_lr2(au, tb);
 }
 

@@ -148,7 +148,7 @@ static void write_lr2(Tables& tb) {
 
 // Every table and constant in their order: def, ex, lr2, act, pact, go, pgo, rlen, then the
 // state and rule constants and the aliases of the pseudo-rules.
-void emit_tables(Automaton& au, Tables& tb) {
+void emit_tables(Stats& stats, Automaton& au, Tables& tb) {
     tb.pending.rlen.assign(gr.nrule, 0);
     for (int32_t m = 0; m < gr.nrule; m++) tb.pending.rlen[m] = au.rule_length[tb.rinverse[m]];
     tb.pending.wide = needs_wide(au, tb);

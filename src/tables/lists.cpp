@@ -123,7 +123,7 @@ void read_pair(Tables& tb, int32_t& first, int32_t& second) {
 
 // Reads pairs into buf from slot 1 on until a second number is -1; slot 0 gets the number of
 // values stored after it.
-int32_t* readlist(Tables& tb, int32_t* buf, int cap) {
+int32_t* readlist(Stats& stats, Tables& tb, int32_t* buf, int cap) {
     int n = 1;
     for (;;) {
         if (n + 2 > cap) internal_error("Bad temp file (read)");
@@ -148,7 +148,7 @@ static void trace_rules(int32_t* map, int32_t* inverse) {
 // Renumbers rules so that those reduced by eliminated simple states occupy Lo .. Hi-1, and
 // states so that the ordinary states come first, the error-default states next and the simple
 // states last, ordered by the mapped rule they reduce by. state_class becomes smap.
-void renumber(Automaton& au, Tables& tb) {
+void renumber(Stats& stats, Automaton& au, Tables& tb) {
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 7;
     if (trace) {
         std::printf("rmap ri (rin %d):\n", gr.rin);
@@ -219,7 +219,7 @@ int32_t mangle(Tables& tb, ActionCode code) {
 
 // The phase: action rows, conflicts and the action lists, then the goto lists, through the
 // table temp file; then the rules never reduced.
-void write_tables(Automaton& au, Tables& tb, const TableReports& reports) {
+void write_tables(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
     if (au.nstate == 0) return; // no automaton: nothing to tabulate
     const long code_limit = INT32_MAX / 4;
     if (au.nstate > code_limit)
@@ -239,7 +239,7 @@ void write_tables(Automaton& au, Tables& tb, const TableReports& reports) {
 
     tb.list_stream = open_temp(cfg.tabletemp, "w");
     tb.list_total = 0;
-    outact(au, tb, reports);
+    outact(stats, au, tb, reports);
     long a = tb.list_total;
     tb.list_total = 0;
     write_goto_lists(au, tb);

@@ -11,6 +11,8 @@
 
 namespace vorg {
 
+struct Stats;
+
 struct Tables;
 
 struct ConflictRecord {
@@ -90,9 +92,9 @@ struct TableReports {
 };
 
 // "Writing Tables": action rows, conflicts, the table temp file, renumbering.
-void write_tables(Automaton& au, Tables& tb, const TableReports& reports);
+void write_tables(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
 // Packs the lists of the temp file and writes act, pact, go, pgo, rlen and the constants.
-void topt(Automaton& au, Tables& tb);
+void topt(Stats& stats, Automaton& au, Tables& tb);
 // The debugging block with the name tables.
 void write_debug_tables(Automaton& au, Tables& tb);
 

@@ -12,6 +12,8 @@
 
 namespace vorg {
 
+struct Stats;
+
 // The three pseudo-actions and the exception marker (the placeholder rules are the last three).
 ActionCode accept_code();
 ActionCode error_code();
@@ -23,13 +25,13 @@ ActionCode exception_marker();
 enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 
 // Action selection (actions.cpp).
-void outact(Automaton& au, Tables& tb, const TableReports& reports);
-ActionCode choose_action(Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule);
+void outact(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
+ActionCode choose_action(Stats& stats, Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule);
 void note_conflict(Tables& tb, int32_t state, int32_t token, ActionCode action);
 int32_t best(Automaton& au, Tables& tb, const int32_t* values, int n, RowMode mode);
 // best over the entries at the given keys only (ascending); the other entries are zero.
 int32_t best_at(Automaton& au, Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode);
-void push_exception(Tables& tb, int32_t value);
+void push_exception(Stats& stats, Tables& tb, int32_t value);
 void release_conflicts(Tables& tb);
 
 // The table temp file and renumbering (lists.cpp).
@@ -38,11 +40,11 @@ int outlist(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode);
 // outlist when only the entries at the given keys (ascending) may be non-zero.
 int outlist_at(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys);
 void write_goto_lists(Automaton& au, Tables& tb);
-void renumber(Automaton& au, Tables& tb);
+void renumber(Stats& stats, Automaton& au, Tables& tb);
 int32_t mangle(Tables& tb, ActionCode code);
 void read_pair(Tables& tb, int32_t& first, int32_t& second);
 // Reads one list into buf (slot 0 the count of the values after it); cap is buf's size.
-int32_t* readlist(Tables& tb, int32_t* buf, int cap);
+int32_t* readlist(Stats& stats, Tables& tb, int32_t* buf, int cap);
 
 // Packing (pack.cpp).
 // The packer's store of distinct lists, owned by topt for the phase: a stored list is its
@@ -58,7 +60,7 @@ struct Packer {
     ~Packer() { xdelete(atable, atable_cap); } // when a fatal error ends the phase early
 };
 // The offset of the stored list equal to list (list[0] values), stored now when there is none.
-int32_t lookup(Packer& p, const int32_t* list);
+int32_t lookup(Stats& stats, Packer& p, const int32_t* list);
 // Orders n values (n/2 pairs key, old target) into out: actions mirrored about the keys.
 void layout(Tables& tb, const int32_t* pairs, int n, int32_t* out);
 
@@ -66,7 +68,7 @@ void layout(Tables& tb, const int32_t* pairs, int n, int32_t* out);
 // Builds def, ex and lr2 after renumbering (also marks conflict rules reduced with -2).
 void build_def_ex_lr2(Automaton& au, Tables& tb);
 // Chooses the element width and writes every table and constant of the packer's part.
-void emit_tables(Automaton& au, Tables& tb);
+void emit_tables(Stats& stats, Automaton& au, Tables& tb);
 // Releases the working tables of the phase.
 void release_pending(Tables& tb);
 

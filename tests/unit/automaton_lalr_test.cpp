@@ -98,7 +98,7 @@ TEST(Lalr, CapacityLimitOfThePairMatrix) {
     int saved_nvar = gr.nvar, saved_nstate = au.nstate;
     gr.nvar = 5;
     au.nstate = 2097149; // 10,485,745 pairs
-    EXPECT_EXIT(fixture::ends_run([] { resolve_conflicts(au); }), testing::ExitedWithCode(1),
+    EXPECT_EXIT(fixture::ends_run([] { resolve_conflicts(stats, au); }), testing::ExitedWithCode(1),
                 "^Too many variables and states \\(5, 2097149\\)\n");
     gr.nvar = saved_nvar;
     au.nstate = saved_nstate;

@@ -217,8 +217,8 @@ inline void run_to_lookaheads() {
     mark_nulls();
     seti(au);
     close_variables(au);
-    generate_states(au);
-    if (au.inconsistent_states) resolve_conflicts(au);
+    generate_states(stats, au);
+    if (au.inconsistent_states) resolve_conflicts(stats, au);
 }
 
 // build_grammar, then run_to_lookaheads.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "automaton/automaton.h"
+#include "base/stats.h"
 #include "explain/explain.h"
 #include "output/parser_output.h"
 #include "tables/tables.h"
@@ -13,5 +14,6 @@ inline Explain expl;
 inline Outputs output;
 inline Tables tb;
 inline Automaton au;
+inline Stats stats;
 
 } // namespace vorg

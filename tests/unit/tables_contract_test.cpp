@@ -67,8 +67,8 @@ std::string tables_for(const std::string& grammar, Options o = {}) {
     FILE* saved_list = cfg.listfile;
     cfg.listfile = nullptr;
     cfg.parserfile = std::tmpfile();
-    write_tables(au, tb, listing_reports(expl));
-    topt(au, tb);
+    write_tables(stats, au, tb, listing_reports(expl));
+    topt(stats, au, tb);
     write_debug_tables(au, tb);
     remove_temp(cfg.tabletemp);
     std::fflush(cfg.parserfile);

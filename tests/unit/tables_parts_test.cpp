@@ -69,9 +69,9 @@ TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
     std::rewind(tb.list_stream);
     int32_t buf[10];
     uint32_t in = stats.optimizer_in;
-    readlist(tb, buf, 10);
+    readlist(stats, tb, buf, 10);
     EXPECT_EQ(std::vector<int32_t>(buf, buf + 7), (std::vector<int32_t>{6, 40, 7, 43, 9, 21, -1}));
-    readlist(tb, buf, 10);
+    readlist(stats, tb, buf, 10);
     EXPECT_EQ(std::vector<int32_t>(buf, buf + 5), (std::vector<int32_t>{4, 3, 20, 12, -1}));
     EXPECT_EQ(stats.optimizer_in - in, 5u + 3u);
     std::fclose(tb.list_stream);
@@ -85,7 +85,7 @@ TEST(TablesLists, MalformedPairsAreInternalErrors) {
                         std::fputs(text, tb.list_stream);
                         std::rewind(tb.list_stream);
                         int32_t buf[10];
-                        readlist(tb, buf, 10);
+                        readlist(stats, tb, buf, 10);
                     }),
                     testing::ExitedWithCode(1), "Bug:  Bad temp file \\(read\\)")
             << text;
@@ -151,7 +151,7 @@ TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
     tb.state_class = cls;
     int32_t classes[6] = {error_code(), 4 * 1 + 1, ~4, exception_marker(), ~2, error_code()};
     std::copy(classes, classes + 6, cls);
-    renumber(au, tb);
+    renumber(stats, au, tb);
     EXPECT_EQ(tb.Lo, 4);
     EXPECT_EQ(tb.Hi, 6);
     // Mapped order: the placeholders and rule 1, then the simple rules 2 and 4, then the
@@ -220,7 +220,7 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
     tb.list_total = 50;
     stats.merge_saved = 0;
     ParserFile pf;
-    topt(au, tb);
+    topt(stats, au, tb);
     remove_temp(cfg.tabletemp);
     std::string text = pf.text();
     tb.smap = nullptr;
