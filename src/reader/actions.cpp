@@ -12,7 +12,7 @@
 
 namespace vorg {
 
-static void write_type(int t) {
+static void write_type(Reader& rd, int t) {
     std::fprintf(rd.actiontext, ".%s", gr.type_names[t]);
 }
 
@@ -27,20 +27,20 @@ static int tag_type(const char* tag) {
 }
 
 // A value reference after '$': $$, $n, $-n, optionally with a tag $<tag>.
-static void value_reference() {
+static void value_reference(Reader& rd) {
     char tagbuf[MAXIDENT + 1];
     const char* tag = nullptr;
-    int c = getch();
+    int c = getch(rd);
     if (c == '<') {
-        read_ident(getch());
+        read_ident(rd, getch(rd));
         std::snprintf(tagbuf, sizeof tagbuf, "%s", rd.lextext);
         tag = tagbuf;
-        if (getch() != '>') warn("Mangled $<...> construction");
+        if (getch(rd) != '>') warn("Mangled $<...> construction");
         if (!gr.types_used) {
             count_error("It's too late to start using types");
             tag = nullptr;
         }
-        c = getch();
+        c = getch(rd);
     }
     if (c == '$') {
         std::fprintf(rd.actiontext, "%sval", gr.prefix_lower);
@@ -54,7 +54,7 @@ static void value_reference() {
                 if (t == 0) warn("Need a type for $$");
                 rd.untagged_result = true;
             }
-            write_type(t);
+            write_type(rd, t);
         }
         return;
     }
@@ -62,9 +62,9 @@ static void value_reference() {
     if (c == '-')
         sign = -1;
     else
-        ungetch(c);
+        ungetch(rd, c);
     int number = 1;
-    if (scan() == T_NUMBER)
+    if (scan(rd) == T_NUMBER)
         number = rd.lexval;
     else
         warn("Mangled $n construction");
@@ -79,28 +79,28 @@ static void value_reference() {
         if (d != 0) {
             if (tag && find_type(tag) != d)
                 warn("Type is <%s> should be <%s>", gr.type_names[d], tag);
-            write_type(d);
+            write_type(rd, d);
         } else if (!tag) {
             warn("Need a type for %s", symname(s));
-            write_type(0);
+            write_type(rd, 0);
         } else {
             int t = tag_type(tag);
             set_symbol_type(s, t);
-            write_type(t);
+            write_type(rd, t);
         }
     } else if (tag) {
         // n <= 0, or a symbol not read yet: only the tag can give the type.
-        write_type(tag_type(tag));
+        write_type(rd, tag_type(tag));
     } else if (n <= 0) {
         warn("Need an explicit type for $n when n <= 0");
-        write_type(0);
+        write_type(rd, 0);
     } else {
         // Beyond the symbols read so far and untagged: no symbol can give a type.
-        write_type(0);
+        write_type(rd, 0);
     }
 }
 
-void copy_action(Outputs& output, int closing) {
+void copy_action(Reader& rd, Outputs& output, int closing) {
     const LanguageDescriptor& d = descriptor();
     if (cfg.language == LANG_PASCAL) output.action_starts.push_back(std::ftell(rd.actiontext));
     std::fprintf(rd.actiontext, d.action_begin_form, gr.prefix_upper, gr.nrule);
@@ -113,7 +113,7 @@ void copy_action(Outputs& output, int closing) {
     text_from(output, rd.actiontext, FROM_GRAMMAR, first);
     int depth = 1;
     for (;;) {
-        int c = getch();
+        int c = getch(rd);
         int line = diag.lineno;
         switch (c) {
         case EOF:
@@ -123,19 +123,19 @@ void copy_action(Outputs& output, int closing) {
             write_line_marker(rd.actiontext, true);
             break;
         case '$':
-            value_reference();
+            value_reference(rd);
             // The number or tag may have been read across lines that are not copied.
             if (diag.lineno != line) text_resumes_at(output, rd.actiontext, diag.lineno);
             break;
         case '/':
-            c = getch();
+            c = getch(rd);
             if (c == '*') {
-                skip_comment();
+                skip_comment(rd);
                 if (diag.lineno != line) text_resumes_at(output, rd.actiontext, diag.lineno);
                 break;
             }
             std::fputc('/', rd.actiontext);
-            ungetch(c);
+            ungetch(rd, c);
             break;
         case '{':
             depth++;
@@ -159,11 +159,11 @@ void copy_action(Outputs& output, int closing) {
             break;
         case '"':
         case '\'':
-            copy_quoted(rd.actiontext, c);
+            copy_quoted(rd, rd.actiontext, c);
             break;
         case '`':
             if (cfg.language == LANG_PASCAL)
-                copy_quoted(rd.actiontext, c);
+                copy_quoted(rd, rd.actiontext, c);
             else
                 std::fputc(c, rd.actiontext);
             break;

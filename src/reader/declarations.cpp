@@ -16,7 +16,7 @@
 
 namespace vorg {
 
-void append_symbol(SymbolId s) {
+void append_symbol(Reader& rd, SymbolId s) {
     if (rd.symbol_fill == rd.symbol_capacity) {
         grow_step(rd.symbol_list, rd.symbol_capacity);
     }
@@ -36,7 +36,7 @@ static void replace_prefix(const char* text) {
 
 // Start-up: the action text, the working list, the mapped-index counter and the type table
 // with entry 0. The rule map itself comes with the rule table.
-void begin_grammar(Outputs& output) {
+void begin_grammar(Reader& rd, Outputs& output) {
     rd.actiontext = open_temp(cfg.actiontemp, "w");
     clear_action_origins(output);
     vec<long>().swap(output.action_starts);
@@ -64,7 +64,7 @@ void begin_grammar(Outputs& output) {
 
 // %token, %left, %right, %nonassoc and %type applied to the names just read. Every
 // declaration but %type takes one precedence level, used or not.
-void declare_names(int keyword, int tag) {
+void declare_names(Reader& rd, int keyword, int tag) {
     if (keyword == T_TYPE) {
         if (tag == 0) warn("Mangled %%type construction");
         for (int i = 0; i < rd.symbol_fill; i++) set_symbol_type(rd.symbol_list[i], tag);
@@ -92,7 +92,7 @@ void declare_names(int keyword, int tag) {
     rd.symbol_fill = 0;
 }
 
-void set_token_value(Outputs& output, SymbolId s, int value) {
+void set_token_value(Reader& rd, Outputs& output, SymbolId s, int value) {
     if (!is_token(s)) return;
     if (value == 0 || value == 256) {
         warn("Sorry, value %d is reserved for %s", value, value == 0 ? "EOF" : "error");
@@ -175,11 +175,11 @@ static void put(FILE* dest, int c) {
 
 // A string or character constant, copied as it stands; the language's escape character
 // protects the character after it, a newline included.
-void copy_quoted(FILE* dest, int quote) {
+void copy_quoted(Reader& rd, FILE* dest, int quote) {
     put(dest, quote);
     int start = diag.lineno;
     for (;;) {
-        int c = getch();
+        int c = getch(rd);
         if (c == quote) {
             put(dest, c);
             return;
@@ -193,7 +193,7 @@ void copy_quoted(FILE* dest, int quote) {
         }
         put(dest, c);
         if (c == descriptor().escape_char) {
-            c = getch();
+            c = getch(rd);
             if (c == EOF) fatal("String started at line %d never ends", start);
             if (c == '\n') {
                 newline_seen();
@@ -207,21 +207,21 @@ void copy_quoted(FILE* dest, int quote) {
 
 // A "%{ ... %}" block ("%{" read), copied unchanged but for line markers; strings and
 // comments are copied whole, so a "%}" inside them does not end the block.
-void copy_code_block(Outputs& output, FILE* dest) {
+void copy_code_block(Reader& rd, Outputs& output, FILE* dest) {
     set_prefix(output, nullptr);
     write_line_marker(dest, false);
     int first = diag.lineno;
     text_from(output, dest, FROM_GRAMMAR, first);
-    int c = getch();
+    int c = getch(rd);
     for (;;) {
         if (c == EOF) fatal("Code segment started at line %d never ends", first);
         if (c == '\n') {
             newline_seen();
             write_line_marker(dest, true);
         } else if (c == '"' || c == '\'' || c == '`') {
-            copy_quoted(dest, c);
+            copy_quoted(rd, dest, c);
         } else if (c == '%') {
-            c = getch();
+            c = getch(rd);
             if (c == '}') {
                 text_from(output, dest, FROM_OUTPUT, 0);
                 return;
@@ -230,13 +230,13 @@ void copy_code_block(Outputs& output, FILE* dest) {
             continue;
         } else if (c == '/') {
             put(dest, '/');
-            c = getch();
+            c = getch(rd);
             if (c != '*') continue;
             put(dest, '*');
             int start = diag.lineno;
             int prev = 0;
             for (;;) {
-                c = getch();
+                c = getch(rd);
                 if (c == EOF) fatal("Comment started at line %d never ends", start);
                 if (c == '\n') newline_seen();
                 put(dest, c);
@@ -246,13 +246,13 @@ void copy_code_block(Outputs& output, FILE* dest) {
         } else {
             put(dest, c);
         }
-        c = getch();
+        c = getch(rd);
     }
 }
 
 // The first "%%": the prefix is fixed, the value declarations are written, and from now on
 // new identifiers are variables.
-void begin_rules(Outputs& output) {
+void begin_rules(Reader& rd, Outputs& output) {
     set_prefix(output, nullptr);
     write_value_declarations();
     rd.ident_kind = KIND_VARIABLE;
@@ -262,16 +262,16 @@ void begin_rules(Outputs& output) {
 // The third section of the grammar file (after the second "%%"), from its first non-blank
 // character to the end: straight into the parser file for C and C++, into codetemp for Turbo
 // Pascal (appended after stage 1), every Pascal line opened by a line marker.
-void copy_user_code(Outputs& output) {
+void copy_user_code(Reader& rd, Outputs& output) {
     int c;
-    while ((c = getch()) != EOF && c != 0 && std::strchr(" \t\n\v\f\r", c)) {
+    while ((c = getch(rd)) != EOF && c != 0 && std::strchr(" \t\n\v\f\r", c)) {
         if (c == '\n') newline_seen();
     }
     if (c == EOF) return;
     FILE* destination = user_code_destination(output);
     write_line_marker(destination, false);
     text_from(output, destination, FROM_GRAMMAR, diag.lineno);
-    for (; c != EOF; c = getch()) {
+    for (; c != EOF; c = getch(rd)) {
         if (destination) std::fputc(c, destination);
         if (c == '\n' && cfg.language == LANG_PASCAL) {
             newline_seen();

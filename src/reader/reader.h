@@ -37,11 +37,10 @@ struct Reader {
     FILE* actiontext = nullptr;      // the action text stream, open while the grammar is read
     int body_line = 0;               // line of the first token of the alternative being read
 };
-extern Reader rd;
 
 // Start-up of the reader: the action text, the working lists, the type table.
-void begin_grammar(Outputs& output);
+void begin_grammar(Reader& rd, Outputs& output);
 // Parses the whole grammar file; 0 on success, 1 when it failed.
-int parse_grammar(Outputs& output);
+int parse_grammar(Reader& rd, Outputs& output);
 
 } // namespace vorg

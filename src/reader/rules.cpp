@@ -13,7 +13,7 @@
 
 namespace vorg {
 
-void begin_rule(const char* text) {
+void begin_rule(Reader& rd, const char* text) {
     SymbolId s = newsym(text, rd.ident_kind, 0);
     if (is_token(s)) {
         count_error("Symbol on left side of rule must be a variable; %s isn't", symname(s));
@@ -25,7 +25,7 @@ void begin_rule(const char* text) {
 
 // One rule from the alternative (or mid-rule part) just read; an action already copied for it
 // carries its number, nrule, in its case label.
-void finish_rule(int32_t lhs) {
+void finish_rule(Reader& rd, int32_t lhs) {
     if (cfg.tracelevel == 1) {
         std::printf("Rule(%s: ", gr.vars[lhs].name);
         for (int i = 0; i < rd.symbol_fill; i++) std::printf("%s ", symname(rd.symbol_list[i]));
@@ -64,7 +64,7 @@ static bool same_list(const ListNode* a, const ListNode* b) {
 
 // A part followed by further parts becomes a placeholder variable "$n" with an empty rule of
 // its own; identical bare lookahead sets share one placeholder.
-SymbolId make_midrule() {
+SymbolId make_midrule(Reader& rd) {
     if (rd.pending_set && !rd.action_seen) {
         for (int i = 0; i < gr.nrule; i++) {
             const RuleRecord& r = gr.rules[i];
@@ -82,12 +82,12 @@ SymbolId make_midrule() {
     SymbolId v = newsym(name, KIND_VARIABLE, 0);
     int fill = rd.symbol_fill;
     rd.symbol_fill = 0;
-    finish_rule(-v);
+    finish_rule(rd, -v);
     rd.symbol_fill = fill;
     return v;
 }
 
-void set_rule_prec(SymbolId s) {
+void set_rule_prec(Reader& rd, SymbolId s) {
     if (!is_token(s)) {
         warn("%%prec needs a token; %s isn't", symname(s));
         return;
@@ -95,15 +95,15 @@ void set_rule_prec(SymbolId s) {
     rd.rule_prec = gr.tokens[s].prec;
 }
 
-void open_set() {
+void open_set(Reader& rd) {
     rd.pending_set = newnode(0);
 }
 
-void add_to_set(SymbolId s) {
+void add_to_set(Reader& rd, SymbolId s) {
     rd.pending_set->next = insertsorted(rd.pending_set->next, s);
 }
 
-void close_set(int sign) {
+void close_set(Reader& rd, int sign) {
     rd.pending_set->value = sign;
     ListNode* prev = rd.pending_set;
     for (ListNode* p = rd.pending_set->next; p;) {
@@ -123,7 +123,7 @@ void close_set(int sign) {
 // The end of the rules: placeholder rules, releases, rule 0's start symbol, and the mapped
 // indices: placeholders 0..2, then the rules with an action in the order of their actions,
 // then the rules with a lookahead set, then all others in rule order.
-void finish_grammar(Outputs& output) {
+void finish_grammar(Reader& rd, Outputs& output) {
     for (int m = 0; m < 3; m++) {
         int number = gr.nrule;
         newrule(0, nullptr, nullptr, 0);

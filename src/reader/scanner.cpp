@@ -10,14 +10,14 @@
 
 namespace vorg {
 
-void set_grammar_input(FILE* f) {
+void set_grammar_input(Reader& rd, FILE* f) {
     rd.input = f;
     rd.npending = 0;
 }
 
 // One raw character, or a pending one. A carriage return is looked past: when a newline
 // follows, the pair reads as one newline, otherwise the character after it waits its turn.
-int getch() {
+int getch(Reader& rd) {
     if (rd.npending > 0) return rd.pending[--rd.npending];
     int c = std::getc(rd.input);
     if (c == '\r') {
@@ -28,11 +28,11 @@ int getch() {
     return c;
 }
 
-int grammar_getc() {
-    return getch();
+int grammar_getc(Reader& rd) {
+    return getch(rd);
 }
 
-void ungetch(int c) {
+void ungetch(Reader& rd, int c) {
     if (c == EOF) return;
     if (rd.npending == 2) internal_error("grammar input: push-back overflow");
     rd.pending[rd.npending++] = c;
@@ -43,32 +43,32 @@ static bool is_ident_char(int c) {
 }
 
 // A comment runs to the first "*/"; it must end before the file does.
-void skip_comment() {
+void skip_comment(Reader& rd) {
     int start = diag.lineno;
-    int c = getch();
+    int c = getch(rd);
     for (;;) {
         if (c == EOF) fatal("Comment started at line %d never ends", start);
         if (c == '\n') newline_seen();
         if (c == '*') {
-            c = getch();
-            while (c == '*') c = getch();
+            c = getch(rd);
+            while (c == '*') c = getch(rd);
             if (c == '/') return;
             continue;
         }
-        c = getch();
+        c = getch(rd);
     }
 }
 
 // The identifier rule, shared by identifiers and reserved words: up to MAXIDENT characters
 // are kept, the rest dropped with one warning; then white space and comments are skipped and
 // a following ':' is taken with the identifier.
-bool read_ident(int first) {
+bool read_ident(Reader& rd, int first) {
     int n = 0;
     bool warned = false;
     if (first == '\n') newline_seen();
     rd.lextext[n++] = static_cast<char>(first);
     int c;
-    while (is_ident_char(c = getch())) {
+    while (is_ident_char(c = getch(rd))) {
         if (n < MAXIDENT) {
             rd.lextext[n++] = static_cast<char>(c);
         } else if (!warned) {
@@ -83,19 +83,19 @@ bool read_ident(int first) {
         } else if (c == '\n') {
             newline_seen();
         } else if (c == '/') {
-            int d = getch();
+            int d = getch(rd);
             if (d != '*') {
-                ungetch(d);
+                ungetch(rd, d);
                 break;
             }
-            skip_comment();
+            skip_comment(rd);
         } else {
             break;
         }
-        c = getch();
+        c = getch(rd);
     }
     if (c == ':') return true;
-    ungetch(c);
+    ungetch(rd, c);
     return false;
 }
 
@@ -163,7 +163,7 @@ static int literal_value(const char* t, int len, int q) {
 
 // A quoted literal opened by q. Its text shares the identifier buffer: characters beyond
 // MAXIDENT are read and dropped with one warning, so a long literal never overruns it.
-static void read_literal(int q) {
+static void read_literal(Reader& rd, int q) {
     int n = 0;
     bool warned = false;
     auto store = [&](int c) {
@@ -176,7 +176,7 @@ static void read_literal(int q) {
     };
     store(q);
     for (;;) {
-        int c = getch();
+        int c = getch(rd);
         if (c == EOF) fatal("End of file in character constant");
         if (c == '\n') {
             warn("Warning:  newline in character constant");
@@ -186,7 +186,7 @@ static void read_literal(int q) {
         store(c);
         if (c == q) break;
         if (c == '\\') {
-            c = getch();
+            c = getch(rd);
             if (c == EOF) fatal("End of file in character constant");
             store(c);
         }
@@ -197,9 +197,9 @@ static void read_literal(int q) {
     rd.lexval = literal_value(rd.lextext, n, q);
 }
 
-int scan() {
+int scan(Reader& rd) {
     for (;;) {
-        int c = getch();
+        int c = getch(rd);
         rd.token_line = diag.lineno;
         switch (c) {
         case ' ':
@@ -213,13 +213,13 @@ int scan() {
         case 0:
             return T_END;
         case '%': {
-            c = getch();
+            c = getch(rd);
             if (c == '%') return rd.lexval = T_MARK;
             if (c == '{') return rd.lexval = T_LCURL;
             if (c == EOF) {
                 rd.lextext[0] = '\0';
             } else {
-                read_ident(c);
+                read_ident(rd, c);
             }
             int code = lookup_reserved(rd.lextext);
             if (!code) fatal("Unknown reserved word: %%%s", rd.lextext);
@@ -227,30 +227,30 @@ int scan() {
         }
         case '\'':
         case '"':
-            read_literal(c);
+            read_literal(rd, c);
             return T_LITERAL;
         case '=':
             for (;;) {
-                c = getch();
+                c = getch(rd);
                 if (c == '\n')
                     newline_seen();
                 else if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r')
                     break;
             }
             if (c == '{') return '{';
-            ungetch(c);
+            ungetch(rd, c);
             return '=';
         case '/':
-            c = getch();
+            c = getch(rd);
             if (c == '*') {
-                skip_comment();
+                skip_comment(rd);
                 continue;
             }
-            ungetch(c);
+            ungetch(rd, c);
             return '/';
         default:
             if (is_letter(c) || c == '_' || c == '.' || c == '-')
-                return read_ident(c) ? T_C_IDENT : T_IDENT;
+                return read_ident(rd, c) ? T_C_IDENT : T_IDENT;
             if (is_digit(c)) {
                 // Numbers are token values and value-reference numbers: they are kept whole
                 // (the tables widen to 32 bits when a value needs it) rather than wrapped.
@@ -258,9 +258,9 @@ int scan() {
                 while (is_digit(c)) {
                     v = v * 10 + (c - '0');
                     if (v > INT32_MAX) fatal("Number too large (max %d)", INT32_MAX);
-                    c = getch();
+                    c = getch(rd);
                 }
-                ungetch(c);
+                ungetch(rd, c);
                 rd.lexval = static_cast<int>(v);
                 return T_NUMBER;
             }

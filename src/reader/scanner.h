@@ -33,23 +33,23 @@ enum TokenCode {
 };
 
 // Reads the grammar from f (standard input unless a test says otherwise), from its start.
-void set_grammar_input(FILE* f);
+void set_grammar_input(Reader& rd, FILE* f);
 // The next character as the reference text mode delivers it: a carriage return directly
 // before a newline is dropped. EOF at the end.
-int getch();
+int getch(Reader& rd);
 // The same input for the readers outside the reader (the user-code copy).
-int grammar_getc();
+int grammar_getc(Reader& rd);
 // Pushes a character back (up to two may be pending; EOF is ignored).
-void ungetch(int c);
+void ungetch(Reader& rd, int c);
 // The shared newline hook: one more line of the grammar file has been consumed.
 inline void newline_seen() {
     diag.lineno++;
 }
 
-int scan();
+int scan(Reader& rd);
 // Reads an identifier whose first character is first into lextext; true when a ':' followed.
-bool read_ident(int first);
+bool read_ident(Reader& rd, int first);
 // Skips the rest of a comment whose "/*" has been read.
-void skip_comment();
+void skip_comment(Reader& rd);
 
 } // namespace vorg

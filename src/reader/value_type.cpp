@@ -19,23 +19,23 @@ namespace vorg {
 
 // One token of a Turbo Pascal %union body: a word of letters, digits, '_' and '.' (at most
 // MAXIDENT characters) in word, returning 'w'; or any other character (or EOF) as it is.
-static int read_word(char* word) {
-    int c = getch();
+static int read_word(Reader& rd, char* word) {
+    int c = getch(rd);
     if (c == EOF || !(is_letter(c) || c == '_' || c == '.')) return c;
     int n = 0;
     while (n < MAXIDENT && (is_letter(c) || is_digit(c) || c == '_' || c == '.')) {
         word[n++] = static_cast<char>(c);
-        c = getch();
+        c = getch(rd);
     }
     word[n] = '\0';
-    ungetch(c);
+    ungetch(rd, c);
     return 256;
 }
 
 // Turbo Pascal: the first word of every member names a value of the enumerated type in the
 // header; the members' text becomes the variants of the record, kept in the union temporary
 // file until the enumeration is complete.
-static void read_pascal_union(int first) {
+static void read_pascal_union(Reader& rd, int first) {
     header_printf("type\t%stype = (", gr.prefix_upper);
     FILE* tmp = open_temp(cfg.uniontemp, "w+");
     std::fprintf(tmp, "type\n\t%sSTYPE = record\n\tcase %stype of\n", gr.prefix_upper,
@@ -43,13 +43,13 @@ static void read_pascal_union(int first) {
     char word[MAXIDENT + 1];
     int depth = 1, words = 0;
     for (;;) {
-        int c = read_word(word);
+        int c = read_word(rd, word);
         if (c == EOF) union_never_ends(first);
         if (c == 256) {
             header_printf("%s%s", words++ ? ", " : "", word);
             std::fputs(word, tmp);
             do {
-                c = getch();
+                c = getch(rd);
                 if (c == EOF) union_never_ends(first);
                 if (c == '\n') newline_seen();
                 std::fputc(c, tmp);
@@ -73,7 +73,7 @@ static void read_pascal_union(int first) {
 
 // C and C++: the body is copied as it stands into a typedef (C: header and parser file,
 // C++: the header only).
-static void read_c_union(Outputs& output, int first) {
+static void read_c_union(Reader& rd, Outputs& output, int first) {
     bool both = cfg.language == LANG_C;
     auto put = [&](const char* text) {
         if (both)
@@ -90,7 +90,7 @@ static void read_c_union(Outputs& output, int first) {
     put("typedef union {");
     int depth = 1;
     for (;;) {
-        int c = getch();
+        int c = getch(rd);
         if (c == EOF) union_never_ends(first);
         if (c == '\n') newline_seen();
         if (c == '{') depth++;
@@ -110,15 +110,15 @@ static void read_c_union(Outputs& output, int first) {
     origin(FROM_OUTPUT, 0);
 }
 
-void read_union(Outputs& output) {
+void read_union(Reader& rd, Outputs& output) {
     gr.types_used = true;
     int first = diag.lineno;
     if (cfg.language == LANG_PASCAL)
-        read_pascal_union(first);
+        read_pascal_union(rd, first);
     else
-        read_c_union(output, first);
-    int c = getch();
-    if (c != ';') ungetch(c);
+        read_c_union(rd, output, first);
+    int c = getch(rd);
+    if (c != ';') ungetch(rd, c);
 }
 
 } // namespace vorg

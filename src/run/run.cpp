@@ -22,7 +22,6 @@ namespace vorg {
 Settings cfg;
 Diagnostics diag;
 Grammar gr;
-Reader rd;
 
 // The phases of one run; a failure ends it early through quit (or another way out).
 static void run_phases(Run& r, int argc, char** argv) {
@@ -30,14 +29,15 @@ static void run_phases(Run& r, int argc, char** argv) {
     Tables& tb = r.tb;
     Automaton& au = r.au;
     Stats& stats = r.stats;
+    Reader& rd = r.rd;
     start_clock(stats);
     set_statistics_report([](void* run) { report_statistics(*static_cast<Run*>(run)); }, &r);
     cfg.program_name = progname(argv[0]);
     setup(output, argc, argv);
 
     phase(stats, "Parsing");
-    begin_grammar(output);
-    if (parse_grammar(output) != 0) quit(1);
+    begin_grammar(rd, output);
+    if (parse_grammar(rd, output) != 0) quit(1);
 
     phase(stats, "Post-Parse");
     squeeze();
@@ -87,7 +87,6 @@ static void release_run(Run& r) {
     renew(cfg);
     renew(diag);
     renew(gr);
-    renew(rd);
 }
 
 int run(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include "base/stats.h"
 #include "explain/explain.h"
 #include "output/parser_output.h"
+#include "reader/reader.h"
 #include "tables/tables.h"
 
 namespace vorg {
@@ -17,6 +18,7 @@ struct Run {
     Tables tb;
     Automaton au;
     Stats stats;
+    Reader rd;
 };
 
 // Performs a run on the command line argv (argv[0] the program's name, lower-cased in place):

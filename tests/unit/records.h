@@ -6,6 +6,7 @@
 #include "base/stats.h"
 #include "explain/explain.h"
 #include "output/parser_output.h"
+#include "reader/reader.h"
 #include "tables/tables.h"
 
 namespace vorg {
@@ -15,5 +16,6 @@ inline Outputs output;
 inline Tables tb;
 inline Automaton au;
 inline Stats stats;
+inline Reader rd;
 
 } // namespace vorg
