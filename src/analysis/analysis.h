@@ -6,10 +6,12 @@
 
 namespace vorg {
 
-void squeeze();
-void set_rule_precedence();
-void check_undefined();
-void check_useless();
-void mark_nulls();
+struct Grammar;
+
+void squeeze(Grammar& gr);
+void set_rule_precedence(Grammar& gr);
+void check_undefined(Grammar& gr);
+void check_useless(Grammar& gr);
+void mark_nulls(Grammar& gr);
 
 } // namespace vorg

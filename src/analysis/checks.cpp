@@ -25,7 +25,7 @@ static bool tracing() {
 
 // Every variable but $accept needs at least one rule. The messages are not warnings: they
 // are written even under -q, since the run stops because of them.
-void check_undefined() {
+void check_undefined(Grammar& gr) {
     bool found = false;
     for (int v = 1; v < gr.nvar; v++) {
         if (gr.vars[v].rules != gr.vars[v].rules_end) continue;
@@ -37,7 +37,7 @@ void check_undefined() {
 
 // Fixed point over the rules, last to first: a left side is grounded once one of its right
 // sides holds only tokens and grounded variables.
-static void grounding(uint16_t* grounded) {
+static void grounding(Grammar& gr, uint16_t* grounded) {
     if (tracing()) std::printf("grounding: ");
     int passes = 0;
     bool changed;
@@ -60,7 +60,7 @@ static void grounding(uint16_t* grounded) {
 
 // Fixed point over the rules, first to last: the symbols of a rule whose left side is
 // grounded and reachable are reachable.
-static void access(Usefulness& u) {
+static void access(Grammar& gr, Usefulness& u) {
     if (tracing()) std::printf("access: ");
     set_add(u.reachable, 0);
     int passes = 0;
@@ -76,7 +76,7 @@ static void access(Usefulness& u) {
                 if (set_has(set, m)) continue;
                 set_add(set, m);
                 changed = true;
-                if (tracing()) std::printf(" %s", symname(*p));
+                if (tracing()) std::printf(" %s", symname(gr, *p));
             }
         }
         passes++;
@@ -86,10 +86,10 @@ static void access(Usefulness& u) {
 
 // Every variable but $accept must be both grounded and reachable; the others are listed on
 // one line and the run stops.
-void check_useless() {
+void check_useless(Grammar& gr) {
     Usefulness u = {set_new(gr.varset_words), set_new(gr.varset_words), set_new(gr.tokenset_words)};
-    grounding(u.grounded);
-    access(u);
+    grounding(gr, u.grounded);
+    access(gr, u);
     bool found = false;
     for (int v = 1; v < gr.nvar; v++) {
         if (set_has(u.grounded, v) && set_has(u.reachable, v)) continue;

@@ -13,7 +13,7 @@ namespace vorg {
 
 // The tables stop growing here: each is cut to exactly its records, and each variable's
 // rules list (newest first) becomes an array in the same order.
-void squeeze() {
+void squeeze(Grammar& gr) {
     if (cfg.tracelevel == 1 || cfg.tracelevel == 2) {
         std::printf("squeezing:\n");
         for (int b = 0; b < HASH_BUCKETS; b++) {
@@ -21,7 +21,7 @@ void squeeze() {
             std::printf("\t%d: ", b);
             for (ListNode* p = gr.buckets[b]; p; p = p->next) {
                 // SymbolId 0 stands for both $end and $accept; the bucket tells which.
-                const char* name = symname(p->value);
+                const char* name = symname(gr, p->value);
                 if (p->value == 0 && symhash(name) != b) name = gr.vars[0].name;
                 std::printf("%s ", name);
             }
@@ -36,14 +36,14 @@ void squeeze() {
     gr.vars = xresize(gr.vars, gr.var_capacity, gr.nvar);
     gr.var_capacity = gr.nvar;
     for (int v = 0; v < gr.nvar; v++) {
-        gr.vars[v].rules = listarray(gr.vars[v].rules_list, &gr.vars[v].rules_end);
+        gr.vars[v].rules = listarray(gr, gr.vars[v].rules_list, &gr.vars[v].rules_end);
         gr.vars[v].rules_list = nullptr;
     }
 }
 
 // A rule without an explicit precedence takes the level of its rightmost token other than
 // $end; without such a token it keeps 0.
-void set_rule_precedence() {
+void set_rule_precedence(Grammar& gr) {
     for (int r = 0; r < gr.nrule; r++) {
         RuleRecord& rule = gr.rules[r];
         if (rule.prec != 0) continue;

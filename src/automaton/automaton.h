@@ -142,27 +142,27 @@ inline int goto_count(const StateRecord* s) {
 }
 
 // Phase entry points.
-void seti(Automaton& au);
+void seti(Grammar& gr, Automaton& au);
 // The closure item set of every variable (VariableRecord::closure), after seti.
-void close_variables(Automaton& au);
-void generate_states(Stats& stats, Automaton& au);
-void resolve_conflicts(Stats& stats, Automaton& au);
+void close_variables(Grammar& gr, Automaton& au);
+void generate_states(Grammar& gr, Stats& stats, Automaton& au);
+void resolve_conflicts(Grammar& gr, Stats& stats, Automaton& au);
 
 // Lookups in the compact form.
-int32_t getgv(Automaton& au, int32_t state, SymbolId symbol);
-const int32_t* getpred(Automaton& au, int32_t state, SymbolId symbol);
+int32_t getgv(Grammar& gr, Automaton& au, int32_t state, SymbolId symbol);
+const int32_t* getpred(Grammar& gr, Automaton& au, int32_t state, SymbolId symbol);
 const uint16_t* find_lookahead(Automaton& au, int32_t state, int32_t item);
 // Releases the state storage at the end of "Writing Tables".
-void release_states(Automaton& au);
+void release_states(Grammar& gr, Automaton& au);
 
 // Texts of items, lookahead sets and states, shared by traces and the listing.
 const char* pad(int n);
-const char* pitem(Automaton& au, int32_t item);
-const char* pitem_la(Automaton& au, int32_t state, int32_t item);
+const char* pitem(Grammar& gr, Automaton& au, int32_t item);
+const char* pitem_la(Grammar& gr, Automaton& au, int32_t state, int32_t item);
 using SetText = FixedText<420>;
-SetText set_text(uint16_t* set);
+SetText set_text(Grammar& gr, uint16_t* set);
 void print_wrapped(const char* text);
-void print_state(Automaton& au, int32_t state);
+void print_state(Grammar& gr, Automaton& au, int32_t state);
 void print_state_hash(Automaton& au);
 
 } // namespace vorg

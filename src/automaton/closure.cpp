@@ -11,17 +11,17 @@
 namespace vorg {
 
 // The items of an item set in increasing order, one "\t%s\n" line each.
-static void print_items(Automaton& au, const uint16_t* set) {
+static void print_items(Grammar& gr, Automaton& au, const uint16_t* set) {
     for (int w = 0; w < gr.itemset_words; w++) {
         if (!set[w]) continue;
         for (int b = 0; b < 16; b++)
-            if ((set[w] >> b) & 1) std::printf("\t%s\n", pitem(au, w * 16 + b));
+            if ((set[w] >> b) & 1) std::printf("\t%s\n", pitem(gr, au, w * 16 + b));
     }
 }
 
 // Unions into v's closure the closures of the variables that begin v's rules; returns the
 // number of unions. v is complete when every such variable was already complete.
-static int do_closure(Automaton& au, int v) {
+static int do_closure(Grammar& gr, Automaton& au, int v) {
     if (cfg.tracelevel == 1) std::printf("do_closure(%s)\n", gr.vars[v].name);
     int count = 0, pending = 0;
     uint16_t* mine = gr.vars[v].closure;
@@ -41,14 +41,14 @@ static int do_closure(Automaton& au, int v) {
         set_add(au.complete, v);
     } else if (cfg.tracelevel == 1 || cfg.tracelevel == 2) {
         std::printf("closure of %s is now\n", gr.vars[v].name);
-        print_items(au, mine);
+        print_items(gr, au, mine);
     }
     return count;
 }
 
 // Each closure starts as the first items of the variable's own rules; passes over the
 // incomplete variables union in the closures of first variables until a pass adds nothing.
-void close_variables(Automaton& au) {
+void close_variables(Grammar& gr, Automaton& au) {
     bool trace = cfg.tracelevel == 1 || cfg.tracelevel == 2;
     if (trace) std::printf("closing variables\n");
     au.complete = set_new(gr.varset_words);
@@ -56,7 +56,7 @@ void close_variables(Automaton& au) {
         gr.vars[v].closure = set_new(gr.itemset_words);
         for (const int32_t* r = gr.vars[v].rules; r < gr.vars[v].rules_end; r++) {
             if (cfg.tracelevel == 1)
-                std::printf("adding[%s] to 0x%x\n", pitem(au, au.rule_item[*r]),
+                std::printf("adding[%s] to 0x%x\n", pitem(gr, au, au.rule_item[*r]),
                             static_cast<unsigned>(reinterpret_cast<uintptr_t>(gr.vars[v].closure)));
             set_add(gr.vars[v].closure, au.rule_item[*r]);
         }
@@ -67,7 +67,7 @@ void close_variables(Automaton& au) {
         remaining = 0;
         passes++;
         for (int v = 0; v < gr.nvar; v++)
-            if (!set_has(au.complete, v) && do_closure(au, v) != 0) remaining++;
+            if (!set_has(au.complete, v) && do_closure(gr, au, v) != 0) remaining++;
     }
     set_free(au.complete, gr.varset_words);
     au.complete = nullptr;
@@ -75,7 +75,7 @@ void close_variables(Automaton& au) {
         std::printf("Closure (%d passes):\n", passes);
         for (int v = 0; v < gr.nvar; v++) {
             std::printf("%s\n", gr.vars[v].name);
-            print_items(au, gr.vars[v].closure);
+            print_items(gr, au, gr.vars[v].closure);
             std::printf("\n");
         }
     }

@@ -56,10 +56,10 @@ static void push_kernel(StateRecord* t, int32_t a) {
 // Adds an advanced kernel item to a state under construction; the hash key and the product
 // follow every kernel item. Items arrive in increasing order, so the kernel stays sorted.
 // The closure of the variable after the dot is added when the state is done.
-static void add_item(Automaton& au, StateRecord* t, int32_t a) {
+static void add_item(Grammar& gr, Automaton& au, StateRecord* t, int32_t a) {
     t->item_sum = static_cast<uint16_t>(t->item_sum + static_cast<uint16_t>(a));
     t->item_product *= static_cast<uint32_t>(a);
-    if (tracing()) std::printf("adding item [%s]\n", pitem(au, a));
+    if (tracing()) std::printf("adding item [%s]\n", pitem(gr, au, a));
     push_kernel(t, a);
 }
 
@@ -104,7 +104,7 @@ static void index_reserve(Automaton& au, Generator& gen) {
 // or t itself, entered under the next number. Two states are equal when their kernels are:
 // the closure follows from the kernel, and kernel items (dot past the start, or item 0 in
 // state 0) are never closure items.
-static StateRecord* intern_state(Stats& stats, Automaton& au, Generator& gen, StateRecord* t) {
+static StateRecord* intern_state(Grammar& gr, Stats& stats, Automaton& au, Generator& gen, StateRecord* t) {
     int bucket = t->item_sum % HASH_BUCKETS;
     t->kernel_hash = hash_kernel(t->kernel, t->kernel_size);
     for (uint32_t i = t->kernel_hash & gen.slot_mask; gen.slots[i] >= 0;
@@ -124,7 +124,7 @@ static StateRecord* intern_state(Stats& stats, Automaton& au, Generator& gen, St
     if (cfg.tracelevel >= 1 && cfg.tracelevel <= 4) std::printf(" new state %d\n", au.nstate);
     t->number = au.nstate;
     au.states[au.nstate] = t;
-    au.state_buckets[bucket] = pushnode(au.state_buckets[bucket], au.nstate);
+    au.state_buckets[bucket] = pushnode(gr, au.state_buckets[bucket], au.nstate);
     index_reserve(au, gen);
     index_insert(au, gen, au.nstate);
     return au.states[au.nstate++];
@@ -142,7 +142,7 @@ static void add_closure(Generator& gen, int v) {
 
 // Builds state s's item set in the work set: its kernel items and the closures of the
 // variables after their dots. State 0 is the closure of $accept itself.
-static void build_items(Automaton& au, Generator& gen, const StateRecord* st) {
+static void build_items(Grammar& gr, Automaton& au, Generator& gen, const StateRecord* st) {
     gen.work_low = gr.itemset_words;
     gen.work_high = 0;
     if (st->number == 0) {
@@ -162,8 +162,8 @@ static void build_items(Automaton& au, Generator& gen, const StateRecord* st) {
 // Records that state s enters t on symbol x. States are done in increasing order, so s can
 // only be in the entry already as its newest state. Only the count is kept: compaction
 // writes the states from the transitions themselves.
-static void set_pred(Automaton& au, StateRecord* t, SymbolId x, int32_t s) {
-    if (tracing()) std::printf("setting pred(%d, %s) = %d\n", t->number, symname(x), s);
+static void set_pred(Grammar& gr, Automaton& au, StateRecord* t, SymbolId x, int32_t s) {
+    if (tracing()) std::printf("setting pred(%d, %s) = %d\n", t->number, symname(gr, x), s);
     PredEntry* e = t->preds;
     while (e && e->symbol != x) e = e->next;
     if (!e) {
@@ -185,10 +185,10 @@ static void set_pred(Automaton& au, StateRecord* t, SymbolId x, int32_t s) {
 // the numbering of new states. Then predecessors and flags. The state's item set lives in
 // the work set only for this call: its item list and its transitions are written in their
 // compact form before the set is cleared.
-static void do_state(Stats& stats, Automaton& au, Generator& gen, int32_t s) {
+static void do_state(Grammar& gr, Stats& stats, Automaton& au, Generator& gen, int32_t s) {
     StateRecord* st = au.states[s];
     if (tracing()) std::printf("doing state %d,", s);
-    build_items(au, gen, st);
+    build_items(gr, au, gen, st);
     st->itemset = gen.work;
     reserve_items(au, (gen.work_high > gen.work_low ? (gen.work_high - gen.work_low) * 16 : 0) + 1);
     st->items_at = au.item_buffer_used;
@@ -212,7 +212,7 @@ static void do_state(Stats& stats, Automaton& au, Generator& gen, int32_t s) {
                 st->flags |= STATE_ACCEPT | STATE_SHIFTS;
                 continue;
             }
-            if (tracing()) std::printf(" item is %s\n", pitem(au, b));
+            if (tracing()) std::printf(" item is %s\n", pitem(gr, au, b));
             SymbolId x = au.item_symbol[b];
             if (x >= 0) st->flags |= STATE_SHIFTS;
             GotoNode*& node = gen.goto_of[x + gr.nvar];
@@ -221,19 +221,19 @@ static void do_state(Stats& stats, Automaton& au, Generator& gen, int32_t s) {
                 *node = GotoNode{x, alloc_state(au), st->goto_list};
                 st->goto_list = node;
             }
-            add_item(au, node->target, b + 1);
+            add_item(gr, au, node->target, b + 1);
         }
     }
     *list++ = -1;
     au.item_buffer_used = static_cast<int32_t>(list - au.item_buffer);
     for (GotoNode* g = st->goto_list; g; g = g->next) {
         gen.goto_of[g->symbol + gr.nvar] = nullptr;
-        g->target = intern_state(stats, au, gen, g->target);
+        g->target = intern_state(gr, stats, au, gen, g->target);
     }
     if (st->goto_list) {
         au.goto_space++;
         for (GotoNode* g = st->goto_list; g; g = g->next) {
-            set_pred(au, g->target, g->symbol, s);
+            set_pred(gr, au, g->target, g->symbol, s);
             au.goto_space++;
         }
     }
@@ -249,7 +249,7 @@ static void do_state(Stats& stats, Automaton& au, Generator& gen, int32_t s) {
             au.inconsistent_states = true;
         }
     }
-    if (tracing()) print_state(au, s);
+    if (tracing()) print_state(gr, au, s);
     write_gotos(au, st);
     for (int w = gen.work_low; w < gen.work_high; w++) gen.work[w] = 0;
     st->itemset = nullptr;
@@ -257,16 +257,16 @@ static void do_state(Stats& stats, Automaton& au, Generator& gen, int32_t s) {
 
 // The whole automaton: state 0 is the closure of $accept; every state is done in number
 // order, so states are built breadth first; then the storage is compacted.
-void generate_states(Stats& stats, Automaton& au) {
+void generate_states(Grammar& gr, Stats& stats, Automaton& au) {
     Generator gen;
-    if (au.states) release_states(au);
+    if (au.states) release_states(gr, au);
     au.nstate = 0;
     au.goto_space = au.pred_space = 0;
     au.inconsistent_states = au.states_compacted = false;
     stats.state_resets = stats.items_total = stats.kernel_items = stats.states_wasted = 0;
     au.state_capacity = 2 * gr.nrule;
     au.states = xnewz<StateRecord*>(au.state_capacity);
-    clearsyms();
+    clearsyms(gr);
     clear_hash(au.state_buckets);
     prealloc_states(au, gr.nrule * 3 / 2);
     gen.goto_of = xnewz<GotoNode*>(gr.ntoken + gr.nvar);
@@ -302,8 +302,8 @@ void generate_states(Stats& stats, Automaton& au) {
     // product stay at 0 and 1, since no item goes through add_item.
     StateRecord* t = alloc_state(au);
     push_kernel(t, 0);
-    intern_state(stats, au, gen, t);
-    for (int32_t s = 0; s < au.nstate; s++) do_state(stats, au, gen, s);
+    intern_state(gr, stats, au, gen, t);
+    for (int32_t s = 0; s < au.nstate; s++) do_state(gr, stats, au, gen, s);
 
     xdelete(gen.slots, gen.slot_mask + 1);
     gen.slots = nullptr;
@@ -320,11 +320,11 @@ void generate_states(Stats& stats, Automaton& au) {
     if (cfg.tracelevel >= 1 && cfg.tracelevel <= 4) {
         std::printf("States (%d), %d misses, mem = %d\n\n", au.nstate,
                     static_cast<int>(stats.state_resets), static_cast<int>(mem_current));
-        for (int s = 0; s < au.nstate; s++) print_state(au, s);
+        for (int s = 0; s < au.nstate; s++) print_state(gr, au, s);
         if (tracing()) print_state_hash(au);
     }
     // The state hash was the last user of the node pool until the packer: its blocks go.
-    clearsyms();
+    clearsyms(gr);
     clear_hash(au.state_buckets);
 }
 

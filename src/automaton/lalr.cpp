@@ -75,7 +75,7 @@ struct PairRows {
     vec<uint16_t*> used;         // the words that are not zero
 };
 
-static void pairs_init(PairRows& m) {
+static void pairs_init(Grammar& gr, PairRows& m) {
     m.rows = xnewz<uint16_t**>(gr.nvar);
     m.row_chunks = (gr.stateset_words + PAIR_CHUNK - 1) / PAIR_CHUNK;
     m.touched = xnew<int32_t>(gr.nvar);
@@ -96,7 +96,7 @@ static void pairs_clear(PairRows& m) {
     }
     m.ntouched = 0;
 }
-static void pairs_release(PairRows& m) {
+static void pairs_release(Grammar& gr, PairRows& m) {
     pairs_clear(m);
     for (uint16_t* c : m.chunk_pool) xdelete(c, PAIR_CHUNK);
     for (int32_t i = 0; i < m.nrow_pool; i++) xdelete(m.row_pool[i], m.row_chunks);
@@ -210,26 +210,26 @@ static void release_digests(Automaton& au, Lookaheads& la) {
     la.digest = nullptr;
 }
 // The target of state p's transition on variable x (getgv reports a missing one).
-static int32_t goto_on(Automaton& au, const Lookaheads& la, int32_t p, SymbolId x) {
+static int32_t goto_on(Grammar& gr, Automaton& au, const Lookaheads& la, int32_t p, SymbolId x) {
     const GotoEntry* v = au.states[p]->gotos;
     const int32_t* end = la.digest_vgotos + la.digest[p + 1].vgotos;
     const int32_t* begin = la.digest_vgotos + la.digest[p].vgotos;
     const int32_t* at =
         std::lower_bound(begin, end, x, [v](int32_t i, SymbolId y) { return v[i].symbol < y; });
-    return at < end && v[*at].symbol == x ? v[*at].target : getgv(au, p, x);
+    return at < end && v[*at].symbol == x ? v[*at].target : getgv(gr, au, p, x);
 }
 
 constexpr int64_t BLOCK_WORDS = 16384; // the capacity limit counts blocks of 32768 bytes
 constexpr int64_t MAX_FULL_BLOCKS = 40;
 
-static void add_token(Lookaheads& la, SymbolId t) {
+static void add_token(Grammar& gr, Lookaheads& la, SymbolId t) {
     if (!la.result) la.result = set_new(gr.tokenset_words);
     set_add(la.result, t);
 }
 
 // Collects the states from which the part of a's rule before position k+1 leads to the
 // state, walking the predecessor arrays backwards one symbol at a time.
-static void epred_walk(Automaton& au, Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
+static void epred_walk(Grammar& gr, Automaton& au, Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
     if (k < 0) {
         if (la.epred_count == la.epred_capacity) {
             int32_t grown = la.epred_capacity * 2;
@@ -239,20 +239,20 @@ static void epred_walk(Automaton& au, Lookaheads& la, int32_t state, int32_t rul
         la.epred_buffer[la.epred_count++] = state;
         return;
     }
-    for (const int32_t* q = getpred(au, state, gr.rules[rule].rhs[k]); *q >= 0; q++) {
+    for (const int32_t* q = getpred(gr, au, state, gr.rules[rule].rhs[k]); *q >= 0; q++) {
         la.epred_steps++;
-        epred_walk(au, la, *q, rule, k - 1);
+        epred_walk(gr, au, la, *q, rule, k - 1);
     }
 }
 
 // The states from which a's rule, read up to a's dot, leads to s; ends with -1. The result
 // is the static list for zero or one state, otherwise a new array for the caller to release.
-static int32_t* epred(Stats& stats, Automaton& au, Lookaheads& la, int32_t s, int32_t a) {
+static int32_t* epred(Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la, int32_t s, int32_t a) {
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
-    if (trace) std::printf("epred(%d,[%s]) ", s, pitem(au, a));
+    if (trace) std::printf("epred(%d,[%s]) ", s, pitem(gr, au, a));
     la.epred_count = 0;
     la.epred_steps = 0;
-    epred_walk(au, la, s, au.item_rule[a], au.item_pos[a] - 1);
+    epred_walk(gr, au, la, s, au.item_rule[a], au.item_pos[a] - 1);
     stats.lalr_epred += static_cast<uint32_t>(la.epred_steps);
     if (trace) {
         std::printf("(%d recurs) ", la.epred_steps);
@@ -260,7 +260,7 @@ static int32_t* epred(Stats& stats, Automaton& au, Lookaheads& la, int32_t s, in
         std::printf("\n");
     }
     if (la.epred_count == 0) {
-        std::printf("EPRED: zero elements: state %d, item %s\n", s, pitem(au, a));
+        std::printf("EPRED: zero elements: state %d, item %s\n", s, pitem(gr, au, a));
         la.single_list[0] = -1;
         return la.single_list;
     }
@@ -278,17 +278,17 @@ static int32_t* epred(Stats& stats, Automaton& au, Lookaheads& la, int32_t s, in
 // Adds the tokens readable in state t, following gotos on nullable variables. Every token
 // after a dot of t has a transition, and so has every nullable variable after a dot; $end
 // comes from the accept item, which has none.
-static void trans(Automaton& au, Lookaheads& la, int32_t t) {
+static void trans(Grammar& gr, Automaton& au, Lookaheads& la, int32_t t) {
     memo_add(la.visited_states, t);
     const StateRecord* st = au.states[t];
-    if (st->flags & STATE_ACCEPT) add_token(la, 0);
+    if (st->flags & STATE_ACCEPT) add_token(gr, la, 0);
     for (int i = 1; i <= goto_count(st); i++) {
         const GotoEntry& g = st->gotos[i];
         if (g.symbol >= 0) {
-            add_token(la, g.symbol);
+            add_token(gr, la, g.symbol);
         } else if (set_has(gr.nullable, -g.symbol) && !memo_has(la.visited_states, g.target)) {
             la.transitions++;
-            trans(au, la, g.target);
+            trans(gr, au, la, g.target);
         }
     }
 }
@@ -296,9 +296,9 @@ static void trans(Automaton& au, Lookaheads& la, int32_t t) {
 // Adds the tokens that can follow the left side A of a's rule in the contexts leading to s:
 // what each context state reads after A, and through items with a nullable tail after A,
 // what follows their own left sides.
-static void lalr1(Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
-    if (cfg.tracelevel == 1) print_state(au, s);
-    int32_t* list = epred(stats, au, la, s, a);
+static void lalr1(Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
+    if (cfg.tracelevel == 1) print_state(gr, au, s);
+    int32_t* list = epred(gr, stats, au, la, s, a);
     // The static list is refilled by the nested searches below: keep this one's copy.
     int32_t single[2];
     if (list == la.single_list) {
@@ -310,7 +310,7 @@ static void lalr1(Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_
     for (const int32_t* p = list; *p >= 0; p++) {
         int32_t q = *p;
         if (!pairs_add(la.done_pairs, q, lhs)) continue;
-        trans(au, la, goto_on(au, la, q, -lhs));
+        trans(gr, au, la, goto_on(gr, au, la, q, -lhs));
         // The items of q with a nullable tail after A, in item order.
         const int32_t* begin = la.digest_tails + la.digest[q].tails;
         const int32_t* end = la.digest_tails + la.digest[q + 1].tails;
@@ -319,7 +319,7 @@ static void lalr1(Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_
                  [&](int32_t item, SymbolId y) { return au.item_symbol[item] < y; });
              g < end && au.item_symbol[*g] == -lhs; g++) {
             la.recursions++;
-            lalr1(stats, au, la, *g, q);
+            lalr1(gr, stats, au, la, *g, q);
         }
     }
     if (list != single) {
@@ -331,32 +331,32 @@ static void lalr1(Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_
 
 // The lookahead set of final item a in state s, from cleared memo sets: {$end} for rule 0,
 // otherwise what lalr1 collects; none when no token is found.
-static uint16_t* lalr(Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
+static uint16_t* lalr(Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
     stats.lalr_calls++;
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
-    if (trace) std::printf("lalr([%s], %d)\n", pitem(au, a), s);
-    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(au, s);
+    if (trace) std::printf("lalr([%s], %d)\n", pitem(gr, au, a), s);
+    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(gr, au, s);
     memo_clear(la.visited_states);
     pairs_clear(la.done_pairs);
     la.recursions = la.transitions = 0;
     la.result = nullptr;
     if (au.item_rule[a] == 0)
-        add_token(la, 0);
+        add_token(gr, la, 0);
     else
-        lalr1(stats, au, la, a, s);
+        lalr1(gr, stats, au, la, a, s);
     stats.lalr_recurs += static_cast<uint32_t>(la.recursions);
     stats.lalr_trans += static_cast<uint32_t>(la.transitions);
     if (trace) {
         std::printf(" recursions: %d lalr1, %d trans\n", la.recursions, la.transitions);
-        std::printf("returns {%s}\n", la.result ? set_text(la.result).text : "");
+        std::printf("returns {%s}\n", la.result ? set_text(gr, la.result).text : "");
     }
-    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(au, s);
+    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(gr, au, s);
     return la.result;
 }
 
 // The phase: refuses automata whose pair matrix would pass the capacity limit, then gives
 // every final item of every inconsistent state its lookahead entry (newest item first).
-void resolve_conflicts(Stats& stats, Automaton& au) {
+void resolve_conflicts(Grammar& gr, Stats& stats, Automaton& au) {
     Lookaheads la;
     stats.lalr_calls = stats.lalr_recurs = stats.lalr_trans = stats.lalr_epred = 0;
     int64_t pairs = static_cast<int64_t>(au.nstate) * gr.nvar;
@@ -364,7 +364,7 @@ void resolve_conflicts(Stats& stats, Automaton& au) {
     if (words / BLOCK_WORDS >= MAX_FULL_BLOCKS)
         fatal("Too many variables and states (%d, %d)\n", gr.nvar, au.nstate);
     memo_init(la.visited_states, gr.stateset_words);
-    pairs_init(la.done_pairs);
+    pairs_init(gr, la.done_pairs);
     la.epred_capacity = 100;
     la.epred_buffer = xnew<int32_t>(la.epred_capacity);
     build_digests(au, la);
@@ -374,7 +374,7 @@ void resolve_conflicts(Stats& stats, Automaton& au) {
         if (!(st->flags & (STATE_SR | STATE_RR))) continue;
         for (const int32_t* a = st->items; *a >= 0; a++) {
             if (!(au.item_flags[*a] & ITEM_FINAL)) continue;
-            uint16_t* set = lalr(stats, au, la, *a, s);
+            uint16_t* set = lalr(gr, stats, au, la, *a, s);
             if (!set) continue;
             LookaheadEntry* e = xnew<LookaheadEntry>(1);
             *e = LookaheadEntry{*a, set, st->lookaheads};
@@ -384,11 +384,11 @@ void resolve_conflicts(Stats& stats, Automaton& au) {
 
     release_digests(au, la);
     memo_release(la.visited_states);
-    pairs_release(la.done_pairs);
+    pairs_release(gr, la.done_pairs);
     xdelete(la.epred_buffer, la.epred_capacity);
     la.epred_buffer = nullptr;
     if (cfg.tracelevel >= 1 && cfg.tracelevel <= 3)
-        for (int32_t s = 0; s < au.nstate; s++) print_state(au, s);
+        for (int32_t s = 0; s < au.nstate; s++) print_state(gr, au, s);
 }
 
 } // namespace vorg

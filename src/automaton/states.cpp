@@ -226,19 +226,19 @@ void compact_states(Stats& stats, Automaton& au) {
 }
 
 // The target of the state's transition on the symbol.
-int32_t getgv(Automaton& au, int32_t state, SymbolId symbol) {
+int32_t getgv(Grammar& gr, Automaton& au, int32_t state, SymbolId symbol) {
     const GotoEntry* v = au.states[state]->gotos;
     int n = v[0].symbol;
     for (int i = 1; i < n; i++)
         if (v[i].symbol == symbol) return v[i].target;
-    internal_error("getgv(%d, %s)", state, symname(symbol));
+    internal_error("getgv(%d, %s)", state, symname(gr, symbol));
 }
 
 // The states that enter the state on the symbol, highest number first, then -1.
-const int32_t* getpred(Automaton& au, int32_t state, SymbolId symbol) {
+const int32_t* getpred(Grammar& gr, Automaton& au, int32_t state, SymbolId symbol) {
     for (const PredEntry* e = au.states[state]->preds; e; e = e->next)
         if (e->symbol == symbol) return e->states;
-    internal_error("getpred(%d,%s)", state, symname(symbol));
+    internal_error("getpred(%d,%s)", state, symname(gr, symbol));
 }
 
 const uint16_t* find_lookahead(Automaton& au, int32_t state, int32_t item) {
@@ -249,7 +249,7 @@ const uint16_t* find_lookahead(Automaton& au, int32_t state, int32_t item) {
 
 // Everything the states own: lookahead entries and their sets, predecessor entries, the
 // records outside the preallocated block, the three vectors, the block and the table.
-void release_states(Automaton& au) {
+void release_states(Grammar& gr, Automaton& au) {
     if (!au.states) return;
     for (int s = 0; s < au.nstate; s++) {
         StateRecord* st = au.states[s];

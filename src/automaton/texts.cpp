@@ -22,7 +22,7 @@ const char* pad(int n) {
 // The item text: left side, colon, padding to the longest variable name, then the right
 // side with the dot in place of the blank before the symbol after it, or at the end. The
 // text grows as needed, so a long name past the size check cannot overrun it.
-const char* pitem(Automaton& au, int32_t item) {
+const char* pitem(Grammar& gr, Automaton& au, int32_t item) {
     str& text = au.item_text;
     int32_t r = au.item_rule[item], pos = au.item_pos[item];
     const RuleRecord& rule = gr.rules[r];
@@ -35,21 +35,21 @@ const char* pitem(Automaton& au, int32_t item) {
     for (int32_t j = 0; j < len; j++) {
         if (text.size() >= 498) return "ITEM TOO BIG!";
         text += j == pos ? '.' : ' ';
-        text += symname(rule.rhs[j]);
+        text += symname(gr, rule.rhs[j]);
     }
     if (au.item_flags[item] & ITEM_FINAL) text += '.';
     return text.c_str();
 }
 
 // The item text, and for a final item with a lookahead set in the state, a tab and the set.
-const char* pitem_la(Automaton& au, int32_t state, int32_t item) {
+const char* pitem_la(Grammar& gr, Automaton& au, int32_t state, int32_t item) {
     str& text = au.item_la_text;
-    const char* t = pitem(au, item);
+    const char* t = pitem(gr, au, item);
     if (!(au.item_flags[item] & ITEM_FINAL)) return t;
     const uint16_t* set = find_lookahead(au, state, item);
     if (!set) return t;
     size_t n = std::strlen(t);
-    SetText la = set_text(const_cast<uint16_t*>(set));
+    SetText la = set_text(gr, const_cast<uint16_t*>(set));
     if (n + 1 + std::strlen(la.text) > 498) return "ITEM and lookahead TOO BIG";
     text.assign(t);
     text += '\t';
@@ -60,7 +60,7 @@ const char* pitem_la(Automaton& au, int32_t state, int32_t item) {
 // "[ a b ]", or "[ ^ c ]" naming the missing tokens when the set holds more than half of
 // more than 5 tokens; names stop at about 390 characters with "... ". The empty set gives
 // the empty text.
-SetText set_text(uint16_t* set) {
+SetText set_text(Grammar& gr, uint16_t* set) {
     SetText result;
     char* text = result.text;
     int count = 0;
@@ -122,28 +122,28 @@ void print_wrapped(const char* text) {
 }
 
 // One listed item line of a state dump.
-static void print_item_line(Automaton& au, int32_t state, int32_t item) {
+static void print_item_line(Grammar& gr, Automaton& au, int32_t state, int32_t item) {
     if (!(au.item_flags[item] & ITEM_LISTED)) return;
-    print_wrapped(pitem_la(au, state, item));
+    print_wrapped(pitem_la(gr, au, state, item));
     if (au.item_flags[item] & ITEM_FINAL) std::printf("\t(%d)", au.item_rule[item]);
     std::printf("\n");
 }
 
 // A state's dump in either storage form: its marks, listed items, accept, shifts, gotos and
 // predecessors.
-void print_state(Automaton& au, int32_t state) {
+void print_state(Grammar& gr, Automaton& au, int32_t state) {
     const StateRecord* st = au.states[state];
     std::printf("state %d", st->number);
     if (st->flags & STATE_RR) std::printf("\t(r/r conflict)");
     if (st->flags & STATE_SR) std::printf("\t(s/r conflict)");
     std::printf("\n");
     if (au.states_compacted) {
-        for (const int32_t* i = st->items; *i >= 0; i++) print_item_line(au, state, *i);
+        for (const int32_t* i = st->items; *i >= 0; i++) print_item_line(gr, au, state, *i);
     } else if (st->itemset) {
         for (int w = 0; w < gr.itemset_words; w++) {
             uint16_t bits = st->itemset[w];
             for (int k = 0; bits; k++, bits >>= 1)
-                if (bits & 1) print_item_line(au, state, w * 16 + k);
+                if (bits & 1) print_item_line(gr, au, state, w * 16 + k);
         }
     }
     std::printf("\n");
@@ -155,17 +155,17 @@ void print_state(Automaton& au, int32_t state) {
             for (int i = 1; i < st->gotos[0].symbol; i++) {
                 const GotoEntry& g = st->gotos[i];
                 if ((g.symbol >= 0) == (pass == 0))
-                    std::printf("\t%s\t%s %d\n", symname(g.symbol), verb, g.target);
+                    std::printf("\t%s\t%s %d\n", symname(gr, g.symbol), verb, g.target);
             }
         } else {
             for (const GotoNode* g = st->goto_list; g; g = g->next)
                 if ((g->symbol >= 0) == (pass == 0))
-                    std::printf("\t%s\t%s %d\n", symname(g->symbol), verb, g->target->number);
+                    std::printf("\t%s\t%s %d\n", symname(gr, g->symbol), verb, g->target->number);
         }
         if (any) std::printf("\n");
     }
     for (const PredEntry* e = st->preds; e; e = e->next) {
-        std::printf("\t%s\tfrom ", symname(e->symbol));
+        std::printf("\t%s\tfrom ", symname(gr, e->symbol));
         if (au.states_compacted) {
             for (const int32_t* p = e->states; *p >= 0; p++) std::printf(" %d", *p);
         } else {

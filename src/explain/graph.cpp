@@ -37,7 +37,7 @@ static void escaped(str& out, const char* text) {
 }
 
 // An item as "lhs: a b • c", escaped.
-static void item_text(Automaton& au, str& out, int32_t item) {
+static void item_text(Grammar& gr, Automaton& au, str& out, int32_t item) {
     const RuleRecord& r = gr.rules[au.item_rule[item]];
     escaped(out, gr.vars[r.lhs].name);
     out += ':';
@@ -45,7 +45,7 @@ static void item_text(Automaton& au, str& out, int32_t item) {
     for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++) {
         if (p - r.rhs == pos) out += " \xE2\x80\xA2";
         out += ' ';
-        escaped(out, symname(*p));
+        escaped(out, symname(gr, *p));
     }
     if (au.item_flags[item] & ITEM_FINAL) out += " \xE2\x80\xA2";
 }
@@ -74,7 +74,7 @@ static bool on_example(Explain& expl, int32_t from, int32_t to) {
 
 // The states the focus names: a state number, "conflicts", or a variable whose rules have
 // items past the start in the state. Empty when the focus names nothing.
-static void focus_states(Automaton& au, Tables& tb, vec<char>& shown) {
+static void focus_states(Grammar& gr, Automaton& au, Tables& tb, vec<char>& shown) {
     shown.assign(au.nstate, cfg.graph_focus ? 0 : 1);
     if (!cfg.graph_focus) return;
     const char* f = cfg.graph_focus;
@@ -103,14 +103,14 @@ static void focus_states(Automaton& au, Tables& tb, vec<char>& shown) {
     }
 }
 
-static void state_node(Automaton& au, Tables& tb, FILE* out, int32_t s) {
+static void state_node(Grammar& gr, Automaton& au, Tables& tb, FILE* out, int32_t s) {
     str label;
     char buf[64];
     std::snprintf(buf, sizeof buf, "<b>State %d</b><br align=\"left\"/>", s);
     label += buf;
     for (const int32_t* p = au.states[s]->items; *p >= 0; p++) {
         if (!(au.item_flags[*p] & ITEM_LISTED)) continue;
-        item_text(au, label, *p);
+        item_text(gr, au, label, *p);
         label += "<br align=\"left\"/>";
     }
     for (const int32_t* p = au.states[s]->items; *p >= 0; p++) {
@@ -133,9 +133,9 @@ static void state_node(Automaton& au, Tables& tb, FILE* out, int32_t s) {
                  conflict_state(tb, s) ? ", color=red, penwidth=2" : "");
 }
 
-void write_graph(Automaton& au, Tables& tb, Explain& expl) {
+void write_graph(Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
     vec<char> shown;
-    focus_states(au, tb, shown);
+    focus_states(gr, au, tb, shown);
     if (std::find(shown.begin(), shown.end(), 1) == shown.end()) {
         warn("Graph focus '%s' names no state or rule; the whole automaton is drawn",
              cfg.graph_focus);
@@ -149,7 +149,7 @@ void write_graph(Automaton& au, Tables& tb, Explain& expl) {
     std::fputs("digraph automaton {\n", out);
     std::fputs("  node [shape=box];\n", out);
     for (int32_t s = 0; s < au.nstate; s++)
-        if (shown[s]) state_node(au, tb, out, s);
+        if (shown[s]) state_node(gr, au, tb, out, s);
     for (int32_t s = 0; s < au.nstate; s++) {
         if (!shown[s]) continue;
         const StateRecord* st = au.states[s];
@@ -158,7 +158,7 @@ void write_graph(Automaton& au, Tables& tb, Explain& expl) {
             SymbolId x = st->gotos[i].symbol;
             if (!shown[t]) continue;
             str label;
-            escaped(label, symname(x));
+            escaped(label, symname(gr, x));
             str style;
             if (x < 0) style += ", style=dashed";
             if (on_example(expl, s, t))

@@ -20,8 +20,8 @@ static void add(str& text, const char* piece) {
     text += piece;
 }
 
-static FixedText<40> label(ActionCode a) {
-    if (a == accept_code()) return {"accept"};
+static FixedText<40> label(Grammar& gr, ActionCode a) {
+    if (a == accept_code(gr)) return {"accept"};
     if (is_shift(a)) return {"shift"};
     FixedText<40> name;
     std::snprintf(name.text, sizeof name.text, "reduce (%d)", action_target(a));
@@ -50,68 +50,68 @@ static void place_dot(const Reading& r, Spelling& sp) {
     }
 }
 
-static void spell(Automaton& au, const Reading& r, int32_t n, Spelling& sp) {
+static void spell(Grammar& gr, Automaton& au, const Reading& r, int32_t n, Spelling& sp) {
     const TreeNode& t = r.nodes[n];
     if (t.rule < 0) {
         place_dot(r, sp);
-        if (t.symbol != 0) add(sp.text, symname(t.symbol));
+        if (t.symbol != 0) add(sp.text, symname(gr, t.symbol));
         sp.seen++;
         return;
     }
     bool mark = n == r.conflict_node && n != 0;
     if (mark) add(sp.text, "[");
-    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) spell(au, r, t.first + k, sp);
+    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) spell(gr, au, r, t.first + k, sp);
     if (mark) {
         place_dot(r, sp);
         sp.text += ']';
     }
 }
 
-static void continuation(Automaton& au, const Reading& r, str& text) {
+static void continuation(Grammar& gr, Automaton& au, const Reading& r, str& text) {
     Spelling sp{str(), 0, false};
-    spell(au, r, 0, sp);
+    spell(gr, au, r, 0, sp);
     text = sp.text;
 }
 
 // The tree as nested brackets, each expanded node written as its name and its children.
-static void tree_text(Automaton& au, const Reading& r, int32_t n, str& text) {
+static void tree_text(Grammar& gr, Automaton& au, const Reading& r, int32_t n, str& text) {
     const TreeNode& t = r.nodes[n];
     if (t.rule < 0) {
-        if (t.symbol != 0) add(text, symname(t.symbol));
+        if (t.symbol != 0) add(text, symname(gr, t.symbol));
         return;
     }
     if (n != 0) {
-        add(text, symname(t.symbol));
+        add(text, symname(gr, t.symbol));
         text += '[';
     }
-    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) tree_text(au, r, t.first + k, text);
+    for (int32_t k = 0; k < au.rule_length[t.rule]; k++) tree_text(gr, au, r, t.first + k, text);
     if (n != 0) text += ']';
 }
 
-static void rule_line(FILE* out, int32_t rule) {
+static void rule_line(Grammar& gr, FILE* out, int32_t rule) {
     if (rule <= 0 || rule >= gr.nrule - 3) return;
     const RuleRecord& r = gr.rules[rule];
     std::fprintf(out, "  %s:%d: rule %d  %s :", cfg.grammarname, r.line, rule, gr.vars[r.lhs].name);
-    for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++) std::fprintf(out, " %s", symname(*p));
+    for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++) std::fprintf(out, " %s", symname(gr, *p));
     if (r.rhs == r.rhs_end) std::fputs(" /* empty */", out);
     std::fputc('\n', out);
 }
 
-static bool in_lookset(int32_t rule, int32_t token) {
+static bool in_lookset(Grammar& gr, int32_t rule, int32_t token) {
     return gr.rules[rule].lookset && set_has(gr.rules[rule].lookset, token);
 }
 
 // Why the cell holds what it holds; true when the competition is a counted conflict.
-static bool reason(const ChoiceRecord& c, str& text) {
+static bool reason(Grammar& gr, const ChoiceRecord& c, str& text) {
     char buf[320];
     const char* tok = gr.tokens[c.token].name;
     int32_t r = c.rule;
     if (is_reduce(c.existing)) {
         int32_t e = action_target(c.existing);
         bool es = gr.rules[e].lookset != nullptr, cs = gr.rules[r].lookset != nullptr;
-        if (es != cs || (es && cs && in_lookset(e, c.token) != in_lookset(r, c.token))) {
+        if (es != cs || (es && cs && in_lookset(gr, e, c.token) != in_lookset(gr, r, c.token))) {
             int32_t won = action_target(c.result), lost = won == e ? r : e;
-            if (in_lookset(won, c.token))
+            if (in_lookset(gr, won, c.token))
                 std::snprintf(buf, sizeof buf, "reduce (%d): its lookahead set holds %s", won, tok);
             else
                 std::snprintf(buf, sizeof buf, "reduce (%d): the lookahead set of rule %d lacks %s",
@@ -130,7 +130,7 @@ static bool reason(const ChoiceRecord& c, str& text) {
         return true;
     }
     if (gr.rules[r].lookset) {
-        if (in_lookset(r, c.token))
+        if (in_lookset(gr, r, c.token))
             std::snprintf(buf, sizeof buf, "reduce (%d): its lookahead set holds %s", r, tok);
         else
             std::snprintf(buf, sizeof buf, "shift: the lookahead set of rule %d lacks %s", r, tok);
@@ -153,7 +153,7 @@ static bool reason(const ChoiceRecord& c, str& text) {
                 rp, tok, tp);
         else
             std::snprintf(buf, sizeof buf, "%s: %s and rule %d share precedence %d and %s %s",
-                          c.result == error_code() ? "error" : label(c.result).text, tok, r, tp,
+                          c.result == error_code(gr) ? "error" : label(gr, c.result).text, tok, r, tp,
                           tok, assoc[gr.tokens[c.token].assoc & 3]);
         text = buf;
         return false;
@@ -176,14 +176,14 @@ static void note_path(Explain& expl, const Reading& r) {
     }
 }
 
-static void prefix_lines(Automaton& au, Explain& expl, FILE* out, const Reading& r, int32_t token, const char* name) {
+static void prefix_lines(Grammar& gr, Automaton& au, Explain& expl, FILE* out, const Reading& r, int32_t token, const char* name) {
     str text, input;
     bool variables = false;
     for (SymbolId s : r.prefix) {
-        add(text, symname(s));
+        add(text, symname(gr, s));
         vec<SymbolId> tokens_of;
-        shortest_tokens(au, expl, s, tokens_of);
-        for (SymbolId t : tokens_of) add(input, symname(t));
+        shortest_tokens(gr, au, expl, s, tokens_of);
+        for (SymbolId t : tokens_of) add(input, symname(gr, t));
         variables = variables || s < 0;
     }
     add(text, BULLET);
@@ -195,15 +195,15 @@ static void prefix_lines(Automaton& au, Explain& expl, FILE* out, const Reading&
 }
 
 // One competition of the cell: the example and the reason.
-static void example_block(Automaton& au, Explain& expl, FILE* out, const ChoiceRecord& c) {
+static void example_block(Grammar& gr, Automaton& au, Explain& expl, FILE* out, const ChoiceRecord& c) {
     ActionCode b = reduce_code(c.rule);
-    if (c.existing == error_code() || c.existing == lookahead_code()) return;
+    if (c.existing == error_code(gr) || c.existing == lookahead_code(gr)) return;
     Example ex;
-    if (!find_example(au, expl, c.state, c.token, c.existing, b, ex)) {
+    if (!find_example(gr, au, expl, c.state, c.token, c.existing, b, ex)) {
         std::fputs("  Example:    none (no path of items reaches the competing items)\n", out);
         return;
     }
-    if (const char* fault = check_example(au, ex))
+    if (const char* fault = check_example(gr, au, ex))
         internal_error("example of state %d: %s", c.state, fault);
     note_path(expl, ex.one);
     if (ex.unification == UNIFY_PREFIXES) note_path(expl, ex.two);
@@ -211,13 +211,13 @@ static void example_block(Automaton& au, Explain& expl, FILE* out, const ChoiceR
     str text;
     const Reading* rd[2] = {&ex.one, &ex.two};
     if (ex.unification == UNIFY_PREFIXES) {
-        for (const Reading* r : rd) prefix_lines(au, expl, out, *r, c.token, "Example");
+        for (const Reading* r : rd) prefix_lines(gr, au, expl, out, *r, c.token, "Example");
     } else {
-        prefix_lines(au, expl, out, ex.one, c.token, "Example");
+        prefix_lines(gr, au, expl, out, ex.one, c.token, "Example");
     }
     for (const Reading* r : rd) {
-        continuation(au, *r, text);
-        line(out, label(r->action).text, text);
+        continuation(gr, au, *r, text);
+        line(out, label(gr, r->action).text, text);
     }
     switch (ex.unification) {
     case UNIFY_FOUND: {
@@ -225,12 +225,12 @@ static void example_block(Automaton& au, Explain& expl, FILE* out, const ChoiceR
         vec<SymbolId> leaves;
         tree_leaves(au, ex.one, leaves);
         for (SymbolId s : leaves)
-            if (s != 0) add(text, symname(s));
+            if (s != 0) add(text, symname(gr, s));
         line(out, "Ambiguous", text);
         for (const Reading* r : rd) {
             text.clear();
-            tree_text(au, *r, 0, text);
-            line(out, label(r->action).text, text);
+            tree_text(gr, au, *r, 0, text);
+            line(out, label(gr, r->action).text, text);
         }
         break;
     }
@@ -251,38 +251,38 @@ static void example_block(Automaton& au, Explain& expl, FILE* out, const ChoiceR
                    out);
     }
     int32_t rule_one = au.item_rule[ex.one.item], rule_two = au.item_rule[ex.two.item];
-    rule_line(out, std::min(rule_one, rule_two));
-    if (rule_two != rule_one) rule_line(out, std::max(rule_one, rule_two));
-    reason(c, text);
+    rule_line(gr, out, std::min(rule_one, rule_two));
+    if (rule_two != rule_one) rule_line(gr, out, std::max(rule_one, rule_two));
+    reason(gr, c, text);
     line(out, "Chosen", text);
 }
 
 // With -2 a third reduction meets the lookahead pseudo-action: its example is shown against
 // the first action of the cell instead.
-void explain_cell(Automaton& au, Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token) {
+void explain_cell(Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token) {
     ActionCode first = 0;
     for (const ChoiceRecord& c : tb.choices) {
         if (c.state != state || c.token != token) continue;
         if (first == 0) first = c.existing;
         str text;
-        if (!reason(c, text)) continue;
+        if (!reason(gr, c, text)) continue;
         ChoiceRecord shown = c;
-        if (c.existing == lookahead_code()) shown.existing = first;
-        example_block(au, expl, out, shown);
+        if (c.existing == lookahead_code(gr)) shown.existing = first;
+        example_block(gr, au, expl, out, shown);
     }
 }
 
-void explain_resolved(Automaton& au, Tables& tb, Explain& expl, FILE* out) {
+void explain_resolved(Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out) {
     bool heading = false;
     for (size_t i = 0; i < tb.choices.size(); i++) {
         const ChoiceRecord& c = tb.choices[i];
         str text;
-        if (c.token == 1 || reason(c, text)) continue;
+        if (c.token == 1 || reason(gr, c, text)) continue;
         if (!heading) std::fputs("Resolved:\n", out);
         heading = true;
         if (i == 0 || tb.choices[i - 1].state != c.state || tb.choices[i - 1].token != c.token)
             std::fprintf(out, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-        example_block(au, expl, out, c);
+        example_block(gr, au, expl, out, c);
     }
 }
 

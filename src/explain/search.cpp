@@ -28,33 +28,33 @@ long example_budget() {
     return n > 0 ? n : EXAMPLE_STEPS;
 }
 
-static const uint16_t* first_of(Explain& expl, int32_t var) {
+static const uint16_t* first_of(Grammar& gr, Explain& expl, int32_t var) {
     return expl.first_sets.data() + static_cast<size_t>(var) * gr.tokenset_words;
 }
 
-static bool is_nullable(SymbolId s) {
+static bool is_nullable(Grammar& gr, SymbolId s) {
     return s < 0 && set_has(gr.nullable, -s);
 }
 
 // Whether the string from..to can start with the token.
-static bool can_start(Explain& expl, const SymbolId* from, const SymbolId* to, int32_t token) {
+static bool can_start(Grammar& gr, Explain& expl, const SymbolId* from, const SymbolId* to, int32_t token) {
     for (const SymbolId* p = from; p != to; p++) {
         if (*p >= 0) return *p == token;
-        if (set_has(first_of(expl, -*p), token)) return true;
-        if (!is_nullable(*p)) return false;
+        if (set_has(first_of(gr, expl, -*p), token)) return true;
+        if (!is_nullable(gr, *p)) return false;
     }
     return false;
 }
 
-static bool all_nullable(const SymbolId* from, const SymbolId* to) {
+static bool all_nullable(Grammar& gr, const SymbolId* from, const SymbolId* to) {
     for (const SymbolId* p = from; p != to; p++)
-        if (!is_nullable(*p)) return false;
+        if (!is_nullable(gr, *p)) return false;
     return true;
 }
 
 // The shortest token strings: each variable's length, by iterating the rules until nothing
 // changes (every variable derives some string, useless ones having been rejected).
-static void build_shortest(Explain& expl) {
+static void build_shortest(Grammar& gr, Explain& expl) {
     expl.shortest_len.assign(gr.nvar, INT32_MAX);
     expl.shortest_rule.assign(gr.nvar, -1);
     for (bool changed = true; changed;) {
@@ -74,7 +74,7 @@ static void build_shortest(Explain& expl) {
 
 // The configuration numbers of the states' items, and the FIRST sets of the variables
 // (iterated until nothing changes).
-static void build_tables(Automaton& au, Explain& expl) {
+static void build_tables(Grammar& gr, Automaton& au, Explain& expl) {
     if (expl.tables_ready) return;
     expl.tables_ready = true;
     expl.item_base.assign(au.nstate + 1, 0);
@@ -110,29 +110,29 @@ static void build_tables(Automaton& au, Explain& expl) {
                     }
                     break;
                 }
-                const uint16_t* other = first_of(expl, -*p);
+                const uint16_t* other = first_of(gr, expl, -*p);
                 for (int w = 0; w < gr.tokenset_words; w++)
                     if ((set[w] | other[w]) != set[w]) {
                         set[w] |= other[w];
                         changed = true;
                     }
-                if (!is_nullable(*p)) break;
+                if (!is_nullable(gr, *p)) break;
             }
         }
     }
-    build_shortest(expl);
+    build_shortest(gr, expl);
 }
 
-void shortest_tokens(Automaton& au, Explain& expl, SymbolId s, vec<SymbolId>& out) {
+void shortest_tokens(Grammar& gr, Automaton& au, Explain& expl, SymbolId s, vec<SymbolId>& out) {
     if (s >= 0) {
         out.push_back(s);
         return;
     }
-    build_tables(au, expl);
+    build_tables(gr, au, expl);
     int32_t r = expl.shortest_rule[-s];
     if (r < 0) return;
     for (const SymbolId* p = gr.rules[r].rhs; p && p != gr.rules[r].rhs_end; p++)
-        shortest_tokens(au, expl, *p, out);
+        shortest_tokens(gr, au, expl, *p, out);
 }
 
 void release_examples(Tables& tb, Explain& expl) {
@@ -204,7 +204,7 @@ static constexpr int64_t SYMBOL_COST = int64_t(1) << 32;
 
 // Runs the search from the start item of state 0 to the item in the goal
 // layer, with the follow condition when need_follow. Returns the goal node or -1.
-static int32_t run_path_search(Automaton& au, Explain& expl, PathSearch& ps, int32_t goal_layer, int32_t goal_item,
+static int32_t run_path_search(Grammar& gr, Automaton& au, Explain& expl, PathSearch& ps, int32_t goal_layer, int32_t goal_item,
                                bool need_follow) {
     lay_out(au, expl, ps);
     const vec<int32_t>& bases = ps.bases;
@@ -270,8 +270,8 @@ static int32_t run_path_search(Automaton& au, Explain& expl, PathSearch& ps, int
         if (x < 0) {
             const RuleRecord& here = gr.rules[au.item_rule[item]];
             const SymbolId* rest = here.rhs + au.item_pos[item] + 1;
-            bool f = can_start(expl, rest, here.rhs_end, ps.token) ||
-                     (follows && all_nullable(rest, here.rhs_end));
+            bool f = can_start(gr, expl, rest, here.rhs_end, ps.token) ||
+                     (follows && all_nullable(gr, rest, here.rhs_end));
             const VariableRecord& v = gr.vars[-x];
             for (const int32_t* r = v.rules; r && r != v.rules_end; r++) {
                 int k = item_index(au, expl, state, au.rule_item[*r]);
@@ -283,7 +283,7 @@ static int32_t run_path_search(Automaton& au, Explain& expl, PathSearch& ps, int
 }
 
 // Builds the reading's tree, prefix and path from the search's nodes, goal back to start.
-static void build_reading(Automaton& au, const PathSearch& ps, int32_t goal, Reading& rd) {
+static void build_reading(Grammar& gr, Automaton& au, const PathSearch& ps, int32_t goal, Reading& rd) {
     vec<int32_t> chain;
     for (int32_t n = goal; n >= 0; n = ps.parent[n]) chain.push_back(n);
     std::reverse(chain.begin(), chain.end());
@@ -321,26 +321,26 @@ static void build_reading(Automaton& au, const PathSearch& ps, int32_t goal, Rea
 }
 
 // The reading of the item in the conflict state: free, or along the given prefix.
-static bool find_reading(Automaton& au, Explain& expl, int32_t state, int32_t token, bool need_follow, const Reading* along,
+static bool find_reading(Grammar& gr, Automaton& au, Explain& expl, int32_t state, int32_t token, bool need_follow, const Reading* along,
                          Reading& rd) {
     PathSearch ps;
     ps.token = token;
     ps.fixed = along ? &along->prefix : nullptr;
     ps.fixed_states = along ? &along->path : nullptr;
     int32_t goal_layer = along ? static_cast<int32_t>(along->path.size()) - 1 : state;
-    int32_t goal = run_path_search(au, expl, ps, goal_layer, rd.item, need_follow);
+    int32_t goal = run_path_search(gr, au, expl, ps, goal_layer, rd.item, need_follow);
     if (goal < 0) return false;
-    build_reading(au, ps, goal, rd);
+    build_reading(gr, au, ps, goal, rd);
     return true;
 }
 
 // The item of the state that stands for an action on the token: for a reduction its final
 // item, for a shift the first item with the token after the dot, for accept the accept item.
-static int32_t action_item(Automaton& au, int32_t state, int32_t token, ActionCode a) {
+static int32_t action_item(Grammar& gr, Automaton& au, int32_t state, int32_t token, ActionCode a) {
     for (const int32_t* p = au.states[state]->items; *p >= 0; p++) {
         int32_t i = *p;
         bool final = au.item_flags[i] & ITEM_FINAL;
-        if (a == accept_code()) {
+        if (a == accept_code(gr)) {
             if (!final && au.item_rule[i] == 0 && au.item_symbol[i] == 0) return i;
         } else if (is_reduce(a)) {
             if (final && au.item_rule[i] == action_target(a)) return i;
@@ -392,16 +392,16 @@ static constexpr int32_t MAX_PENDING = 64; // a continuation growing past this i
 // (the search then ends as if out of steps: it was not complete)
 
 // Whether expanding by the rule can still meet the other side's leading token.
-static bool rule_fits(Explain& expl, int32_t rule, const Cell* cells, int32_t rest, SymbolId other) {
+static bool rule_fits(Grammar& gr, Explain& expl, int32_t rule, const Cell* cells, int32_t rest, SymbolId other) {
     if (other < 0) return true;
     const RuleRecord& r = gr.rules[rule];
-    if (can_start(expl, r.rhs, r.rhs_end, other)) return true;
-    if (!all_nullable(r.rhs, r.rhs_end)) return false;
+    if (can_start(gr, expl, r.rhs, r.rhs_end, other)) return true;
+    if (!all_nullable(gr, r.rhs, r.rhs_end)) return false;
     for (int32_t c = rest; c >= 0; c = cells[c].next) {
         SymbolId s = cells[c].symbol;
         if (s >= 0) return s == other;
-        if (set_has(first_of(expl, -s), other)) return true;
-        if (!is_nullable(s)) return false;
+        if (set_has(first_of(gr, expl, -s), other)) return true;
+        if (!is_nullable(gr, s)) return false;
     }
     return false;
 }
@@ -417,7 +417,7 @@ static bool same_tree(Automaton& au, const Reading& a, int32_t na, const Reading
 
 // Applies the expansions of a found configuration to copies of the readings; true when the
 // two trees differ (they always share their leaves).
-static bool apply_expansions(Automaton& au, const vec<Expansion>& exps, int32_t last,
+static bool apply_expansions(Grammar& gr, Automaton& au, const vec<Expansion>& exps, int32_t last,
                              const vec<int32_t> (&leaf)[2], Example& ex,
                              vec<int32_t> (&node_of)[2]) {
     vec<int32_t> order;
@@ -444,7 +444,7 @@ static bool apply_expansions(Automaton& au, const vec<Expansion>& exps, int32_t 
 
 // Expands the continuations of both readings until they derive one string. The readings
 // are extended in place when one is found.
-static int unify(Automaton& au, Explain& expl, Example& ex, long budget) {
+static int unify(Grammar& gr, Automaton& au, Explain& expl, Example& ex, long budget) {
     vec<Cell> cells;
     vec<Expansion> exps;
     vec<Config> configs;
@@ -521,7 +521,7 @@ static int unify(Automaton& au, Explain& expl, Example& ex, long budget) {
             node_of[0].assign(cells.size() + 1, -1);
             node_of[1].assign(cells.size() + 1, -1);
             Example trial = ex;
-            if (apply_expansions(au, exps, c.last, leaf, trial, node_of)) {
+            if (apply_expansions(gr, au, exps, c.last, leaf, trial, node_of)) {
                 trial.steps = ex.steps;
                 ex = trial;
                 return UNIFY_FOUND;
@@ -552,7 +552,7 @@ static int unify(Automaton& au, Explain& expl, Example& ex, long budget) {
                     cut = true;
                     continue;
                 }
-                if (!rule_fits(expl, *r, cells.data(), cells[h].next, other)) continue;
+                if (!rule_fits(gr, expl, *r, cells.data(), cells[h].next, other)) continue;
                 int32_t first = len > 0 ? static_cast<int32_t>(cells.size()) : -1;
                 for (int32_t k = 0; k < len; k++)
                     cells.push_back(
@@ -570,14 +570,14 @@ static int unify(Automaton& au, Explain& expl, Example& ex, long budget) {
     return cut || out_of_steps ? UNIFY_BUDGET : UNIFY_NONE;
 }
 
-bool find_example(Automaton& au, Explain& expl, int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex) {
-    build_tables(au, expl);
+bool find_example(Grammar& gr, Automaton& au, Explain& expl, int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex) {
+    build_tables(gr, au, expl);
     ex.state = state;
     ex.token = token;
     ex.one.action = a;
     ex.two.action = b;
-    ex.one.item = action_item(au, state, token, a);
-    ex.two.item = action_item(au, state, token, b);
+    ex.one.item = action_item(gr, au, state, token, a);
+    ex.two.item = action_item(gr, au, state, token, b);
     ex.steps = 0;
     if (ex.one.item < 0 || ex.two.item < 0) return false;
     bool one_reduces = (au.item_flags[ex.one.item] & ITEM_FINAL) != 0;
@@ -585,14 +585,14 @@ bool find_example(Automaton& au, Explain& expl, int32_t state, int32_t token, Ac
     // token follow it; the other reading follows the same prefix when it can.
     Reading& lead = one_reduces ? ex.one : ex.two;
     Reading& other = one_reduces ? ex.two : ex.one;
-    if (!find_reading(au, expl, state, token, true, nullptr, lead)) return false;
+    if (!find_reading(gr, au, expl, state, token, true, nullptr, lead)) return false;
     bool other_reduces = (au.item_flags[other.item] & ITEM_FINAL) != 0;
-    if (!find_reading(au, expl, state, token, other_reduces, &lead, other)) {
-        if (!find_reading(au, expl, state, token, other_reduces, nullptr, other)) return false;
+    if (!find_reading(gr, au, expl, state, token, other_reduces, &lead, other)) {
+        if (!find_reading(gr, au, expl, state, token, other_reduces, nullptr, other)) return false;
         ex.unification = UNIFY_PREFIXES;
         return true;
     }
-    ex.unification = unify(au, expl, ex, example_budget());
+    ex.unification = unify(gr, au, expl, ex, example_budget());
     return true;
 }
 
@@ -608,7 +608,7 @@ static int32_t replay(Automaton& au, const vec<SymbolId>& prefix, const vec<int3
 }
 
 // Whether every expanded node of the tree has the children its rule says.
-static bool is_derivation(Automaton& au, const Reading& r) {
+static bool is_derivation(Grammar& gr, Automaton& au, const Reading& r) {
     if (r.nodes.empty() || r.nodes[0].rule != 0) return false;
     for (const TreeNode& n : r.nodes) {
         if (n.rule < 0) continue;
@@ -622,11 +622,11 @@ static bool is_derivation(Automaton& au, const Reading& r) {
     return true;
 }
 
-const char* check_example(Automaton& au, const Example& ex) {
+const char* check_example(Grammar& gr, Automaton& au, const Example& ex) {
     const Reading* rd[2] = {&ex.one, &ex.two};
     for (const Reading* r : rd) {
         if (replay(au, r->prefix, r->path) != ex.state) return "the prefix does not lead to the state";
-        if (!is_derivation(au, *r)) return "a tree is not a derivation of the grammar";
+        if (!is_derivation(gr, au, *r)) return "a tree is not a derivation of the grammar";
         const TreeNode& c = r->nodes[r->conflict_node];
         if (c.rule != au.item_rule[r->item] || r->dot != au.item_pos[r->item])
             return "the tree does not hold the competing item";

@@ -108,33 +108,32 @@ struct Grammar {
     int stateset_words = 0;       // state sets (fixed at the end of state generation)
     uint16_t* nullable = nullptr; // variables that derive the empty string (analysis)
 };
-extern Grammar gr;
 
 enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
 
 // Creates the tables with "$accept", "$end", "error" and rule 0.
-void init_symbols();
+void init_symbols(Grammar& gr);
 // The symbol of that name, entered as a new token or variable when there is none.
-SymbolId newsym(const char* name, int kind, int value);
+SymbolId newsym(Grammar& gr, const char* name, int kind, int value);
 // Appends a rule with a copy of the symbols from rhs to rhs_end.
-void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec);
-const char* symname(SymbolId s);
+void newrule(Grammar& gr, int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec);
+const char* symname(Grammar& gr, SymbolId s);
 int symhash(const char* name);
 inline bool is_token(SymbolId s) {
     return s >= 0;
 }
 
 // Pooled list nodes.
-ListNode* newnode(int32_t value);
-ListNode* pushnode(ListNode* head, int32_t value);     // returns the new head
-ListNode* insertsorted(ListNode* head, int32_t value); // returns the new head
+ListNode* newnode(Grammar& gr, int32_t value);
+ListNode* pushnode(Grammar& gr, ListNode* head, int32_t value);     // returns the new head
+ListNode* insertsorted(Grammar& gr, ListNode* head, int32_t value); // returns the new head
 int listlen(const ListNode* list);
 // The values in list order as a new array (null for an empty list); the nodes go back to the pool.
-int32_t* listarray(ListNode* list, int32_t** end);
-void freelist(ListNode* list);
+int32_t* listarray(Grammar& gr, ListNode* list, int32_t** end);
+void freelist(Grammar& gr, ListNode* list);
 // Empties the name hash and resets the node pool to its first block; names can no longer be
 // found. The other hashes built from pooled nodes are emptied with it (clear_hash).
-void clearsyms();
+void clearsyms(Grammar& gr);
 void clear_hash(ListNode* (&hash)[HASH_BUCKETS]);
 
 } // namespace vorg

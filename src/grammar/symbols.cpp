@@ -20,23 +20,23 @@ static uint32_t name_hash(const char* name) {
     return h;
 }
 
-static void release_index() {
+static void release_index(Grammar& gr) {
     xdelete(gr.name_index, gr.index_capacity);
     gr.name_index = nullptr;
     gr.index_capacity = gr.index_used = 0;
 }
 
 // The slot of name: the one holding it, or the free slot where it belongs.
-static NameSlot* index_slot(const char* name, uint32_t h) {
+static NameSlot* index_slot(Grammar& gr, const char* name, uint32_t h) {
     uint32_t mask = gr.index_capacity - 1;
     for (uint32_t i = h & mask;; i = (i + 1) & mask) {
         NameSlot& slot = gr.name_index[i];
         if (slot.symbol == FREE_SLOT) return &slot;
-        if (slot.hash == h && std::strcmp(symname(slot.symbol), name) == 0) return &slot;
+        if (slot.hash == h && std::strcmp(symname(gr, slot.symbol), name) == 0) return &slot;
     }
 }
 
-static void index_add(uint32_t h, SymbolId symbol) {
+static void index_add(Grammar& gr, uint32_t h, SymbolId symbol) {
     if (2 * (gr.index_used + 1) > gr.index_capacity) {
         NameSlot* old = gr.name_index;
         uint32_t old_capacity = gr.index_capacity;
@@ -59,13 +59,13 @@ static void index_add(uint32_t h, SymbolId symbol) {
     gr.index_used++;
 }
 
-static void link_block(PoolBlock* b) {
+static void link_block(Grammar& gr, PoolBlock* b) {
     for (int i = 0; i < POOL_BLOCK - 1; i++) b->nodes[i].next = &b->nodes[i + 1];
     b->nodes[POOL_BLOCK - 1].next = gr.pool.free_nodes;
     gr.pool.free_nodes = &b->nodes[0];
 }
 
-ListNode* newnode(int32_t value) {
+ListNode* newnode(Grammar& gr, int32_t value) {
     if (!gr.pool.free_nodes) {
         PoolBlock* b = xnew<PoolBlock>(1);
         b->next = nullptr;
@@ -74,7 +74,7 @@ ListNode* newnode(int32_t value) {
         else
             gr.pool.first = b;
         gr.pool.last = b;
-        link_block(b);
+        link_block(gr, b);
     }
     ListNode* n = gr.pool.free_nodes;
     gr.pool.free_nodes = n->next;
@@ -83,16 +83,16 @@ ListNode* newnode(int32_t value) {
     return n;
 }
 
-ListNode* pushnode(ListNode* head, int32_t value) {
-    ListNode* n = newnode(value);
+ListNode* pushnode(Grammar& gr, ListNode* head, int32_t value) {
+    ListNode* n = newnode(gr, value);
     n->next = head;
     return n;
 }
 
-ListNode* insertsorted(ListNode* head, int32_t value) {
+ListNode* insertsorted(Grammar& gr, ListNode* head, int32_t value) {
     ListNode** at = &head;
     while (*at && (*at)->value < value) at = &(*at)->next;
-    ListNode* n = newnode(value);
+    ListNode* n = newnode(gr, value);
     n->next = *at;
     *at = n;
     return head;
@@ -104,7 +104,7 @@ int listlen(const ListNode* list) {
     return n;
 }
 
-void freelist(ListNode* list) {
+void freelist(Grammar& gr, ListNode* list) {
     if (!list) return;
     ListNode* last = list;
     while (last->next) last = last->next;
@@ -112,7 +112,7 @@ void freelist(ListNode* list) {
     gr.pool.free_nodes = list;
 }
 
-int32_t* listarray(ListNode* list, int32_t** end) {
+int32_t* listarray(Grammar& gr, ListNode* list, int32_t** end) {
     int n = listlen(list);
     if (n == 0) {
         *end = nullptr;
@@ -121,7 +121,7 @@ int32_t* listarray(ListNode* list, int32_t** end) {
     int32_t* a = xnew<int32_t>(n);
     int i = 0;
     for (ListNode* p = list; p; p = p->next) a[i++] = p->value;
-    freelist(list);
+    freelist(gr, list);
     *end = a + n;
     return a;
 }
@@ -130,8 +130,8 @@ void clear_hash(ListNode* (&hash)[HASH_BUCKETS]) {
     for (ListNode*& b : hash) b = nullptr;
 }
 
-void clearsyms() {
-    release_index();
+void clearsyms(Grammar& gr) {
+    release_index(gr);
     clear_hash(gr.buckets);
     gr.pool.free_nodes = nullptr;
     if (!gr.pool.first) return;
@@ -142,7 +142,7 @@ void clearsyms() {
     }
     gr.pool.first->next = nullptr;
     gr.pool.last = gr.pool.first;
-    link_block(gr.pool.first);
+    link_block(gr, gr.pool.first);
 }
 
 int symhash(const char* name) {
@@ -152,15 +152,15 @@ int symhash(const char* name) {
     return h < 0 ? h + HASH_BUCKETS : h;
 }
 
-const char* symname(SymbolId s) {
+const char* symname(Grammar& gr, SymbolId s) {
     return s >= 0 ? gr.tokens[s].name : gr.vars[-s].name;
 }
 
-SymbolId newsym(const char* name, int kind, int value) {
+SymbolId newsym(Grammar& gr, const char* name, int kind, int value) {
     int h = symhash(name);
     uint32_t nh = name_hash(name);
     if (gr.name_index) {
-        const NameSlot* slot = index_slot(name, nh);
+        const NameSlot* slot = index_slot(gr, name, nh);
         if (slot->symbol != FREE_SLOT) return slot->symbol;
     }
     if (cfg.tracelevel == 1)
@@ -173,8 +173,8 @@ SymbolId newsym(const char* name, int kind, int value) {
         }
         if (len > gr.maxtoklen) gr.maxtoklen = len;
         gr.tokens[gr.ntoken] = TokenRecord{xstrdup(name), value, 0, 0, 0};
-        gr.buckets[h] = pushnode(gr.buckets[h], gr.ntoken);
-        index_add(nh, gr.ntoken);
+        gr.buckets[h] = pushnode(gr, gr.buckets[h], gr.ntoken);
+        index_add(gr, nh, gr.ntoken);
         return gr.ntoken++;
     }
     if (gr.nvar == gr.var_capacity - 1) {
@@ -182,16 +182,16 @@ SymbolId newsym(const char* name, int kind, int value) {
     }
     if (len > gr.maxvarlen) gr.maxvarlen = len;
     gr.vars[gr.nvar] = VariableRecord{xstrdup(name), nullptr, nullptr, nullptr, nullptr, 0};
-    gr.buckets[h] = pushnode(gr.buckets[h], -gr.nvar);
-    index_add(nh, -gr.nvar);
+    gr.buckets[h] = pushnode(gr, gr.buckets[h], -gr.nvar);
+    index_add(gr, nh, -gr.nvar);
     return -(gr.nvar++);
 }
 
-void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec) {
+void newrule(Grammar& gr, int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec) {
     if (cfg.tracelevel == 1) {
         std::printf("newrule %s: ", gr.vars[lhs].name);
         if (gr.nrule > 0)
-            for (const SymbolId* p = rhs; p < rhs_end; p++) std::printf("%s ", symname(*p));
+            for (const SymbolId* p = rhs; p < rhs_end; p++) std::printf("%s ", symname(gr, *p));
     }
     if (gr.nrule == gr.rule_capacity - 1) {
         gr.rules = xresize(gr.rules, gr.rule_capacity, gr.rule_capacity + GROWTH_STEP);
@@ -215,7 +215,7 @@ void newrule(int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec
 }
 
 // Releases the tables of an earlier set-up (only a test sets up more than once).
-static void release_tables() {
+static void release_tables(Grammar& gr) {
     if (!gr.tokens) return;
     for (int t = 0; t < gr.ntoken; t++)
         xfree(gr.tokens[t].name, std::strlen(gr.tokens[t].name) + 1);
@@ -230,9 +230,9 @@ static void release_tables() {
     xdelete(gr.rmap, gr.rule_capacity);
 }
 
-void init_symbols() {
-    release_tables();
-    release_index();
+void init_symbols(Grammar& gr) {
+    release_tables(gr);
+    release_index(gr);
     for (ListNode*& b : gr.buckets) b = nullptr;
     gr.ntoken = gr.nvar = gr.nrule = 0;
     gr.maxtoklen = gr.maxvarlen = gr.maxival = 0;
@@ -243,12 +243,12 @@ void init_symbols() {
     gr.vars = xnew<VariableRecord>(gr.var_capacity);
     gr.rules = xnew<RuleRecord>(gr.rule_capacity);
     gr.rmap = xnew<int32_t>(gr.rule_capacity);
-    newsym("$accept", KIND_VARIABLE, 0);
-    gr.vars[0].rules_list = pushnode(nullptr, 0);
-    newsym("$end", KIND_TOKEN, 0);
-    newsym("error", KIND_TOKEN, 256);
+    newsym(gr, "$accept", KIND_VARIABLE, 0);
+    gr.vars[0].rules_list = pushnode(gr, nullptr, 0);
+    newsym(gr, "$end", KIND_TOKEN, 0);
+    newsym(gr, "error", KIND_TOKEN, 256);
     const SymbolId rhs[2] = {0, 0};
-    newrule(0, rhs, rhs + 2, 0);
+    newrule(gr, 0, rhs, rhs + 2, 0);
 }
 
 } // namespace vorg

@@ -15,7 +15,7 @@ namespace vorg {
 // Whether a right side that starts with symbol can start with token. Only the first symbol of
 // each right side is followed, so a nullable first symbol does not let the test look further;
 // visited keeps a recursion through left-recursive variables finite.
-static bool can_begin(SymbolId symbol, SymbolId token, uint16_t* visited) {
+static bool can_begin(Grammar& gr, SymbolId symbol, SymbolId token, uint16_t* visited) {
     if (symbol == token) return true;
     if (symbol >= 0) return false;
     int v = -symbol;
@@ -23,50 +23,50 @@ static bool can_begin(SymbolId symbol, SymbolId token, uint16_t* visited) {
     set_add(visited, v);
     for (const int32_t* r = gr.vars[v].rules; r && r != gr.vars[v].rules_end; r++) {
         const RuleRecord& rule = gr.rules[*r];
-        if (rule.rhs != rule.rhs_end && can_begin(rule.rhs[0], token, visited)) return true;
+        if (rule.rhs != rule.rhs_end && can_begin(gr, rule.rhs[0], token, visited)) return true;
     }
     return false;
 }
 
 // The table of every recorded competing action, one line each, in the listing.
-static void conflict_table(Tables& tb) {
+static void conflict_table(Grammar& gr, Tables& tb) {
     std::fputs("Conflicts:\n", cfg.listfile);
     std::fputs("\tState  Token      Action\n", cfg.listfile);
     for (int i = 0; i < tb.nconflicts; i++) {
         const ConflictRecord& c = tb.conflicts[i];
         std::fprintf(cfg.listfile, "\t%5d  %-10s %s\n", c.state, gr.tokens[c.token].name,
-                     action_name(c.action).text);
+                     action_name(gr, c.action).text);
     }
     std::fputc('\n', cfg.listfile);
 }
 
 // One conflict cell on standard output: the items of the state that can shift the token and
 // the final items whose lookahead set holds it.
-static void report_cell(Automaton& au, Tables& tb, Explain& expl, int32_t state, int32_t token) {
+static void report_cell(Grammar& gr, Automaton& au, Tables& tb, Explain& expl, int32_t state, int32_t token) {
     if (cfg.warnings) std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
     const int32_t* items = au.states[state]->items;
     uint16_t* visited = set_new(gr.varset_words);
     for (const int32_t* p = items; *p >= 0; p++) {
         if (au.item_flags[*p] & ITEM_FINAL) continue;
         for (int w = 0; w < gr.varset_words; w++) visited[w] = 0;
-        if (can_begin(au.item_symbol[*p], token, visited) && cfg.warnings)
-            std::printf(" shift  %s\n", pitem(au, *p));
+        if (can_begin(gr, au.item_symbol[*p], token, visited) && cfg.warnings)
+            std::printf(" shift  %s\n", pitem(gr, au, *p));
     }
     set_free(visited, gr.varset_words);
     for (const int32_t* p = items; *p >= 0; p++) {
         if (!(au.item_flags[*p] & ITEM_FINAL)) continue;
         const uint16_t* la = find_lookahead(au, state, *p);
-        if (la && set_has(la, token) && cfg.warnings) std::printf(" reduce %s\n", pitem(au, *p));
+        if (la && set_has(la, token) && cfg.warnings) std::printf(" reduce %s\n", pitem(gr, au, *p));
     }
-    if (cfg.xflag && cfg.warnings) explain_cell(au, tb, expl, stdout, state, token);
+    if (cfg.xflag && cfg.warnings) explain_cell(gr, au, tb, expl, stdout, state, token);
 }
 
 // After the last state: the conflict table when a listing is open, otherwise the report on
 // standard output, one group per (state, token) cell. "Conflicts:" is written even under -q.
-static void conflict_report(Automaton& au, Tables& tb, Explain& expl) {
+static void conflict_report(Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
     if (tb.nconflicts == 0) return;
     if (cfg.listfile) {
-        conflict_table(tb);
+        conflict_table(gr, tb);
         return;
     }
     std::fputs("Conflicts:\n", stdout);
@@ -74,14 +74,14 @@ static void conflict_report(Automaton& au, Tables& tb, Explain& expl) {
         const ConflictRecord& c = tb.conflicts[i];
         if (i > 0 && tb.conflicts[i - 1].state == c.state && tb.conflicts[i - 1].token == c.token)
             continue;
-        report_cell(au, tb, expl, c.state, c.token);
+        report_cell(gr, au, tb, expl, c.state, c.token);
     }
 }
 
 // The report, then with -x the examples (in the listing after its table, one block per cell)
 // and the cells resolved by precedence or lookahead sets, and with -g the graph.
-void report_conflicts(Automaton& au, Tables& tb, Explain& expl) {
-    conflict_report(au, tb, expl);
+void report_conflicts(Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
+    conflict_report(gr, au, tb, expl);
     if (cfg.xflag && cfg.listfile) {
         for (int i = 0; i < tb.nconflicts; i++) {
             const ConflictRecord& c = tb.conflicts[i];
@@ -89,19 +89,19 @@ void report_conflicts(Automaton& au, Tables& tb, Explain& expl) {
                 tb.conflicts[i - 1].token == c.token)
                 continue;
             std::fprintf(cfg.listfile, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-            explain_cell(au, tb, expl, cfg.listfile, c.state, c.token);
+            explain_cell(gr, au, tb, expl, cfg.listfile, c.state, c.token);
         }
     }
     if (cfg.xflag && (cfg.listfile || cfg.warnings))
-        explain_resolved(au, tb, expl, cfg.listfile ? cfg.listfile : stdout);
-    if (cfg.dotname) write_graph(au, tb, expl);
+        explain_resolved(gr, au, tb, expl, cfg.listfile ? cfg.listfile : stdout);
+    if (cfg.dotname) write_graph(gr, au, tb, expl);
     release_examples(tb, expl);
 }
 
 // Releases the states, the right sides of the rules and the variables' rule arrays and
 // closures: nothing after the goto lists reads them.
-static void release_rule_data(Automaton& au) {
-    release_states(au);
+static void release_rule_data(Grammar& gr, Automaton& au) {
+    release_states(gr, au);
     for (int r = 0; r < gr.nrule; r++) {
         RuleRecord& rule = gr.rules[r];
         xdelete(rule.rhs, static_cast<size_t>(rule.rhs_end - rule.rhs));
@@ -118,7 +118,7 @@ static void release_rule_data(Automaton& au) {
 
 // Every user rule that no table entry reduces by, to the listing or standard output; with a
 // listing the count goes to standard output as well.
-void rules_not_reduced(Automaton& au, Tables& tb) {
+void rules_not_reduced(Grammar& gr, Automaton& au, Tables& tb) {
     FILE* out = cfg.listfile ? cfg.listfile : stdout;
     int count = 0;
     for (int r = 1; r <= gr.nrule - 4; r++) {
@@ -126,7 +126,7 @@ void rules_not_reduced(Automaton& au, Tables& tb) {
         if (count++ == 0) std::fputs("Rules not reduced:\n", out);
         std::fprintf(out, "%s%s :  ", rule_tag(r).text, gr.vars[gr.rules[r].lhs].name);
         for (const SymbolId* p = gr.rules[r].rhs; p && p != gr.rules[r].rhs_end; p++)
-            std::fprintf(out, " %s", symname(*p));
+            std::fprintf(out, " %s", symname(gr, *p));
         std::fputc('\n', out);
     }
     if (cfg.listfile) {
@@ -135,7 +135,7 @@ void rules_not_reduced(Automaton& au, Tables& tb) {
         else if (count > 1)
             std::printf("%d Rules not reduced\n", count);
     }
-    release_rule_data(au);
+    release_rule_data(gr, au);
 }
 
 } // namespace vorg

@@ -21,13 +21,13 @@ RuleTag rule_tag(int rule) {
 }
 
 // One right side as " name" per symbol.
-static void write_rhs(FILE* out, const RuleRecord& r) {
-    for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++) std::fprintf(out, " %s", symname(*p));
+static void write_rhs(Grammar& gr, FILE* out, const RuleRecord& r) {
+    for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++) std::fprintf(out, " %s", symname(gr, *p));
 }
 
 // Every rule but the three placeholders, with its tag, its left side padded so that all right
 // sides start in one column, and its explicit lookahead set; a form feed closes the section.
-void list_rules() {
+void list_rules(Grammar& gr) {
     if (!cfg.listfile) return;
     std::fputs("Rules:\n", cfg.listfile);
     for (int r = 0; r <= gr.nrule - 4; r++) {
@@ -35,8 +35,8 @@ void list_rules() {
         const char* name = gr.vars[rule.lhs].name;
         std::fprintf(cfg.listfile, "%s%s:%s", rule_tag(r).text, name,
                      pad(gr.maxvarlen - static_cast<int>(std::strlen(name)) + 1));
-        write_rhs(cfg.listfile, rule);
-        if (rule.lookset) std::fprintf(cfg.listfile, " %s", set_text(rule.lookset).text);
+        write_rhs(gr, cfg.listfile, rule);
+        if (rule.lookset) std::fprintf(cfg.listfile, " %s", set_text(gr, rule.lookset).text);
         std::fputc('\n', cfg.listfile);
     }
     std::fputs("\f\n", cfg.listfile);
@@ -57,14 +57,14 @@ static const char* assoc_name(int assoc) {
 
 // The technical dump of all rules (placeholders included) with their mapped indices and
 // precedences, the defining rules of every variable and the terminals with their values.
-void dump_grammar() {
+void dump_grammar(Grammar& gr) {
     if (cfg.tracelevel < 1 || cfg.tracelevel > 3) return;
     std::printf("\n%d rules, %d tokens, %d variables\n", gr.nrule, gr.ntoken, gr.nvar);
     std::printf("\nRules: index (mapped index,precedence)\n");
     for (int r = 0; r < gr.nrule; r++) {
         std::printf("\t%d (%d,%d)\t%s: ", r, gr.rmap[r], gr.rules[r].prec,
                     gr.vars[gr.rules[r].lhs].name);
-        write_rhs(stdout, gr.rules[r]);
+        write_rhs(gr, stdout, gr.rules[r]);
         std::putchar('\n');
     }
     std::printf("\nVariables: defining rules...\n");

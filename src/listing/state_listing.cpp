@@ -13,7 +13,7 @@ namespace vorg {
 // "State %d", then every listed item: a final item behind its rule tag with its lookahead set,
 // any other item behind nine blanks; then a blank line. The conflict lines follow as the row
 // is built.
-void list_state_head(Automaton& au, int32_t state) {
+void list_state_head(Grammar& gr, Automaton& au, int32_t state) {
     if (!cfg.listfile) return;
     std::fprintf(cfg.listfile, "State %d\n", state);
     for (const int32_t* p = au.states[state]->items; *p >= 0; p++) {
@@ -21,7 +21,7 @@ void list_state_head(Automaton& au, int32_t state) {
         if (!(au.item_flags[i] & ITEM_LISTED)) continue;
         RuleTag tag =
             (au.item_flags[i] & ITEM_FINAL) ? rule_tag(au.item_rule[i]) : RuleTag{"         "};
-        std::fprintf(cfg.listfile, "%s%s\n", tag.text, pitem_la(au, state, i));
+        std::fprintf(cfg.listfile, "%s%s\n", tag.text, pitem_la(gr, au, state, i));
     }
     std::fputc('\n', cfg.listfile);
 }
@@ -29,7 +29,7 @@ void list_state_head(Automaton& au, int32_t state) {
 // The row's actions that differ from the default d, in token order, the default itself under
 // a dot in the token column, then (when the state has any transition) the gotos; the block
 // ends with a blank line.
-void list_state_actions(Automaton& au, int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
+void list_state_actions(Grammar& gr, Automaton& au, int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
                         ActionCode d) {
     if (!cfg.listfile) return;
     for (int k = 0; k < nkeys; k++) {
@@ -38,9 +38,9 @@ void list_state_actions(Automaton& au, int32_t state, const ActionCode* row, con
         const char* name = gr.tokens[t].name;
         std::fprintf(cfg.listfile, "\t%s%s%s\n", name,
                      pad(gr.maxtoklen - static_cast<int>(std::strlen(name)) + 1),
-                     action_name(row[t]).text);
+                     action_name(gr, row[t]).text);
     }
-    std::fprintf(cfg.listfile, "\t.%s%s\n", pad(gr.maxtoklen), action_name(d).text);
+    std::fprintf(cfg.listfile, "\t.%s%s\n", pad(gr.maxtoklen), action_name(gr, d).text);
     const StateRecord* s = au.states[state];
     int n = goto_count(s);
     if (n > 0) {
@@ -57,11 +57,16 @@ void list_state_actions(Automaton& au, int32_t state, const ActionCode* row, con
 }
 
 TableReports listing_reports(Explain& expl) {
-    auto head = [](Automaton& au, Tables&, int32_t state) { list_state_head(au, state); };
-    auto actions = [](Automaton& au, Tables&, int32_t state, const ActionCode* row,
-                      const int32_t* keys, int nkeys,
-                      ActionCode d) { list_state_actions(au, state, row, keys, nkeys, d); };
-    return {&expl, head, actions, report_conflicts, rules_not_reduced};
+    auto head = [](const TableRecords& t, int32_t state) { list_state_head(t.gr, t.au, state); };
+    auto actions = [](const TableRecords& t, int32_t state, const ActionCode* row,
+                      const int32_t* keys, int nkeys, ActionCode d) {
+        list_state_actions(t.gr, t.au, state, row, keys, nkeys, d);
+    };
+    auto conflicts = [](const TableRecords& t, Explain& expl) {
+        report_conflicts(t.gr, t.au, t.tb, expl);
+    };
+    auto not_reduced = [](const TableRecords& t) { rules_not_reduced(t.gr, t.au, t.tb); };
+    return {&expl, head, actions, conflicts, not_reduced};
 }
 
 } // namespace vorg

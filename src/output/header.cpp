@@ -95,7 +95,7 @@ void release_literal_names(Outputs& output) {
     output.unnamed_tokens = vec<str>();
 }
 
-void write_value_declarations() {
+void write_value_declarations(Grammar& gr) {
     if (cfg.language == LANG_PASCAL) return;
     if (cfg.language == LANG_C && cfg.parserfile)
         std::fprintf(cfg.parserfile, "extern int %schar, %serrflag;\n", gr.prefix_lower,
@@ -106,7 +106,7 @@ void write_value_declarations() {
     printboth("extern %sSTYPE %slval;\n", gr.prefix_upper, gr.prefix_lower);
 }
 
-void write_integer_type() {
+void write_integer_type(Grammar& gr) {
     header_printf("type\n\t%sSTYPE = integer;\n", gr.prefix_upper);
 }
 

@@ -7,14 +7,16 @@
 
 namespace vorg {
 
+struct Grammar;
+
 // One token definition, for a name that is an identifier or a quoted identifier such as 'IF'.
 void write_token_definition(Outputs& output, const char* name, int value);
 // Writes into the header file when it is open.
 void header_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The declarations of the parser's value variables (first "%%").
-void write_value_declarations();
+void write_value_declarations(Grammar& gr);
 // The Turbo Pascal integer value type, when no type is used.
-void write_integer_type();
+void write_integer_type(Grammar& gr);
 // Releases the literal-name buffer (end of parsing).
 void release_literal_names(Outputs& output);
 

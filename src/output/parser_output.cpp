@@ -157,7 +157,7 @@ static int proto_getc(Outputs& output) {
 // header file discards the text up to the next $E (escapes still act), so optional header
 // text in a prototype never cuts a parser file short. In C and C++ the generator writes the
 // line directives itself, so a $L line (a hand-kept directive) is dropped with or without -l.
-static void copy_stage_chars(Outputs& output, int stage, FILE* actions) {
+static void copy_stage_chars(Grammar& gr, Outputs& output, int stage, FILE* actions) {
     FILE* destination = cfg.parserfile;
     long offset = 0;     // position in the action text
     Repeat group, calls; // "$[ ... $]" and "$( ... $)"
@@ -260,26 +260,26 @@ static void copy_stage_chars(Outputs& output, int stage, FILE* actions) {
     }
 }
 
-static void copy_stage_text(Outputs& output, int stage, FILE* actions) {
-    copy_stage_chars(output, stage, actions);
+static void copy_stage_text(Grammar& gr, Outputs& output, int stage, FILE* actions) {
+    copy_stage_chars(gr, output, stage, actions);
     text_from(output, cfg.parserfile, FROM_OUTPUT, 0);
     text_from(output, cfg.headerfile, FROM_OUTPUT, 0);
 }
 
 // The first output of the prototype, at the moment the name prefix is fixed: the Turbo Pascal
 // debug definition under -t, then stage 0.
-void start_parser_output(Outputs& output) {
+void start_parser_output(Grammar& gr, Outputs& output) {
     if (cfg.language == LANG_PASCAL && cfg.tflag && cfg.parserfile)
         std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
-    copy_prototype_stage(output, 0);
+    copy_prototype_stage(gr, output, 0);
 }
 
 // One stage of the prototype copy. Stage 1 reads the action text for its $A escapes; the
 // Turbo Pascal parser file ends with a newline after stage 2.
-void copy_prototype_stage(Outputs& output, int stage) {
+void copy_prototype_stage(Grammar& gr, Outputs& output, int stage) {
     if (!output.prototype) output.prototype = open_prototype(output);
     FILE* actions = stage == 1 ? open_temp(cfg.actiontemp, "r") : nullptr;
-    copy_stage_text(output, stage, actions);
+    copy_stage_text(gr, output, stage, actions);
     if (stage == 1) {
         close_temp(cfg.actiontemp);
         vec<long>().swap(output.action_starts);

@@ -8,6 +8,8 @@
 
 namespace vorg {
 
+struct Grammar;
+
 // The output writers' state in one run.
 struct Outputs {
     FILE* prototype = nullptr;    // the prototype stream, open from the first stage on
@@ -23,9 +25,9 @@ struct Outputs {
 
 
 // Called when the name prefix is fixed: the Turbo Pascal debug definition and stage 0.
-void start_parser_output(Outputs& output);
+void start_parser_output(Grammar& gr, Outputs& output);
 // Copies stage 0, 1 or 2 of the prototype into the parser file (stage 1 with the actions).
-void copy_prototype_stage(Outputs& output, int stage);
+void copy_prototype_stage(Grammar& gr, Outputs& output, int stage);
 // Where the user code goes: the parser file for C and C++; for Turbo Pascal codetemp, opened
 // afresh, whose text append_user_code places later.
 FILE* user_code_destination(Outputs& output);

@@ -12,22 +12,22 @@
 
 namespace vorg {
 
-static void write_type(Reader& rd, int t) {
+static void write_type(Grammar& gr, Reader& rd, int t) {
     std::fprintf(rd.actiontext, ".%s", gr.type_names[t]);
 }
 
 // The type named by a tag, entered as a new type (with a warning) when it is unknown.
-static int tag_type(const char* tag) {
-    int t = find_type(tag);
+static int tag_type(Grammar& gr, const char* tag) {
+    int t = find_type(gr, tag);
     if (t == 0) {
         warn("Warning: unknown type: <%s>", tag);
-        t = add_type(tag);
+        t = add_type(gr, tag);
     }
     return t;
 }
 
 // A value reference after '$': $$, $n, $-n, optionally with a tag $<tag>.
-static void value_reference(Reader& rd) {
+static void value_reference(Grammar& gr, Reader& rd) {
     char tagbuf[MAXIDENT + 1];
     const char* tag = nullptr;
     int c = getch(rd);
@@ -47,14 +47,14 @@ static void value_reference(Reader& rd) {
         if (gr.ntypes > 1) {
             int t;
             if (tag) {
-                t = find_type(tag);
-                if (t == 0) t = add_type(tag);
+                t = find_type(gr, tag);
+                if (t == 0) t = add_type(gr, tag);
             } else {
                 t = gr.vars[rd.current_lhs].type;
                 if (t == 0) warn("Need a type for $$");
                 rd.untagged_result = true;
             }
-            write_type(rd, t);
+            write_type(gr, rd, t);
         }
         return;
     }
@@ -77,36 +77,36 @@ static void value_reference(Reader& rd) {
         SymbolId s = rd.symbol_list[n - 1];
         int d = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
         if (d != 0) {
-            if (tag && find_type(tag) != d)
+            if (tag && find_type(gr, tag) != d)
                 warn("Type is <%s> should be <%s>", gr.type_names[d], tag);
-            write_type(rd, d);
+            write_type(gr, rd, d);
         } else if (!tag) {
-            warn("Need a type for %s", symname(s));
-            write_type(rd, 0);
+            warn("Need a type for %s", symname(gr, s));
+            write_type(gr, rd, 0);
         } else {
-            int t = tag_type(tag);
-            set_symbol_type(s, t);
-            write_type(rd, t);
+            int t = tag_type(gr, tag);
+            set_symbol_type(gr, s, t);
+            write_type(gr, rd, t);
         }
     } else if (tag) {
         // n <= 0, or a symbol not read yet: only the tag can give the type.
-        write_type(rd, tag_type(tag));
+        write_type(gr, rd, tag_type(gr, tag));
     } else if (n <= 0) {
         warn("Need an explicit type for $n when n <= 0");
-        write_type(rd, 0);
+        write_type(gr, rd, 0);
     } else {
         // Beyond the symbols read so far and untagged: no symbol can give a type.
-        write_type(rd, 0);
+        write_type(gr, rd, 0);
     }
 }
 
-void copy_action(Reader& rd, Outputs& output, int closing) {
+void copy_action(Grammar& gr, Reader& rd, Outputs& output, int closing) {
     const LanguageDescriptor& d = descriptor();
     if (cfg.language == LANG_PASCAL) output.action_starts.push_back(std::ftell(rd.actiontext));
     std::fprintf(rd.actiontext, d.action_begin_form, gr.prefix_upper, gr.nrule);
     std::fprintf(rd.actiontext, "\t%s %s :  ", d.comment_open, gr.vars[rd.current_lhs].name);
     for (int i = 0; i < rd.symbol_fill; i++)
-        std::fprintf(rd.actiontext, "%s ", symname(rd.symbol_list[i]));
+        std::fprintf(rd.actiontext, "%s ", symname(gr, rd.symbol_list[i]));
     std::fprintf(rd.actiontext, "%s\n", d.comment_close);
     write_line_marker(rd.actiontext, false);
     int first = diag.lineno;
@@ -123,7 +123,7 @@ void copy_action(Reader& rd, Outputs& output, int closing) {
             write_line_marker(rd.actiontext, true);
             break;
         case '$':
-            value_reference(rd);
+            value_reference(gr, rd);
             // The number or tag may have been read across lines that are not copied.
             if (diag.lineno != line) text_resumes_at(output, rd.actiontext, diag.lineno);
             break;

@@ -23,7 +23,7 @@ void append_symbol(Reader& rd, SymbolId s) {
     rd.symbol_list[rd.symbol_fill++] = s;
 }
 
-static void replace_prefix(const char* text) {
+static void replace_prefix(Grammar& gr, const char* text) {
     size_t n = std::strlen(text);
     if (gr.owned_lower) xfree(gr.owned_lower, std::strlen(gr.owned_lower) + 1);
     if (gr.owned_upper) xfree(gr.owned_upper, std::strlen(gr.owned_upper) + 1);
@@ -36,12 +36,12 @@ static void replace_prefix(const char* text) {
 
 // Start-up: the action text, the working list, the mapped-index counter and the type table
 // with entry 0. The rule map itself comes with the rule table.
-void begin_grammar(Reader& rd, Outputs& output) {
+void begin_grammar(Grammar& gr, Reader& rd, Outputs& output) {
     rd.actiontext = open_temp(cfg.actiontemp, "w");
     clear_action_origins(output);
     vec<long>().swap(output.action_starts);
     xdelete(rd.symbol_list, rd.symbol_capacity); // left by an earlier parse that failed (tests)
-    release_types();
+    release_types(gr);
     rd.symbol_capacity = 10;
     rd.symbol_list = xnew<SymbolId>(rd.symbol_capacity);
     rd.symbol_fill = 0;
@@ -52,8 +52,8 @@ void begin_grammar(Reader& rd, Outputs& output) {
     rd.next_prec_level = 1;
     gr.start_symbol = 0;
     gr.prefix_fixed = 0;
-    replace_prefix(cfg.default_prefix);
-    add_type("NoneDefined");
+    replace_prefix(gr, cfg.default_prefix);
+    add_type(gr, "NoneDefined");
     gr.types_used = false;
     rd.current_lhs = 0;
     rd.rule_prec = 0;
@@ -64,10 +64,10 @@ void begin_grammar(Reader& rd, Outputs& output) {
 
 // %token, %left, %right, %nonassoc and %type applied to the names just read. Every
 // declaration but %type takes one precedence level, used or not.
-void declare_names(Reader& rd, int keyword, int tag) {
+void declare_names(Grammar& gr, Reader& rd, int keyword, int tag) {
     if (keyword == T_TYPE) {
         if (tag == 0) warn("Mangled %%type construction");
-        for (int i = 0; i < rd.symbol_fill; i++) set_symbol_type(rd.symbol_list[i], tag);
+        for (int i = 0; i < rd.symbol_fill; i++) set_symbol_type(gr, rd.symbol_list[i], tag);
         rd.ident_kind = KIND_TOKEN;
         rd.symbol_fill = 0;
         return;
@@ -86,13 +86,13 @@ void declare_names(Reader& rd, int keyword, int tag) {
                                            : ASSOC_NONASSOC;
             t.prec = rd.next_prec_level;
         }
-        if (tag) set_symbol_type(s, tag);
+        if (tag) set_symbol_type(gr, s, tag);
     }
     rd.next_prec_level++;
     rd.symbol_fill = 0;
 }
 
-void set_token_value(Reader& rd, Outputs& output, SymbolId s, int value) {
+void set_token_value(Grammar& gr, Reader& rd, Outputs& output, SymbolId s, int value) {
     if (!is_token(s)) return;
     if (value == 0 || value == 256) {
         warn("Sorry, value %d is reserved for %s", value, value == 0 ? "EOF" : "error");
@@ -104,14 +104,14 @@ void set_token_value(Reader& rd, Outputs& output, SymbolId s, int value) {
     write_token_definition(output, t.name, value);
 }
 
-int find_type(const char* text) {
+int find_type(Grammar& gr, const char* text) {
     if (!text) return 0;
     for (int i = 0; i < gr.ntypes; i++)
         if (std::strcmp(gr.type_names[i], text) == 0) return i;
     return 0;
 }
 
-int add_type(const char* text) {
+int add_type(Grammar& gr, const char* text) {
     if (gr.ntypes == gr.type_capacity) {
         grow_step(gr.type_names, gr.type_capacity);
     }
@@ -121,33 +121,33 @@ int add_type(const char* text) {
 }
 
 // Releases the type table with the sizes it was allocated with.
-void release_types() {
+void release_types(Grammar& gr) {
     for (int i = 0; i < gr.ntypes; i++) xfree(gr.type_names[i], std::strlen(gr.type_names[i]) + 1);
     xdelete(gr.type_names, gr.type_capacity);
     gr.type_names = nullptr;
     gr.ntypes = gr.type_capacity = 0;
 }
 
-void set_symbol_type(SymbolId s, int type) {
+void set_symbol_type(Grammar& gr, SymbolId s, int type) {
     int& t = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
-    if (t != 0 && t != type) warn("Warning: redeclaration of type of %s", symname(s));
+    if (t != 0 && t != type) warn("Warning: redeclaration of type of %s", symname(gr, s));
     t = type;
 }
 
-void set_start_symbol(const char* text) {
-    SymbolId s = newsym(text, KIND_VARIABLE, 0);
+void set_start_symbol(Grammar& gr, const char* text) {
+    SymbolId s = newsym(gr, text, KIND_VARIABLE, 0);
     if (is_token(s)) {
         warn("Start symbol must be a variable");
         return;
     }
-    if (gr.start_symbol) warn("Warning: start symbol redefined; was %s", symname(gr.start_symbol));
+    if (gr.start_symbol) warn("Warning: start symbol redefined; was %s", symname(gr, gr.start_symbol));
     gr.start_symbol = s;
 }
 
 // The prefix is fixed once, by the first %prefix, code block, %union or "%%"; fixing it
 // copies the first prototype stage. A later %prefix is reported and changes nothing, so the
 // output keeps one prefix and the prototype stages stay in step.
-void set_prefix(Outputs& output, const char* text) {
+void set_prefix(Grammar& gr, Outputs& output, const char* text) {
     if (!text) {
         if (gr.prefix_fixed) return;
         text = cfg.default_prefix;
@@ -158,8 +158,8 @@ void set_prefix(Outputs& output, const char* text) {
         return;
     }
     gr.prefix_fixed++;
-    replace_prefix(text);
-    start_parser_output(output);
+    replace_prefix(gr, text);
+    start_parser_output(gr, output);
 }
 
 void write_line_marker(FILE* dest, bool newline_first) {
@@ -207,8 +207,8 @@ void copy_quoted(Reader& rd, FILE* dest, int quote) {
 
 // A "%{ ... %}" block ("%{" read), copied unchanged but for line markers; strings and
 // comments are copied whole, so a "%}" inside them does not end the block.
-void copy_code_block(Reader& rd, Outputs& output, FILE* dest) {
-    set_prefix(output, nullptr);
+void copy_code_block(Grammar& gr, Reader& rd, Outputs& output, FILE* dest) {
+    set_prefix(gr, output, nullptr);
     write_line_marker(dest, false);
     int first = diag.lineno;
     text_from(output, dest, FROM_GRAMMAR, first);
@@ -252,9 +252,9 @@ void copy_code_block(Reader& rd, Outputs& output, FILE* dest) {
 
 // The first "%%": the prefix is fixed, the value declarations are written, and from now on
 // new identifiers are variables.
-void begin_rules(Reader& rd, Outputs& output) {
-    set_prefix(output, nullptr);
-    write_value_declarations();
+void begin_rules(Grammar& gr, Reader& rd, Outputs& output) {
+    set_prefix(gr, output, nullptr);
+    write_value_declarations(gr);
     rd.ident_kind = KIND_VARIABLE;
     rd.in_rules = true;
 }

@@ -18,7 +18,7 @@
 spec            : definitions first_mark rules_head rule_list tail
                     {
                         if (diag.nerrors) return FAIL;
-                        finish_grammar(rd, output);
+                        finish_grammar(gr, rd, output);
                         return SUCCEED;
                     }
                 ;
@@ -28,11 +28,11 @@ definitions     :
                 | error
                 ;
 /* 5 6 7 8 9 */
-definition      : decl_keyword tag name_list    { declare_names(rd, $1, $2); }
-                | PREFIX IDENT                  { set_prefix(output, rd.lextext); }
-                | START IDENT                   { set_start_symbol(rd.lextext); }
-                | LCURL                         { copy_code_block(rd, output, cfg.parserfile); }
-                | UNION '{'                     { set_prefix(output, nullptr); read_union(rd, output); }
+definition      : decl_keyword tag name_list    { declare_names(gr, rd, $1, $2); }
+                | PREFIX IDENT                  { set_prefix(gr, output, rd.lextext); }
+                | START IDENT                   { set_start_symbol(gr, rd.lextext); }
+                | LCURL                         { copy_code_block(gr, rd, output, cfg.parserfile); }
+                | UNION '{'                     { set_prefix(gr, output, nullptr); read_union(gr, rd, output); }
                 ;
 /* 10 11 12 13 14: the value is the keyword's code */
 decl_keyword    : TOKEN
@@ -45,8 +45,8 @@ decl_keyword    : TOKEN
 tag             :                               { $$ = 0; }
                 | '<' IDENT '>'
                     {
-                        $$ = find_type(rd.lextext);
-                        if ($$ == 0) $$ = add_type(rd.lextext);
+                        $$ = find_type(gr, rd.lextext);
+                        if ($$ == 0) $$ = add_type(gr, rd.lextext);
                     }
                 ;
 /* 17 18 */
@@ -62,31 +62,31 @@ opt_comma       :
 name_number     : symbol
                     {
                         if ($1 > 0 && gr.tokens[$1].value == 0)
-                            set_token_value(rd, output, $1, rd.next_token_value++);
+                            set_token_value(gr, rd, output, $1, rd.next_token_value++);
                     }
-                | symbol NUMBER                 { set_token_value(rd, output, $1, $2); }
+                | symbol NUMBER                 { set_token_value(gr, rd, output, $1, $2); }
                 ;
 /* 23 24 */
 symbol          : LITERAL
                     {
                         if (cfg.tracelevel == 1) std::printf("see LITERAL %s\n", rd.lextext);
-                        $$ = newsym(rd.lextext, KIND_TOKEN, $1);
+                        $$ = newsym(gr, rd.lextext, KIND_TOKEN, $1);
                         if (rd.in_rules && is_token($$) && gr.tokens[$$].value == 0)
                             gr.tokens[$$].value = rd.next_token_value++;
                     }
                 | IDENT
                     {
                         if (cfg.tracelevel == 1) std::printf("see ID %s\n", rd.lextext);
-                        $$ = newsym(rd.lextext, rd.ident_kind, 0);
+                        $$ = newsym(gr, rd.lextext, rd.ident_kind, 0);
                     }
                 ;
 /* 25 */
-first_mark      : MARK                          { begin_rules(rd, output); }
+first_mark      : MARK                          { begin_rules(gr, rd, output); }
                 ;
 /* 26 27: the separator between the rules-head code block and the action cases */
 rules_head      :                               { std::fputs("\n%%", rd.actiontext); }
                 | LCURL
-                    { copy_code_block(rd, output, rd.actiontext); std::fputs("\n%%", rd.actiontext); }
+                    { copy_code_block(gr, rd, output, rd.actiontext); std::fputs("\n%%", rd.actiontext); }
                 ;
 /* 28 29 */
 rule_list       : rule
@@ -100,12 +100,12 @@ rule            : rule_lhs alternatives rule_end
 rule_lhs        : C_IDENT
                     {
                         if (cfg.tracelevel == 1) std::printf("see %s:\n", rd.lextext);
-                        begin_rule(rd, rd.lextext);
+                        begin_rule(gr, rd, rd.lextext);
                     }
                 ;
 /* 33 34 */
-alternatives    : body                          { finish_rule(rd, rd.current_lhs); }
-                | alternatives '|' body         { finish_rule(rd, rd.current_lhs); }
+alternatives    : body                          { finish_rule(gr, rd, rd.current_lhs); }
+                | alternatives '|' body         { finish_rule(gr, rd, rd.current_lhs); }
                 ;
 /* 35 36 */
 rule_end        :                               { warn("Warning: missing ; at end of rule"); }
@@ -117,8 +117,8 @@ body            :
                 | mid_parts last_part
                 ;
 /* 40 41 */
-mid_parts       : mid_part                      { append_symbol(rd, make_midrule(rd)); }
-                | mid_parts mid_part            { append_symbol(rd, make_midrule(rd)); }
+mid_parts       : mid_part                      { append_symbol(rd, make_midrule(gr, rd)); }
+                | mid_parts mid_part            { append_symbol(rd, make_midrule(gr, rd)); }
                 ;
 /* 42 43 */
 mid_part        : extra
@@ -140,7 +140,7 @@ symbol_seq      : symbol                        { append_symbol(rd, $1); }
                 | symbol_seq symbol             { append_symbol(rd, $2); }
                 ;
 /* 53 */
-prec_part       : PREC symbol                   { set_rule_prec(rd, $2); }
+prec_part       : PREC symbol                   { set_rule_prec(gr, rd, $2); }
                 ;
 /* 54 55 56 */
 extra           : action
@@ -148,20 +148,20 @@ extra           : action
                 | lookahead_set
                 ;
 /* 57 58 */
-action          : '{'                           { copy_action(rd, output, '}'); rd.action_seen = true; }
-                | '='                           { copy_action(rd, output, ';'); rd.action_seen = true; }
+action          : '{'                           { copy_action(gr, rd, output, '}'); rd.action_seen = true; }
+                | '='                           { copy_action(gr, rd, output, ';'); rd.action_seen = true; }
                 ;
 /* 59 60 */
-lookahead_set   : '[' set_open set_members ']'  { close_set(rd, +1); }
+lookahead_set   : '[' set_open set_members ']'  { close_set(gr, rd, +1); }
                 | '[' '^' set_open set_members ']'
-                                                { close_set(rd, -1); }
+                                                { close_set(gr, rd, -1); }
                 ;
 /* 61 */
-set_open        :                               { open_set(rd); }
+set_open        :                               { open_set(gr, rd); }
                 ;
 /* 62 63 */
 set_members     :
-                | set_members symbol            { add_to_set(rd, $2); }
+                | set_members symbol            { add_to_set(gr, rd, $2); }
                 ;
 /* 64: reduced before '{' and '=', so a set directly followed by an action forms one part
    with it (55) rather than ending a part of its own (56) */

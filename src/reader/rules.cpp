@@ -13,10 +13,10 @@
 
 namespace vorg {
 
-void begin_rule(Reader& rd, const char* text) {
-    SymbolId s = newsym(text, rd.ident_kind, 0);
+void begin_rule(Grammar& gr, Reader& rd, const char* text) {
+    SymbolId s = newsym(gr, text, rd.ident_kind, 0);
     if (is_token(s)) {
-        count_error("Symbol on left side of rule must be a variable; %s isn't", symname(s));
+        count_error("Symbol on left side of rule must be a variable; %s isn't", symname(gr, s));
         s = 0;
     }
     if (gr.start_symbol == 0) gr.start_symbol = s;
@@ -25,10 +25,10 @@ void begin_rule(Reader& rd, const char* text) {
 
 // One rule from the alternative (or mid-rule part) just read; an action already copied for it
 // carries its number, nrule, in its case label.
-void finish_rule(Reader& rd, int32_t lhs) {
+void finish_rule(Grammar& gr, Reader& rd, int32_t lhs) {
     if (cfg.tracelevel == 1) {
         std::printf("Rule(%s: ", gr.vars[lhs].name);
-        for (int i = 0; i < rd.symbol_fill; i++) std::printf("%s ", symname(rd.symbol_list[i]));
+        for (int i = 0; i < rd.symbol_fill; i++) std::printf("%s ", symname(gr, rd.symbol_list[i]));
         std::printf("\n");
     }
     int lhs_type = gr.vars[lhs].type;
@@ -41,10 +41,10 @@ void finish_rule(Reader& rd, int32_t lhs) {
             if (t != lhs_type) warn("Default action causes type clash");
         }
     }
-    gr.vars[lhs].rules_list = pushnode(gr.vars[lhs].rules_list, gr.nrule);
+    gr.vars[lhs].rules_list = pushnode(gr, gr.vars[lhs].rules_list, gr.nrule);
     int number = gr.nrule;
     // newrule may grow rmap, so the new rule's entry is written once the rule exists.
-    newrule(lhs, rd.symbol_list, rd.symbol_list + rd.symbol_fill, rd.rule_prec);
+    newrule(gr, lhs, rd.symbol_list, rd.symbol_list + rd.symbol_fill, rd.rule_prec);
     gr.rmap[number] = rd.action_seen ? gr.rin++ : -1;
     gr.rules[number].line = rd.body_line;
     gr.rules[number].lookset_list = rd.pending_set;
@@ -64,13 +64,13 @@ static bool same_list(const ListNode* a, const ListNode* b) {
 
 // A part followed by further parts becomes a placeholder variable "$n" with an empty rule of
 // its own; identical bare lookahead sets share one placeholder.
-SymbolId make_midrule(Reader& rd) {
+SymbolId make_midrule(Grammar& gr, Reader& rd) {
     if (rd.pending_set && !rd.action_seen) {
         for (int i = 0; i < gr.nrule; i++) {
             const RuleRecord& r = gr.rules[i];
             if (r.lookset_list && gr.vars[r.lhs].name[0] == '$' && gr.rmap[i] < 0 &&
                 same_list(r.lookset_list, rd.pending_set)) {
-                freelist(rd.pending_set);
+                freelist(gr, rd.pending_set);
                 rd.pending_set = nullptr;
                 return -r.lhs;
             }
@@ -79,40 +79,40 @@ SymbolId make_midrule(Reader& rd) {
     if (rd.untagged_result) warn("Need a type for $$");
     char name[24];
     std::snprintf(name, sizeof name, "$%d", gr.nrule);
-    SymbolId v = newsym(name, KIND_VARIABLE, 0);
+    SymbolId v = newsym(gr, name, KIND_VARIABLE, 0);
     int fill = rd.symbol_fill;
     rd.symbol_fill = 0;
-    finish_rule(rd, -v);
+    finish_rule(gr, rd, -v);
     rd.symbol_fill = fill;
     return v;
 }
 
-void set_rule_prec(Reader& rd, SymbolId s) {
+void set_rule_prec(Grammar& gr, Reader& rd, SymbolId s) {
     if (!is_token(s)) {
-        warn("%%prec needs a token; %s isn't", symname(s));
+        warn("%%prec needs a token; %s isn't", symname(gr, s));
         return;
     }
     rd.rule_prec = gr.tokens[s].prec;
 }
 
-void open_set(Reader& rd) {
-    rd.pending_set = newnode(0);
+void open_set(Grammar& gr, Reader& rd) {
+    rd.pending_set = newnode(gr, 0);
 }
 
-void add_to_set(Reader& rd, SymbolId s) {
-    rd.pending_set->next = insertsorted(rd.pending_set->next, s);
+void add_to_set(Grammar& gr, Reader& rd, SymbolId s) {
+    rd.pending_set->next = insertsorted(gr, rd.pending_set->next, s);
 }
 
-void close_set(Reader& rd, int sign) {
+void close_set(Grammar& gr, Reader& rd, int sign) {
     rd.pending_set->value = sign;
     ListNode* prev = rd.pending_set;
     for (ListNode* p = rd.pending_set->next; p;) {
         ListNode* next = p->next;
         if (!is_token(p->value)) {
-            warn("\"%s\" is not a token", symname(p->value));
+            warn("\"%s\" is not a token", symname(gr, p->value));
             prev->next = next;
             p->next = nullptr;
-            freelist(p);
+            freelist(gr, p);
         } else {
             prev = p;
         }
@@ -123,18 +123,18 @@ void close_set(Reader& rd, int sign) {
 // The end of the rules: placeholder rules, releases, rule 0's start symbol, and the mapped
 // indices: placeholders 0..2, then the rules with an action in the order of their actions,
 // then the rules with a lookahead set, then all others in rule order.
-void finish_grammar(Reader& rd, Outputs& output) {
+void finish_grammar(Grammar& gr, Reader& rd, Outputs& output) {
     for (int m = 0; m < 3; m++) {
         int number = gr.nrule;
-        newrule(0, nullptr, nullptr, 0);
+        newrule(gr, 0, nullptr, nullptr, 0);
         gr.rmap[number] = m;
     }
     xdelete(rd.symbol_list, rd.symbol_capacity);
     rd.symbol_list = nullptr;
     rd.symbol_fill = rd.symbol_capacity = 0;
-    release_types();
+    release_types(gr);
     release_literal_names(output);
-    if (cfg.language == LANG_PASCAL && cfg.headerfile && !gr.types_used) write_integer_type();
+    if (cfg.language == LANG_PASCAL && cfg.headerfile && !gr.types_used) write_integer_type(gr);
     close_temp(cfg.actiontemp);
     rd.actiontext = nullptr;
     gr.rules[0].rhs[0] = gr.start_symbol;
@@ -149,7 +149,7 @@ void finish_grammar(Reader& rd, Outputs& output) {
         uint16_t* set = set_new(gr.tokenset_words);
         for (ListNode* p = list->next; p; p = p->next) set_add(set, p->value);
         if (list->value < 0) set_complement(set, gr.tokenset_words);
-        freelist(list);
+        freelist(gr, list);
         gr.rules[i].lookset_list = nullptr;
         gr.rules[i].lookset = set;
     }

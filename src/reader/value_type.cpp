@@ -35,7 +35,7 @@ static int read_word(Reader& rd, char* word) {
 // Turbo Pascal: the first word of every member names a value of the enumerated type in the
 // header; the members' text becomes the variants of the record, kept in the union temporary
 // file until the enumeration is complete.
-static void read_pascal_union(Reader& rd, int first) {
+static void read_pascal_union(Grammar& gr, Reader& rd, int first) {
     header_printf("type\t%stype = (", gr.prefix_upper);
     FILE* tmp = open_temp(cfg.uniontemp, "w+");
     std::fprintf(tmp, "type\n\t%sSTYPE = record\n\tcase %stype of\n", gr.prefix_upper,
@@ -73,7 +73,7 @@ static void read_pascal_union(Reader& rd, int first) {
 
 // C and C++: the body is copied as it stands into a typedef (C: header and parser file,
 // C++: the header only).
-static void read_c_union(Reader& rd, Outputs& output, int first) {
+static void read_c_union(Grammar& gr, Reader& rd, Outputs& output, int first) {
     bool both = cfg.language == LANG_C;
     auto put = [&](const char* text) {
         if (both)
@@ -110,13 +110,13 @@ static void read_c_union(Reader& rd, Outputs& output, int first) {
     origin(FROM_OUTPUT, 0);
 }
 
-void read_union(Reader& rd, Outputs& output) {
+void read_union(Grammar& gr, Reader& rd, Outputs& output) {
     gr.types_used = true;
     int first = diag.lineno;
     if (cfg.language == LANG_PASCAL)
-        read_pascal_union(rd, first);
+        read_pascal_union(gr, rd, first);
     else
-        read_c_union(rd, output, first);
+        read_c_union(gr, rd, output, first);
     int c = getch(rd);
     if (c != ';') ungetch(rd, c);
 }

@@ -16,6 +16,7 @@ namespace vorg {
 void report_statistics(Run& r) {
     const Automaton& au = r.au;
     const Stats& stats = r.stats;
+    const Grammar& gr = r.gr;
     FILE* out = cfg.listfile ? cfg.listfile : stdout;
     if (cfg.listfile) {
         std::fprintf(out, "\n%d rules, %d tokens, %d variables, %d states\n", gr.nrule - 3,

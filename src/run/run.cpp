@@ -21,7 +21,6 @@ namespace vorg {
 
 Settings cfg;
 Diagnostics diag;
-Grammar gr;
 
 // The phases of one run; a failure ends it early through quit (or another way out).
 static void run_phases(Run& r, int argc, char** argv) {
@@ -29,42 +28,43 @@ static void run_phases(Run& r, int argc, char** argv) {
     Tables& tb = r.tb;
     Automaton& au = r.au;
     Stats& stats = r.stats;
+    Grammar& gr = r.gr;
     Reader& rd = r.rd;
     start_clock(stats);
     set_statistics_report([](void* run) { report_statistics(*static_cast<Run*>(run)); }, &r);
     cfg.program_name = progname(argv[0]);
-    setup(output, argc, argv);
+    setup(gr, output, argc, argv);
 
     phase(stats, "Parsing");
-    begin_grammar(rd, output);
-    if (parse_grammar(rd, output) != 0) quit(1);
+    begin_grammar(gr, rd, output);
+    if (parse_grammar(gr, rd, output) != 0) quit(1);
 
     phase(stats, "Post-Parse");
-    squeeze();
-    set_rule_precedence();
-    dump_grammar();
-    list_rules();
-    check_undefined();
-    check_useless();
-    mark_nulls();
-    seti(au);
-    close_variables(au);
+    squeeze(gr);
+    set_rule_precedence(gr);
+    dump_grammar(gr);
+    list_rules(gr);
+    check_undefined(gr);
+    check_useless(gr);
+    mark_nulls(gr);
+    seti(gr, au);
+    close_variables(gr, au);
 
     phase(stats, "State Generation");
-    generate_states(stats, au);
+    generate_states(gr, stats, au);
 
     if (au.inconsistent_states) {
         phase(stats, "Conflict Resolution");
-        resolve_conflicts(stats, au);
+        resolve_conflicts(gr, stats, au);
     }
 
     phase(stats, "Writing Tables");
-    write_tables(stats, au, tb, listing_reports(r.expl));
-    topt(stats, au, tb);
-    write_debug_tables(au, tb);
-    copy_prototype_stage(output, 1);
+    write_tables(gr, stats, au, tb, listing_reports(r.expl));
+    topt(gr, stats, au, tb);
+    write_debug_tables(gr, au, tb);
+    copy_prototype_stage(gr, output, 1);
     append_user_code(output);
-    copy_prototype_stage(output, 2);
+    copy_prototype_stage(gr, output, 2);
     close_output(cfg.parserfile, cfg.parsername);
 
     phase(stats, "Done");
@@ -86,7 +86,6 @@ static void release_run(Run& r) {
     release_files(cfg);
     renew(cfg);
     renew(diag);
-    renew(gr);
 }
 
 int run(int argc, char** argv) {

@@ -18,6 +18,7 @@ struct Run {
     Tables tb;
     Automaton au;
     Stats stats;
+    Grammar gr;
     Reader rd;
 };
 
@@ -27,7 +28,7 @@ int run(int argc, char** argv);
 
 // Reads the options, composes and opens the files, names the temporary files and initialises
 // the symbol table. Every failure ends the run.
-void setup(Outputs& output, int argc, char** argv);
+void setup(Grammar& gr, Outputs& output, int argc, char** argv);
 // The statistics report, to the listing file when one is open, else to standard output.
 void report_statistics(Run& r);
 

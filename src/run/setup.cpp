@@ -27,7 +27,7 @@ static const char* option_value(int& i, int argc, char** argv, const char* what,
     return argv[++i];
 }
 
-void setup(Outputs& output, int argc, char** argv) {
+void setup(Grammar& gr, Outputs& output, int argc, char** argv) {
     catch_signals();
     if (argc < 2) usage(nullptr);
 
@@ -182,7 +182,7 @@ void setup(Outputs& output, int argc, char** argv) {
         (!tempname(cfg.uniontemp, ".") || !tempname(cfg.codetemp, ".")))
         cannot("get temp file");
 
-    init_symbols();
+    init_symbols(gr);
 }
 
 } // namespace vorg

@@ -20,16 +20,16 @@ void note_choice(Tables& tb, int32_t state, int32_t token, ActionCode existing, 
     tb.choices.push_back(ChoiceRecord{state, token, existing, rule, result});
 }
 
-ActionCode accept_code() {
+ActionCode accept_code(Grammar& gr) {
     return reduce_code(gr.nrule - 3);
 }
-ActionCode error_code() {
+ActionCode error_code(Grammar& gr) {
     return reduce_code(gr.nrule - 2);
 }
-ActionCode lookahead_code() {
+ActionCode lookahead_code(Grammar& gr) {
     return reduce_code(gr.nrule - 1);
 }
-ActionCode exception_marker() {
+ActionCode exception_marker(Grammar& gr) {
     return exception_code(gr.nrule - 2);
 }
 
@@ -38,10 +38,10 @@ static bool tracing(int hi) {
 }
 
 // The listing text of an action code.
-ActionName action_name(ActionCode code) {
-    if (code == lookahead_code()) return {"lookahead"};
-    if (code == error_code()) return {"error"};
-    if (code == accept_code()) return {"accept"};
+ActionName action_name(Grammar& gr, ActionCode code) {
+    if (code == lookahead_code(gr)) return {"lookahead"};
+    if (code == error_code(gr)) return {"error"};
+    if (code == accept_code(gr)) return {"accept"};
     ActionName name;
     if (action_kind(code) == ACTION_SHIFT)
         std::snprintf(name.text, sizeof name.text, "shift %d", action_target(code));
@@ -60,8 +60,8 @@ void push_exception(Stats& stats, Tables& tb, int32_t value) {
 // Enters one competing action, keeping the table ordered by state, then token; among equal
 // cells a new record goes after the last one that is not a larger reduction. The lookahead
 // pseudo-action itself is never recorded.
-void note_conflict(Tables& tb, int32_t state, int32_t token, ActionCode action) {
-    if (action == lookahead_code()) return;
+void note_conflict(Grammar& gr, Tables& tb, int32_t state, int32_t token, ActionCode action) {
+    if (action == lookahead_code(gr)) return;
     if (!tb.conflicts) {
         tb.conflict_capacity = 40;
         tb.conflicts = xnew<ConflictRecord>(tb.conflict_capacity);
@@ -88,22 +88,22 @@ void release_conflicts(Tables& tb) {
     tb.nconflicts = tb.conflict_capacity = 0;
 }
 
-static bool in_lookset(int32_t rule, int32_t token) {
+static bool in_lookset(Grammar& gr, int32_t rule, int32_t token) {
     return gr.rules[rule].lookset && set_has(gr.rules[rule].lookset, token);
 }
 
 // Resolves a reduction by rule on token against the non-zero code already in the cell:
 // explicit lookahead sets first, then precedence and associativity, then the silent shift on
 // error; whatever remains is a counted conflict, reported and recorded.
-ActionCode choose_action(Stats& stats, Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule) {
+ActionCode choose_action(Grammar& gr, Stats& stats, Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule) {
     int32_t c = rule;
     if (is_reduce(existing)) {
         int32_t e = action_target(existing);
         bool es = gr.rules[e].lookset != nullptr, cs = gr.rules[c].lookset != nullptr;
-        bool ein = in_lookset(e, token), cin = in_lookset(c, token);
+        bool ein = in_lookset(gr, e, token), cin = in_lookset(gr, c, token);
         if (es != cs) {
             int32_t with = es ? e : c, without = es ? c : e;
-            return reduce_code(in_lookset(with, token) ? with : without);
+            return reduce_code(in_lookset(gr, with, token) ? with : without);
         }
         if (es && cs && ein != cin) return reduce_code(ein ? e : c);
         if (tracing(6)) std::printf("R/R conflict (%d,%d) on %s\n", e, c, gr.tokens[token].name);
@@ -111,12 +111,12 @@ ActionCode choose_action(Stats& stats, Tables& tb, int32_t state, ActionCode exi
             std::fprintf(cfg.listfile, "  Reduce/reduce conflict (%d,%d) on %s\n", e, c,
                          gr.tokens[token].name);
         stats.rr_conflicts += 1;
-        note_conflict(tb, state, token, reduce_code(std::min(e, c)));
-        note_conflict(tb, state, token, reduce_code(std::max(e, c)));
-        return cfg.lr2flag ? lookahead_code() : reduce_code(std::min(e, c));
+        note_conflict(gr, tb, state, token, reduce_code(std::min(e, c)));
+        note_conflict(gr, tb, state, token, reduce_code(std::max(e, c)));
+        return cfg.lr2flag ? lookahead_code(gr) : reduce_code(std::min(e, c));
     }
     int32_t p = action_target(existing);
-    if (gr.rules[c].lookset) return in_lookset(c, token) ? reduce_code(c) : existing;
+    if (gr.rules[c].lookset) return in_lookset(gr, c, token) ? reduce_code(c) : existing;
     int tp = gr.tokens[token].prec, rp = gr.rules[c].prec;
     if (tp != 0 && rp != 0) {
         if (tp > rp) return existing;
@@ -125,7 +125,7 @@ ActionCode choose_action(Stats& stats, Tables& tb, int32_t state, ActionCode exi
         case ASSOC_LEFT:
             return reduce_code(c);
         case ASSOC_NONASSOC:
-            return error_code();
+            return error_code(gr);
         default:
             return existing;
         }
@@ -136,9 +136,9 @@ ActionCode choose_action(Stats& stats, Tables& tb, int32_t state, ActionCode exi
         std::fprintf(cfg.listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c,
                      gr.tokens[token].name);
     stats.sr_conflicts += 1;
-    note_conflict(tb, state, token, existing);
-    note_conflict(tb, state, token, reduce_code(c));
-    return cfg.lr2flag ? lookahead_code() : existing;
+    note_conflict(gr, tb, state, token, existing);
+    note_conflict(gr, tb, state, token, reduce_code(c));
+    return cfg.lr2flag ? lookahead_code(gr) : existing;
 }
 
 // Picks the default of a row: in action mode the reduction filling the most cells, more
@@ -153,10 +153,10 @@ ActionCode choose_action(Stats& stats, Tables& tb, int32_t state, ActionCode exi
 // rule is kept as default only where it clearly saves table space.
 
 // The choice of best over the sorted non-zero values of a row.
-static int32_t best_sorted(Automaton& au, const vec<int32_t>& work, RowMode mode) {
+static int32_t best_sorted(Grammar& gr, Automaton& au, const vec<int32_t>& work, RowMode mode) {
     int32_t result;
     if (mode == ACTION_ROW) {
-        result = error_code();
+        result = error_code(gr);
         long score = 3;
         for (size_t i = 0; i < work.size();) {
             size_t j = i;
@@ -185,7 +185,7 @@ static int32_t best_sorted(Automaton& au, const vec<int32_t>& work, RowMode mode
     return result;
 }
 
-int32_t best_at(Automaton& au, Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode) {
+int32_t best_at(Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode) {
     vec<int32_t>& work = tb.best_work;
     if (nkeys > tb.best_capacity) tb.best_capacity = nkeys + GROWTH_STEP;
     work.clear();
@@ -197,15 +197,15 @@ int32_t best_at(Automaton& au, Tables& tb, const int32_t* values, const int32_t*
         for (int32_t v : work) std::printf("%d ", v);
     }
     std::sort(work.begin(), work.end());
-    int32_t result = best_sorted(au, work, mode);
+    int32_t result = best_sorted(gr, au, work, mode);
     if (tracing(2)) std::printf(") = %d\n", result);
     return result;
 }
 
-int32_t best(Automaton& au, Tables& tb, const int32_t* values, int n, RowMode mode) {
+int32_t best(Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, int n, RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
-    return best_at(au, tb, values, keys.data(), n, mode);
+    return best_at(gr, au, tb, values, keys.data(), n, mode);
 }
 
 // The lookahead set of a final item of the state, or null when none was computed.
@@ -236,7 +236,7 @@ static void set_cell(Tables& tb, SparseRow& rw, int32_t t, ActionCode a) {
     }
     tb.row[t] = a;
 }
-static void write_out_fill(Tables& tb, SparseRow& rw) {
+static void write_out_fill(Grammar& gr, Tables& tb, SparseRow& rw) {
     if (rw.fill == 0) return;
     for (int32_t t = 0; t < gr.ntoken; t++)
         if (tb.row[t] == 0) set_cell(tb, rw, t, rw.fill);
@@ -245,7 +245,7 @@ static void write_out_fill(Tables& tb, SparseRow& rw) {
 
 // Puts the touched tokens in ascending order: by sorting when they are few, by one pass over
 // the row when sorting them would cost more.
-static void order_touched(Tables& tb, SparseRow& rw) {
+static void order_touched(Grammar& gr, Tables& tb, SparseRow& rw) {
     size_t k = rw.touched.size();
     if (rw.touched_ascending || k < 2) return;
     rw.touched_ascending = true;
@@ -268,22 +268,22 @@ static void note_result(Tables& tb, ActionCode a, ActionCode& last, bool& all_sa
 }
 
 // The reduction by rule r on token t in state s.
-static void reduce_on(Stats& stats, Tables& tb, SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode& last,
+static void reduce_on(Grammar& gr, Stats& stats, Tables& tb, SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode& last,
                       bool& all_same) {
     ActionCode e = cell(tb, rw, t);
-    ActionCode a = e == 0 ? reduce_code(r) : choose_action(stats, tb, s, e, t, r);
+    ActionCode a = e == 0 ? reduce_code(r) : choose_action(gr, stats, tb, s, e, t, r);
     if (cfg.xflag && e != 0) note_choice(tb, s, t, e, r, a);
     note_result(tb, a, last, all_same);
     set_cell(tb, rw, t, a);
-    if (tracing(6)) std::printf("\t%s\t%s\n", gr.tokens[t].name, action_name(a).text);
+    if (tracing(6)) std::printf("\t%s\t%s\n", gr.tokens[t].name, action_name(gr, a).text);
 }
 
 // Fills the row of state s with its accept entry, shifts and reductions; returns the last
 // surviving reduction (0 when none) and whether all reductions were the same.
-static ActionCode fill_row(Stats& stats, Automaton& au, Tables& tb, SparseRow& rw, int32_t s, bool& all_same) {
+static ActionCode fill_row(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, SparseRow& rw, int32_t s, bool& all_same) {
     const StateRecord* st = au.states[s];
     if (st->flags & STATE_ACCEPT) {
-        set_cell(tb, rw, 0, accept_code());
+        set_cell(tb, rw, 0, accept_code(gr));
         if (tracing(6)) std::printf("\t$end\taccept\n");
     }
     if (st->flags & STATE_SHIFTS) {
@@ -308,7 +308,7 @@ static ActionCode fill_row(Stats& stats, Automaton& au, Tables& tb, SparseRow& r
             for (int32_t w = 0; w < gr.tokenset_words; w++) {
                 for (uint32_t bits = la[w]; bits != 0; bits &= bits - 1) {
                     int32_t t = 16 * w + std::countr_zero(bits);
-                    if (t < gr.ntoken) reduce_on(stats, tb, rw, s, t, r, last, all_same);
+                    if (t < gr.ntoken) reduce_on(gr, stats, tb, rw, s, t, r, last, all_same);
                 }
             }
         } else if (rw.fill == 0 && rw.touched.empty() && !tracing(6)) {
@@ -316,7 +316,7 @@ static ActionCode fill_row(Stats& stats, Automaton& au, Tables& tb, SparseRow& r
             rw.fill = reduce_code(r);
             if (gr.ntoken > 0) note_result(tb, rw.fill, last, all_same);
         } else {
-            for (int32_t t = 0; t < gr.ntoken; t++) reduce_on(stats, tb, rw, s, t, r, last, all_same);
+            for (int32_t t = 0; t < gr.ntoken; t++) reduce_on(gr, stats, tb, rw, s, t, r, last, all_same);
             rw.fill = 0;
         }
     }
@@ -326,7 +326,7 @@ static ActionCode fill_row(Stats& stats, Automaton& au, Tables& tb, SparseRow& r
 // The action rows of all states in state order: each state's default, its exception run,
 // its action list in the temp file and its class; then the conflict report, the renumbering
 // and the tables def, ex and lr2.
-void outact(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
+void outact(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
     SparseRow rw;
     if (tracing(6)) std::printf("outact\n");
     tb.exception_list.clear();
@@ -335,27 +335,27 @@ void outact(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports
     for (int32_t s = 0; s < au.nstate; s++) {
         const StateRecord* st = au.states[s];
         if (tracing(6)) std::printf("\nstate %d\n", s);
-        if (cfg.listfile) reports.state_head(au, tb, s);
+        if (cfg.listfile) reports.state_head(TableRecords{cfg, diag, stats, gr, au, tb}, s);
         bool all_same;
-        ActionCode last = fill_row(stats, au, tb, rw, s, all_same);
+        ActionCode last = fill_row(gr, stats, au, tb, rw, s, all_same);
 
         ActionCode d;
         if (is_shift(cell(tb, rw, 1)) || last == 0) {
-            d = error_code();
+            d = error_code(gr);
         } else if (all_same &&
                    (!(st->flags & STATE_SHIFTS) || au.rule_length[action_target(last)] > 0)) {
             d = last;
         } else {
-            write_out_fill(tb, rw);
-            order_touched(tb, rw);
-            d = best_at(au, tb, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
+            write_out_fill(gr, tb, rw);
+            order_touched(gr, tb, rw);
+            d = best_at(gr, au, tb, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
         }
         // Cells that hold the fill equal the default from here on, or are written out.
-        if (rw.fill != d) write_out_fill(tb, rw);
+        if (rw.fill != d) write_out_fill(gr, tb, rw);
         rw.fill = 0;
-        order_touched(tb, rw);
+        order_touched(gr, tb, rw);
         if (cfg.listfile)
-            reports.state_actions(au, tb, s, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()),
+            reports.state_actions(TableRecords{cfg, diag, stats, gr, au, tb}, s, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()),
                                   d);
 
         long e = -1;
@@ -375,7 +375,7 @@ void outact(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports
                 push_exception(stats, tb, v);
             }
         }
-        int size = outlist_at(tb, tb.row, gr.ntoken, d, ACTION_ROW, rw.touched.data(),
+        int size = outlist_at(gr, tb, tb.row, gr.ntoken, d, ACTION_ROW, rw.touched.data(),
                               static_cast<int>(rw.touched.size()));
         rw.touched.clear();
         rw.touched_ascending = true;
@@ -386,7 +386,7 @@ void outact(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports
             tb.default_action[s] = ~checked32(e, "exception list entries");
             push_exception(stats, tb, -1);
             push_exception(stats, tb, d);
-            cls = exception_marker();
+            cls = exception_marker(gr);
         } else {
             tb.default_action[s] = d;
             cls = d;
@@ -400,9 +400,9 @@ void outact(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports
         }
     }
     rw.touched = vec<int32_t>();
-    reports.conflicts(au, tb, *reports.explain);
-    renumber(stats, au, tb);
-    build_def_ex_lr2(au, tb);
+    reports.conflicts(TableRecords{cfg, diag, stats, gr, au, tb}, *reports.explain);
+    renumber(gr, stats, au, tb);
+    build_def_ex_lr2(gr, au, tb);
 }
 
 } // namespace vorg

@@ -23,7 +23,7 @@ static bool tracing(int hi) {
 // (ascending; every other entry is zero), in goto mode only those differing from the
 // default, then the closing pair (default, -1). Keys are token values in action mode, state
 // numbers in goto mode. Consumed entries are cleared.
-int outlist_at(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys) {
+int outlist_at(Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys) {
     if (tracing(2)) {
         std::printf(" outlist: ");
         for (int i = 0; i < n; i++) std::printf(" %d", values[i]);
@@ -47,15 +47,15 @@ int outlist_at(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, c
     return checked32(size, "list values");
 }
 
-int outlist(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode) {
+int outlist(Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
-    return outlist_at(tb, values, n, dflt, mode, keys.data(), n);
+    return outlist_at(gr, tb, values, n, dflt, mode, keys.data(), n);
 }
 
 // The goto part of the temp file: the mark, then one list per variable other than $accept,
 // its default being the most frequent target.
-void write_goto_lists(Automaton& au, Tables& tb) {
+void write_goto_lists(Grammar& gr, Automaton& au, Tables& tb) {
     std::fprintf(tb.list_stream, "\nGoto Table:\n");
     // Bucket the transitions on variables by variable, in state order, in one pass.
     vec<int32_t> first(gr.nvar + 1, 0);
@@ -82,8 +82,8 @@ void write_goto_lists(Automaton& au, Tables& tb) {
         for (int32_t at = first[v]; at < first[v + 1]; at++) tb.row[src[at]] = dst[at];
         const int32_t* keys = src.data() + first[v];
         int nkeys = first[v + 1] - first[v];
-        int32_t d = best_at(au, tb, tb.row, keys, nkeys, GOTO_ROW);
-        int size = outlist_at(tb, tb.row, au.nstate, d, GOTO_ROW, keys, nkeys);
+        int32_t d = best_at(gr, au, tb, tb.row, keys, nkeys, GOTO_ROW);
+        int size = outlist_at(gr, tb, tb.row, au.nstate, d, GOTO_ROW, keys, nkeys);
         tb.max_goto_list = std::max(tb.max_goto_list, size);
     }
 }
@@ -141,18 +141,18 @@ int32_t* readlist(Stats& stats, Tables& tb, int32_t* buf, int cap) {
     return buf;
 }
 
-static void trace_rules(int32_t* map, int32_t* inverse) {
+static void trace_rules(Grammar& gr, int32_t* map, int32_t* inverse) {
     for (int i = 0; i < gr.nrule; i++) std::printf("%d\t%d\t%d\n", i, map[i], inverse[i]);
 }
 
 // Renumbers rules so that those reduced by eliminated simple states occupy Lo .. Hi-1, and
 // states so that the ordinary states come first, the error-default states next and the simple
 // states last, ordered by the mapped rule they reduce by. state_class becomes smap.
-void renumber(Stats& stats, Automaton& au, Tables& tb) {
+void renumber(Grammar& gr, Stats& stats, Automaton& au, Tables& tb) {
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 7;
     if (trace) {
         std::printf("rmap ri (rin %d):\n", gr.rin);
-        trace_rules(gr.rmap, tb.rinverse);
+        trace_rules(gr, gr.rmap, tb.rinverse);
     }
     int tsize = std::max(au.nstate, gr.nrule);
     int32_t* T = xnewz<int32_t>(tsize);
@@ -177,7 +177,7 @@ void renumber(Stats& stats, Automaton& au, Tables& tb) {
     for (int i = 0; i < gr.nrule; i++) gr.rmap[tb.rinverse[i]] = i;
     if (trace) {
         std::printf("rmap, rinverse (Lo %d, Hi %d):\n", tb.Lo, tb.Hi);
-        trace_rules(gr.rmap, tb.rinverse);
+        trace_rules(gr, gr.rmap, tb.rinverse);
     }
 
     int32_t npact = au.nstate - (tb.Hi - tb.Lo);
@@ -192,7 +192,7 @@ void renumber(Stats& stats, Automaton& au, Tables& tb) {
             T[au.nstate - (tb.Hi - m)] = s;
         } else {
             if (k >= npact) internal_error("smap: %d >= %d-%d\n", k, au.nstate, tb.Hi - tb.Lo);
-            if (c == error_code())
+            if (c == error_code(gr))
                 T[--down] = s;
             else
                 T[k++] = s;
@@ -211,7 +211,7 @@ void renumber(Stats& stats, Automaton& au, Tables& tb) {
 
 // The table value of an action: a reduction gives its mapped rule (>= 0), a shift the
 // complement of the target's new number (< 0).
-int32_t mangle(Tables& tb, ActionCode code) {
+int32_t mangle(Grammar& gr, Tables& tb, ActionCode code) {
     if (action_kind(code) >= ACTION_EXCEPTION) internal_error("mangle bad action");
     if (is_reduce(code)) return gr.rmap[action_target(code)];
     return ~tb.smap[action_target(code)];
@@ -219,7 +219,7 @@ int32_t mangle(Tables& tb, ActionCode code) {
 
 // The phase: action rows, conflicts and the action lists, then the goto lists, through the
 // table temp file; then the rules never reduced.
-void write_tables(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
+void write_tables(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
     if (au.nstate == 0) return; // no automaton: nothing to tabulate
     const long code_limit = INT32_MAX / 4;
     if (au.nstate > code_limit)
@@ -239,15 +239,15 @@ void write_tables(Stats& stats, Automaton& au, Tables& tb, const TableReports& r
 
     tb.list_stream = open_temp(cfg.tabletemp, "w");
     tb.list_total = 0;
-    outact(stats, au, tb, reports);
+    outact(gr, stats, au, tb, reports);
     long a = tb.list_total;
     tb.list_total = 0;
-    write_goto_lists(au, tb);
+    write_goto_lists(gr, au, tb);
     tb.list_total = std::max(a, tb.list_total);
     close_temp(cfg.tabletemp);
     tb.list_stream = nullptr;
 
-    reports.not_reduced(au, tb);
+    reports.not_reduced(TableRecords{cfg, diag, stats, gr, au, tb});
 
     xdelete(tb.reduced_rules, rwords);
     tb.reduced_rules = nullptr;

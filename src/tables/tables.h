@@ -35,7 +35,7 @@ void note_choice(Tables& tb, int32_t state, int32_t token, ActionCode existing, 
 
 // "lookahead", "error", "accept", "shift %d" or "reduce (%d)".
 using ActionName = FixedText<40>;
-ActionName action_name(ActionCode code);
+ActionName action_name(Grammar& gr, ActionCode code);
 
 // Tables computed in memory before they are written (their element width is chosen once
 // every value is known).
@@ -82,20 +82,31 @@ struct Tables {
 // each state's listing block (head before its row is built, actions after), the conflict
 // report once every row is built, the rules never reduced at the end.
 struct Explain; // the conflict examples' record, which only the reports read
+struct Settings;
+struct Diagnostics;
+// The records of the table phase, as its reports receive them.
+struct TableRecords {
+    const Settings& cfg;
+    Diagnostics& diag;
+    Stats& stats;
+    Grammar& gr;
+    Automaton& au;
+    Tables& tb;
+};
 struct TableReports {
     Explain* explain;
-    void (*state_head)(Automaton& au, Tables& tb, int32_t state);
-    void (*state_actions)(Automaton& au, Tables& tb, int32_t state, const ActionCode* row,
+    void (*state_head)(const TableRecords& t, int32_t state);
+    void (*state_actions)(const TableRecords& t, int32_t state, const ActionCode* row,
                           const int32_t* keys, int nkeys, ActionCode d);
-    void (*conflicts)(Automaton& au, Tables& tb, Explain& explain);
-    void (*not_reduced)(Automaton& au, Tables& tb);
+    void (*conflicts)(const TableRecords& t, Explain& explain);
+    void (*not_reduced)(const TableRecords& t);
 };
 
 // "Writing Tables": action rows, conflicts, the table temp file, renumbering.
-void write_tables(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
+void write_tables(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
 // Packs the lists of the temp file and writes act, pact, go, pgo, rlen and the constants.
-void topt(Stats& stats, Automaton& au, Tables& tb);
+void topt(Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
 // The debugging block with the name tables.
-void write_debug_tables(Automaton& au, Tables& tb);
+void write_debug_tables(Grammar& gr, Automaton& au, Tables& tb);
 
 } // namespace vorg

@@ -15,33 +15,33 @@ namespace vorg {
 struct Stats;
 
 // The three pseudo-actions and the exception marker (the placeholder rules are the last three).
-ActionCode accept_code();
-ActionCode error_code();
-ActionCode lookahead_code();
-ActionCode exception_marker();
+ActionCode accept_code(Grammar& gr);
+ActionCode error_code(Grammar& gr);
+ActionCode lookahead_code(Grammar& gr);
+ActionCode exception_marker(Grammar& gr);
 
 // The two kinds of row: an action row has an entry per token (its list keyed by token
 // values), a goto row an entry per state (keyed by state numbers).
 enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 
 // Action selection (actions.cpp).
-void outact(Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
-ActionCode choose_action(Stats& stats, Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule);
-void note_conflict(Tables& tb, int32_t state, int32_t token, ActionCode action);
-int32_t best(Automaton& au, Tables& tb, const int32_t* values, int n, RowMode mode);
+void outact(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
+ActionCode choose_action(Grammar& gr, Stats& stats, Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule);
+void note_conflict(Grammar& gr, Tables& tb, int32_t state, int32_t token, ActionCode action);
+int32_t best(Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, int n, RowMode mode);
 // best over the entries at the given keys only (ascending); the other entries are zero.
-int32_t best_at(Automaton& au, Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode);
+int32_t best_at(Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode);
 void push_exception(Stats& stats, Tables& tb, int32_t value);
 void release_conflicts(Tables& tb);
 
 // The table temp file and renumbering (lists.cpp).
 
-int outlist(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode);
+int outlist(Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode);
 // outlist when only the entries at the given keys (ascending) may be non-zero.
-int outlist_at(Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys);
-void write_goto_lists(Automaton& au, Tables& tb);
-void renumber(Stats& stats, Automaton& au, Tables& tb);
-int32_t mangle(Tables& tb, ActionCode code);
+int outlist_at(Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys);
+void write_goto_lists(Grammar& gr, Automaton& au, Tables& tb);
+void renumber(Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
+int32_t mangle(Grammar& gr, Tables& tb, ActionCode code);
 void read_pair(Tables& tb, int32_t& first, int32_t& second);
 // Reads one list into buf (slot 0 the count of the values after it); cap is buf's size.
 int32_t* readlist(Stats& stats, Tables& tb, int32_t* buf, int cap);
@@ -60,23 +60,23 @@ struct Packer {
     ~Packer() { xdelete(atable, atable_cap); } // when a fatal error ends the phase early
 };
 // The offset of the stored list equal to list (list[0] values), stored now when there is none.
-int32_t lookup(Stats& stats, Packer& p, const int32_t* list);
+int32_t lookup(Grammar& gr, Stats& stats, Packer& p, const int32_t* list);
 // Orders n values (n/2 pairs key, old target) into out: actions mirrored about the keys.
 void layout(Tables& tb, const int32_t* pairs, int n, int32_t* out);
 
 // Tables computed in memory and written by emission (emit.cpp).
 // Builds def, ex and lr2 after renumbering (also marks conflict rules reduced with -2).
-void build_def_ex_lr2(Automaton& au, Tables& tb);
+void build_def_ex_lr2(Grammar& gr, Automaton& au, Tables& tb);
 // Chooses the element width and writes every table and constant of the packer's part.
-void emit_tables(Stats& stats, Automaton& au, Tables& tb);
+void emit_tables(Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
 // Releases the working tables of the phase.
 void release_pending(Tables& tb);
 
 // Array writing.
-long write_array_head(Tables& tb, const char* type, const char* name, long count);
+long write_array_head(Grammar& gr, Tables& tb, const char* type, const char* name, long count);
 void write_elements(Tables& tb, const int32_t* values, long k);
 void write_array_end(Tables& tb, int32_t last);
-void write_table(Tables& tb, const char* name, const int32_t* values, long n, bool with_storage);
+void write_table(Grammar& gr, Tables& tb, const char* name, const int32_t* values, long n, bool with_storage);
 // Element types for the chosen width: the descriptor's texts, or their 32-bit counterparts.
 const char* table_type_text(Tables& tb);
 const char* short_type_text(Tables& tb);

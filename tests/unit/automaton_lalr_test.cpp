@@ -19,7 +19,7 @@ using vorg::fixture::sym;
 // The lookahead set of a state's final item, as its set text ("" when there is none).
 static std::string lookahead(int32_t state, int32_t item) {
     const uint16_t* set = find_lookahead(au, state, item);
-    return set ? set_text(const_cast<uint16_t*>(set)).text : "";
+    return set ? set_text(gr, const_cast<uint16_t*>(set)).text : "";
 }
 
 TEST(Lalr, EmptyRuleBeforeItsOwnLeftRecursion) {
@@ -31,14 +31,14 @@ TEST(Lalr, EmptyRuleBeforeItsOwnLeftRecursion) {
     EXPECT_EQ(stats.lalr_recurs, 0u);
     EXPECT_EQ(stats.lalr_trans, 0u);
     EXPECT_EQ(stats.lalr_epred, 0u);
-    release_states(au);
+    release_states(gr, au);
 }
 
 TEST(Lalr, NullableVariableAfterTheReducedOne) {
     cfg.tracelevel = 0;
     // Items: 0-2; S -> A B t: 3-6; S -> x c: 7-9; A -> x: 10-11; B -> : 12; B -> b: 13-14.
     build_automaton("S : A B t | x c ; A : x ; B : | b ;");
-    int32_t after_x = getgv(au, 0, sym("x")), after_a = getgv(au, 0, sym("A"));
+    int32_t after_x = getgv(gr, au, 0, sym("x")), after_a = getgv(gr, au, 0, sym("A"));
     EXPECT_EQ(lookahead(after_x, 11), "[ t b ]"); // token order: $end error t x c b
     EXPECT_EQ(lookahead(after_a, 12), "[ t ]");
     // Consistent states have no lookahead entries.
@@ -49,7 +49,7 @@ TEST(Lalr, NullableVariableAfterTheReducedOne) {
     EXPECT_EQ(stats.lalr_calls, 2u);
     EXPECT_EQ(stats.lalr_trans, 1u); // the goto on the nullable B, from the state after A
     EXPECT_EQ(stats.lalr_epred, 1u); // one step back over x
-    release_states(au);
+    release_states(gr, au);
 }
 
 TEST(Lalr, NullableTailsReachOuterContextsAndEntriesRunNewestItemFirst) {
@@ -58,9 +58,9 @@ TEST(Lalr, NullableTailsReachOuterContextsAndEntriesRunNewestItemFirst) {
     // After y x, A -> x . and B -> x . conflict; A is followed only by the nullable N, so
     // what follows S (z) comes in through the recursion into the context of S.
     build_automaton("T : S z ; S : y A N | y B w ; A : x ; B : x ; N : | n ;");
-    int32_t after_y = getgv(au, 0, sym("y"));
-    int32_t after_yx = getgv(au, after_y, sym("x"));
-    int32_t after_ya = getgv(au, after_y, sym("A"));
+    int32_t after_y = getgv(gr, au, 0, sym("y"));
+    int32_t after_yx = getgv(gr, au, after_y, sym("x"));
+    int32_t after_ya = getgv(gr, au, after_y, sym("A"));
     ASSERT_TRUE(au.states[after_yx]->flags & STATE_RR);
     const LookaheadEntry* e = au.states[after_yx]->lookaheads;
     ASSERT_NE(e, nullptr);
@@ -74,7 +74,7 @@ TEST(Lalr, NullableTailsReachOuterContextsAndEntriesRunNewestItemFirst) {
     EXPECT_EQ(stats.lalr_recurs, 2u); // one per search through S -> y A . N
     EXPECT_EQ(stats.lalr_trans, 1u);  // the goto on N after y A
     EXPECT_EQ(stats.lalr_epred, 5u);  // 1 + 1 for A, 1 for B, 0 + 2 for N
-    release_states(au);
+    release_states(gr, au);
 }
 
 TEST(Lalr, EverySearchStartsFromClearedMemoSets) {
@@ -83,12 +83,12 @@ TEST(Lalr, EverySearchStartsFromClearedMemoSets) {
     // the goto on the nullable N: a search that saw the previous one's pairs or states
     // would lose tokens.
     build_automaton("S : A N t ; A : x | x y | x y z ; N : | n ;");
-    int32_t after_x = getgv(au, 0, sym("x"));
-    int32_t after_xy = getgv(au, after_x, sym("y"));
+    int32_t after_x = getgv(gr, au, 0, sym("x"));
+    int32_t after_xy = getgv(gr, au, after_x, sym("y"));
     EXPECT_EQ(lookahead(after_x, au.rule_item[2] + 1), "[ t n ]");
     EXPECT_EQ(lookahead(after_xy, au.rule_item[3] + 2), "[ t n ]");
-    EXPECT_EQ(lookahead(getgv(au, 0, sym("A")), au.rule_item[5]), "[ t ]");
-    release_states(au);
+    EXPECT_EQ(lookahead(getgv(gr, au, 0, sym("A")), au.rule_item[5]), "[ t ]");
+    release_states(gr, au);
 }
 
 TEST(Lalr, CapacityLimitOfThePairMatrix) {
@@ -98,11 +98,11 @@ TEST(Lalr, CapacityLimitOfThePairMatrix) {
     int saved_nvar = gr.nvar, saved_nstate = au.nstate;
     gr.nvar = 5;
     au.nstate = 2097149; // 10,485,745 pairs
-    EXPECT_EXIT(fixture::ends_run([] { resolve_conflicts(stats, au); }), testing::ExitedWithCode(1),
+    EXPECT_EXIT(fixture::ends_run([] { resolve_conflicts(gr, stats, au); }), testing::ExitedWithCode(1),
                 "^Too many variables and states \\(5, 2097149\\)\n");
     gr.nvar = saved_nvar;
     au.nstate = saved_nstate;
-    release_states(au);
+    release_states(gr, au);
 }
 
 // An independent reference: the canonical LR(1) states of the grammar in the rule store,
@@ -242,7 +242,7 @@ TEST(Lalr, RandomGrammarsAgreeWithMergedCanonicalStates) {
             }
         }
         checked++;
-        release_states(au);
+        release_states(gr, au);
     }
     EXPECT_GT(checked, 50);
 }

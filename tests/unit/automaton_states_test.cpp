@@ -33,7 +33,7 @@ static std::vector<std::pair<int, int>> gotos_of(int s) {
 
 static std::vector<int> preds_of(int s, SymbolId x) {
     std::vector<int> v;
-    for (const int32_t* p = getpred(au, s, x); *p >= 0; p++) v.push_back(*p);
+    for (const int32_t* p = getpred(gr, au, s, x); *p >= 0; p++) v.push_back(*p);
     return v;
 }
 
@@ -58,7 +58,7 @@ TEST(States, SixStatesOfTheBalancedGrammarWithTheirNumbers) {
     EXPECT_EQ(au.states[1]->gotos[0].symbol, 0); // the shared empty header
     EXPECT_EQ(goto_count(au.states[3]), 0);      // no transition on $end
     EXPECT_EQ(gotos_of(4), (std::vector<std::pair<int, int>>{{5, b}}));
-    EXPECT_EQ(getgv(au, 2, S), 4);
+    EXPECT_EQ(getgv(gr, au, 2, S), 4);
 
     EXPECT_EQ(au.states[0]->preds, nullptr);
     EXPECT_EQ(preds_of(1, c), (std::vector<int>{2, 0}));
@@ -77,7 +77,7 @@ TEST(States, SixStatesOfTheBalancedGrammarWithTheirNumbers) {
     EXPECT_EQ(stats.kernel_items, 6u);  // one per state: item 0, then each advanced item
     EXPECT_EQ(stats.states_wasted, 3u); // 9 preallocated, 6 kept
     EXPECT_EQ(gr.stateset_words, 1);
-    release_states(au);
+    release_states(gr, au);
 }
 
 TEST(States, FlagsOfReducingStates) {
@@ -93,19 +93,19 @@ TEST(States, FlagsOfReducingStates) {
     };
     for (const Case& c : cases) {
         build_automaton(c.grammar);
-        EXPECT_EQ(au.states[getgv(au, 0, sym("x"))]->flags, c.flags) << c.grammar;
+        EXPECT_EQ(au.states[getgv(gr, au, 0, sym("x"))]->flags, c.flags) << c.grammar;
         EXPECT_EQ(au.inconsistent_states, (c.flags & (STATE_SR | STATE_RR)) != 0) << c.grammar;
-        release_states(au);
+        release_states(gr, au);
     }
 }
 
 TEST(States, AcceptStateThatAlsoShiftsIsConsistent) {
     cfg.tracelevel = 0;
     build_automaton("S : S x | y ;");
-    int32_t accept = getgv(au, 0, sym("S"));
+    int32_t accept = getgv(gr, au, 0, sym("S"));
     EXPECT_EQ(au.states[accept]->flags, STATE_ACCEPT | STATE_SHIFTS);
     EXPECT_FALSE(au.inconsistent_states);
-    release_states(au);
+    release_states(gr, au);
 }
 
 TEST(States, EmptyRuleInStateZeroWithAShiftIsInconsistent) {
@@ -113,7 +113,7 @@ TEST(States, EmptyRuleInStateZeroWithAShiftIsInconsistent) {
     build_automaton("E : | E a | b ;");
     EXPECT_EQ(au.states[0]->flags, STATE_REDUCES | STATE_SHIFTS | STATE_SR);
     EXPECT_TRUE(au.inconsistent_states);
-    release_states(au);
+    release_states(gr, au);
 }
 
 TEST(States, DuplicateIsTracedAndCounted) {
@@ -126,7 +126,7 @@ TEST(States, DuplicateIsTracedAndCounted) {
     EXPECT_NE(out.find(" dumping copy of 2\n"), std::string::npos);
     EXPECT_NE(out.find("States (6), 2 misses, mem = "), std::string::npos);
     EXPECT_NE(out.find("State hash table\n"), std::string::npos);
-    release_states(au);
+    release_states(gr, au);
 }
 
 TEST(States, ReleaseReturnsTheStateStorage) {
@@ -134,7 +134,7 @@ TEST(States, ReleaseReturnsTheStateStorage) {
     build_automaton("S : A B t | x c ; A : x ; B : | b ;");
     uint32_t before = mem_current;
     int n = au.nstate;
-    release_states(au);
+    release_states(gr, au);
     EXPECT_LT(mem_current, before);
     EXPECT_EQ(au.states, nullptr);
     EXPECT_EQ(au.nstate, n); // the count stays for the statistics
@@ -174,7 +174,7 @@ static void expect_lr0_automaton(const char* grammar) {
             << grammar << " " << s;
         for (auto& [x, kernel] : next) {
             ASSERT_TRUE(by_kernel.count(kernel)) << grammar << " state " << s;
-            EXPECT_EQ(getgv(au, s, x), by_kernel[kernel]) << grammar << " state " << s;
+            EXPECT_EQ(getgv(gr, au, s, x), by_kernel[kernel]) << grammar << " state " << s;
         }
     }
 }
@@ -208,7 +208,7 @@ TEST(States, EveryStateIsTheClosureOfItsKernelAcrossManyItemSetWords) {
     for (const std::string& g : grammars) {
         build_automaton(g.c_str());
         expect_lr0_automaton(g.c_str());
-        release_states(au);
+        release_states(gr, au);
     }
     // The chains: per variable 30 states after t<k>, 30 after "t<k> c", 30 after the whole
     // rule, one after a; then state 0, the state after the start and the two after a and
@@ -218,5 +218,5 @@ TEST(States, EveryStateIsTheClosureOfItsKernelAcrossManyItemSetWords) {
     EXPECT_GT(gr.itemset_words, 30);
     EXPECT_EQ(au.nstate, 4 * 91 + 4);
     EXPECT_EQ(stats.state_resets, static_cast<uint32_t>(2 + 32 + 4 * 30 * 33 - (au.nstate - 1)));
-    release_states(au);
+    release_states(gr, au);
 }

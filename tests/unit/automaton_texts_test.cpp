@@ -25,12 +25,12 @@ TEST(Texts, ItemTextPutsTheDotInPlaceOfTheBlank) {
     // Items: 0-2; expr -> expr PLUS term: 3-6; expr -> : 7.
     number_items("expr : expr PLUS term | ;");
     gr.maxvarlen = 4; // as if $accept were not the longest name
-    EXPECT_STREQ(pitem(au, 4), "expr:  expr.PLUS term");
-    EXPECT_STREQ(pitem(au, 3), "expr: .expr PLUS term");
-    EXPECT_STREQ(pitem(au, 6), "expr:  expr PLUS term.");
-    EXPECT_STREQ(pitem(au, 7), "expr: .");
+    EXPECT_STREQ(pitem(gr, au, 4), "expr:  expr.PLUS term");
+    EXPECT_STREQ(pitem(gr, au, 3), "expr: .expr PLUS term");
+    EXPECT_STREQ(pitem(gr, au, 6), "expr:  expr PLUS term.");
+    EXPECT_STREQ(pitem(gr, au, 7), "expr: .");
     gr.maxvarlen = 7;
-    EXPECT_STREQ(pitem(au, 0), "$accept: .expr $end");
+    EXPECT_STREQ(pitem(gr, au, 0), "$accept: .expr $end");
 }
 
 TEST(Texts, OverlongItemIsReplaced) {
@@ -38,7 +38,7 @@ TEST(Texts, OverlongItemIsReplaced) {
     for (int i = 0; i < 60; i++) g += " abcdefghi"; // 600 characters of right side
     g += " ;";
     number_items(g.c_str());
-    EXPECT_STREQ(pitem(au, 3), "ITEM TOO BIG!");
+    EXPECT_STREQ(pitem(gr, au, 3), "ITEM TOO BIG!");
 }
 
 // A token set over the tokens given by index.
@@ -47,7 +47,7 @@ static std::string text_of(std::initializer_list<int> members) {
     for (int t : members) set_add(set, t);
     uint16_t copy[16];
     std::copy(set, set + 16, copy);
-    std::string text = set_text(set).text;
+    std::string text = set_text(gr, set).text;
     EXPECT_TRUE(std::equal(set, set + 16, copy)); // complemented back
     return text;
 }
@@ -81,7 +81,7 @@ TEST(Texts, LongSetTextIsCutWithDots) {
         if (t < 66) expected += std::string(gr.tokens[t].name) + " ";
     }
     expected += "... ... ]";
-    EXPECT_EQ(set_text(set).text, expected);
+    EXPECT_EQ(set_text(gr, set).text, expected);
     set_free(set, gr.tokenset_words);
 }
 
@@ -110,7 +110,7 @@ TEST(Texts, StateDumpWithItsLookaheadSet) {
     cfg.tracelevel = 0;
     build_automaton("E : | E a | b ;");
     testing::internal::CaptureStdout();
-    print_state(au, 0);
+    print_state(gr, au, 0);
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "state 0\t(s/r conflict)\n"
                                                       "\t$accept: .E $end\n"
@@ -126,13 +126,13 @@ TEST(Texts, StateDumpWithItsLookaheadSet) {
     *e = LookaheadEntry{3, set_new(gr.tokenset_words), nullptr};
     LookaheadEntry* saved = au.states[0]->lookaheads;
     au.states[0]->lookaheads = e;
-    EXPECT_EQ(std::string(pitem_la(au, 0, 3)), std::string(pitem(au, 3)) + "\t");
+    EXPECT_EQ(std::string(pitem_la(gr, au, 0, 3)), std::string(pitem(gr, au, 3)) + "\t");
     au.states[0]->lookaheads = saved;
     set_free(e->set, gr.tokenset_words);
     xdelete(e, 1);
     // A consistent state shows no set.
     testing::internal::CaptureStdout();
-    print_state(au, 2);
+    print_state(gr, au, 2);
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "state 2\n"
                                                       "\t$accept:  E.$end\n"
@@ -144,5 +144,5 @@ TEST(Texts, StateDumpWithItsLookaheadSet) {
                                                       "\n"
                                                       "\tE\tfrom  0\n"
                                                       "\n");
-    release_states(au);
+    release_states(gr, au);
 }

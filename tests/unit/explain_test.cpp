@@ -28,7 +28,7 @@ vec<Pair> competing_pairs() {
             ActionCode first = 0;
             for (const int32_t* p = st->items; *p >= 0; p++)
                 if (!(au.item_flags[*p] & ITEM_FINAL) && au.item_symbol[*p] == t)
-                    first = 4 * getgv(au, s, t);
+                    first = 4 * getgv(gr, au, s, t);
             for (const int32_t* p = st->items; *p >= 0; p++) {
                 if (!(au.item_flags[*p] & ITEM_FINAL)) continue;
                 const uint16_t* la = find_lookahead(au, s, *p);
@@ -81,8 +81,8 @@ TEST(Explain, EveryExampleIsSound) {
         EXPECT_FALSE(pairs.empty());
         for (const Pair& p : pairs) {
             Example ex;
-            ASSERT_TRUE(find_example(au, expl, p.state, p.token, p.a, p.b, ex));
-            const char* fault = check_example(au, ex);
+            ASSERT_TRUE(find_example(gr, au, expl, p.state, p.token, p.a, p.b, ex));
+            const char* fault = check_example(gr, au, ex);
             EXPECT_EQ(fault, nullptr) << fault << " in state " << p.state;
             EXPECT_EQ(ex.unification, c.unification) << "state " << p.state << " token " << p.token;
         }
@@ -95,25 +95,25 @@ TEST(Explain, CorruptedExamplesAreCaught) {
     vec<Pair> pairs = competing_pairs();
     ASSERT_EQ(pairs.size(), 1u);
     Example good;
-    ASSERT_TRUE(find_example(au, expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, good));
-    ASSERT_EQ(check_example(au, good), nullptr);
+    ASSERT_TRUE(find_example(gr, au, expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, good));
+    ASSERT_EQ(check_example(gr, au, good), nullptr);
 
     Example ex = good; // a prefix symbol changed: it no longer leads to the state
     ex.one.prefix[0] = fixture::sym("x");
-    EXPECT_STREQ(check_example(au, ex), "the prefix does not lead to the state");
+    EXPECT_STREQ(check_example(gr, au, ex), "the prefix does not lead to the state");
 
     ex = good; // a child that is not the rule's symbol
     for (TreeNode& n : ex.two.nodes)
         if (n.rule < 0 && n.symbol == fixture::sym("else")) n.symbol = fixture::sym("then");
-    EXPECT_STREQ(check_example(au, ex), "a tree is not a derivation of the grammar");
+    EXPECT_STREQ(check_example(gr, au, ex), "a tree is not a derivation of the grammar");
 
     ex = good; // both readings the same tree
     ex.two = ex.one;
-    EXPECT_STREQ(check_example(au, ex), "the two trees are the same");
+    EXPECT_STREQ(check_example(gr, au, ex), "the two trees are the same");
 
     ex = good; // the dot moved off the competing item
     ex.one.dot--;
-    EXPECT_STREQ(check_example(au, ex), "the tree does not hold the competing item");
+    EXPECT_STREQ(check_example(gr, au, ex), "the tree does not hold the competing item");
 
     ex = good; // one tree grows a leaf by a rule: still a derivation, but of another input
     vec<int32_t> leaves = leaf_nodes(ex.two, 0);
@@ -122,7 +122,7 @@ TEST(Explain, CorruptedExamplesAreCaught) {
     ex.two.nodes[last].rule = 3; // S : x
     ex.two.nodes[last].first = static_cast<int32_t>(ex.two.nodes.size());
     ex.two.nodes.push_back(TreeNode{fixture::sym("x"), -1, 0});
-    EXPECT_STREQ(check_example(au, ex), "the two trees read different inputs");
+    EXPECT_STREQ(check_example(gr, au, ex), "the two trees read different inputs");
     release_examples(tb, expl);
 }
 
@@ -132,10 +132,10 @@ TEST(Explain, BudgetIsCountedInSteps) {
     ASSERT_EQ(pairs.size(), 1u);
     setenv("VORG_EXAMPLE_STEPS", "1", 1);
     Example ex;
-    ASSERT_TRUE(find_example(au, expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, ex));
+    ASSERT_TRUE(find_example(gr, au, expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, ex));
     EXPECT_EQ(ex.unification, UNIFY_BUDGET);
     EXPECT_EQ(ex.steps, 1);
-    EXPECT_EQ(check_example(au, ex), nullptr);
+    EXPECT_EQ(check_example(gr, au, ex), nullptr);
     unsetenv("VORG_EXAMPLE_STEPS");
     EXPECT_EQ(example_budget(), EXAMPLE_STEPS);
     release_examples(tb, expl);

@@ -64,7 +64,7 @@ inline SymbolId sym(const char* name) {
 // from it (tables are found through the globals), so that tests building several grammars
 // leave nothing unreachable behind. Called by build_grammar.
 inline void release_grammar() {
-    if (au.states) release_states(au);
+    if (au.states) release_states(gr, au);
     if (au.item_flags) {
         xdelete(au.item_rule, gr.maxival);
         xdelete(au.item_pos, gr.maxival);
@@ -85,13 +85,13 @@ inline void release_grammar() {
         VariableRecord& var = gr.vars[v];
         xfree(var.name, std::strlen(var.name) + 1);
         xdelete(var.rules, var.rules_end - var.rules);
-        freelist(var.rules_list);
+        freelist(gr, var.rules_list);
         if (var.closure) set_free(var.closure, gr.itemset_words);
     }
     for (int r = 0; r < gr.nrule; r++) {
         xdelete(gr.rules[r].rhs, gr.rules[r].rhs_end - gr.rules[r].rhs);
         if (gr.rules[r].lookset) set_free(gr.rules[r].lookset, gr.tokenset_words);
-        freelist(gr.rules[r].lookset_list);
+        freelist(gr, gr.rules[r].lookset_list);
     }
     xdelete(gr.tokens, gr.token_capacity);
     xdelete(gr.vars, gr.var_capacity);
@@ -117,11 +117,11 @@ inline void build_grammar(const char* text) {
         return varnames.count(w) || std::isupper(static_cast<unsigned char>(w[0])) || w[0] == '$';
     };
     auto enter = [&](const std::string& w) {
-        return newsym(w.c_str(), is_var(w) ? KIND_VARIABLE : KIND_TOKEN, 0);
+        return newsym(gr, w.c_str(), is_var(w) ? KIND_VARIABLE : KIND_TOKEN, 0);
     };
 
     release_grammar();
-    init_symbols();
+    init_symbols(gr);
     SymbolId start = 0;
     int level = 0, rin = 3;
     size_t i = 0;
@@ -163,19 +163,19 @@ inline void build_grammar(const char* text) {
                 } else if (s == "{}") {
                     action = true;
                 } else if (s == "[" || s == "[^") {
-                    lookset = newnode(s == "[" ? 1 : -1);
+                    lookset = newnode(gr, s == "[" ? 1 : -1);
                     for (; words[i] != "]"; i++) {
                         ListNode* head = lookset;
-                        head->next = insertsorted(head->next, enter(words[i]));
+                        head->next = insertsorted(gr, head->next, enter(words[i]));
                     }
                     i++;
                 } else {
                     rhs.push_back(enter(s));
                 }
             }
-            gr.vars[-lhs].rules_list = pushnode(gr.vars[-lhs].rules_list, gr.nrule);
+            gr.vars[-lhs].rules_list = pushnode(gr, gr.vars[-lhs].rules_list, gr.nrule);
             gr.rmap[gr.nrule] = action ? rin++ : -1;
-            newrule(-lhs, rhs.data(), rhs.data() + rhs.size(), prec);
+            newrule(gr, -lhs, rhs.data(), rhs.data() + rhs.size(), prec);
             gr.rules[gr.nrule - 1].lookset_list = lookset;
             if (i >= words.size() || words[i++] == ";") break;
         }
@@ -184,7 +184,7 @@ inline void build_grammar(const char* text) {
     // What the end of reading does.
     for (int m = 0; m < 3; m++) {
         gr.rmap[gr.nrule] = m;
-        newrule(0, nullptr, nullptr, 0);
+        newrule(gr, 0, nullptr, nullptr, 0);
     }
     gr.rules[0].rhs[0] = start;
     gr.tokenset_words = set_words(gr.ntoken);
@@ -198,7 +198,7 @@ inline void build_grammar(const char* text) {
         uint16_t* set = set_new(gr.tokenset_words);
         for (ListNode* p = list->next; p; p = p->next) set_add(set, p->value);
         if (list->value < 0) set_complement(set, gr.tokenset_words);
-        freelist(list);
+        freelist(gr, list);
         gr.rules[r].lookset_list = nullptr;
         gr.rules[r].lookset = set;
     }
@@ -210,15 +210,15 @@ inline void build_grammar(const char* text) {
 // "Writing Tables" (the listing steps left out), on the grammar in the rule store. A grammar
 // with an undefined or useless variable ends the process there, as the run would.
 inline void run_to_lookaheads() {
-    squeeze();
-    set_rule_precedence();
-    check_undefined();
-    check_useless();
-    mark_nulls();
-    seti(au);
-    close_variables(au);
-    generate_states(stats, au);
-    if (au.inconsistent_states) resolve_conflicts(stats, au);
+    squeeze(gr);
+    set_rule_precedence(gr);
+    check_undefined(gr);
+    check_useless(gr);
+    mark_nulls(gr);
+    seti(gr, au);
+    close_variables(gr, au);
+    generate_states(gr, stats, au);
+    if (au.inconsistent_states) resolve_conflicts(gr, stats, au);
 }
 
 // build_grammar, then run_to_lookaheads.
@@ -231,9 +231,9 @@ inline void build_automaton(const char* text) {
 inline void number_items(const char* text) {
     cfg.tracelevel = 0;
     build_grammar(text);
-    squeeze();
-    mark_nulls();
-    seti(au);
+    squeeze(gr);
+    mark_nulls(gr);
+    seti(gr, au);
 }
 
 } // namespace vorg::fixture

@@ -24,8 +24,8 @@ TEST(RuleTag, NumberRightAlignedInSevenColumnsThenTwoBlanks) {
 TEST(DumpGrammar, RulesVariablesAndTerminalsAtTraceLevelsOneToThree) {
     fixture::build_grammar("%left '+' ; %right '^' ; %nonassoc '<' ; "
                            "E : E '+' E {} | E '^' E | E '<' E | x | ;");
-    squeeze();
-    set_rule_precedence();
+    squeeze(gr);
+    set_rule_precedence(gr);
     const std::string expected = "\n9 rules, 6 tokens, 2 variables\n"
                                  "\nRules: index (mapped index,precedence)\n"
                                  "\t0 (4,0)\t$accept:  E $end\n"
@@ -48,7 +48,7 @@ TEST(DumpGrammar, RulesVariablesAndTerminalsAtTraceLevelsOneToThree) {
     for (int level : {0, 1, 3, 4}) {
         cfg.tracelevel = level;
         testing::internal::CaptureStdout();
-        dump_grammar();
+        dump_grammar(gr);
         std::fflush(stdout);
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(out, level >= 1 && level <= 3 ? expected : "") << "tracelevel " << level;

@@ -53,7 +53,7 @@ StageTexts run_prototype(const std::string& proto, const std::string& actions, b
     StageTexts r;
     long at = 0;
     for (int stage = 0; stage < 3; stage++) {
-        copy_prototype_stage(output, stage);
+        copy_prototype_stage(gr, output, stage);
         std::string all = contents(cfg.parserfile);
         r.stage[stage] = all.substr(at);
         at = static_cast<long>(all.size());
@@ -179,10 +179,10 @@ TEST(OutputPrototype, PascalDebugDefinitionAndFinalNewline) {
     gr.prefix_upper = const_cast<char*>("PP");
     cfg.parserfile = std::tmpfile();
     reset_parser_output(output);
-    start_parser_output(output);
+    start_parser_output(gr, output);
     EXPECT_EQ(contents(cfg.parserfile), "{$DEFINE PPDEBUG}\nzero");
     std::fseek(cfg.parserfile, 0, SEEK_END);
-    copy_prototype_stage(output, 2);
+    copy_prototype_stage(gr, output, 2);
     EXPECT_EQ(contents(cfg.parserfile), "{$DEFINE PPDEBUG}\nzero\n");
     reset_parser_output(output);
     std::fclose(cfg.parserfile);

@@ -36,7 +36,7 @@ ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
     held = text;
     in = fmemopen(held.data(), held.size(), "r");
     set_grammar_input(rd, in);
-    init_symbols();
+    init_symbols(gr);
     diag.nerrors = 0;
     diag.lineno = 1;
     cfg.warnings = false;
@@ -48,9 +48,9 @@ ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
     cfg.parserfile = cfg.headerfile = nullptr;
     cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
     EXPECT_TRUE(tempname(cfg.actiontemp, "/tmp"));
-    begin_grammar(rd, output);
+    begin_grammar(gr, rd, output);
     ReadResult r;
-    r.status = parse_grammar(rd, output);
+    r.status = parse_grammar(gr, rd, output);
     close_temp(cfg.actiontemp);
     FILE* a = open_temp(cfg.actiontemp, "r");
     for (int c; (c = std::getc(a)) != EOF;) r.actions += static_cast<char>(c);

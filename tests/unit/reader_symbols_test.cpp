@@ -21,24 +21,24 @@ std::vector<int> values(const ListNode* l) {
 
 ListNode* list_of(std::vector<int> v) {
     ListNode* head = nullptr;
-    for (auto it = v.rbegin(); it != v.rend(); ++it) head = pushnode(head, *it);
+    for (auto it = v.rbegin(); it != v.rend(); ++it) head = pushnode(gr, head, *it);
     return head;
 }
 
 TEST(ReaderSymbols, SetUp) {
-    init_symbols();
+    init_symbols(gr);
     EXPECT_EQ(gr.ntoken, 2);
     EXPECT_EQ(gr.nvar, 1);
     EXPECT_EQ(gr.nrule, 1);
     EXPECT_EQ(gr.maxival, 3);
-    EXPECT_STREQ(symname(0), "$end");
-    EXPECT_STREQ(symname(1), "error");
+    EXPECT_STREQ(symname(gr, 0), "$end");
+    EXPECT_STREQ(symname(gr, 1), "error");
     EXPECT_STREQ(gr.vars[0].name, "$accept");
     EXPECT_EQ(gr.tokens[1].value, 256);
     EXPECT_EQ(values(gr.vars[0].rules_list), std::vector<int>{0});
     ASSERT_EQ(gr.rules[0].rhs_end - gr.rules[0].rhs, 2);
     EXPECT_EQ(gr.rules[0].rhs[1], 0);
-    EXPECT_EQ(newsym("error", KIND_TOKEN, 0), 1);
+    EXPECT_EQ(newsym(gr, "error", KIND_TOKEN, 0), 1);
 }
 
 TEST(ReaderSymbols, Hash) {
@@ -52,37 +52,37 @@ TEST(ReaderSymbols, Hash) {
 }
 
 TEST(ReaderSymbols, NewsymKindsAndLengths) {
-    init_symbols();
-    SymbolId t = newsym("tok", KIND_TOKEN, 7);
-    SymbolId v = newsym("variable", KIND_VARIABLE, 0);
+    init_symbols(gr);
+    SymbolId t = newsym(gr, "tok", KIND_TOKEN, 7);
+    SymbolId v = newsym(gr, "variable", KIND_VARIABLE, 0);
     EXPECT_EQ(t, 2);
     EXPECT_EQ(v, -1);
-    EXPECT_EQ(newsym("tok", KIND_VARIABLE, 0), t); // an existing name keeps its kind
-    EXPECT_EQ(newsym("variable", KIND_TOKEN, 3), v);
+    EXPECT_EQ(newsym(gr, "tok", KIND_VARIABLE, 0), t); // an existing name keeps its kind
+    EXPECT_EQ(newsym(gr, "variable", KIND_TOKEN, 3), v);
     EXPECT_EQ(gr.ntoken, 3);
     EXPECT_EQ(gr.nvar, 2);
     EXPECT_EQ(gr.tokens[t].value, 7);
     EXPECT_EQ(gr.maxtoklen, 5); // "error"
     EXPECT_EQ(gr.maxvarlen, 8);
-    EXPECT_NE(newsym("Tok", KIND_TOKEN, 0), t); // case matters
+    EXPECT_NE(newsym(gr, "Tok", KIND_TOKEN, 0), t); // case matters
 }
 
 TEST(ReaderSymbols, TablesGrowBeforeTheLastEntry) {
-    init_symbols();
+    init_symbols(gr);
     char name[16];
     for (int i = 2; i < 39; i++) {
         std::snprintf(name, sizeof name, "t%d", i);
-        newsym(name, KIND_TOKEN, 0);
+        newsym(gr, name, KIND_TOKEN, 0);
     }
     EXPECT_EQ(gr.ntoken, 39);
     EXPECT_EQ(gr.token_capacity, 40);
-    newsym("fortieth", KIND_TOKEN, 0);
+    newsym(gr, "fortieth", KIND_TOKEN, 0);
     EXPECT_EQ(gr.token_capacity, 50);
-    EXPECT_STREQ(symname(39), "fortieth");
-    EXPECT_STREQ(symname(2), "t2");
+    EXPECT_STREQ(symname(gr, 39), "fortieth");
+    EXPECT_STREQ(symname(gr, 2), "t2");
     for (int i = 1; i < 200; i++) {
         SymbolId rhs[1] = {2};
-        newrule(0, rhs, rhs + 1, 0);
+        newrule(gr, 0, rhs, rhs + 1, 0);
     }
     EXPECT_EQ(gr.nrule, 200);
     EXPECT_EQ(gr.rule_capacity, 210);
@@ -92,8 +92,8 @@ TEST(ReaderSymbols, TablesGrowBeforeTheLastEntry) {
 }
 
 TEST(ReaderSymbols, EmptyRightSide) {
-    init_symbols();
-    newrule(0, nullptr, nullptr, 4);
+    init_symbols(gr);
+    newrule(gr, 0, nullptr, nullptr, 4);
     EXPECT_EQ(gr.rules[1].rhs, nullptr);
     EXPECT_EQ(gr.rules[1].rhs_end, gr.rules[1].rhs);
     EXPECT_EQ(gr.rules[1].prec, 4);
@@ -102,45 +102,45 @@ TEST(ReaderSymbols, EmptyRightSide) {
 }
 
 TEST(ReaderSymbols, ListOperations) {
-    init_symbols();
+    init_symbols(gr);
     ListNode* l = list_of({2, 5, 7});
-    l = insertsorted(l, 5);
+    l = insertsorted(gr, l, 5);
     EXPECT_EQ(values(l), (std::vector<int>{2, 5, 5, 7}));
-    l = insertsorted(l, 1);
-    l = insertsorted(l, 9);
+    l = insertsorted(gr, l, 1);
+    l = insertsorted(gr, l, 9);
     EXPECT_EQ(values(l), (std::vector<int>{1, 2, 5, 5, 7, 9}));
     EXPECT_EQ(listlen(l), 6);
     EXPECT_EQ(listlen(nullptr), 0);
-    freelist(l);
+    freelist(gr, l);
 
     ListNode* m = list_of({3, 1, 2});
     ListNode* second = m->next;
     int32_t* end = nullptr;
-    int32_t* a = listarray(m, &end);
+    int32_t* a = listarray(gr, m, &end);
     ASSERT_EQ(end - a, 3);
     EXPECT_EQ(a[0], 3);
     EXPECT_EQ(a[1], 1);
     EXPECT_EQ(a[2], 2);
     xdelete(a, 3);
     // The nodes went back to the pool: the next new nodes reuse them, front first.
-    EXPECT_EQ(newnode(8), m);
-    EXPECT_EQ(newnode(9), second);
+    EXPECT_EQ(newnode(gr, 8), m);
+    EXPECT_EQ(newnode(gr, 9), second);
     end = reinterpret_cast<int32_t*>(1);
-    EXPECT_EQ(listarray(nullptr, &end), nullptr);
+    EXPECT_EQ(listarray(gr, nullptr, &end), nullptr);
     EXPECT_EQ(end, nullptr);
 }
 
 TEST(ReaderSymbols, PoolGrowsAndClears) {
-    init_symbols();
-    clearsyms();
-    ListNode* first = newnode(0);
+    init_symbols(gr);
+    clearsyms(gr);
+    ListNode* first = newnode(gr, 0);
     ListNode* l = nullptr;
-    for (int i = 0; i < 450; i++) l = pushnode(l, i);
+    for (int i = 0; i < 450; i++) l = pushnode(gr, l, i);
     EXPECT_EQ(listlen(l), 450);
     EXPECT_EQ(l->value, 449);
-    clearsyms();
+    clearsyms(gr);
     for (ListNode* b : gr.buckets) EXPECT_EQ(b, nullptr);
-    EXPECT_EQ(newnode(1), first); // the first block is the free list again
+    EXPECT_EQ(newnode(gr, 1), first); // the first block is the free list again
 }
 
 } // namespace

@@ -16,6 +16,7 @@ inline Outputs output;
 inline Tables tb;
 inline Automaton au;
 inline Stats stats;
+inline Grammar gr;
 inline Reader rd;
 
 } // namespace vorg

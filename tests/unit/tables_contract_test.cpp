@@ -67,9 +67,9 @@ std::string tables_for(const std::string& grammar, Options o = {}) {
     FILE* saved_list = cfg.listfile;
     cfg.listfile = nullptr;
     cfg.parserfile = std::tmpfile();
-    write_tables(stats, au, tb, listing_reports(expl));
-    topt(stats, au, tb);
-    write_debug_tables(au, tb);
+    write_tables(gr, stats, au, tb, listing_reports(expl));
+    topt(gr, stats, au, tb);
+    write_debug_tables(gr, au, tb);
     remove_temp(cfg.tabletemp);
     std::fflush(cfg.parserfile);
     std::rewind(cfg.parserfile);
