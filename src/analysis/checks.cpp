@@ -3,6 +3,7 @@
 // rule table; either defect ends the run with the no-parser stop.
 #include "analysis/analysis.h"
 
+#include "base/diagnostics.h"
 #include "base/settings.h"
 #include "base/stats.h"
 #include "grammar/bitset.h"

@@ -6,8 +6,12 @@
 
 namespace vorg {
 
+struct Settings;
+
 // The state of the run's messages.
 struct Diagnostics {
+    const char* grammarname = nullptr; // grammar file name as given, "-" for standard input
+    bool warnings = true;       // warnings and counted errors are printed (-q clears it)
     int phasenum = 0;           // 1 during "Parsing", 2 during "Post-Parse", and so on
     int lineno = 1;             // current line of the grammar file; the scanner and the raw-text
                                 // readers advance it
@@ -16,27 +20,30 @@ struct Diagnostics {
     void (*report)(void* context) = nullptr; // the statistics report (set_statistics_report)
     void* report_context = nullptr;          // the records it reads
 };
-extern Diagnostics diag;
 
 #define VORG_PRINTF(f, a) __attribute__((format(printf, f, a)))
 
-// Reports (with the file-and-line prefix during "Parsing", the statistics after it) and exits 1.
+// The messages that end a run are written by the entry point once the run has unwound to it,
+// from the text the RunEnd carries: a fatal error (with the file-and-line prefix during
+// "Parsing", the statistics after it), an internal error as "Bug:" (a second one while it is
+// reported exits at once), or "No parser produced" with the statistics. Each ends with status 1.
 [[noreturn]] void fatal(const char* format, ...) VORG_PRINTF(1, 2);
-// Reports a broken internal invariant as "Bug:" and exits 1; a second one exits at once.
 [[noreturn]] void internal_error(const char* format, ...) VORG_PRINTF(1, 2);
+[[noreturn]] void no_parser();
 // The statistics report written before a fatal exit after "Parsing" and when no parser is
 // produced. It reads the records of every phase, so the entry point installs it.
-void set_statistics_report(void (*report)(void* context), void* context);
-void statistics_report();
+void set_statistics_report(Diagnostics& diag, void (*report)(void* context), void* context);
+void statistics_report(Diagnostics& diag);
 // Reports and returns; silent under -q.
-void warn(const char* format, ...) VORG_PRINTF(1, 2);
+void warn(const Diagnostics& diag, const char* format, ...) VORG_PRINTF(2, 3);
 // A recoverable error: reported like a warning and counted in nerrors.
-void count_error(const char* format, ...) VORG_PRINTF(1, 2);
+void count_error(Diagnostics& diag, const char* format, ...) VORG_PRINTF(2, 3);
 // Writes into the header file (when open) and then the parser file (when open).
-void printboth(const char* format, ...) VORG_PRINTF(1, 2);
+void printboth(const Settings& cfg, const char* format, ...) VORG_PRINTF(2, 3);
 // How a run ends. Every early way out of a run throws a RunEnd to the entry point, which
-// performs the ending's clean-up of the files (end_run) and returns the status, as it does
-// when the phases return; only the signal handlers end the process themselves.
+// writes the message it carries, performs the ending's clean-up of the files (end_run) and
+// returns the status, as it does when the phases return; only the signal handlers end the
+// process themselves.
 enum Ending {
     END_PLAIN,        // nothing to clean up (usage, -h)
     END_SUCCESS,      // the outputs are closed and put in place, the temporary files go
@@ -44,22 +51,28 @@ enum Ending {
     END_CANNOT,       // a file could not be opened or made: whatever was made goes
     END_WRITE_FAILED, // a write failed: the outputs written so far and the temporary files go
 };
+enum EndMessage { MESSAGE_NONE, MESSAGE_FATAL, MESSAGE_BUG, MESSAGE_NO_PARSER };
 struct RunEnd {
-    int status; // the exit status of the run
-    Ending how; // the clean-up it needs
+    int status;                          // the exit status of the run
+    Ending how;                          // the clean-up it needs
+    EndMessage message = MESSAGE_NONE;   // the message still to be written
+    char text[4096] = {};                // its text (fatal and internal errors)
 };
+// Writes the message a RunEnd carries.
+void write_end_message(Diagnostics& diag, const RunEnd& end);
 // The end of a run: the clean-up of an Ending (which may end the run differently, when a
 // write fails on the way); returns the status.
-int end_run(RunEnd end);
+int end_run(Settings& cfg, RunEnd end);
 // Runs body and ends the run: with status 0 and the ending done when body returns by itself
 // (a successful run ends without an exception), else as the RunEnd it throws says.
-template <class F> int guarded(F&& body, Ending done = END_PLAIN) {
+template <class F> int guarded(Settings& cfg, Diagnostics& diag, F&& body, Ending done = END_PLAIN) {
     try {
         body();
     } catch (const RunEnd& end) {
-        return end_run(end);
+        write_end_message(diag, end);
+        return end_run(cfg, end);
     }
-    return end_run(RunEnd{0, done});
+    return end_run(cfg, RunEnd{0, done});
 }
 // The end of a run with status 0 (success) or 1: closes and (unless tracelevel is set)
 // deletes the temporary files; on success the outputs are put in place.

@@ -69,7 +69,7 @@ void usage(const char* format, ...) {
 static void remove_created_temps() {
     for (TempFile* t : {&cfg.tabletemp, &cfg.actiontemp, &cfg.uniontemp, &cfg.codetemp})
         remove_temp(*t);
-    remove_new_outputs();
+    remove_new_outputs(cfg);
 }
 
 void cannot(const char* format, ...) {
@@ -275,7 +275,7 @@ static FILE* open_listing(OutputFile& o) {
     return f;
 }
 
-void remove_new_outputs() {
+void remove_new_outputs(Settings& cfg) {
     for (OutputFile& o : cfg.outputs)
         if (o.pending) {
             unlink(o.newname);
@@ -301,7 +301,7 @@ void write_failed(const char* name) {
 // The files a failed write leaves: the new outputs and the outputs written directly go, the
 // streams are dropped, the temporary files go (unless tracelevel is set).
 static void drop_outputs() {
-    remove_new_outputs();
+    remove_new_outputs(cfg);
     for (OutputFile& o : cfg.outputs)
         if (o.name && o.regular) unlink(o.name);
     for (FILE* f : {cfg.parserfile, cfg.headerfile, cfg.listfile})
@@ -347,7 +347,7 @@ static void clean_up(Ending how) {
         // A failed run leaves the outputs of the last good one in place.
         close_temp(cfg.actiontemp);
         close_temp(cfg.tabletemp);
-        remove_new_outputs();
+        remove_new_outputs(cfg);
         remove_temps_unless_traced();
         return;
     case END_CANNOT:
@@ -359,7 +359,8 @@ static void clean_up(Ending how) {
     }
 }
 
-int end_run(RunEnd end) {
+int end_run(Settings& cfg, RunEnd end) {
+    (void)cfg;
     for (;;) {
         try {
             clean_up(end.how);

@@ -32,7 +32,6 @@ struct OutputFile {
 // The settings of one run and its files.
 struct Settings {
     Language language = LANG_C; // target language (-LP, -LC)
-    bool warnings = true;       // warnings and counted errors are printed (-q clears it)
     bool lflag = false;         // no line directives in the output (-l)
     bool mflag = false;         // phase timing and statistics report (-m)
     bool tflag = false;         // define the debug symbol in the output (-t)
@@ -40,7 +39,6 @@ struct Settings {
     int tracelevel = 0;         // internal trace output (-z n); non-zero keeps the temp files
     const char* default_prefix = "yy"; // default name prefix of generated identifiers (-p)
     char* protoname = nullptr;         // path of the parser prototype (-P or the language default)
-    const char* grammarname = nullptr; // grammar file name as given, "-" for standard input
     const char* program_name = "vorg"; // the program's own name for the usage texts (progname)
     // Conflict examples and the automaton graph (-x, -g, -G, -n).
     bool xflag = false;            // an example for every conflict (-x)
@@ -101,7 +99,7 @@ bool tempname(TempFile& t, const char* dir);
 void commit_outputs();
 // The run failed: the new parser and header files are removed, the targets stay as they were.
 // Async-signal-safe (unlink of names made when the files were opened), for the handlers too.
-void remove_new_outputs();
+void remove_new_outputs(Settings& cfg);
 
 // The end of a run, after its clean-up: closes what is still open and releases the names.
 void release_files(Settings& s);

@@ -33,7 +33,12 @@ static const SignalRow signal_table[] = {
     {-1, "strange signal"},
 };
 
+// The handlers' state, the only mutable state outside a run's records: whether a handler is
+// running, and the records of the run in progress (null between runs), whose temporary files
+// and new outputs a handler removes and whose phase and line it reports.
 static volatile sig_atomic_t in_signal = 0;
+static Settings* volatile watched_cfg = nullptr;
+static const Diagnostics* volatile watched_diag = nullptr;
 
 static void put(const char* text) {
     ssize_t r = write(2, text, std::strlen(text));
@@ -54,9 +59,11 @@ static void put_number(int n) {
 
 // The new parser and header files go in any case; the temporary files stay under a trace level.
 static void unlink_temps() {
-    remove_new_outputs();
-    if (cfg.tracelevel != 0) return;
-    for (const TempFile* t : {&cfg.actiontemp, &cfg.tabletemp, &cfg.uniontemp, &cfg.codetemp})
+    Settings* cfg = watched_cfg;
+    if (!cfg) return;
+    remove_new_outputs(*cfg);
+    if (cfg->tracelevel != 0) return;
+    for (const TempFile* t : {&cfg->actiontemp, &cfg->tabletemp, &cfg->uniontemp, &cfg->codetemp})
         if (t->exists) unlink(t->name);
 }
 
@@ -66,16 +73,16 @@ static void on_interrupt(int) {
 }
 
 static void on_signal(int number) {
-    if (in_signal != 0 || diag.in_bug) _exit(1);
+    const Diagnostics* diag = watched_diag;
+    if (in_signal != 0 || !diag || diag->in_bug) _exit(1);
     in_signal = 1;
-    diag.in_bug = true;
     const SignalRow* row = signal_table;
     while (row->number != -1 && row->number != number) row++;
     put("\nBug:  ");
-    if (diag.phasenum == 1) {
-        put(cfg.grammarname);
+    if (diag->phasenum == 1) {
+        put(diag->grammarname);
         put(": line ");
-        put_number(diag.lineno);
+        put_number(diag->lineno);
         put(": ");
     }
     put(row->text);
@@ -91,7 +98,14 @@ void hold_signals() {
     sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
-void catch_signals() {
+void release_signals() {
+    watched_cfg = nullptr;
+    watched_diag = nullptr;
+}
+
+void catch_signals(Settings& cfg, const Diagnostics& diag) {
+    watched_cfg = &cfg;
+    watched_diag = &diag;
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sigemptyset(&sa.sa_mask);

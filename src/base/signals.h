@@ -4,8 +4,14 @@
 
 namespace vorg {
 
-// Installs the handlers; called at the very start of setup.
-void catch_signals();
+struct Settings;
+struct Diagnostics;
+
+// Installs the handlers, which read the run's files and messages' state; called at the very
+// start of setup.
+void catch_signals(Settings& cfg, const Diagnostics& diag);
+// The run is over: the handlers no longer read its records.
+void release_signals();
 // Holds back the interrupt and the other asynchronous signals to the end of the run: the
 // outputs are being put in place, and a run that got that far ends as a success.
 void hold_signals();

@@ -23,7 +23,7 @@ void start_clock(Stats& stats) {
     stats.time_start = now();
 }
 
-void phase(Stats& stats, const char* name) {
+void phase(Diagnostics& diag, Stats& stats, const char* name) {
     diag.phasenum++;
     if (!cfg.mflag) return;
     if (stats.time_lastphase < 0) stats.time_lastphase = stats.time_start;
@@ -41,10 +41,5 @@ void report_conflict_count(uint32_t count, const char* kind) {
     if (cfg.listfile) std::fprintf(cfg.listfile, "%ld %s/reduce conflicts\n", (long)count, kind);
 }
 
-void no_parser() {
-    std::fputs("\nNo parser produced\n", stderr);
-    statistics_report();
-    quit(1);
-}
 
 } // namespace vorg

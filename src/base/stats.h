@@ -6,6 +6,8 @@
 
 namespace vorg {
 
+struct Diagnostics;
+
 struct Stats;
 
 // Statistics counters, each maintained by the phase named with it, and the phase clock.
@@ -38,12 +40,10 @@ struct Stats {
 // Records the start time; called first by main.
 void start_clock(Stats& stats);
 // Announces the next phase (with -m: its name, seconds and memory growth).
-void phase(Stats& stats, const char* name);
+void phase(Diagnostics& diag, Stats& stats, const char* name);
 // Whole seconds since start_clock.
 long seconds_since_start(const Stats& stats);
 // One "%ld %s/reduce conflicts" line on standard output and in the listing.
 void report_conflict_count(uint32_t count, const char* kind);
-// The stop for grammars that cannot give a parser.
-[[noreturn]] void no_parser();
 
 } // namespace vorg

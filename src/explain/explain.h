@@ -86,11 +86,11 @@ void release_examples(Tables& tb, Explain& expl);
 
 // The example blocks of one reported conflict cell, and of every cell resolved silently by
 // precedence, associativity or lookahead sets; written to out.
-void explain_cell(Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token);
-void explain_resolved(Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out);
+void explain_cell(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token);
+void explain_resolved(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out);
 
 
 // Writes the automaton as a Graphviz graph to dotname (the focus cuts it to a neighbourhood).
-void write_graph(Grammar& gr, Automaton& au, Tables& tb, Explain& expl);
+void write_graph(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl);
 
 } // namespace vorg

@@ -133,11 +133,11 @@ static void state_node(Grammar& gr, Automaton& au, Tables& tb, FILE* out, int32_
                  conflict_state(tb, s) ? ", color=red, penwidth=2" : "");
 }
 
-void write_graph(Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
+void write_graph(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
     vec<char> shown;
     focus_states(gr, au, tb, shown);
     if (std::find(shown.begin(), shown.end(), 1) == shown.end()) {
-        warn("Graph focus '%s' names no state or rule; the whole automaton is drawn",
+        warn(diag, "Graph focus '%s' names no state or rule; the whole automaton is drawn",
              cfg.graph_focus);
         shown.assign(au.nstate, 1);
     }

@@ -88,10 +88,10 @@ static void tree_text(Grammar& gr, Automaton& au, const Reading& r, int32_t n, s
     if (n != 0) text += ']';
 }
 
-static void rule_line(Grammar& gr, FILE* out, int32_t rule) {
+static void rule_line(Diagnostics& diag, Grammar& gr, FILE* out, int32_t rule) {
     if (rule <= 0 || rule >= gr.nrule - 3) return;
     const RuleRecord& r = gr.rules[rule];
-    std::fprintf(out, "  %s:%d: rule %d  %s :", cfg.grammarname, r.line, rule, gr.vars[r.lhs].name);
+    std::fprintf(out, "  %s:%d: rule %d  %s :", diag.grammarname, r.line, rule, gr.vars[r.lhs].name);
     for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++) std::fprintf(out, " %s", symname(gr, *p));
     if (r.rhs == r.rhs_end) std::fputs(" /* empty */", out);
     std::fputc('\n', out);
@@ -195,7 +195,7 @@ static void prefix_lines(Grammar& gr, Automaton& au, Explain& expl, FILE* out, c
 }
 
 // One competition of the cell: the example and the reason.
-static void example_block(Grammar& gr, Automaton& au, Explain& expl, FILE* out, const ChoiceRecord& c) {
+static void example_block(Diagnostics& diag, Grammar& gr, Automaton& au, Explain& expl, FILE* out, const ChoiceRecord& c) {
     ActionCode b = reduce_code(c.rule);
     if (c.existing == error_code(gr) || c.existing == lookahead_code(gr)) return;
     Example ex;
@@ -251,15 +251,15 @@ static void example_block(Grammar& gr, Automaton& au, Explain& expl, FILE* out, 
                    out);
     }
     int32_t rule_one = au.item_rule[ex.one.item], rule_two = au.item_rule[ex.two.item];
-    rule_line(gr, out, std::min(rule_one, rule_two));
-    if (rule_two != rule_one) rule_line(gr, out, std::max(rule_one, rule_two));
+    rule_line(diag, gr, out, std::min(rule_one, rule_two));
+    if (rule_two != rule_one) rule_line(diag, gr, out, std::max(rule_one, rule_two));
     reason(gr, c, text);
     line(out, "Chosen", text);
 }
 
 // With -2 a third reduction meets the lookahead pseudo-action: its example is shown against
 // the first action of the cell instead.
-void explain_cell(Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token) {
+void explain_cell(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token) {
     ActionCode first = 0;
     for (const ChoiceRecord& c : tb.choices) {
         if (c.state != state || c.token != token) continue;
@@ -268,11 +268,11 @@ void explain_cell(Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* o
         if (!reason(gr, c, text)) continue;
         ChoiceRecord shown = c;
         if (c.existing == lookahead_code(gr)) shown.existing = first;
-        example_block(gr, au, expl, out, shown);
+        example_block(diag, gr, au, expl, out, shown);
     }
 }
 
-void explain_resolved(Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out) {
+void explain_resolved(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out) {
     bool heading = false;
     for (size_t i = 0; i < tb.choices.size(); i++) {
         const ChoiceRecord& c = tb.choices[i];
@@ -282,7 +282,7 @@ void explain_resolved(Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FIL
         heading = true;
         if (i == 0 || tb.choices[i - 1].state != c.state || tb.choices[i - 1].token != c.token)
             std::fprintf(out, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-        example_block(gr, au, expl, out, c);
+        example_block(diag, gr, au, expl, out, c);
     }
 }
 

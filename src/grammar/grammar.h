@@ -8,6 +8,8 @@
 
 namespace vorg {
 
+struct Diagnostics;
+
 // A token is its index (>= 0) in the token table, a variable the negated index in the
 // variable table. Token 0 is "$end", token 1 "error", variable 0 "$accept" (never a SymbolId).
 using SymbolId = int32_t;
@@ -112,11 +114,11 @@ struct Grammar {
 enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
 
 // Creates the tables with "$accept", "$end", "error" and rule 0.
-void init_symbols(Grammar& gr);
+void init_symbols(Diagnostics& diag, Grammar& gr);
 // The symbol of that name, entered as a new token or variable when there is none.
 SymbolId newsym(Grammar& gr, const char* name, int kind, int value);
 // Appends a rule with a copy of the symbols from rhs to rhs_end.
-void newrule(Grammar& gr, int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec);
+void newrule(Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec);
 const char* symname(Grammar& gr, SymbolId s);
 int symhash(const char* name);
 inline bool is_token(SymbolId s) {

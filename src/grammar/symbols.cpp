@@ -187,7 +187,7 @@ SymbolId newsym(Grammar& gr, const char* name, int kind, int value) {
     return -(gr.nvar++);
 }
 
-void newrule(Grammar& gr, int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec) {
+void newrule(Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec) {
     if (cfg.tracelevel == 1) {
         std::printf("newrule %s: ", gr.vars[lhs].name);
         if (gr.nrule > 0)
@@ -230,7 +230,7 @@ static void release_tables(Grammar& gr) {
     xdelete(gr.rmap, gr.rule_capacity);
 }
 
-void init_symbols(Grammar& gr) {
+void init_symbols(Diagnostics& diag, Grammar& gr) {
     release_tables(gr);
     release_index(gr);
     for (ListNode*& b : gr.buckets) b = nullptr;
@@ -248,7 +248,7 @@ void init_symbols(Grammar& gr) {
     newsym(gr, "$end", KIND_TOKEN, 0);
     newsym(gr, "error", KIND_TOKEN, 256);
     const SymbolId rhs[2] = {0, 0};
-    newrule(gr, 0, rhs, rhs + 2, 0);
+    newrule(diag, gr, 0, rhs, rhs + 2, 0);
 }
 
 } // namespace vorg

@@ -3,6 +3,7 @@
 // data no later step reads are released. Reads conflicts, reduced_rules, the states and rules.
 #include "automaton/automaton.h"
 #include "base/memory.h"
+#include "base/diagnostics.h"
 #include "base/settings.h"
 #include "explain/explain.h"
 #include "grammar/grammar.h"
@@ -42,28 +43,28 @@ static void conflict_table(Grammar& gr, Tables& tb) {
 
 // One conflict cell on standard output: the items of the state that can shift the token and
 // the final items whose lookahead set holds it.
-static void report_cell(Grammar& gr, Automaton& au, Tables& tb, Explain& expl, int32_t state, int32_t token) {
-    if (cfg.warnings) std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
+static void report_cell(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl, int32_t state, int32_t token) {
+    if (diag.warnings) std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
     const int32_t* items = au.states[state]->items;
     uint16_t* visited = set_new(gr.varset_words);
     for (const int32_t* p = items; *p >= 0; p++) {
         if (au.item_flags[*p] & ITEM_FINAL) continue;
         for (int w = 0; w < gr.varset_words; w++) visited[w] = 0;
-        if (can_begin(gr, au.item_symbol[*p], token, visited) && cfg.warnings)
+        if (can_begin(gr, au.item_symbol[*p], token, visited) && diag.warnings)
             std::printf(" shift  %s\n", pitem(gr, au, *p));
     }
     set_free(visited, gr.varset_words);
     for (const int32_t* p = items; *p >= 0; p++) {
         if (!(au.item_flags[*p] & ITEM_FINAL)) continue;
         const uint16_t* la = find_lookahead(au, state, *p);
-        if (la && set_has(la, token) && cfg.warnings) std::printf(" reduce %s\n", pitem(gr, au, *p));
+        if (la && set_has(la, token) && diag.warnings) std::printf(" reduce %s\n", pitem(gr, au, *p));
     }
-    if (cfg.xflag && cfg.warnings) explain_cell(gr, au, tb, expl, stdout, state, token);
+    if (cfg.xflag && diag.warnings) explain_cell(diag, gr, au, tb, expl, stdout, state, token);
 }
 
 // After the last state: the conflict table when a listing is open, otherwise the report on
 // standard output, one group per (state, token) cell. "Conflicts:" is written even under -q.
-static void conflict_report(Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
+static void conflict_report(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
     if (tb.nconflicts == 0) return;
     if (cfg.listfile) {
         conflict_table(gr, tb);
@@ -74,14 +75,14 @@ static void conflict_report(Grammar& gr, Automaton& au, Tables& tb, Explain& exp
         const ConflictRecord& c = tb.conflicts[i];
         if (i > 0 && tb.conflicts[i - 1].state == c.state && tb.conflicts[i - 1].token == c.token)
             continue;
-        report_cell(gr, au, tb, expl, c.state, c.token);
+        report_cell(diag, gr, au, tb, expl, c.state, c.token);
     }
 }
 
 // The report, then with -x the examples (in the listing after its table, one block per cell)
 // and the cells resolved by precedence or lookahead sets, and with -g the graph.
-void report_conflicts(Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
-    conflict_report(gr, au, tb, expl);
+void report_conflicts(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
+    conflict_report(diag, gr, au, tb, expl);
     if (cfg.xflag && cfg.listfile) {
         for (int i = 0; i < tb.nconflicts; i++) {
             const ConflictRecord& c = tb.conflicts[i];
@@ -89,12 +90,12 @@ void report_conflicts(Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
                 tb.conflicts[i - 1].token == c.token)
                 continue;
             std::fprintf(cfg.listfile, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-            explain_cell(gr, au, tb, expl, cfg.listfile, c.state, c.token);
+            explain_cell(diag, gr, au, tb, expl, cfg.listfile, c.state, c.token);
         }
     }
-    if (cfg.xflag && (cfg.listfile || cfg.warnings))
-        explain_resolved(gr, au, tb, expl, cfg.listfile ? cfg.listfile : stdout);
-    if (cfg.dotname) write_graph(gr, au, tb, expl);
+    if (cfg.xflag && (cfg.listfile || diag.warnings))
+        explain_resolved(diag, gr, au, tb, expl, cfg.listfile ? cfg.listfile : stdout);
+    if (cfg.dotname) write_graph(diag, gr, au, tb, expl);
     release_examples(tb, expl);
 }
 

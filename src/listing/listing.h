@@ -24,7 +24,7 @@ void list_state_head(Grammar& gr, Automaton& au, int32_t state);
 void list_state_actions(Grammar& gr, Automaton& au, int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
                         ActionCode d);
 // The conflict table (listing) or the conflict report (standard output).
-void report_conflicts(Grammar& gr, Automaton& au, Tables& tb, Explain& expl);
+void report_conflicts(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl);
 // The rules never reduced; then releases the states and rule data no later step reads.
 void rules_not_reduced(Grammar& gr, Automaton& au, Tables& tb);
 // The reports above, as the table phase calls them, with the run's conflict examples.

@@ -57,7 +57,7 @@ static bool first_report(Outputs& output, const char* name) {
 // neither does a double-quoted literal, whose text is no name in any output language. A name
 // that is no identifier of the output language (-5, a.b, x-y) gets no definition either, so
 // the output still compiles, and a warning.
-void write_token_definition(Outputs& output, const char* name, int value) {
+void write_token_definition(Diagnostics& diag, Outputs& output, const char* name, int value) {
     if (name[0] == '"') return;
     if (name[0] == '\'') {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(name + 1);
@@ -72,12 +72,12 @@ void write_token_definition(Outputs& output, const char* name, int value) {
     }
     if (!output_identifier(name)) {
         if (first_report(output, name))
-            warn("Warning: %s is not a valid identifier; no definition written", name);
+            warn(diag, "Warning: %s is not a valid identifier; no definition written", name);
         return;
     }
     switch (cfg.language) {
     case LANG_C:
-        printboth("#define %s\t%d\n", name, value);
+        printboth(cfg, "#define %s\t%d\n", name, value);
         break;
     case LANG_CPP:
         // C++ has no implicit int: the constant carries its type.
@@ -101,9 +101,9 @@ void write_value_declarations(Grammar& gr) {
         std::fprintf(cfg.parserfile, "extern int %schar, %serrflag;\n", gr.prefix_lower,
                      gr.prefix_lower);
     if (!gr.types_used)
-        printboth("#ifndef %sSTYPE\n#define %sSTYPE int\n#endif\n", gr.prefix_upper,
+        printboth(cfg, "#ifndef %sSTYPE\n#define %sSTYPE int\n#endif\n", gr.prefix_upper,
                   gr.prefix_upper);
-    printboth("extern %sSTYPE %slval;\n", gr.prefix_upper, gr.prefix_lower);
+    printboth(cfg, "extern %sSTYPE %slval;\n", gr.prefix_upper, gr.prefix_lower);
 }
 
 void write_integer_type(Grammar& gr) {

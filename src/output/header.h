@@ -7,10 +7,12 @@
 
 namespace vorg {
 
+struct Diagnostics;
+
 struct Grammar;
 
 // One token definition, for a name that is an identifier or a quoted identifier such as 'IF'.
-void write_token_definition(Outputs& output, const char* name, int value);
+void write_token_definition(Diagnostics& diag, Outputs& output, const char* name, int value);
 // Writes into the header file when it is open.
 void header_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The declarations of the parser's value variables (first "%%").

@@ -27,8 +27,8 @@ LineFilter* filter_of(Outputs& output, FILE* f) {
 }
 
 const char* origin_name(const LineFilter& f, TextOrigin origin) {
-    if (origin == FROM_GRAMMAR) return cfg.grammarname;
-    if (origin == FROM_PROTOTYPE) return cfg.protoname;
+    if (origin == FROM_GRAMMAR) return f.grammar_name;
+    if (origin == FROM_PROTOTYPE) return f.prototype_name;
     return f.name;
 }
 
@@ -159,6 +159,8 @@ FILE* open_directive_stream(Outputs& output, int fd, const char* name) {
     if (f->stream) return nullptr;
     f->fd = fd;
     f->name = name;
+    f->grammar_name = output.lines.grammar_name;
+    f->prototype_name = output.lines.prototype_name;
     f->file_lines = f->text_lines = 0;
     f->line_start = true;
     f->boundary = false;

@@ -29,7 +29,9 @@ enum LineKind { LINE_BLANK, LINE_DIRECTIVE, LINE_CODE };
 struct LineFilter {
     FILE* stream;
     int fd;
-    const char* name;
+    const char* name;           // the file's name, for the directives of its own lines
+    const char* grammar_name;   // the grammar's name, for the grammar's text
+    const char* prototype_name; // the prototype's name, for the prototype's text
     long file_lines; // newlines written into the file, the directives' own included
     long text_lines; // newlines of the text written through the stream
     bool line_start; // the next byte begins a line
@@ -54,6 +56,8 @@ struct ActionOrigin {
 struct LineDirectives {
     LineFilter filters[2] = {}; // the parser file and the header file
     bool prototype_from_file = true;
+    const char* grammar_name = nullptr;   // the names the directives give the grammar's text
+    const char* prototype_name = nullptr; // and the prototype's (set before the files open)
     vec<ActionOrigin> action_origins;
     size_t next_action_origin = 0;
 };

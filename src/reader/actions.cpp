@@ -17,27 +17,27 @@ static void write_type(Grammar& gr, Reader& rd, int t) {
 }
 
 // The type named by a tag, entered as a new type (with a warning) when it is unknown.
-static int tag_type(Grammar& gr, const char* tag) {
+static int tag_type(Diagnostics& diag, Grammar& gr, const char* tag) {
     int t = find_type(gr, tag);
     if (t == 0) {
-        warn("Warning: unknown type: <%s>", tag);
+        warn(diag, "Warning: unknown type: <%s>", tag);
         t = add_type(gr, tag);
     }
     return t;
 }
 
 // A value reference after '$': $$, $n, $-n, optionally with a tag $<tag>.
-static void value_reference(Grammar& gr, Reader& rd) {
+static void value_reference(Diagnostics& diag, Grammar& gr, Reader& rd) {
     char tagbuf[MAXIDENT + 1];
     const char* tag = nullptr;
     int c = getch(rd);
     if (c == '<') {
-        read_ident(rd, getch(rd));
+        read_ident(diag, rd, getch(rd));
         std::snprintf(tagbuf, sizeof tagbuf, "%s", rd.lextext);
         tag = tagbuf;
-        if (getch(rd) != '>') warn("Mangled $<...> construction");
+        if (getch(rd) != '>') warn(diag, "Mangled $<...> construction");
         if (!gr.types_used) {
-            count_error("It's too late to start using types");
+            count_error(diag, "It's too late to start using types");
             tag = nullptr;
         }
         c = getch(rd);
@@ -51,7 +51,7 @@ static void value_reference(Grammar& gr, Reader& rd) {
                 if (t == 0) t = add_type(gr, tag);
             } else {
                 t = gr.vars[rd.current_lhs].type;
-                if (t == 0) warn("Need a type for $$");
+                if (t == 0) warn(diag, "Need a type for $$");
                 rd.untagged_result = true;
             }
             write_type(gr, rd, t);
@@ -64,13 +64,13 @@ static void value_reference(Grammar& gr, Reader& rd) {
     else
         ungetch(rd, c);
     int number = 1;
-    if (scan(rd) == T_NUMBER)
+    if (scan(diag, rd) == T_NUMBER)
         number = rd.lexval;
     else
-        warn("Mangled $n construction");
+        warn(diag, "Mangled $n construction");
     int n = sign * number;
     int k = rd.symbol_fill;
-    if (n > 0 && n > k) warn("Warning: $n value %d too big", n);
+    if (n > 0 && n > k) warn(diag, "Warning: $n value %d too big", n);
     std::fprintf(rd.actiontext, descriptor().value_ref_form, gr.prefix_lower, n - k);
     if (gr.ntypes <= 1) return;
     if (n > 0 && n <= k) {
@@ -78,21 +78,21 @@ static void value_reference(Grammar& gr, Reader& rd) {
         int d = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
         if (d != 0) {
             if (tag && find_type(gr, tag) != d)
-                warn("Type is <%s> should be <%s>", gr.type_names[d], tag);
+                warn(diag, "Type is <%s> should be <%s>", gr.type_names[d], tag);
             write_type(gr, rd, d);
         } else if (!tag) {
-            warn("Need a type for %s", symname(gr, s));
+            warn(diag, "Need a type for %s", symname(gr, s));
             write_type(gr, rd, 0);
         } else {
-            int t = tag_type(gr, tag);
-            set_symbol_type(gr, s, t);
+            int t = tag_type(diag, gr, tag);
+            set_symbol_type(diag, gr, s, t);
             write_type(gr, rd, t);
         }
     } else if (tag) {
         // n <= 0, or a symbol not read yet: only the tag can give the type.
-        write_type(gr, rd, tag_type(gr, tag));
+        write_type(gr, rd, tag_type(diag, gr, tag));
     } else if (n <= 0) {
-        warn("Need an explicit type for $n when n <= 0");
+        warn(diag, "Need an explicit type for $n when n <= 0");
         write_type(gr, rd, 0);
     } else {
         // Beyond the symbols read so far and untagged: no symbol can give a type.
@@ -100,7 +100,7 @@ static void value_reference(Grammar& gr, Reader& rd) {
     }
 }
 
-void copy_action(Grammar& gr, Reader& rd, Outputs& output, int closing) {
+void copy_action(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, int closing) {
     const LanguageDescriptor& d = descriptor();
     if (cfg.language == LANG_PASCAL) output.action_starts.push_back(std::ftell(rd.actiontext));
     std::fprintf(rd.actiontext, d.action_begin_form, gr.prefix_upper, gr.nrule);
@@ -108,7 +108,7 @@ void copy_action(Grammar& gr, Reader& rd, Outputs& output, int closing) {
     for (int i = 0; i < rd.symbol_fill; i++)
         std::fprintf(rd.actiontext, "%s ", symname(gr, rd.symbol_list[i]));
     std::fprintf(rd.actiontext, "%s\n", d.comment_close);
-    write_line_marker(rd.actiontext, false);
+    write_line_marker(diag, rd.actiontext, false);
     int first = diag.lineno;
     text_from(output, rd.actiontext, FROM_GRAMMAR, first);
     int depth = 1;
@@ -119,18 +119,18 @@ void copy_action(Grammar& gr, Reader& rd, Outputs& output, int closing) {
         case EOF:
             fatal("Code started at line %d never ends", first);
         case '\n':
-            newline_seen();
-            write_line_marker(rd.actiontext, true);
+            newline_seen(diag);
+            write_line_marker(diag, rd.actiontext, true);
             break;
         case '$':
-            value_reference(gr, rd);
+            value_reference(diag, gr, rd);
             // The number or tag may have been read across lines that are not copied.
             if (diag.lineno != line) text_resumes_at(output, rd.actiontext, diag.lineno);
             break;
         case '/':
             c = getch(rd);
             if (c == '*') {
-                skip_comment(rd);
+                skip_comment(diag, rd);
                 if (diag.lineno != line) text_resumes_at(output, rd.actiontext, diag.lineno);
                 break;
             }
@@ -159,11 +159,11 @@ void copy_action(Grammar& gr, Reader& rd, Outputs& output, int closing) {
             break;
         case '"':
         case '\'':
-            copy_quoted(rd, rd.actiontext, c);
+            copy_quoted(diag, rd, rd.actiontext, c);
             break;
         case '`':
             if (cfg.language == LANG_PASCAL)
-                copy_quoted(rd, rd.actiontext, c);
+                copy_quoted(diag, rd, rd.actiontext, c);
             else
                 std::fputc(c, rd.actiontext);
             break;

@@ -64,10 +64,10 @@ void begin_grammar(Grammar& gr, Reader& rd, Outputs& output) {
 
 // %token, %left, %right, %nonassoc and %type applied to the names just read. Every
 // declaration but %type takes one precedence level, used or not.
-void declare_names(Grammar& gr, Reader& rd, int keyword, int tag) {
+void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int tag) {
     if (keyword == T_TYPE) {
-        if (tag == 0) warn("Mangled %%type construction");
-        for (int i = 0; i < rd.symbol_fill; i++) set_symbol_type(gr, rd.symbol_list[i], tag);
+        if (tag == 0) warn(diag, "Mangled %%type construction");
+        for (int i = 0; i < rd.symbol_fill; i++) set_symbol_type(diag, gr, rd.symbol_list[i], tag);
         rd.ident_kind = KIND_TOKEN;
         rd.symbol_fill = 0;
         return;
@@ -75,33 +75,33 @@ void declare_names(Grammar& gr, Reader& rd, int keyword, int tag) {
     for (int i = 0; i < rd.symbol_fill; i++) {
         SymbolId s = rd.symbol_list[i];
         if (!is_token(s)) {
-            warn("Variables aren't allowed here");
+            warn(diag, "Variables aren't allowed here");
             continue;
         }
         TokenRecord& t = gr.tokens[s];
         if (keyword != T_TOKEN) {
-            if (t.assoc || t.prec) warn("Warning: precedence of %s redefined", t.name);
+            if (t.assoc || t.prec) warn(diag, "Warning: precedence of %s redefined", t.name);
             t.assoc = keyword == T_LEFT    ? ASSOC_LEFT
                       : keyword == T_RIGHT ? ASSOC_RIGHT
                                            : ASSOC_NONASSOC;
             t.prec = rd.next_prec_level;
         }
-        if (tag) set_symbol_type(gr, s, tag);
+        if (tag) set_symbol_type(diag, gr, s, tag);
     }
     rd.next_prec_level++;
     rd.symbol_fill = 0;
 }
 
-void set_token_value(Grammar& gr, Reader& rd, Outputs& output, SymbolId s, int value) {
+void set_token_value(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, SymbolId s, int value) {
     if (!is_token(s)) return;
     if (value == 0 || value == 256) {
-        warn("Sorry, value %d is reserved for %s", value, value == 0 ? "EOF" : "error");
+        warn(diag, "Sorry, value %d is reserved for %s", value, value == 0 ? "EOF" : "error");
         value = rd.next_token_value++;
     }
     TokenRecord& t = gr.tokens[s];
-    if (t.value != 0) warn("Warning: %s redefined", t.name);
+    if (t.value != 0) warn(diag, "Warning: %s redefined", t.name);
     t.value = value;
-    write_token_definition(output, t.name, value);
+    write_token_definition(diag, output, t.name, value);
 }
 
 int find_type(Grammar& gr, const char* text) {
@@ -128,32 +128,32 @@ void release_types(Grammar& gr) {
     gr.ntypes = gr.type_capacity = 0;
 }
 
-void set_symbol_type(Grammar& gr, SymbolId s, int type) {
+void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type) {
     int& t = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
-    if (t != 0 && t != type) warn("Warning: redeclaration of type of %s", symname(gr, s));
+    if (t != 0 && t != type) warn(diag, "Warning: redeclaration of type of %s", symname(gr, s));
     t = type;
 }
 
-void set_start_symbol(Grammar& gr, const char* text) {
+void set_start_symbol(Diagnostics& diag, Grammar& gr, const char* text) {
     SymbolId s = newsym(gr, text, KIND_VARIABLE, 0);
     if (is_token(s)) {
-        warn("Start symbol must be a variable");
+        warn(diag, "Start symbol must be a variable");
         return;
     }
-    if (gr.start_symbol) warn("Warning: start symbol redefined; was %s", symname(gr, gr.start_symbol));
+    if (gr.start_symbol) warn(diag, "Warning: start symbol redefined; was %s", symname(gr, gr.start_symbol));
     gr.start_symbol = s;
 }
 
 // The prefix is fixed once, by the first %prefix, code block, %union or "%%"; fixing it
 // copies the first prototype stage. A later %prefix is reported and changes nothing, so the
 // output keeps one prefix and the prototype stages stay in step.
-void set_prefix(Grammar& gr, Outputs& output, const char* text) {
+void set_prefix(Diagnostics& diag, Grammar& gr, Outputs& output, const char* text) {
     if (!text) {
         if (gr.prefix_fixed) return;
         text = cfg.default_prefix;
     }
     if (gr.prefix_fixed) {
-        warn("%%prefix is already set to \"%s\"", gr.prefix_lower);
+        warn(diag, "%%prefix is already set to \"%s\"", gr.prefix_lower);
         gr.prefix_fixed++;
         return;
     }
@@ -162,11 +162,11 @@ void set_prefix(Grammar& gr, Outputs& output, const char* text) {
     start_parser_output(gr, output);
 }
 
-void write_line_marker(FILE* dest, bool newline_first) {
+void write_line_marker(Diagnostics& diag, FILE* dest, bool newline_first) {
     if (!dest) return;
     if (newline_first) std::fputc('\n', dest);
     if (cfg.language == LANG_PASCAL && !cfg.lflag)
-        std::fprintf(dest, descriptor().line_form, diag.lineno, cfg.grammarname);
+        std::fprintf(dest, descriptor().line_form, diag.lineno, diag.grammarname);
 }
 
 static void put(FILE* dest, int c) {
@@ -175,7 +175,7 @@ static void put(FILE* dest, int c) {
 
 // A string or character constant, copied as it stands; the language's escape character
 // protects the character after it, a newline included.
-void copy_quoted(Reader& rd, FILE* dest, int quote) {
+void copy_quoted(Diagnostics& diag, Reader& rd, FILE* dest, int quote) {
     put(dest, quote);
     int start = diag.lineno;
     for (;;) {
@@ -186,9 +186,9 @@ void copy_quoted(Reader& rd, FILE* dest, int quote) {
         }
         if (c == EOF) fatal("String started at line %d never ends", start);
         if (c == '\n') {
-            newline_seen();
-            warn("Newline in string started at line %d", start);
-            write_line_marker(dest, true);
+            newline_seen(diag);
+            warn(diag, "Newline in string started at line %d", start);
+            write_line_marker(diag, dest, true);
             return;
         }
         put(dest, c);
@@ -196,8 +196,8 @@ void copy_quoted(Reader& rd, FILE* dest, int quote) {
             c = getch(rd);
             if (c == EOF) fatal("String started at line %d never ends", start);
             if (c == '\n') {
-                newline_seen();
-                write_line_marker(dest, true);
+                newline_seen(diag);
+                write_line_marker(diag, dest, true);
             } else {
                 put(dest, c);
             }
@@ -207,19 +207,19 @@ void copy_quoted(Reader& rd, FILE* dest, int quote) {
 
 // A "%{ ... %}" block ("%{" read), copied unchanged but for line markers; strings and
 // comments are copied whole, so a "%}" inside them does not end the block.
-void copy_code_block(Grammar& gr, Reader& rd, Outputs& output, FILE* dest) {
-    set_prefix(gr, output, nullptr);
-    write_line_marker(dest, false);
+void copy_code_block(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, FILE* dest) {
+    set_prefix(diag, gr, output, nullptr);
+    write_line_marker(diag, dest, false);
     int first = diag.lineno;
     text_from(output, dest, FROM_GRAMMAR, first);
     int c = getch(rd);
     for (;;) {
         if (c == EOF) fatal("Code segment started at line %d never ends", first);
         if (c == '\n') {
-            newline_seen();
-            write_line_marker(dest, true);
+            newline_seen(diag);
+            write_line_marker(diag, dest, true);
         } else if (c == '"' || c == '\'' || c == '`') {
-            copy_quoted(rd, dest, c);
+            copy_quoted(diag, rd, dest, c);
         } else if (c == '%') {
             c = getch(rd);
             if (c == '}') {
@@ -238,7 +238,7 @@ void copy_code_block(Grammar& gr, Reader& rd, Outputs& output, FILE* dest) {
             for (;;) {
                 c = getch(rd);
                 if (c == EOF) fatal("Comment started at line %d never ends", start);
-                if (c == '\n') newline_seen();
+                if (c == '\n') newline_seen(diag);
                 put(dest, c);
                 if (prev == '*' && c == '/') break;
                 prev = c;
@@ -252,8 +252,8 @@ void copy_code_block(Grammar& gr, Reader& rd, Outputs& output, FILE* dest) {
 
 // The first "%%": the prefix is fixed, the value declarations are written, and from now on
 // new identifiers are variables.
-void begin_rules(Grammar& gr, Reader& rd, Outputs& output) {
-    set_prefix(gr, output, nullptr);
+void begin_rules(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
+    set_prefix(diag, gr, output, nullptr);
     write_value_declarations(gr);
     rd.ident_kind = KIND_VARIABLE;
     rd.in_rules = true;
@@ -262,20 +262,20 @@ void begin_rules(Grammar& gr, Reader& rd, Outputs& output) {
 // The third section of the grammar file (after the second "%%"), from its first non-blank
 // character to the end: straight into the parser file for C and C++, into codetemp for Turbo
 // Pascal (appended after stage 1), every Pascal line opened by a line marker.
-void copy_user_code(Reader& rd, Outputs& output) {
+void copy_user_code(Diagnostics& diag, Reader& rd, Outputs& output) {
     int c;
     while ((c = getch(rd)) != EOF && c != 0 && std::strchr(" \t\n\v\f\r", c)) {
-        if (c == '\n') newline_seen();
+        if (c == '\n') newline_seen(diag);
     }
     if (c == EOF) return;
     FILE* destination = user_code_destination(output);
-    write_line_marker(destination, false);
+    write_line_marker(diag, destination, false);
     text_from(output, destination, FROM_GRAMMAR, diag.lineno);
     for (; c != EOF; c = getch(rd)) {
         if (destination) std::fputc(c, destination);
         if (c == '\n' && cfg.language == LANG_PASCAL) {
-            newline_seen();
-            write_line_marker(destination, false);
+            newline_seen(diag);
+            write_line_marker(diag, destination, false);
         }
     }
     text_from(output, destination, FROM_OUTPUT, 0);

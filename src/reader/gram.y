@@ -18,7 +18,7 @@
 spec            : definitions first_mark rules_head rule_list tail
                     {
                         if (diag.nerrors) return FAIL;
-                        finish_grammar(gr, rd, output);
+                        finish_grammar(diag, gr, rd, output);
                         return SUCCEED;
                     }
                 ;
@@ -28,11 +28,11 @@ definitions     :
                 | error
                 ;
 /* 5 6 7 8 9 */
-definition      : decl_keyword tag name_list    { declare_names(gr, rd, $1, $2); }
-                | PREFIX IDENT                  { set_prefix(gr, output, rd.lextext); }
-                | START IDENT                   { set_start_symbol(gr, rd.lextext); }
-                | LCURL                         { copy_code_block(gr, rd, output, cfg.parserfile); }
-                | UNION '{'                     { set_prefix(gr, output, nullptr); read_union(gr, rd, output); }
+definition      : decl_keyword tag name_list    { declare_names(diag, gr, rd, $1, $2); }
+                | PREFIX IDENT                  { set_prefix(diag, gr, output, rd.lextext); }
+                | START IDENT                   { set_start_symbol(diag, gr, rd.lextext); }
+                | LCURL                         { copy_code_block(diag, gr, rd, output, cfg.parserfile); }
+                | UNION '{'                     { set_prefix(diag, gr, output, nullptr); read_union(diag, gr, rd, output); }
                 ;
 /* 10 11 12 13 14: the value is the keyword's code */
 decl_keyword    : TOKEN
@@ -62,9 +62,9 @@ opt_comma       :
 name_number     : symbol
                     {
                         if ($1 > 0 && gr.tokens[$1].value == 0)
-                            set_token_value(gr, rd, output, $1, rd.next_token_value++);
+                            set_token_value(diag, gr, rd, output, $1, rd.next_token_value++);
                     }
-                | symbol NUMBER                 { set_token_value(gr, rd, output, $1, $2); }
+                | symbol NUMBER                 { set_token_value(diag, gr, rd, output, $1, $2); }
                 ;
 /* 23 24 */
 symbol          : LITERAL
@@ -81,12 +81,12 @@ symbol          : LITERAL
                     }
                 ;
 /* 25 */
-first_mark      : MARK                          { begin_rules(gr, rd, output); }
+first_mark      : MARK                          { begin_rules(diag, gr, rd, output); }
                 ;
 /* 26 27: the separator between the rules-head code block and the action cases */
 rules_head      :                               { std::fputs("\n%%", rd.actiontext); }
                 | LCURL
-                    { copy_code_block(gr, rd, output, rd.actiontext); std::fputs("\n%%", rd.actiontext); }
+                    { copy_code_block(diag, gr, rd, output, rd.actiontext); std::fputs("\n%%", rd.actiontext); }
                 ;
 /* 28 29 */
 rule_list       : rule
@@ -100,15 +100,15 @@ rule            : rule_lhs alternatives rule_end
 rule_lhs        : C_IDENT
                     {
                         if (cfg.tracelevel == 1) std::printf("see %s:\n", rd.lextext);
-                        begin_rule(gr, rd, rd.lextext);
+                        begin_rule(diag, gr, rd, rd.lextext);
                     }
                 ;
 /* 33 34 */
-alternatives    : body                          { finish_rule(gr, rd, rd.current_lhs); }
-                | alternatives '|' body         { finish_rule(gr, rd, rd.current_lhs); }
+alternatives    : body                          { finish_rule(diag, gr, rd, rd.current_lhs); }
+                | alternatives '|' body         { finish_rule(diag, gr, rd, rd.current_lhs); }
                 ;
 /* 35 36 */
-rule_end        :                               { warn("Warning: missing ; at end of rule"); }
+rule_end        :                               { warn(diag, "Warning: missing ; at end of rule"); }
                 | ';'
                 ;
 /* 37 38 39 */
@@ -117,8 +117,8 @@ body            :
                 | mid_parts last_part
                 ;
 /* 40 41 */
-mid_parts       : mid_part                      { append_symbol(rd, make_midrule(gr, rd)); }
-                | mid_parts mid_part            { append_symbol(rd, make_midrule(gr, rd)); }
+mid_parts       : mid_part                      { append_symbol(rd, make_midrule(diag, gr, rd)); }
+                | mid_parts mid_part            { append_symbol(rd, make_midrule(diag, gr, rd)); }
                 ;
 /* 42 43 */
 mid_part        : extra
@@ -140,7 +140,7 @@ symbol_seq      : symbol                        { append_symbol(rd, $1); }
                 | symbol_seq symbol             { append_symbol(rd, $2); }
                 ;
 /* 53 */
-prec_part       : PREC symbol                   { set_rule_prec(gr, rd, $2); }
+prec_part       : PREC symbol                   { set_rule_prec(diag, gr, rd, $2); }
                 ;
 /* 54 55 56 */
 extra           : action
@@ -148,13 +148,13 @@ extra           : action
                 | lookahead_set
                 ;
 /* 57 58 */
-action          : '{'                           { copy_action(gr, rd, output, '}'); rd.action_seen = true; }
-                | '='                           { copy_action(gr, rd, output, ';'); rd.action_seen = true; }
+action          : '{'                           { copy_action(diag, gr, rd, output, '}'); rd.action_seen = true; }
+                | '='                           { copy_action(diag, gr, rd, output, ';'); rd.action_seen = true; }
                 ;
 /* 59 60 */
-lookahead_set   : '[' set_open set_members ']'  { close_set(gr, rd, +1); }
+lookahead_set   : '[' set_open set_members ']'  { close_set(diag, gr, rd, +1); }
                 | '[' '^' set_open set_members ']'
-                                                { close_set(gr, rd, -1); }
+                                                { close_set(diag, gr, rd, -1); }
                 ;
 /* 61 */
 set_open        :                               { open_set(gr, rd); }
@@ -169,5 +169,5 @@ set_marker      : [ '{' '=' ]
                 ;
 /* 65 66 */
 tail            :
-                | MARK                          { copy_user_code(rd, output); }
+                | MARK                          { copy_user_code(diag, rd, output); }
                 ;

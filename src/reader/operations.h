@@ -14,35 +14,35 @@ namespace vorg {
 void append_symbol(Reader& rd, SymbolId s);
 
 // Declarations.
-void declare_names(Grammar& gr, Reader& rd, int keyword, int tag);
-void set_token_value(Grammar& gr, Reader& rd, Outputs& output, SymbolId s, int value);
+void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int tag);
+void set_token_value(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, SymbolId s, int value);
 int find_type(Grammar& gr, const char* text);
 int add_type(Grammar& gr, const char* text);
-void set_symbol_type(Grammar& gr, SymbolId s, int type);
-void set_start_symbol(Grammar& gr, const char* text);
-void set_prefix(Grammar& gr, Outputs& output, const char* text); // null: fix the default prefix unless already fixed
-void copy_code_block(Grammar& gr, Reader& rd, Outputs& output, FILE* dest);
-void begin_rules(Grammar& gr, Reader& rd, Outputs& output);
+void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type);
+void set_start_symbol(Diagnostics& diag, Grammar& gr, const char* text);
+void set_prefix(Diagnostics& diag, Grammar& gr, Outputs& output, const char* text); // null: fix the default prefix unless already fixed
+void copy_code_block(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, FILE* dest);
+void begin_rules(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output);
 void release_types(Grammar& gr);
-void copy_quoted(Reader& rd, FILE* dest, int quote);
-void write_line_marker(FILE* dest, bool newline_first);
+void copy_quoted(Diagnostics& diag, Reader& rd, FILE* dest, int quote);
+void write_line_marker(Diagnostics& diag, FILE* dest, bool newline_first);
 
 // Reads the value-type declaration after "%union {" and writes it.
-void read_union(Grammar& gr, Reader& rd, Outputs& output);
+void read_union(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output);
 // Copies the third section of the grammar file (after the second "%%").
-void copy_user_code(Reader& rd, Outputs& output);
+void copy_user_code(Diagnostics& diag, Reader& rd, Outputs& output);
 
 // Actions.
-void copy_action(Grammar& gr, Reader& rd, Outputs& output, int closing);
+void copy_action(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, int closing);
 
 // Rule assembly.
-void begin_rule(Grammar& gr, Reader& rd, const char* text);
-void finish_rule(Grammar& gr, Reader& rd, int32_t lhs);
-SymbolId make_midrule(Grammar& gr, Reader& rd);
-void set_rule_prec(Grammar& gr, Reader& rd, SymbolId s);
+void begin_rule(Diagnostics& diag, Grammar& gr, Reader& rd, const char* text);
+void finish_rule(Diagnostics& diag, Grammar& gr, Reader& rd, int32_t lhs);
+SymbolId make_midrule(Diagnostics& diag, Grammar& gr, Reader& rd);
+void set_rule_prec(Diagnostics& diag, Grammar& gr, Reader& rd, SymbolId s);
 void open_set(Grammar& gr, Reader& rd);
 void add_to_set(Grammar& gr, Reader& rd, SymbolId s);
-void close_set(Grammar& gr, Reader& rd, int sign);
-void finish_grammar(Grammar& gr, Reader& rd, Outputs& output);
+void close_set(Diagnostics& diag, Grammar& gr, Reader& rd, int sign);
+void finish_grammar(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output);
 
 } // namespace vorg

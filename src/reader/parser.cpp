@@ -43,7 +43,7 @@ static int goto_target(int r, int s) {
 // The parse loop. Simple states (YYNPACT and above) reduce at once, and a state reads a token
 // only when it has shifts or exceptions to choose from, so every operation that reads the
 // grammar file or lextext runs before the next token is scanned.
-int parse_grammar(Grammar& gr, Reader& rd, Outputs& output) {
+int parse_grammar(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     // Owned here, so that a fatal error that ends the run inside releases them on the way out.
     vec<int> states(STACK_DEPTH);
     vec<int> values(STACK_DEPTH);
@@ -55,7 +55,7 @@ int parse_grammar(Grammar& gr, Reader& rd, Outputs& output) {
     int previous = -1; // the token read before, to find where each alternative starts
     auto read_token = [&] {
         if (token < 0) {
-            token = scan(rd);
+            token = scan(diag, rd);
             if (token < 0) token = T_END;
             tokval = rd.lexval;
             if (previous == T_C_IDENT || previous == '|') rd.body_line = rd.token_line;
@@ -66,7 +66,7 @@ int parse_grammar(Grammar& gr, Reader& rd, Outputs& output) {
     while (result == GO_ON) {
         // Push the current state and value.
         if (++top >= STACK_DEPTH) {
-            count_error("Parser stack overflow");
+            count_error(diag, "Parser stack overflow");
             result = FAIL;
             break;
         }
@@ -111,7 +111,7 @@ int parse_grammar(Grammar& gr, Reader& rd, Outputs& output) {
                 const int* last = &values[top]; // the value of the rule's last symbol
                 top -= n;
                 value = n > 0 ? values[top + 1] : 0;
-                result = perform(gr, rd, output, rule, last, value);
+                result = perform(diag, gr, rd, output, rule, last, value);
                 state = goto_target(rule, states[top]);
                 break;
             }
@@ -127,7 +127,7 @@ int parse_grammar(Grammar& gr, Reader& rd, Outputs& output) {
                 token = -1;
                 continue;
             }
-            if (errflag == 0) count_error("Syntax error");
+            if (errflag == 0) count_error(diag, "Syntax error");
             errflag = 3;
             while (top >= 0 && (states[top] >= YYNPACT || shift_target(states[top], T_ERROR) < 0))
                 top--;

@@ -13,10 +13,10 @@
 
 namespace vorg {
 
-void begin_rule(Grammar& gr, Reader& rd, const char* text) {
+void begin_rule(Diagnostics& diag, Grammar& gr, Reader& rd, const char* text) {
     SymbolId s = newsym(gr, text, rd.ident_kind, 0);
     if (is_token(s)) {
-        count_error("Symbol on left side of rule must be a variable; %s isn't", symname(gr, s));
+        count_error(diag, "Symbol on left side of rule must be a variable; %s isn't", symname(gr, s));
         s = 0;
     }
     if (gr.start_symbol == 0) gr.start_symbol = s;
@@ -25,7 +25,7 @@ void begin_rule(Grammar& gr, Reader& rd, const char* text) {
 
 // One rule from the alternative (or mid-rule part) just read; an action already copied for it
 // carries its number, nrule, in its case label.
-void finish_rule(Grammar& gr, Reader& rd, int32_t lhs) {
+void finish_rule(Diagnostics& diag, Grammar& gr, Reader& rd, int32_t lhs) {
     if (cfg.tracelevel == 1) {
         std::printf("Rule(%s: ", gr.vars[lhs].name);
         for (int i = 0; i < rd.symbol_fill; i++) std::printf("%s ", symname(gr, rd.symbol_list[i]));
@@ -34,17 +34,17 @@ void finish_rule(Grammar& gr, Reader& rd, int32_t lhs) {
     int lhs_type = gr.vars[lhs].type;
     if (gr.ntypes > 1 && !rd.action_seen && lhs_type != 0) {
         if (rd.symbol_fill == 0) {
-            warn("Default action does not apply to null rules");
+            warn(diag, "Default action does not apply to null rules");
         } else {
             SymbolId s = rd.symbol_list[0];
             int t = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
-            if (t != lhs_type) warn("Default action causes type clash");
+            if (t != lhs_type) warn(diag, "Default action causes type clash");
         }
     }
     gr.vars[lhs].rules_list = pushnode(gr, gr.vars[lhs].rules_list, gr.nrule);
     int number = gr.nrule;
     // newrule may grow rmap, so the new rule's entry is written once the rule exists.
-    newrule(gr, lhs, rd.symbol_list, rd.symbol_list + rd.symbol_fill, rd.rule_prec);
+    newrule(diag, gr, lhs, rd.symbol_list, rd.symbol_list + rd.symbol_fill, rd.rule_prec);
     gr.rmap[number] = rd.action_seen ? gr.rin++ : -1;
     gr.rules[number].line = rd.body_line;
     gr.rules[number].lookset_list = rd.pending_set;
@@ -64,7 +64,7 @@ static bool same_list(const ListNode* a, const ListNode* b) {
 
 // A part followed by further parts becomes a placeholder variable "$n" with an empty rule of
 // its own; identical bare lookahead sets share one placeholder.
-SymbolId make_midrule(Grammar& gr, Reader& rd) {
+SymbolId make_midrule(Diagnostics& diag, Grammar& gr, Reader& rd) {
     if (rd.pending_set && !rd.action_seen) {
         for (int i = 0; i < gr.nrule; i++) {
             const RuleRecord& r = gr.rules[i];
@@ -76,20 +76,20 @@ SymbolId make_midrule(Grammar& gr, Reader& rd) {
             }
         }
     }
-    if (rd.untagged_result) warn("Need a type for $$");
+    if (rd.untagged_result) warn(diag, "Need a type for $$");
     char name[24];
     std::snprintf(name, sizeof name, "$%d", gr.nrule);
     SymbolId v = newsym(gr, name, KIND_VARIABLE, 0);
     int fill = rd.symbol_fill;
     rd.symbol_fill = 0;
-    finish_rule(gr, rd, -v);
+    finish_rule(diag, gr, rd, -v);
     rd.symbol_fill = fill;
     return v;
 }
 
-void set_rule_prec(Grammar& gr, Reader& rd, SymbolId s) {
+void set_rule_prec(Diagnostics& diag, Grammar& gr, Reader& rd, SymbolId s) {
     if (!is_token(s)) {
-        warn("%%prec needs a token; %s isn't", symname(gr, s));
+        warn(diag, "%%prec needs a token; %s isn't", symname(gr, s));
         return;
     }
     rd.rule_prec = gr.tokens[s].prec;
@@ -103,13 +103,13 @@ void add_to_set(Grammar& gr, Reader& rd, SymbolId s) {
     rd.pending_set->next = insertsorted(gr, rd.pending_set->next, s);
 }
 
-void close_set(Grammar& gr, Reader& rd, int sign) {
+void close_set(Diagnostics& diag, Grammar& gr, Reader& rd, int sign) {
     rd.pending_set->value = sign;
     ListNode* prev = rd.pending_set;
     for (ListNode* p = rd.pending_set->next; p;) {
         ListNode* next = p->next;
         if (!is_token(p->value)) {
-            warn("\"%s\" is not a token", symname(gr, p->value));
+            warn(diag, "\"%s\" is not a token", symname(gr, p->value));
             prev->next = next;
             p->next = nullptr;
             freelist(gr, p);
@@ -123,10 +123,10 @@ void close_set(Grammar& gr, Reader& rd, int sign) {
 // The end of the rules: placeholder rules, releases, rule 0's start symbol, and the mapped
 // indices: placeholders 0..2, then the rules with an action in the order of their actions,
 // then the rules with a lookahead set, then all others in rule order.
-void finish_grammar(Grammar& gr, Reader& rd, Outputs& output) {
+void finish_grammar(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     for (int m = 0; m < 3; m++) {
         int number = gr.nrule;
-        newrule(gr, 0, nullptr, nullptr, 0);
+        newrule(diag, gr, 0, nullptr, nullptr, 0);
         gr.rmap[number] = m;
     }
     xdelete(rd.symbol_list, rd.symbol_capacity);

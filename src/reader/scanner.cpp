@@ -43,12 +43,12 @@ static bool is_ident_char(int c) {
 }
 
 // A comment runs to the first "*/"; it must end before the file does.
-void skip_comment(Reader& rd) {
+void skip_comment(Diagnostics& diag, Reader& rd) {
     int start = diag.lineno;
     int c = getch(rd);
     for (;;) {
         if (c == EOF) fatal("Comment started at line %d never ends", start);
-        if (c == '\n') newline_seen();
+        if (c == '\n') newline_seen(diag);
         if (c == '*') {
             c = getch(rd);
             while (c == '*') c = getch(rd);
@@ -62,17 +62,17 @@ void skip_comment(Reader& rd) {
 // The identifier rule, shared by identifiers and reserved words: up to MAXIDENT characters
 // are kept, the rest dropped with one warning; then white space and comments are skipped and
 // a following ':' is taken with the identifier.
-bool read_ident(Reader& rd, int first) {
+bool read_ident(Diagnostics& diag, Reader& rd, int first) {
     int n = 0;
     bool warned = false;
-    if (first == '\n') newline_seen();
+    if (first == '\n') newline_seen(diag);
     rd.lextext[n++] = static_cast<char>(first);
     int c;
     while (is_ident_char(c = getch(rd))) {
         if (n < MAXIDENT) {
             rd.lextext[n++] = static_cast<char>(c);
         } else if (!warned) {
-            warn("Warning: Identifier too long (max %d)", MAXIDENT);
+            warn(diag, "Warning: Identifier too long (max %d)", MAXIDENT);
             warned = true;
         }
     }
@@ -81,14 +81,14 @@ bool read_ident(Reader& rd, int first) {
     for (;;) {
         if (c == ' ' || c == '\t' || c == '\f') {
         } else if (c == '\n') {
-            newline_seen();
+            newline_seen(diag);
         } else if (c == '/') {
             int d = getch(rd);
             if (d != '*') {
                 ungetch(rd, d);
                 break;
             }
-            skip_comment(rd);
+            skip_comment(diag, rd);
         } else {
             break;
         }
@@ -163,14 +163,14 @@ static int literal_value(const char* t, int len, int q) {
 
 // A quoted literal opened by q. Its text shares the identifier buffer: characters beyond
 // MAXIDENT are read and dropped with one warning, so a long literal never overruns it.
-static void read_literal(Reader& rd, int q) {
+static void read_literal(Diagnostics& diag, Reader& rd, int q) {
     int n = 0;
     bool warned = false;
     auto store = [&](int c) {
         if (n < MAXIDENT) {
             rd.lextext[n++] = static_cast<char>(c);
         } else if (!warned) {
-            warn("Warning: Character constant too long (max %d)", MAXIDENT);
+            warn(diag, "Warning: Character constant too long (max %d)", MAXIDENT);
             warned = true;
         }
     };
@@ -179,8 +179,8 @@ static void read_literal(Reader& rd, int q) {
         int c = getch(rd);
         if (c == EOF) fatal("End of file in character constant");
         if (c == '\n') {
-            warn("Warning:  newline in character constant");
-            newline_seen();
+            warn(diag, "Warning:  newline in character constant");
+            newline_seen(diag);
             break;
         }
         store(c);
@@ -197,7 +197,7 @@ static void read_literal(Reader& rd, int q) {
     rd.lexval = literal_value(rd.lextext, n, q);
 }
 
-int scan(Reader& rd) {
+int scan(Diagnostics& diag, Reader& rd) {
     for (;;) {
         int c = getch(rd);
         rd.token_line = diag.lineno;
@@ -207,7 +207,7 @@ int scan(Reader& rd) {
         case '\f':
             continue;
         case '\n':
-            newline_seen();
+            newline_seen(diag);
             continue;
         case EOF:
         case 0:
@@ -219,7 +219,7 @@ int scan(Reader& rd) {
             if (c == EOF) {
                 rd.lextext[0] = '\0';
             } else {
-                read_ident(rd, c);
+                read_ident(diag, rd, c);
             }
             int code = lookup_reserved(rd.lextext);
             if (!code) fatal("Unknown reserved word: %%%s", rd.lextext);
@@ -227,13 +227,13 @@ int scan(Reader& rd) {
         }
         case '\'':
         case '"':
-            read_literal(rd, c);
+            read_literal(diag, rd, c);
             return T_LITERAL;
         case '=':
             for (;;) {
                 c = getch(rd);
                 if (c == '\n')
-                    newline_seen();
+                    newline_seen(diag);
                 else if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r')
                     break;
             }
@@ -243,14 +243,14 @@ int scan(Reader& rd) {
         case '/':
             c = getch(rd);
             if (c == '*') {
-                skip_comment(rd);
+                skip_comment(diag, rd);
                 continue;
             }
             ungetch(rd, c);
             return '/';
         default:
             if (is_letter(c) || c == '_' || c == '.' || c == '-')
-                return read_ident(rd, c) ? T_C_IDENT : T_IDENT;
+                return read_ident(diag, rd, c) ? T_C_IDENT : T_IDENT;
             if (is_digit(c)) {
                 // Numbers are token values and value-reference numbers: they are kept whole
                 // (the tables widen to 32 bits when a value needs it) rather than wrapped.

@@ -42,14 +42,14 @@ int grammar_getc(Reader& rd);
 // Pushes a character back (up to two may be pending; EOF is ignored).
 void ungetch(Reader& rd, int c);
 // The shared newline hook: one more line of the grammar file has been consumed.
-inline void newline_seen() {
+inline void newline_seen(Diagnostics& diag) {
     diag.lineno++;
 }
 
-int scan(Reader& rd);
+int scan(Diagnostics& diag, Reader& rd);
 // Reads an identifier whose first character is first into lextext; true when a ':' followed.
-bool read_ident(Reader& rd, int first);
+bool read_ident(Diagnostics& diag, Reader& rd, int first);
 // Skips the rest of a comment whose "/*" has been read.
-void skip_comment(Reader& rd);
+void skip_comment(Diagnostics& diag, Reader& rd);
 
 } // namespace vorg

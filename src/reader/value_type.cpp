@@ -35,7 +35,7 @@ static int read_word(Reader& rd, char* word) {
 // Turbo Pascal: the first word of every member names a value of the enumerated type in the
 // header; the members' text becomes the variants of the record, kept in the union temporary
 // file until the enumeration is complete.
-static void read_pascal_union(Grammar& gr, Reader& rd, int first) {
+static void read_pascal_union(Diagnostics& diag, Grammar& gr, Reader& rd, int first) {
     header_printf("type\t%stype = (", gr.prefix_upper);
     FILE* tmp = open_temp(cfg.uniontemp, "w+");
     std::fprintf(tmp, "type\n\t%sSTYPE = record\n\tcase %stype of\n", gr.prefix_upper,
@@ -51,12 +51,12 @@ static void read_pascal_union(Grammar& gr, Reader& rd, int first) {
             do {
                 c = getch(rd);
                 if (c == EOF) union_never_ends(first);
-                if (c == '\n') newline_seen();
+                if (c == '\n') newline_seen(diag);
                 std::fputc(c, tmp);
             } while (c != ';');
             continue;
         }
-        if (c == '\n') newline_seen();
+        if (c == '\n') newline_seen(diag);
         if (c == '{') depth++;
         if (c == '}' && --depth == 0) break;
         std::fputc(c, tmp);
@@ -73,11 +73,11 @@ static void read_pascal_union(Grammar& gr, Reader& rd, int first) {
 
 // C and C++: the body is copied as it stands into a typedef (C: header and parser file,
 // C++: the header only).
-static void read_c_union(Grammar& gr, Reader& rd, Outputs& output, int first) {
+static void read_c_union(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, int first) {
     bool both = cfg.language == LANG_C;
     auto put = [&](const char* text) {
         if (both)
-            printboth("%s", text);
+            printboth(cfg, "%s", text);
         else
             header_printf("%s", text);
     };
@@ -92,7 +92,7 @@ static void read_c_union(Grammar& gr, Reader& rd, Outputs& output, int first) {
     for (;;) {
         int c = getch(rd);
         if (c == EOF) union_never_ends(first);
-        if (c == '\n') newline_seen();
+        if (c == '\n') newline_seen(diag);
         if (c == '{') depth++;
         if (c == '}' && --depth == 0) break;
         char one[2] = {static_cast<char>(c), '\0'};
@@ -104,19 +104,19 @@ static void read_c_union(Grammar& gr, Reader& rd, Outputs& output, int first) {
         }
     }
     if (both)
-        printboth("} %sSTYPE;\n", gr.prefix_upper);
+        printboth(cfg, "} %sSTYPE;\n", gr.prefix_upper);
     else
         header_printf("} %sSTYPE;\n", gr.prefix_upper);
     origin(FROM_OUTPUT, 0);
 }
 
-void read_union(Grammar& gr, Reader& rd, Outputs& output) {
+void read_union(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     gr.types_used = true;
     int first = diag.lineno;
     if (cfg.language == LANG_PASCAL)
-        read_pascal_union(gr, rd, first);
+        read_pascal_union(diag, gr, rd, first);
     else
-        read_c_union(gr, rd, output, first);
+        read_c_union(diag, gr, rd, output, first);
     int c = getch(rd);
     if (c != ';') ungetch(rd, c);
 }

@@ -20,10 +20,10 @@
 namespace vorg {
 
 Settings cfg;
-Diagnostics diag;
 
 // The phases of one run; a failure ends it early through quit (or another way out).
 static void run_phases(Run& r, int argc, char** argv) {
+    Diagnostics& diag = r.diag;
     Outputs& output = r.output;
     Tables& tb = r.tb;
     Automaton& au = r.au;
@@ -31,15 +31,15 @@ static void run_phases(Run& r, int argc, char** argv) {
     Grammar& gr = r.gr;
     Reader& rd = r.rd;
     start_clock(stats);
-    set_statistics_report([](void* run) { report_statistics(*static_cast<Run*>(run)); }, &r);
+    set_statistics_report(diag, [](void* run) { report_statistics(*static_cast<Run*>(run)); }, &r);
     cfg.program_name = progname(argv[0]);
-    setup(gr, output, argc, argv);
+    setup(diag, gr, output, argc, argv);
 
-    phase(stats, "Parsing");
+    phase(diag, stats, "Parsing");
     begin_grammar(gr, rd, output);
-    if (parse_grammar(gr, rd, output) != 0) quit(1);
+    if (parse_grammar(diag, gr, rd, output) != 0) quit(1);
 
-    phase(stats, "Post-Parse");
+    phase(diag, stats, "Post-Parse");
     squeeze(gr);
     set_rule_precedence(gr);
     dump_grammar(gr);
@@ -50,16 +50,16 @@ static void run_phases(Run& r, int argc, char** argv) {
     seti(gr, au);
     close_variables(gr, au);
 
-    phase(stats, "State Generation");
+    phase(diag, stats, "State Generation");
     generate_states(gr, stats, au);
 
     if (au.inconsistent_states) {
-        phase(stats, "Conflict Resolution");
+        phase(diag, stats, "Conflict Resolution");
         resolve_conflicts(gr, stats, au);
     }
 
-    phase(stats, "Writing Tables");
-    write_tables(gr, stats, au, tb, listing_reports(r.expl));
+    phase(diag, stats, "Writing Tables");
+    write_tables(diag, gr, stats, au, tb, listing_reports(r.expl));
     topt(gr, stats, au, tb);
     write_debug_tables(gr, au, tb);
     copy_prototype_stage(gr, output, 1);
@@ -67,7 +67,7 @@ static void run_phases(Run& r, int argc, char** argv) {
     copy_prototype_stage(gr, output, 2);
     close_output(cfg.parserfile, cfg.parsername);
 
-    phase(stats, "Done");
+    phase(diag, stats, "Done");
     report_statistics(r);
 }
 
@@ -85,14 +85,13 @@ static void release_run(Run& r) {
     reset_parser_output(r.output);
     release_files(cfg);
     renew(cfg);
-    renew(diag);
 }
 
 int run(int argc, char** argv) {
     int status;
     {
         Run r;
-        status = guarded([&] { run_phases(r, argc, argv); }, END_SUCCESS);
+        status = guarded(cfg, r.diag, [&] { run_phases(r, argc, argv); }, END_SUCCESS);
         release_run(r);
     }
     release_run_memory();

@@ -27,8 +27,8 @@ static const char* option_value(int& i, int argc, char** argv, const char* what,
     return argv[++i];
 }
 
-void setup(Grammar& gr, Outputs& output, int argc, char** argv) {
-    catch_signals();
+void setup(Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv) {
+    catch_signals(cfg, diag);
     if (argc < 2) usage(nullptr);
 
     const char* fileprefix = nullptr;
@@ -90,7 +90,7 @@ void setup(Grammar& gr, Outputs& output, int argc, char** argv) {
                 cfg.proto_given = true;
                 break;
             case 'q':
-                cfg.warnings = false;
+                diag.warnings = false;
                 break;
             case 't':
                 cfg.tflag = true;
@@ -143,7 +143,7 @@ void setup(Grammar& gr, Outputs& output, int argc, char** argv) {
 
     if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
         cannot("open grammar file \"%s\"", grammar);
-    cfg.grammarname = grammar;
+    diag.grammarname = grammar;
 
     if (cfg.language != LANG_C && !cfg.headername)
         cfg.headername = default_header_name[cfg.language];
@@ -166,6 +166,8 @@ void setup(Grammar& gr, Outputs& output, int argc, char** argv) {
     auto open_stream = [](void* context, int fd, const char* name) {
         return open_directive_stream(*static_cast<Outputs*>(context), fd, name);
     };
+    output.lines.grammar_name = diag.grammarname;
+    output.lines.prototype_name = cfg.protoname;
     open_outputs(StreamOpener{open_stream, &output});
 
     if (cfg.listfile) {
@@ -182,7 +184,7 @@ void setup(Grammar& gr, Outputs& output, int argc, char** argv) {
         (!tempname(cfg.uniontemp, ".") || !tempname(cfg.codetemp, ".")))
         cannot("get temp file");
 
-    init_symbols(gr);
+    init_symbols(diag, gr);
 }
 
 } // namespace vorg

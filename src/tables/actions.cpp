@@ -326,7 +326,7 @@ static ActionCode fill_row(Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
 // The action rows of all states in state order: each state's default, its exception run,
 // its action list in the temp file and its class; then the conflict report, the renumbering
 // and the tables def, ex and lr2.
-void outact(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
+void outact(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
     SparseRow rw;
     if (tracing(6)) std::printf("outact\n");
     tb.exception_list.clear();

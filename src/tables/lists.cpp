@@ -219,7 +219,7 @@ int32_t mangle(Grammar& gr, Tables& tb, ActionCode code) {
 
 // The phase: action rows, conflicts and the action lists, then the goto lists, through the
 // table temp file; then the rules never reduced.
-void write_tables(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
+void write_tables(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
     if (au.nstate == 0) return; // no automaton: nothing to tabulate
     const long code_limit = INT32_MAX / 4;
     if (au.nstate > code_limit)
@@ -239,7 +239,7 @@ void write_tables(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const Ta
 
     tb.list_stream = open_temp(cfg.tabletemp, "w");
     tb.list_total = 0;
-    outact(gr, stats, au, tb, reports);
+    outact(diag, gr, stats, au, tb, reports);
     long a = tb.list_total;
     tb.list_total = 0;
     write_goto_lists(gr, au, tb);

@@ -103,7 +103,7 @@ struct TableReports {
 };
 
 // "Writing Tables": action rows, conflicts, the table temp file, renumbering.
-void write_tables(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
+void write_tables(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
 // Packs the lists of the temp file and writes act, pact, go, pgo, rlen and the constants.
 void topt(Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
 // The debugging block with the name tables.

@@ -25,7 +25,7 @@ ActionCode exception_marker(Grammar& gr);
 enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 
 // Action selection (actions.cpp).
-void outact(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
+void outact(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
 ActionCode choose_action(Grammar& gr, Stats& stats, Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule);
 void note_conflict(Grammar& gr, Tables& tb, int32_t state, int32_t token, ActionCode action);
 int32_t best(Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, int n, RowMode mode);

@@ -47,7 +47,7 @@ namespace vorg::fixture {
 // program would (after the clean-up of the run's files): for death tests of the messages that
 // end a run.
 template <class F> [[noreturn]] void ends_run(F step) {
-    std::exit(guarded(step));
+    std::exit(guarded(cfg, diag, step));
 }
 
 // The SymbolId of a name entered by build_grammar (found by a scan, so it still works after
@@ -121,7 +121,7 @@ inline void build_grammar(const char* text) {
     };
 
     release_grammar();
-    init_symbols(gr);
+    init_symbols(diag, gr);
     SymbolId start = 0;
     int level = 0, rin = 3;
     size_t i = 0;
@@ -175,7 +175,7 @@ inline void build_grammar(const char* text) {
             }
             gr.vars[-lhs].rules_list = pushnode(gr, gr.vars[-lhs].rules_list, gr.nrule);
             gr.rmap[gr.nrule] = action ? rin++ : -1;
-            newrule(gr, -lhs, rhs.data(), rhs.data() + rhs.size(), prec);
+            newrule(diag, gr, -lhs, rhs.data(), rhs.data() + rhs.size(), prec);
             gr.rules[gr.nrule - 1].lookset_list = lookset;
             if (i >= words.size() || words[i++] == ";") break;
         }
@@ -184,7 +184,7 @@ inline void build_grammar(const char* text) {
     // What the end of reading does.
     for (int m = 0; m < 3; m++) {
         gr.rmap[gr.nrule] = m;
-        newrule(gr, 0, nullptr, nullptr, 0);
+        newrule(diag, gr, 0, nullptr, nullptr, 0);
     }
     gr.rules[0].rhs[0] = start;
     gr.tokenset_words = set_words(gr.ntoken);

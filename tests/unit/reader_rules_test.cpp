@@ -36,13 +36,13 @@ ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
     held = text;
     in = fmemopen(held.data(), held.size(), "r");
     set_grammar_input(rd, in);
-    init_symbols(gr);
+    init_symbols(diag, gr);
     diag.nerrors = 0;
     diag.lineno = 1;
-    cfg.warnings = false;
+    diag.warnings = false;
     cfg.language = lang;
     cfg.default_prefix = prefix;
-    cfg.grammarname = "g.y";
+    diag.grammarname = "g.y";
     cfg.protoname = const_cast<char*>("/dev/null");
     reset_parser_output(output);
     cfg.parserfile = cfg.headerfile = nullptr;
@@ -50,7 +50,7 @@ ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
     EXPECT_TRUE(tempname(cfg.actiontemp, "/tmp"));
     begin_grammar(gr, rd, output);
     ReadResult r;
-    r.status = parse_grammar(gr, rd, output);
+    r.status = parse_grammar(diag, gr, rd, output);
     close_temp(cfg.actiontemp);
     FILE* a = open_temp(cfg.actiontemp, "r");
     for (int c; (c = std::getc(a)) != EOF;) r.actions += static_cast<char>(c);

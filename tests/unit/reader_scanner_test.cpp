@@ -26,7 +26,7 @@ void scan_text(const std::string& text) {
     if (held.empty()) f = std::tmpfile();
     set_grammar_input(rd, f);
     diag.lineno = 1;
-    cfg.warnings = false;
+    diag.warnings = false;
 }
 
 struct Tok {
@@ -39,7 +39,7 @@ std::vector<Tok> tokens_of(const std::string& text) {
     scan_text(text);
     std::vector<Tok> out;
     for (int i = 0; i < 20; i++) {
-        int c = scan(rd);
+        int c = scan(diag, rd);
         Tok t{c, "", -1};
         if (c == T_IDENT || c == T_C_IDENT || c == T_LITERAL) t.text = rd.lextext;
         if (c == T_NUMBER || c == T_LITERAL) t.value = rd.lexval;
@@ -140,7 +140,7 @@ TEST(ReaderScanner, LiteralValues) {
     };
     for (const Case& c : cases) {
         scan_text(c.text);
-        EXPECT_EQ(scan(rd), T_LITERAL) << c.text;
+        EXPECT_EQ(scan(diag, rd), T_LITERAL) << c.text;
         EXPECT_STREQ(rd.lextext, c.name) << c.text;
         EXPECT_EQ(rd.lexval, c.value) << c.text;
     }
@@ -149,12 +149,12 @@ TEST(ReaderScanner, LiteralValues) {
 TEST(ReaderScanner, LongTextsAreCutAtTheBuffer) {
     std::string ident(300, 'k'), literal = "'" + std::string(298, 'q') + "'";
     scan_text(ident + " " + literal + " z");
-    EXPECT_EQ(scan(rd), T_IDENT);
+    EXPECT_EQ(scan(diag, rd), T_IDENT);
     EXPECT_EQ(std::string(rd.lextext), std::string(100, 'k'));
-    EXPECT_EQ(scan(rd), T_LITERAL);
+    EXPECT_EQ(scan(diag, rd), T_LITERAL);
     EXPECT_EQ(std::string(rd.lextext), "'" + std::string(99, 'q'));
     EXPECT_EQ(rd.lexval, 0);
-    EXPECT_EQ(scan(rd), T_IDENT);
+    EXPECT_EQ(scan(diag, rd), T_IDENT);
     EXPECT_STREQ(rd.lextext, "z");
 }
 
@@ -162,17 +162,17 @@ TEST(ReaderScanner, LongTextsAreCutAtTheBuffer) {
 // all, newlines inside comments and after identifiers included.
 TEST(ReaderScanner, LineCounting) {
     scan_text("a\r\n\r\nb /* x\r\n y */ c\n'\\\n' d\r\n");
-    EXPECT_EQ(scan(rd), T_IDENT);
-    EXPECT_EQ(scan(rd), T_IDENT);
+    EXPECT_EQ(scan(diag, rd), T_IDENT);
+    EXPECT_EQ(scan(diag, rd), T_IDENT);
     EXPECT_STREQ(rd.lextext, "b");
     EXPECT_EQ(diag.lineno, 4); // the comment after b was skipped with it
-    EXPECT_EQ(scan(rd), T_IDENT);
+    EXPECT_EQ(scan(diag, rd), T_IDENT);
     EXPECT_EQ(diag.lineno, 5); // the newline after c was read by the identifier rule
-    EXPECT_EQ(scan(rd), T_LITERAL);
+    EXPECT_EQ(scan(diag, rd), T_LITERAL);
     EXPECT_EQ(rd.lexval, '\n');
-    EXPECT_EQ(scan(rd), T_IDENT);
+    EXPECT_EQ(scan(diag, rd), T_IDENT);
     EXPECT_EQ(diag.lineno, 6);
-    EXPECT_EQ(scan(rd), T_END);
+    EXPECT_EQ(scan(diag, rd), T_END);
 }
 
 // The input layer: CR LF reads as LF, a lone CR stays, CR CR LF gives CR then LF, and the
@@ -193,11 +193,11 @@ TEST(ReaderScanner, CarriageReturns) {
 
 TEST(ReaderScanner, ReadIdentAndColon) {
     scan_text("tag> rest");
-    EXPECT_FALSE(read_ident(rd, getch(rd)));
+    EXPECT_FALSE(read_ident(diag, rd, getch(rd)));
     EXPECT_STREQ(rd.lextext, "tag");
     EXPECT_EQ(getch(rd), '>');
     scan_text("name /* c */ : rest");
-    EXPECT_TRUE(read_ident(rd, getch(rd)));
+    EXPECT_TRUE(read_ident(diag, rd, getch(rd)));
     EXPECT_STREQ(rd.lextext, "name");
 }
 

@@ -26,7 +26,7 @@ ListNode* list_of(std::vector<int> v) {
 }
 
 TEST(ReaderSymbols, SetUp) {
-    init_symbols(gr);
+    init_symbols(diag, gr);
     EXPECT_EQ(gr.ntoken, 2);
     EXPECT_EQ(gr.nvar, 1);
     EXPECT_EQ(gr.nrule, 1);
@@ -52,7 +52,7 @@ TEST(ReaderSymbols, Hash) {
 }
 
 TEST(ReaderSymbols, NewsymKindsAndLengths) {
-    init_symbols(gr);
+    init_symbols(diag, gr);
     SymbolId t = newsym(gr, "tok", KIND_TOKEN, 7);
     SymbolId v = newsym(gr, "variable", KIND_VARIABLE, 0);
     EXPECT_EQ(t, 2);
@@ -68,7 +68,7 @@ TEST(ReaderSymbols, NewsymKindsAndLengths) {
 }
 
 TEST(ReaderSymbols, TablesGrowBeforeTheLastEntry) {
-    init_symbols(gr);
+    init_symbols(diag, gr);
     char name[16];
     for (int i = 2; i < 39; i++) {
         std::snprintf(name, sizeof name, "t%d", i);
@@ -82,7 +82,7 @@ TEST(ReaderSymbols, TablesGrowBeforeTheLastEntry) {
     EXPECT_STREQ(symname(gr, 2), "t2");
     for (int i = 1; i < 200; i++) {
         SymbolId rhs[1] = {2};
-        newrule(gr, 0, rhs, rhs + 1, 0);
+        newrule(diag, gr, 0, rhs, rhs + 1, 0);
     }
     EXPECT_EQ(gr.nrule, 200);
     EXPECT_EQ(gr.rule_capacity, 210);
@@ -92,8 +92,8 @@ TEST(ReaderSymbols, TablesGrowBeforeTheLastEntry) {
 }
 
 TEST(ReaderSymbols, EmptyRightSide) {
-    init_symbols(gr);
-    newrule(gr, 0, nullptr, nullptr, 4);
+    init_symbols(diag, gr);
+    newrule(diag, gr, 0, nullptr, nullptr, 4);
     EXPECT_EQ(gr.rules[1].rhs, nullptr);
     EXPECT_EQ(gr.rules[1].rhs_end, gr.rules[1].rhs);
     EXPECT_EQ(gr.rules[1].prec, 4);
@@ -102,7 +102,7 @@ TEST(ReaderSymbols, EmptyRightSide) {
 }
 
 TEST(ReaderSymbols, ListOperations) {
-    init_symbols(gr);
+    init_symbols(diag, gr);
     ListNode* l = list_of({2, 5, 7});
     l = insertsorted(gr, l, 5);
     EXPECT_EQ(values(l), (std::vector<int>{2, 5, 5, 7}));
@@ -131,7 +131,7 @@ TEST(ReaderSymbols, ListOperations) {
 }
 
 TEST(ReaderSymbols, PoolGrowsAndClears) {
-    init_symbols(gr);
+    init_symbols(diag, gr);
     clearsyms(gr);
     ListNode* first = newnode(gr, 0);
     ListNode* l = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "automaton/automaton.h"
+#include "base/diagnostics.h"
 #include "base/stats.h"
 #include "explain/explain.h"
 #include "output/parser_output.h"
@@ -11,6 +12,7 @@
 
 namespace vorg {
 
+inline Diagnostics diag;
 inline Explain expl;
 inline Outputs output;
 inline Tables tb;

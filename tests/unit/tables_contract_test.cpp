@@ -67,7 +67,7 @@ std::string tables_for(const std::string& grammar, Options o = {}) {
     FILE* saved_list = cfg.listfile;
     cfg.listfile = nullptr;
     cfg.parserfile = std::tmpfile();
-    write_tables(gr, stats, au, tb, listing_reports(expl));
+    write_tables(diag, gr, stats, au, tb, listing_reports(expl));
     topt(gr, stats, au, tb);
     write_debug_tables(gr, au, tb);
     remove_temp(cfg.tabletemp);
