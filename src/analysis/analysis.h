@@ -6,12 +6,14 @@
 
 namespace vorg {
 
+struct Settings;
+
 struct Grammar;
 
-void squeeze(Grammar& gr);
+void squeeze(Settings& cfg, Grammar& gr);
 void set_rule_precedence(Grammar& gr);
 void check_undefined(Grammar& gr);
-void check_useless(Grammar& gr);
-void mark_nulls(Grammar& gr);
+void check_useless(Settings& cfg, Grammar& gr);
+void mark_nulls(Settings& cfg, Grammar& gr);
 
 } // namespace vorg

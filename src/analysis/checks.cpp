@@ -20,7 +20,7 @@ struct Usefulness {
     uint16_t* reachable_tokens; // tokens reachable from $accept (for the trace only)
 };
 
-static bool tracing() {
+static bool tracing(Settings& cfg) {
     return cfg.tracelevel == 1 || cfg.tracelevel == 2;
 }
 
@@ -38,8 +38,8 @@ void check_undefined(Grammar& gr) {
 
 // Fixed point over the rules, last to first: a left side is grounded once one of its right
 // sides holds only tokens and grounded variables.
-static void grounding(Grammar& gr, uint16_t* grounded) {
-    if (tracing()) std::printf("grounding: ");
+static void grounding(Settings& cfg, Grammar& gr, uint16_t* grounded) {
+    if (tracing(cfg)) std::printf("grounding: ");
     int passes = 0;
     bool changed;
     do {
@@ -52,17 +52,17 @@ static void grounding(Grammar& gr, uint16_t* grounded) {
             if (p < rule.rhs_end) continue;
             set_add(grounded, rule.lhs);
             changed = true;
-            if (tracing()) std::printf(" %s", gr.vars[rule.lhs].name);
+            if (tracing(cfg)) std::printf(" %s", gr.vars[rule.lhs].name);
         }
         passes++;
     } while (changed);
-    if (tracing()) std::printf("  (%d passes)\n", passes);
+    if (tracing(cfg)) std::printf("  (%d passes)\n", passes);
 }
 
 // Fixed point over the rules, first to last: the symbols of a rule whose left side is
 // grounded and reachable are reachable.
-static void access(Grammar& gr, Usefulness& u) {
-    if (tracing()) std::printf("access: ");
+static void access(Settings& cfg, Grammar& gr, Usefulness& u) {
+    if (tracing(cfg)) std::printf("access: ");
     set_add(u.reachable, 0);
     int passes = 0;
     bool changed;
@@ -77,20 +77,20 @@ static void access(Grammar& gr, Usefulness& u) {
                 if (set_has(set, m)) continue;
                 set_add(set, m);
                 changed = true;
-                if (tracing()) std::printf(" %s", symname(gr, *p));
+                if (tracing(cfg)) std::printf(" %s", symname(gr, *p));
             }
         }
         passes++;
     } while (changed);
-    if (tracing()) std::printf("  (%d passes)\n", passes);
+    if (tracing(cfg)) std::printf("  (%d passes)\n", passes);
 }
 
 // Every variable but $accept must be both grounded and reachable; the others are listed on
 // one line and the run stops.
-void check_useless(Grammar& gr) {
+void check_useless(Settings& cfg, Grammar& gr) {
     Usefulness u = {set_new(gr.varset_words), set_new(gr.varset_words), set_new(gr.tokenset_words)};
-    grounding(gr, u.grounded);
-    access(gr, u);
+    grounding(cfg, gr, u.grounded);
+    access(cfg, gr, u);
     bool found = false;
     for (int v = 1; v < gr.nvar; v++) {
         if (set_has(u.grounded, v) && set_has(u.reachable, v)) continue;

@@ -11,7 +11,7 @@ namespace vorg {
 
 // Fixed point over the rules, last to first: a left side is nullable once one of its right
 // sides consists of nullable variables only (an empty one at once).
-void mark_nulls(Grammar& gr) {
+void mark_nulls(Settings& cfg, Grammar& gr) {
     bool trace = cfg.tracelevel == 1 || cfg.tracelevel == 2;
     if (trace) std::printf("marking nulls: ");
     gr.nullable = set_new(gr.varset_words);

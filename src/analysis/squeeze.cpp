@@ -13,7 +13,7 @@ namespace vorg {
 
 // The tables stop growing here: each is cut to exactly its records, and each variable's
 // rules list (newest first) becomes an array in the same order.
-void squeeze(Grammar& gr) {
+void squeeze(Settings& cfg, Grammar& gr) {
     if (cfg.tracelevel == 1 || cfg.tracelevel == 2) {
         std::printf("squeezing:\n");
         for (int b = 0; b < HASH_BUCKETS; b++) {

@@ -11,6 +11,8 @@
 
 namespace vorg {
 
+struct Settings;
+
 struct Stats;
 
 struct Automaton;
@@ -142,11 +144,11 @@ inline int goto_count(const StateRecord* s) {
 }
 
 // Phase entry points.
-void seti(Grammar& gr, Automaton& au);
+void seti(Settings& cfg, Grammar& gr, Automaton& au);
 // The closure item set of every variable (VariableRecord::closure), after seti.
-void close_variables(Grammar& gr, Automaton& au);
-void generate_states(Grammar& gr, Stats& stats, Automaton& au);
-void resolve_conflicts(Grammar& gr, Stats& stats, Automaton& au);
+void close_variables(Settings& cfg, Grammar& gr, Automaton& au);
+void generate_states(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au);
+void resolve_conflicts(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au);
 
 // Lookups in the compact form.
 int32_t getgv(Grammar& gr, Automaton& au, int32_t state, SymbolId symbol);

@@ -21,7 +21,7 @@ static void print_items(Grammar& gr, Automaton& au, const uint16_t* set) {
 
 // Unions into v's closure the closures of the variables that begin v's rules; returns the
 // number of unions. v is complete when every such variable was already complete.
-static int do_closure(Grammar& gr, Automaton& au, int v) {
+static int do_closure(Settings& cfg, Grammar& gr, Automaton& au, int v) {
     if (cfg.tracelevel == 1) std::printf("do_closure(%s)\n", gr.vars[v].name);
     int count = 0, pending = 0;
     uint16_t* mine = gr.vars[v].closure;
@@ -48,7 +48,7 @@ static int do_closure(Grammar& gr, Automaton& au, int v) {
 
 // Each closure starts as the first items of the variable's own rules; passes over the
 // incomplete variables union in the closures of first variables until a pass adds nothing.
-void close_variables(Grammar& gr, Automaton& au) {
+void close_variables(Settings& cfg, Grammar& gr, Automaton& au) {
     bool trace = cfg.tracelevel == 1 || cfg.tracelevel == 2;
     if (trace) std::printf("closing variables\n");
     au.complete = set_new(gr.varset_words);
@@ -67,7 +67,7 @@ void close_variables(Grammar& gr, Automaton& au) {
         remaining = 0;
         passes++;
         for (int v = 0; v < gr.nvar; v++)
-            if (!set_has(au.complete, v) && do_closure(gr, au, v) != 0) remaining++;
+            if (!set_has(au.complete, v) && do_closure(cfg, gr, au, v) != 0) remaining++;
     }
     set_free(au.complete, gr.varset_words);
     au.complete = nullptr;

@@ -38,7 +38,7 @@ struct Generator {
     uint32_t slot_mask = 0; // slot count minus one (a power of two)
 };
 
-static bool tracing() {
+static bool tracing(Settings& cfg) {
     return cfg.tracelevel == 1 || cfg.tracelevel == 2;
 }
 
@@ -56,10 +56,10 @@ static void push_kernel(StateRecord* t, int32_t a) {
 // Adds an advanced kernel item to a state under construction; the hash key and the product
 // follow every kernel item. Items arrive in increasing order, so the kernel stays sorted.
 // The closure of the variable after the dot is added when the state is done.
-static void add_item(Grammar& gr, Automaton& au, StateRecord* t, int32_t a) {
+static void add_item(Settings& cfg, Grammar& gr, Automaton& au, StateRecord* t, int32_t a) {
     t->item_sum = static_cast<uint16_t>(t->item_sum + static_cast<uint16_t>(a));
     t->item_product *= static_cast<uint32_t>(a);
-    if (tracing()) std::printf("adding item [%s]\n", pitem(gr, au, a));
+    if (tracing(cfg)) std::printf("adding item [%s]\n", pitem(gr, au, a));
     push_kernel(t, a);
 }
 
@@ -104,7 +104,8 @@ static void index_reserve(Automaton& au, Generator& gen) {
 // or t itself, entered under the next number. Two states are equal when their kernels are:
 // the closure follows from the kernel, and kernel items (dot past the start, or item 0 in
 // state 0) are never closure items.
-static StateRecord* intern_state(Grammar& gr, Stats& stats, Automaton& au, Generator& gen, StateRecord* t) {
+static StateRecord* intern_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au,
+                                 Generator& gen, StateRecord* t) {
     int bucket = t->item_sum % HASH_BUCKETS;
     t->kernel_hash = hash_kernel(t->kernel, t->kernel_size);
     for (uint32_t i = t->kernel_hash & gen.slot_mask; gen.slots[i] >= 0;
@@ -112,7 +113,7 @@ static StateRecord* intern_state(Grammar& gr, Stats& stats, Automaton& au, Gener
         StateRecord* q = au.states[gen.slots[i]];
         if (!same_kernel(q, t)) continue;
         stats.state_resets++;
-        if (tracing()) std::printf(" dumping copy of %d\n", q->number);
+        if (tracing(cfg)) std::printf(" dumping copy of %d\n", q->number);
         free_state(au, t);
         return q;
     }
@@ -162,8 +163,9 @@ static void build_items(Grammar& gr, Automaton& au, Generator& gen, const StateR
 // Records that state s enters t on symbol x. States are done in increasing order, so s can
 // only be in the entry already as its newest state. Only the count is kept: compaction
 // writes the states from the transitions themselves.
-static void set_pred(Grammar& gr, Automaton& au, StateRecord* t, SymbolId x, int32_t s) {
-    if (tracing()) std::printf("setting pred(%d, %s) = %d\n", t->number, symname(gr, x), s);
+static void set_pred(Settings& cfg, Grammar& gr, Automaton& au, StateRecord* t, SymbolId x,
+                     int32_t s) {
+    if (tracing(cfg)) std::printf("setting pred(%d, %s) = %d\n", t->number, symname(gr, x), s);
     PredEntry* e = t->preds;
     while (e && e->symbol != x) e = e->next;
     if (!e) {
@@ -185,9 +187,10 @@ static void set_pred(Grammar& gr, Automaton& au, StateRecord* t, SymbolId x, int
 // the numbering of new states. Then predecessors and flags. The state's item set lives in
 // the work set only for this call: its item list and its transitions are written in their
 // compact form before the set is cleared.
-static void do_state(Grammar& gr, Stats& stats, Automaton& au, Generator& gen, int32_t s) {
+static void do_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Generator& gen,
+                     int32_t s) {
     StateRecord* st = au.states[s];
-    if (tracing()) std::printf("doing state %d,", s);
+    if (tracing(cfg)) std::printf("doing state %d,", s);
     build_items(gr, au, gen, st);
     st->itemset = gen.work;
     reserve_items(au, (gen.work_high > gen.work_low ? (gen.work_high - gen.work_low) * 16 : 0) + 1);
@@ -212,28 +215,28 @@ static void do_state(Grammar& gr, Stats& stats, Automaton& au, Generator& gen, i
                 st->flags |= STATE_ACCEPT | STATE_SHIFTS;
                 continue;
             }
-            if (tracing()) std::printf(" item is %s\n", pitem(gr, au, b));
+            if (tracing(cfg)) std::printf(" item is %s\n", pitem(gr, au, b));
             SymbolId x = au.item_symbol[b];
             if (x >= 0) st->flags |= STATE_SHIFTS;
             GotoNode*& node = gen.goto_of[x + gr.nvar];
             if (!node) {
                 node = new_goto(au);
-                *node = GotoNode{x, alloc_state(au), st->goto_list};
+                *node = GotoNode{x, alloc_state(cfg, au), st->goto_list};
                 st->goto_list = node;
             }
-            add_item(gr, au, node->target, b + 1);
+            add_item(cfg, gr, au, node->target, b + 1);
         }
     }
     *list++ = -1;
     au.item_buffer_used = static_cast<int32_t>(list - au.item_buffer);
     for (GotoNode* g = st->goto_list; g; g = g->next) {
         gen.goto_of[g->symbol + gr.nvar] = nullptr;
-        g->target = intern_state(gr, stats, au, gen, g->target);
+        g->target = intern_state(cfg, gr, stats, au, gen, g->target);
     }
     if (st->goto_list) {
         au.goto_space++;
         for (GotoNode* g = st->goto_list; g; g = g->next) {
-            set_pred(gr, au, g->target, g->symbol, s);
+            set_pred(cfg, gr, au, g->target, g->symbol, s);
             au.goto_space++;
         }
     }
@@ -249,7 +252,7 @@ static void do_state(Grammar& gr, Stats& stats, Automaton& au, Generator& gen, i
             au.inconsistent_states = true;
         }
     }
-    if (tracing()) print_state(gr, au, s);
+    if (tracing(cfg)) print_state(gr, au, s);
     write_gotos(au, st);
     for (int w = gen.work_low; w < gen.work_high; w++) gen.work[w] = 0;
     st->itemset = nullptr;
@@ -257,7 +260,7 @@ static void do_state(Grammar& gr, Stats& stats, Automaton& au, Generator& gen, i
 
 // The whole automaton: state 0 is the closure of $accept; every state is done in number
 // order, so states are built breadth first; then the storage is compacted.
-void generate_states(Grammar& gr, Stats& stats, Automaton& au) {
+void generate_states(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au) {
     Generator gen;
     if (au.states) release_states(gr, au);
     au.nstate = 0;
@@ -300,10 +303,10 @@ void generate_states(Grammar& gr, Stats& stats, Automaton& au) {
 
     // State 0's kernel is item 0; its item set is the closure of $accept, and its sum and
     // product stay at 0 and 1, since no item goes through add_item.
-    StateRecord* t = alloc_state(au);
+    StateRecord* t = alloc_state(cfg, au);
     push_kernel(t, 0);
-    intern_state(gr, stats, au, gen, t);
-    for (int32_t s = 0; s < au.nstate; s++) do_state(gr, stats, au, gen, s);
+    intern_state(cfg, gr, stats, au, gen, t);
+    for (int32_t s = 0; s < au.nstate; s++) do_state(cfg, gr, stats, au, gen, s);
 
     xdelete(gen.slots, gen.slot_mask + 1);
     gen.slots = nullptr;
@@ -321,7 +324,7 @@ void generate_states(Grammar& gr, Stats& stats, Automaton& au) {
         std::printf("States (%d), %d misses, mem = %d\n\n", au.nstate,
                     static_cast<int>(stats.state_resets), static_cast<int>(mem_current));
         for (int s = 0; s < au.nstate; s++) print_state(gr, au, s);
-        if (tracing()) print_state_hash(au);
+        if (tracing(cfg)) print_state_hash(au);
     }
     // The state hash was the last user of the node pool until the packer: its blocks go.
     clearsyms(gr);

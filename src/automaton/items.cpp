@@ -14,7 +14,7 @@ namespace vorg {
 // Numbers the items and flags them: final items, items shown in listings (dot past the
 // start, final, or of rule 0), and items whose variable after the dot is followed only by
 // nullable variables.
-void seti(Grammar& gr, Automaton& au) {
+void seti(Settings& cfg, Grammar& gr, Automaton& au) {
     gr.itemset_words = set_words(gr.maxival);
     if (cfg.tracelevel == 1 || cfg.tracelevel == 2)
         std::printf(" maxival = %d, (%d w/s), nrule = %d\n", gr.maxival, gr.itemset_words,

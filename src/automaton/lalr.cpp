@@ -186,8 +186,9 @@ static void scan_digests(Automaton& au, Lookaheads& la, bool write) {
             if (write) la.digest_tails[ntail] = *b;
             ntail++;
         }
-        if (write) std::sort(la.digest_tails + tail0, la.digest_tails + ntail,
-                             [&](int32_t a, int32_t b) { return tail_before(au, a, b); });
+        if (write)
+            std::sort(la.digest_tails + tail0, la.digest_tails + ntail,
+                      [&](int32_t a, int32_t b) { return tail_before(au, a, b); });
     }
     if (write) la.digest[au.nstate] = Digest{ntail, nv};
     la.digest_ntails = ntail;
@@ -229,7 +230,8 @@ static void add_token(Grammar& gr, Lookaheads& la, SymbolId t) {
 
 // Collects the states from which the part of a's rule before position k+1 leads to the
 // state, walking the predecessor arrays backwards one symbol at a time.
-static void epred_walk(Grammar& gr, Automaton& au, Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
+static void epred_walk(Grammar& gr, Automaton& au, Lookaheads& la, int32_t state, int32_t rule,
+                       int32_t k) {
     if (k < 0) {
         if (la.epred_count == la.epred_capacity) {
             int32_t grown = la.epred_capacity * 2;
@@ -247,7 +249,8 @@ static void epred_walk(Grammar& gr, Automaton& au, Lookaheads& la, int32_t state
 
 // The states from which a's rule, read up to a's dot, leads to s; ends with -1. The result
 // is the static list for zero or one state, otherwise a new array for the caller to release.
-static int32_t* epred(Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la, int32_t s, int32_t a) {
+static int32_t* epred(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la,
+                      int32_t s, int32_t a) {
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
     if (trace) std::printf("epred(%d,[%s]) ", s, pitem(gr, au, a));
     la.epred_count = 0;
@@ -296,9 +299,10 @@ static void trans(Grammar& gr, Automaton& au, Lookaheads& la, int32_t t) {
 // Adds the tokens that can follow the left side A of a's rule in the contexts leading to s:
 // what each context state reads after A, and through items with a nullable tail after A,
 // what follows their own left sides.
-static void lalr1(Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
+static void lalr1(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la,
+                  int32_t a, int32_t s) {
     if (cfg.tracelevel == 1) print_state(gr, au, s);
-    int32_t* list = epred(gr, stats, au, la, s, a);
+    int32_t* list = epred(cfg, gr, stats, au, la, s, a);
     // The static list is refilled by the nested searches below: keep this one's copy.
     int32_t single[2];
     if (list == la.single_list) {
@@ -319,7 +323,7 @@ static void lalr1(Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la, int3
                  [&](int32_t item, SymbolId y) { return au.item_symbol[item] < y; });
              g < end && au.item_symbol[*g] == -lhs; g++) {
             la.recursions++;
-            lalr1(gr, stats, au, la, *g, q);
+            lalr1(cfg, gr, stats, au, la, *g, q);
         }
     }
     if (list != single) {
@@ -331,7 +335,8 @@ static void lalr1(Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la, int3
 
 // The lookahead set of final item a in state s, from cleared memo sets: {$end} for rule 0,
 // otherwise what lalr1 collects; none when no token is found.
-static uint16_t* lalr(Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la, int32_t a, int32_t s) {
+static uint16_t* lalr(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la,
+                      int32_t a, int32_t s) {
     stats.lalr_calls++;
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
     if (trace) std::printf("lalr([%s], %d)\n", pitem(gr, au, a), s);
@@ -343,7 +348,7 @@ static uint16_t* lalr(Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la, 
     if (au.item_rule[a] == 0)
         add_token(gr, la, 0);
     else
-        lalr1(gr, stats, au, la, a, s);
+        lalr1(cfg, gr, stats, au, la, a, s);
     stats.lalr_recurs += static_cast<uint32_t>(la.recursions);
     stats.lalr_trans += static_cast<uint32_t>(la.transitions);
     if (trace) {
@@ -356,7 +361,7 @@ static uint16_t* lalr(Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la, 
 
 // The phase: refuses automata whose pair matrix would pass the capacity limit, then gives
 // every final item of every inconsistent state its lookahead entry (newest item first).
-void resolve_conflicts(Grammar& gr, Stats& stats, Automaton& au) {
+void resolve_conflicts(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au) {
     Lookaheads la;
     stats.lalr_calls = stats.lalr_recurs = stats.lalr_trans = stats.lalr_epred = 0;
     int64_t pairs = static_cast<int64_t>(au.nstate) * gr.nvar;
@@ -374,7 +379,7 @@ void resolve_conflicts(Grammar& gr, Stats& stats, Automaton& au) {
         if (!(st->flags & (STATE_SR | STATE_RR))) continue;
         for (const int32_t* a = st->items; *a >= 0; a++) {
             if (!(au.item_flags[*a] & ITEM_FINAL)) continue;
-            uint16_t* set = lalr(gr, stats, au, la, *a, s);
+            uint16_t* set = lalr(cfg, gr, stats, au, la, *a, s);
             if (!set) continue;
             LookaheadEntry* e = xnew<LookaheadEntry>(1);
             *e = LookaheadEntry{*a, set, st->lookaheads};

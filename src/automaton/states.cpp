@@ -57,7 +57,7 @@ void reserve_items(Automaton& au, int32_t n) {
 
 // Records come from the front of the free list, keeping their kernel array, which is emptied
 // in constant time; only when the list is empty is a single record allocated.
-StateRecord* alloc_state(Automaton& au) {
+StateRecord* alloc_state(Settings& cfg, Automaton& au) {
     StateRecord* t = au.free_list;
     if (t) {
         if (cfg.tracelevel == 1) std::printf(" reusing 0x%x\n", identity(t));
@@ -110,8 +110,7 @@ PredEntry* new_pred(Automaton& au) {
 
 // The transitions of a state in the working form: its written entries, or its list while it
 // is being done; f is called with each (symbol, target number).
-template <class F>
-static void each_working_goto(const Automaton& au, const StateRecord* st, F f) {
+template <class F> static void each_working_goto(const Automaton& au, const StateRecord* st, F f) {
     if (st->goto_list) {
         for (const GotoNode* g = st->goto_list; g; g = g->next) f(g->symbol, g->target->number);
     } else if (st->gotos_at >= 0) {

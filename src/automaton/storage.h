@@ -10,6 +10,8 @@
 
 namespace vorg {
 
+struct Settings;
+
 struct Stats;
 
 // Makes room for n more entries in item_buffer.
@@ -18,7 +20,7 @@ void reserve_items(Automaton& au, int32_t n);
 // Preallocates a block of n records and chains them into the free list in address order.
 void prealloc_states(Automaton& au, int n);
 // A cleared record with an empty kernel: from the free list or newly allocated.
-StateRecord* alloc_state(Automaton& au);
+StateRecord* alloc_state(Settings& cfg, Automaton& au);
 // Gives a record back to the front of the free list; it keeps its kernel array.
 void free_state(Automaton& au, StateRecord* t);
 // A transition node: one given back, or a new one from the pool of 200-node blocks.

@@ -50,7 +50,7 @@ static const char* const help_text[] = {
     "The prototype for C++ code is /etc/yyparse.cpp.",
 };
 
-void usage(const char* format, ...) {
+void usage(Settings& cfg, const char* format, ...) {
     if (format) {
         va_list ap;
         va_start(ap, format);
@@ -66,7 +66,7 @@ void usage(const char* format, ...) {
     throw RunEnd{1, END_PLAIN};
 }
 
-static void remove_created_temps() {
+static void remove_created_temps(Settings& cfg) {
     for (TempFile* t : {&cfg.tabletemp, &cfg.actiontemp, &cfg.uniontemp, &cfg.codetemp})
         remove_temp(*t);
     remove_new_outputs(cfg);
@@ -127,7 +127,7 @@ static bool usable_dir(const char* dir) {
     return dir && stat(dir, &st) == 0 && S_ISDIR(st.st_mode) && access(dir, W_OK | X_OK) == 0;
 }
 
-const char* temp_dir(const char* dir) {
+const char* temp_dir(Settings& cfg, const char* dir) {
     if (usable_dir(dir)) return dir;
     const char* tmpdir = std::getenv("TMPDIR");
     if (usable_dir(tmpdir)) return tmpdir;
@@ -167,8 +167,8 @@ static int create_fresh(const char* d, const char* prefix, unsigned& counter, mo
     return -1;
 }
 
-bool tempname(TempFile& t, const char* dir) {
-    const char* d = temp_dir(dir);
+bool tempname(Settings& cfg, TempFile& t, const char* dir) {
+    const char* d = temp_dir(cfg, dir);
     if (!d) return false;
     int fd = create_fresh(d, t.prefix, cfg.temp_counter, 0600, &t.name);
     if (fd < 0) return false;
@@ -224,7 +224,7 @@ void cut_extension(char* path) {
 // target's directory (prefix "vorp" or "vorh"). A new target gets the mode a plain creation
 // would give under the umask; a replaced one keeps its permission bits. -1 when no new file
 // can be made there (the target is then written directly, as far as it can be).
-static int create_beside(OutputFile& o, const char* prefix, const struct stat* old) {
+static int create_beside(Settings& cfg, OutputFile& o, const char* prefix, const struct stat* old) {
     const char* slash = std::strrchr(o.name, '/');
     size_t n = slash ? static_cast<size_t>(slash - o.name) + 1 : 0;
     char* dir = static_cast<char*>(std::malloc(n + 2));
@@ -247,22 +247,24 @@ static int create_beside(OutputFile& o, const char* prefix, const struct stat* o
 // Opens the parser or header file: a new file to be renamed over a regular (or missing)
 // target at the end, or the target itself. In C and C++ without -l the stream writes the
 // line directives. Null when the file cannot be written.
-static FILE* open_output(OutputFile& o, const char* prefix, StreamOpener directive_stream) {
+static FILE* open_output(Settings& cfg, OutputFile& o, const char* prefix,
+                         StreamOpener directive_stream) {
     struct stat st;
     bool exists = lstat(o.name, &st) == 0;
     int fd = -1;
     if (exists ? S_ISREG(st.st_mode) : errno == ENOENT) {
         // Replacing it must not succeed where writing it would fail.
         if (exists && access(o.name, W_OK) != 0) return nullptr;
-        fd = create_beside(o, prefix, exists ? &st : nullptr);
+        fd = create_beside(cfg, o, prefix, exists ? &st : nullptr);
     }
     if (fd < 0) {
         fd = open(o.name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0) return nullptr;
         o.regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     }
-    FILE* f =
-        cfg.language != LANG_PASCAL && !cfg.lflag ? directive_stream.open(directive_stream.context, fd, o.name) : fdopen(fd, "w");
+    FILE* f = cfg.language != LANG_PASCAL && !cfg.lflag
+                  ? directive_stream.open(directive_stream.context, fd, o.name)
+                  : fdopen(fd, "w");
     if (!f) close(fd);
     return f;
 }
@@ -283,7 +285,7 @@ void remove_new_outputs(Settings& cfg) {
         }
 }
 
-void commit_outputs() {
+void commit_outputs(Settings& cfg) {
     hold_signals();
     for (int k : {1, 0}) {
         OutputFile& o = cfg.outputs[k];
@@ -300,7 +302,7 @@ void write_failed(const char* name) {
 
 // The files a failed write leaves: the new outputs and the outputs written directly go, the
 // streams are dropped, the temporary files go (unless tracelevel is set).
-static void drop_outputs() {
+static void drop_outputs(Settings& cfg) {
     remove_new_outputs(cfg);
     for (OutputFile& o : cfg.outputs)
         if (o.name && o.regular) unlink(o.name);
@@ -318,16 +320,16 @@ static void drop_outputs() {
 }
 
 // A successful run has written everything: a failed write must not pass for success.
-static void finish_outputs() {
+static void finish_outputs(Settings& cfg) {
     close_temp(cfg.actiontemp);
     close_temp(cfg.tabletemp);
     close_output(cfg.headerfile, cfg.headername);
     close_output(cfg.listfile, cfg.listname);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) write_failed("standard output");
-    commit_outputs();
+    commit_outputs(cfg);
 }
 
-static void remove_temps_unless_traced() {
+static void remove_temps_unless_traced(Settings& cfg) {
     if (cfg.tracelevel != 0) return;
     remove_temp(cfg.actiontemp);
     remove_temp(cfg.tabletemp);
@@ -335,35 +337,35 @@ static void remove_temps_unless_traced() {
     remove_temp(cfg.codetemp);
 }
 
-static void clean_up(Ending how) {
+static void clean_up(Settings& cfg, Ending how) {
     switch (how) {
     case END_PLAIN:
         return;
     case END_SUCCESS:
-        finish_outputs();
-        remove_temps_unless_traced();
+        finish_outputs(cfg);
+        remove_temps_unless_traced(cfg);
         return;
     case END_FAILURE:
         // A failed run leaves the outputs of the last good one in place.
         close_temp(cfg.actiontemp);
         close_temp(cfg.tabletemp);
         remove_new_outputs(cfg);
-        remove_temps_unless_traced();
+        remove_temps_unless_traced(cfg);
         return;
     case END_CANNOT:
-        remove_created_temps();
+        remove_created_temps(cfg);
         return;
     case END_WRITE_FAILED:
-        drop_outputs();
+        drop_outputs(cfg);
         return;
     }
 }
 
 int end_run(Settings& cfg, RunEnd end) {
-    (void)cfg;
+
     for (;;) {
         try {
-            clean_up(end.how);
+            clean_up(cfg, end.how);
             return end.status;
         } catch (const RunEnd& again) {
             end = again; // a write failed while the outputs were put in place
@@ -408,15 +410,16 @@ void print_help() {
     for (const char* line : help_text) std::fprintf(stderr, "%s\n", line);
 }
 
-void open_outputs(StreamOpener directive_stream) {
+void open_outputs(Settings& cfg, StreamOpener directive_stream) {
     cfg.outputs[0].name = cfg.parsername;
     cfg.outputs[1].name = cfg.headername;
     cfg.outputs[2].name = cfg.listname;
-    if (cfg.headername && !(cfg.headerfile = open_output(cfg.outputs[1], "vorh", directive_stream)))
+    if (cfg.headername &&
+        !(cfg.headerfile = open_output(cfg, cfg.outputs[1], "vorh", directive_stream)))
         cannot("write header file \"%s\"", cfg.headername);
     if (cfg.listname && !(cfg.listfile = open_listing(cfg.outputs[2])))
         cannot("write listing file \"%s\"", cfg.listname);
-    if (!(cfg.parserfile = open_output(cfg.outputs[0], "vorp", directive_stream)))
+    if (!(cfg.parserfile = open_output(cfg, cfg.outputs[0], "vorp", directive_stream)))
         cannot("write parser file \"%s\"", cfg.parsername);
 }
 

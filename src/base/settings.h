@@ -7,6 +7,8 @@
 
 namespace vorg {
 
+struct Settings;
+
 enum Language { LANG_C = 0, LANG_PASCAL = 1, LANG_CPP = 2 };
 
 // One temporary file. The file is created (exclusively, owner-only) when its name is made and
@@ -65,7 +67,6 @@ struct Settings {
     char* composed[4] = {};      // the names composed with the file prefix (malloc'd)
     int ncomposed = 0;
 };
-extern Settings cfg;
 
 // Lower-cases argument 0 in place, drops the extension of its last component, returns that
 // component.
@@ -81,7 +82,7 @@ struct StreamOpener {
 // Opens the parser file and, when named, the header and listing files (parsername,
 // headername, listname); the parser and header files of C and C++ without -l through
 // directive_stream. A failure ends the run with "Cannot write ...".
-void open_outputs(StreamOpener directive_stream);
+void open_outputs(Settings& cfg, StreamOpener directive_stream);
 // A malloc'd copy of the text, and of the two texts joined; out of memory ends the run.
 char* malloc_copy(const char* text);
 char* malloc_join(const char* head, const char* tail);
@@ -91,12 +92,12 @@ char* rootpath(const char* path);
 void cut_extension(char* path);
 // The directory temporary files go to: the first of dir, TMPDIR, ROOTDIR's /tmp and "." in
 // which a file can be created; null when there is none.
-const char* temp_dir(const char* dir);
+const char* temp_dir(Settings& cfg, const char* dir);
 // Names and creates a fresh temporary file in dir (or its fallback); false when none can be made.
-bool tempname(TempFile& t, const char* dir);
+bool tempname(Settings& cfg, TempFile& t, const char* dir);
 
 // The run succeeded: the new parser and header files replace their targets.
-void commit_outputs();
+void commit_outputs(Settings& cfg);
 // The run failed: the new parser and header files are removed, the targets stay as they were.
 // Async-signal-safe (unlink of names made when the files were opened), for the handlers too.
 void remove_new_outputs(Settings& cfg);
@@ -117,7 +118,8 @@ void close_temp(TempFile& t);
 // Deletes a temporary file now (its name stays, so a later removal does nothing).
 void remove_temp(TempFile& t);
 
-[[noreturn]] void usage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void usage(Settings& cfg, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 [[noreturn]] void cannot(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace vorg

@@ -23,7 +23,7 @@ void start_clock(Stats& stats) {
     stats.time_start = now();
 }
 
-void phase(Diagnostics& diag, Stats& stats, const char* name) {
+void phase(Settings& cfg, Diagnostics& diag, Stats& stats, const char* name) {
     diag.phasenum++;
     if (!cfg.mflag) return;
     if (stats.time_lastphase < 0) stats.time_lastphase = stats.time_start;
@@ -35,11 +35,10 @@ void phase(Diagnostics& diag, Stats& stats, const char* name) {
     stats.mem_lastphase = mem_current;
 }
 
-void report_conflict_count(uint32_t count, const char* kind) {
+void report_conflict_count(Settings& cfg, uint32_t count, const char* kind) {
     if (count == 0) return;
     std::printf("%ld %s/reduce conflicts\n", (long)count, kind);
     if (cfg.listfile) std::fprintf(cfg.listfile, "%ld %s/reduce conflicts\n", (long)count, kind);
 }
-
 
 } // namespace vorg

@@ -6,6 +6,8 @@
 
 namespace vorg {
 
+struct Settings;
+
 struct Diagnostics;
 
 struct Stats;
@@ -40,10 +42,10 @@ struct Stats {
 // Records the start time; called first by main.
 void start_clock(Stats& stats);
 // Announces the next phase (with -m: its name, seconds and memory growth).
-void phase(Diagnostics& diag, Stats& stats, const char* name);
+void phase(Settings& cfg, Diagnostics& diag, Stats& stats, const char* name);
 // Whole seconds since start_clock.
 long seconds_since_start(const Stats& stats);
 // One "%ld %s/reduce conflicts" line on standard output and in the listing.
-void report_conflict_count(uint32_t count, const char* kind);
+void report_conflict_count(Settings& cfg, uint32_t count, const char* kind);
 
 } // namespace vorg

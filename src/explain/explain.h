@@ -73,7 +73,8 @@ long example_budget();
 
 // Finds the example of a competition between action a and reduce action b in the state on
 // the token. False when the state holds no item for one of the actions.
-bool find_example(Grammar& gr, Automaton& au, Explain& expl, int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex);
+bool find_example(Grammar& gr, Automaton& au, Explain& expl, int32_t state, int32_t token,
+                  ActionCode a, ActionCode b, Example& ex);
 // What is wrong with an example (prefix not leading to the state, a tree that is no
 // derivation, readings that do not share their input), or null when it is sound.
 const char* check_example(Grammar& gr, Automaton& au, const Example& ex);
@@ -86,11 +87,13 @@ void release_examples(Tables& tb, Explain& expl);
 
 // The example blocks of one reported conflict cell, and of every cell resolved silently by
 // precedence, associativity or lookahead sets; written to out.
-void explain_cell(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token);
-void explain_resolved(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out);
-
+void explain_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
+                  Explain& expl, FILE* out, int32_t state, int32_t token);
+void explain_resolved(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
+                      Explain& expl, FILE* out);
 
 // Writes the automaton as a Graphviz graph to dotname (the focus cuts it to a neighbourhood).
-void write_graph(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl);
+void write_graph(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
+                 Explain& expl);
 
 } // namespace vorg

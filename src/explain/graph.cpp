@@ -69,12 +69,13 @@ static int64_t edge_key(int32_t from, int32_t to) {
 }
 
 static bool on_example(Explain& expl, int32_t from, int32_t to) {
-    return std::binary_search(expl.example_keys.begin(), expl.example_keys.end(), edge_key(from, to));
+    return std::binary_search(expl.example_keys.begin(), expl.example_keys.end(),
+                              edge_key(from, to));
 }
 
 // The states the focus names: a state number, "conflicts", or a variable whose rules have
 // items past the start in the state. Empty when the focus names nothing.
-static void focus_states(Grammar& gr, Automaton& au, Tables& tb, vec<char>& shown) {
+static void focus_states(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, vec<char>& shown) {
     shown.assign(au.nstate, cfg.graph_focus ? 0 : 1);
     if (!cfg.graph_focus) return;
     const char* f = cfg.graph_focus;
@@ -133,9 +134,10 @@ static void state_node(Grammar& gr, Automaton& au, Tables& tb, FILE* out, int32_
                  conflict_state(tb, s) ? ", color=red, penwidth=2" : "");
 }
 
-void write_graph(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
+void write_graph(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
+                 Explain& expl) {
     vec<char> shown;
-    focus_states(gr, au, tb, shown);
+    focus_states(cfg, gr, au, tb, shown);
     if (std::find(shown.begin(), shown.end(), 1) == shown.end()) {
         warn(diag, "Graph focus '%s' names no state or rule; the whole automaton is drawn",
              cfg.graph_focus);

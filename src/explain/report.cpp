@@ -91,8 +91,10 @@ static void tree_text(Grammar& gr, Automaton& au, const Reading& r, int32_t n, s
 static void rule_line(Diagnostics& diag, Grammar& gr, FILE* out, int32_t rule) {
     if (rule <= 0 || rule >= gr.nrule - 3) return;
     const RuleRecord& r = gr.rules[rule];
-    std::fprintf(out, "  %s:%d: rule %d  %s :", diag.grammarname, r.line, rule, gr.vars[r.lhs].name);
-    for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++) std::fprintf(out, " %s", symname(gr, *p));
+    std::fprintf(out, "  %s:%d: rule %d  %s :", diag.grammarname, r.line, rule,
+                 gr.vars[r.lhs].name);
+    for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++)
+        std::fprintf(out, " %s", symname(gr, *p));
     if (r.rhs == r.rhs_end) std::fputs(" /* empty */", out);
     std::fputc('\n', out);
 }
@@ -102,7 +104,7 @@ static bool in_lookset(Grammar& gr, int32_t rule, int32_t token) {
 }
 
 // Why the cell holds what it holds; true when the competition is a counted conflict.
-static bool reason(Grammar& gr, const ChoiceRecord& c, str& text) {
+static bool reason(Settings& cfg, Grammar& gr, const ChoiceRecord& c, str& text) {
     char buf[320];
     const char* tok = gr.tokens[c.token].name;
     int32_t r = c.rule;
@@ -153,8 +155,8 @@ static bool reason(Grammar& gr, const ChoiceRecord& c, str& text) {
                 rp, tok, tp);
         else
             std::snprintf(buf, sizeof buf, "%s: %s and rule %d share precedence %d and %s %s",
-                          c.result == error_code(gr) ? "error" : label(gr, c.result).text, tok, r, tp,
-                          tok, assoc[gr.tokens[c.token].assoc & 3]);
+                          c.result == error_code(gr) ? "error" : label(gr, c.result).text, tok, r,
+                          tp, tok, assoc[gr.tokens[c.token].assoc & 3]);
         text = buf;
         return false;
     }
@@ -176,7 +178,8 @@ static void note_path(Explain& expl, const Reading& r) {
     }
 }
 
-static void prefix_lines(Grammar& gr, Automaton& au, Explain& expl, FILE* out, const Reading& r, int32_t token, const char* name) {
+static void prefix_lines(Grammar& gr, Automaton& au, Explain& expl, FILE* out, const Reading& r,
+                         int32_t token, const char* name) {
     str text, input;
     bool variables = false;
     for (SymbolId s : r.prefix) {
@@ -195,7 +198,8 @@ static void prefix_lines(Grammar& gr, Automaton& au, Explain& expl, FILE* out, c
 }
 
 // One competition of the cell: the example and the reason.
-static void example_block(Diagnostics& diag, Grammar& gr, Automaton& au, Explain& expl, FILE* out, const ChoiceRecord& c) {
+static void example_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au,
+                          Explain& expl, FILE* out, const ChoiceRecord& c) {
     ActionCode b = reduce_code(c.rule);
     if (c.existing == error_code(gr) || c.existing == lookahead_code(gr)) return;
     Example ex;
@@ -253,36 +257,38 @@ static void example_block(Diagnostics& diag, Grammar& gr, Automaton& au, Explain
     int32_t rule_one = au.item_rule[ex.one.item], rule_two = au.item_rule[ex.two.item];
     rule_line(diag, gr, out, std::min(rule_one, rule_two));
     if (rule_two != rule_one) rule_line(diag, gr, out, std::max(rule_one, rule_two));
-    reason(gr, c, text);
+    reason(cfg, gr, c, text);
     line(out, "Chosen", text);
 }
 
 // With -2 a third reduction meets the lookahead pseudo-action: its example is shown against
 // the first action of the cell instead.
-void explain_cell(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out, int32_t state, int32_t token) {
+void explain_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
+                  Explain& expl, FILE* out, int32_t state, int32_t token) {
     ActionCode first = 0;
     for (const ChoiceRecord& c : tb.choices) {
         if (c.state != state || c.token != token) continue;
         if (first == 0) first = c.existing;
         str text;
-        if (!reason(gr, c, text)) continue;
+        if (!reason(cfg, gr, c, text)) continue;
         ChoiceRecord shown = c;
         if (c.existing == lookahead_code(gr)) shown.existing = first;
-        example_block(diag, gr, au, expl, out, shown);
+        example_block(cfg, diag, gr, au, expl, out, shown);
     }
 }
 
-void explain_resolved(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl, FILE* out) {
+void explain_resolved(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
+                      Explain& expl, FILE* out) {
     bool heading = false;
     for (size_t i = 0; i < tb.choices.size(); i++) {
         const ChoiceRecord& c = tb.choices[i];
         str text;
-        if (c.token == 1 || reason(gr, c, text)) continue;
+        if (c.token == 1 || reason(cfg, gr, c, text)) continue;
         if (!heading) std::fputs("Resolved:\n", out);
         heading = true;
         if (i == 0 || tb.choices[i - 1].state != c.state || tb.choices[i - 1].token != c.token)
             std::fprintf(out, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-        example_block(diag, gr, au, expl, out, c);
+        example_block(cfg, diag, gr, au, expl, out, c);
     }
 }
 

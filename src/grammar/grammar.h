@@ -8,6 +8,8 @@
 
 namespace vorg {
 
+struct Settings;
+
 struct Diagnostics;
 
 // A token is its index (>= 0) in the token table, a variable the negated index in the
@@ -114,11 +116,12 @@ struct Grammar {
 enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
 
 // Creates the tables with "$accept", "$end", "error" and rule 0.
-void init_symbols(Diagnostics& diag, Grammar& gr);
+void init_symbols(Settings& cfg, Diagnostics& diag, Grammar& gr);
 // The symbol of that name, entered as a new token or variable when there is none.
-SymbolId newsym(Grammar& gr, const char* name, int kind, int value);
+SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value);
 // Appends a rule with a copy of the symbols from rhs to rhs_end.
-void newrule(Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec);
+void newrule(Settings& cfg, Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs,
+             const SymbolId* rhs_end, int prec);
 const char* symname(Grammar& gr, SymbolId s);
 int symhash(const char* name);
 inline bool is_token(SymbolId s) {

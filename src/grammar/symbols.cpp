@@ -156,7 +156,7 @@ const char* symname(Grammar& gr, SymbolId s) {
     return s >= 0 ? gr.tokens[s].name : gr.vars[-s].name;
 }
 
-SymbolId newsym(Grammar& gr, const char* name, int kind, int value) {
+SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value) {
     int h = symhash(name);
     uint32_t nh = name_hash(name);
     if (gr.name_index) {
@@ -187,7 +187,8 @@ SymbolId newsym(Grammar& gr, const char* name, int kind, int value) {
     return -(gr.nvar++);
 }
 
-void newrule(Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs, const SymbolId* rhs_end, int prec) {
+void newrule(Settings& cfg, Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs,
+             const SymbolId* rhs_end, int prec) {
     if (cfg.tracelevel == 1) {
         std::printf("newrule %s: ", gr.vars[lhs].name);
         if (gr.nrule > 0)
@@ -230,7 +231,7 @@ static void release_tables(Grammar& gr) {
     xdelete(gr.rmap, gr.rule_capacity);
 }
 
-void init_symbols(Diagnostics& diag, Grammar& gr) {
+void init_symbols(Settings& cfg, Diagnostics& diag, Grammar& gr) {
     release_tables(gr);
     release_index(gr);
     for (ListNode*& b : gr.buckets) b = nullptr;
@@ -243,12 +244,12 @@ void init_symbols(Diagnostics& diag, Grammar& gr) {
     gr.vars = xnew<VariableRecord>(gr.var_capacity);
     gr.rules = xnew<RuleRecord>(gr.rule_capacity);
     gr.rmap = xnew<int32_t>(gr.rule_capacity);
-    newsym(gr, "$accept", KIND_VARIABLE, 0);
+    newsym(cfg, gr, "$accept", KIND_VARIABLE, 0);
     gr.vars[0].rules_list = pushnode(gr, nullptr, 0);
-    newsym(gr, "$end", KIND_TOKEN, 0);
-    newsym(gr, "error", KIND_TOKEN, 256);
+    newsym(cfg, gr, "$end", KIND_TOKEN, 0);
+    newsym(cfg, gr, "error", KIND_TOKEN, 256);
     const SymbolId rhs[2] = {0, 0};
-    newrule(diag, gr, 0, rhs, rhs + 2, 0);
+    newrule(cfg, diag, gr, 0, rhs, rhs + 2, 0);
 }
 
 } // namespace vorg

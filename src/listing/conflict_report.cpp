@@ -2,8 +2,8 @@
 // naming the items involved) and the rules never reduced, after which the states and the rule
 // data no later step reads are released. Reads conflicts, reduced_rules, the states and rules.
 #include "automaton/automaton.h"
-#include "base/memory.h"
 #include "base/diagnostics.h"
+#include "base/memory.h"
 #include "base/settings.h"
 #include "explain/explain.h"
 #include "grammar/grammar.h"
@@ -30,7 +30,7 @@ static bool can_begin(Grammar& gr, SymbolId symbol, SymbolId token, uint16_t* vi
 }
 
 // The table of every recorded competing action, one line each, in the listing.
-static void conflict_table(Grammar& gr, Tables& tb) {
+static void conflict_table(Settings& cfg, Grammar& gr, Tables& tb) {
     std::fputs("Conflicts:\n", cfg.listfile);
     std::fputs("\tState  Token      Action\n", cfg.listfile);
     for (int i = 0; i < tb.nconflicts; i++) {
@@ -43,7 +43,8 @@ static void conflict_table(Grammar& gr, Tables& tb) {
 
 // One conflict cell on standard output: the items of the state that can shift the token and
 // the final items whose lookahead set holds it.
-static void report_cell(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl, int32_t state, int32_t token) {
+static void report_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
+                        Explain& expl, int32_t state, int32_t token) {
     if (diag.warnings) std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
     const int32_t* items = au.states[state]->items;
     uint16_t* visited = set_new(gr.varset_words);
@@ -57,17 +58,19 @@ static void report_cell(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& t
     for (const int32_t* p = items; *p >= 0; p++) {
         if (!(au.item_flags[*p] & ITEM_FINAL)) continue;
         const uint16_t* la = find_lookahead(au, state, *p);
-        if (la && set_has(la, token) && diag.warnings) std::printf(" reduce %s\n", pitem(gr, au, *p));
+        if (la && set_has(la, token) && diag.warnings)
+            std::printf(" reduce %s\n", pitem(gr, au, *p));
     }
-    if (cfg.xflag && diag.warnings) explain_cell(diag, gr, au, tb, expl, stdout, state, token);
+    if (cfg.xflag && diag.warnings) explain_cell(cfg, diag, gr, au, tb, expl, stdout, state, token);
 }
 
 // After the last state: the conflict table when a listing is open, otherwise the report on
 // standard output, one group per (state, token) cell. "Conflicts:" is written even under -q.
-static void conflict_report(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
+static void conflict_report(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au,
+                            Tables& tb, Explain& expl) {
     if (tb.nconflicts == 0) return;
     if (cfg.listfile) {
-        conflict_table(gr, tb);
+        conflict_table(cfg, gr, tb);
         return;
     }
     std::fputs("Conflicts:\n", stdout);
@@ -75,14 +78,15 @@ static void conflict_report(Diagnostics& diag, Grammar& gr, Automaton& au, Table
         const ConflictRecord& c = tb.conflicts[i];
         if (i > 0 && tb.conflicts[i - 1].state == c.state && tb.conflicts[i - 1].token == c.token)
             continue;
-        report_cell(diag, gr, au, tb, expl, c.state, c.token);
+        report_cell(cfg, diag, gr, au, tb, expl, c.state, c.token);
     }
 }
 
 // The report, then with -x the examples (in the listing after its table, one block per cell)
 // and the cells resolved by precedence or lookahead sets, and with -g the graph.
-void report_conflicts(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl) {
-    conflict_report(diag, gr, au, tb, expl);
+void report_conflicts(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
+                      Explain& expl) {
+    conflict_report(cfg, diag, gr, au, tb, expl);
     if (cfg.xflag && cfg.listfile) {
         for (int i = 0; i < tb.nconflicts; i++) {
             const ConflictRecord& c = tb.conflicts[i];
@@ -90,12 +94,12 @@ void report_conflicts(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
                 tb.conflicts[i - 1].token == c.token)
                 continue;
             std::fprintf(cfg.listfile, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
-            explain_cell(diag, gr, au, tb, expl, cfg.listfile, c.state, c.token);
+            explain_cell(cfg, diag, gr, au, tb, expl, cfg.listfile, c.state, c.token);
         }
     }
     if (cfg.xflag && (cfg.listfile || diag.warnings))
-        explain_resolved(diag, gr, au, tb, expl, cfg.listfile ? cfg.listfile : stdout);
-    if (cfg.dotname) write_graph(diag, gr, au, tb, expl);
+        explain_resolved(cfg, diag, gr, au, tb, expl, cfg.listfile ? cfg.listfile : stdout);
+    if (cfg.dotname) write_graph(cfg, diag, gr, au, tb, expl);
     release_examples(tb, expl);
 }
 
@@ -119,7 +123,7 @@ static void release_rule_data(Grammar& gr, Automaton& au) {
 
 // Every user rule that no table entry reduces by, to the listing or standard output; with a
 // listing the count goes to standard output as well.
-void rules_not_reduced(Grammar& gr, Automaton& au, Tables& tb) {
+void rules_not_reduced(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
     FILE* out = cfg.listfile ? cfg.listfile : stdout;
     int count = 0;
     for (int r = 1; r <= gr.nrule - 4; r++) {

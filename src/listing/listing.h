@@ -14,19 +14,20 @@ namespace vorg {
 using RuleTag = FixedText<32>;
 RuleTag rule_tag(int rule);
 // The trace dump of rules, variables and terminals (tracelevel 1 to 3).
-void dump_grammar(Grammar& gr);
+void dump_grammar(Settings& cfg, Grammar& gr);
 // The rules section of the listing.
-void list_rules(Grammar& gr);
+void list_rules(Settings& cfg, Grammar& gr);
 // State block, first part: "State %d", the listed items, a blank line.
-void list_state_head(Grammar& gr, Automaton& au, int32_t state);
+void list_state_head(Settings& cfg, Grammar& gr, Automaton& au, int32_t state);
 // State block, last part: the actions that differ from the default d, the default, the gotos.
 // keys: the tokens whose entries may be non-zero, ascending.
-void list_state_actions(Grammar& gr, Automaton& au, int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
-                        ActionCode d);
+void list_state_actions(Settings& cfg, Grammar& gr, Automaton& au, int32_t state,
+                        const ActionCode* row, const int32_t* keys, int nkeys, ActionCode d);
 // The conflict table (listing) or the conflict report (standard output).
-void report_conflicts(Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb, Explain& expl);
+void report_conflicts(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
+                      Explain& expl);
 // The rules never reduced; then releases the states and rule data no later step reads.
-void rules_not_reduced(Grammar& gr, Automaton& au, Tables& tb);
+void rules_not_reduced(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
 // The reports above, as the table phase calls them, with the run's conflict examples.
 TableReports listing_reports(Explain& expl);
 

@@ -22,12 +22,13 @@ RuleTag rule_tag(int rule) {
 
 // One right side as " name" per symbol.
 static void write_rhs(Grammar& gr, FILE* out, const RuleRecord& r) {
-    for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++) std::fprintf(out, " %s", symname(gr, *p));
+    for (const SymbolId* p = r.rhs; p && p != r.rhs_end; p++)
+        std::fprintf(out, " %s", symname(gr, *p));
 }
 
 // Every rule but the three placeholders, with its tag, its left side padded so that all right
 // sides start in one column, and its explicit lookahead set; a form feed closes the section.
-void list_rules(Grammar& gr) {
+void list_rules(Settings& cfg, Grammar& gr) {
     if (!cfg.listfile) return;
     std::fputs("Rules:\n", cfg.listfile);
     for (int r = 0; r <= gr.nrule - 4; r++) {
@@ -57,7 +58,7 @@ static const char* assoc_name(int assoc) {
 
 // The technical dump of all rules (placeholders included) with their mapped indices and
 // precedences, the defining rules of every variable and the terminals with their values.
-void dump_grammar(Grammar& gr) {
+void dump_grammar(Settings& cfg, Grammar& gr) {
     if (cfg.tracelevel < 1 || cfg.tracelevel > 3) return;
     std::printf("\n%d rules, %d tokens, %d variables\n", gr.nrule, gr.ntoken, gr.nvar);
     std::printf("\nRules: index (mapped index,precedence)\n");

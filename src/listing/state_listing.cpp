@@ -13,7 +13,7 @@ namespace vorg {
 // "State %d", then every listed item: a final item behind its rule tag with its lookahead set,
 // any other item behind nine blanks; then a blank line. The conflict lines follow as the row
 // is built.
-void list_state_head(Grammar& gr, Automaton& au, int32_t state) {
+void list_state_head(Settings& cfg, Grammar& gr, Automaton& au, int32_t state) {
     if (!cfg.listfile) return;
     std::fprintf(cfg.listfile, "State %d\n", state);
     for (const int32_t* p = au.states[state]->items; *p >= 0; p++) {
@@ -29,8 +29,8 @@ void list_state_head(Grammar& gr, Automaton& au, int32_t state) {
 // The row's actions that differ from the default d, in token order, the default itself under
 // a dot in the token column, then (when the state has any transition) the gotos; the block
 // ends with a blank line.
-void list_state_actions(Grammar& gr, Automaton& au, int32_t state, const ActionCode* row, const int32_t* keys, int nkeys,
-                        ActionCode d) {
+void list_state_actions(Settings& cfg, Grammar& gr, Automaton& au, int32_t state,
+                        const ActionCode* row, const int32_t* keys, int nkeys, ActionCode d) {
     if (!cfg.listfile) return;
     for (int k = 0; k < nkeys; k++) {
         int32_t t = keys[k];
@@ -57,15 +57,17 @@ void list_state_actions(Grammar& gr, Automaton& au, int32_t state, const ActionC
 }
 
 TableReports listing_reports(Explain& expl) {
-    auto head = [](const TableRecords& t, int32_t state) { list_state_head(t.gr, t.au, state); };
+    auto head = [](const TableRecords& t, int32_t state) {
+        list_state_head(t.cfg, t.gr, t.au, state);
+    };
     auto actions = [](const TableRecords& t, int32_t state, const ActionCode* row,
                       const int32_t* keys, int nkeys, ActionCode d) {
-        list_state_actions(t.gr, t.au, state, row, keys, nkeys, d);
+        list_state_actions(t.cfg, t.gr, t.au, state, row, keys, nkeys, d);
     };
     auto conflicts = [](const TableRecords& t, Explain& expl) {
-        report_conflicts(t.diag, t.gr, t.au, t.tb, expl);
+        report_conflicts(t.cfg, t.diag, t.gr, t.au, t.tb, expl);
     };
-    auto not_reduced = [](const TableRecords& t) { rules_not_reduced(t.gr, t.au, t.tb); };
+    auto not_reduced = [](const TableRecords& t) { rules_not_reduced(t.cfg, t.gr, t.au, t.tb); };
     return {&expl, head, actions, conflicts, not_reduced};
 }
 

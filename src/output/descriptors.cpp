@@ -74,7 +74,7 @@ const LanguageDescriptor cpp_descriptor = [] {
     return d;
 }();
 
-const LanguageDescriptor& descriptor() {
+const LanguageDescriptor& descriptor(Settings& cfg) {
     return cfg.language == LANG_PASCAL ? pascal_descriptor
            : cfg.language == LANG_CPP  ? cpp_descriptor
                                        : c_descriptor;

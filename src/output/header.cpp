@@ -17,7 +17,7 @@
 
 namespace vorg {
 
-void header_printf(const char* format, ...) {
+void header_printf(Settings& cfg, const char* format, ...) {
     if (!cfg.headerfile) return;
     va_list ap;
     va_start(ap, format);
@@ -25,11 +25,11 @@ void header_printf(const char* format, ...) {
     va_end(ap);
 }
 
-static bool name_start(int c) {
+static bool name_start(Settings& cfg, int c) {
     return is_letter(c) || c == '_' || (cfg.language == LANG_PASCAL && c == '.');
 }
-static bool name_char(int c) {
-    return name_start(c) || is_digit(c);
+static bool name_char(Settings& cfg, int c) {
+    return name_start(cfg, c) || is_digit(c);
 }
 
 // A name the output language takes as an identifier: ASCII letters, digits and '_', not
@@ -57,13 +57,14 @@ static bool first_report(Outputs& output, const char* name) {
 // neither does a double-quoted literal, whose text is no name in any output language. A name
 // that is no identifier of the output language (-5, a.b, x-y) gets no definition either, so
 // the output still compiles, and a warning.
-void write_token_definition(Diagnostics& diag, Outputs& output, const char* name, int value) {
+void write_token_definition(Settings& cfg, Diagnostics& diag, Outputs& output, const char* name,
+                            int value) {
     if (name[0] == '"') return;
     if (name[0] == '\'') {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(name + 1);
-        if (!name_start(*p)) return;
+        if (!name_start(cfg, *p)) return;
         size_t n = 1;
-        while (name_char(p[n])) n++;
+        while (name_char(cfg, p[n])) n++;
         if (p[n] != '\'' || p[n + 1] != '\0') return;
         if (!output.literal_name) output.literal_name = xnew<char>(MAXIDENT + 1);
         std::memcpy(output.literal_name, p, n);
@@ -81,10 +82,10 @@ void write_token_definition(Diagnostics& diag, Outputs& output, const char* name
         break;
     case LANG_CPP:
         // C++ has no implicit int: the constant carries its type.
-        header_printf("const int %s = %d;\n", name, value);
+        header_printf(cfg, "const int %s = %d;\n", name, value);
         break;
     default:
-        header_printf("const %s\t= %d;\n", name, value);
+        header_printf(cfg, "const %s\t= %d;\n", name, value);
         break;
     }
 }
@@ -95,7 +96,7 @@ void release_literal_names(Outputs& output) {
     output.unnamed_tokens = vec<str>();
 }
 
-void write_value_declarations(Grammar& gr) {
+void write_value_declarations(Settings& cfg, Grammar& gr) {
     if (cfg.language == LANG_PASCAL) return;
     if (cfg.language == LANG_C && cfg.parserfile)
         std::fprintf(cfg.parserfile, "extern int %schar, %serrflag;\n", gr.prefix_lower,
@@ -106,8 +107,8 @@ void write_value_declarations(Grammar& gr) {
     printboth(cfg, "extern %sSTYPE %slval;\n", gr.prefix_upper, gr.prefix_lower);
 }
 
-void write_integer_type(Grammar& gr) {
-    header_printf("type\n\t%sSTYPE = integer;\n", gr.prefix_upper);
+void write_integer_type(Settings& cfg, Grammar& gr) {
+    header_printf(cfg, "type\n\t%sSTYPE = integer;\n", gr.prefix_upper);
 }
 
 } // namespace vorg

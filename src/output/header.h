@@ -7,18 +7,21 @@
 
 namespace vorg {
 
+struct Settings;
+
 struct Diagnostics;
 
 struct Grammar;
 
 // One token definition, for a name that is an identifier or a quoted identifier such as 'IF'.
-void write_token_definition(Diagnostics& diag, Outputs& output, const char* name, int value);
+void write_token_definition(Settings& cfg, Diagnostics& diag, Outputs& output, const char* name,
+                            int value);
 // Writes into the header file when it is open.
-void header_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void header_printf(Settings& cfg, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The declarations of the parser's value variables (first "%%").
-void write_value_declarations(Grammar& gr);
+void write_value_declarations(Settings& cfg, Grammar& gr);
 // The Turbo Pascal integer value type, when no type is used.
-void write_integer_type(Grammar& gr);
+void write_integer_type(Settings& cfg, Grammar& gr);
 // Releases the literal-name buffer (end of parsing).
 void release_literal_names(Outputs& output);
 

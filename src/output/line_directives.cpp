@@ -155,7 +155,8 @@ int filter_close(void* cookie) {
 } // namespace
 
 FILE* open_directive_stream(Outputs& output, int fd, const char* name) {
-    LineFilter* f = output.lines.filters[0].stream ? &output.lines.filters[1] : &output.lines.filters[0];
+    LineFilter* f =
+        output.lines.filters[0].stream ? &output.lines.filters[1] : &output.lines.filters[0];
     if (f->stream) return nullptr;
     f->fd = fd;
     f->name = name;
@@ -173,24 +174,25 @@ FILE* open_directive_stream(Outputs& output, int fd, const char* name) {
     return f->stream;
 }
 
-static void record(Outputs& output, FILE* f, TextOrigin origin, int line, bool resume) {
+static void record(Settings& cfg, Outputs& output, FILE* f, TextOrigin origin, int line,
+                   bool resume) {
     if (f && f == cfg.actiontemp.stream && cfg.language != LANG_PASCAL && !cfg.lflag)
         output.lines.action_origins.push_back({std::ftell(f), origin, line, resume});
 }
 
-void text_from(Outputs& output, FILE* f, TextOrigin origin, int line) {
+void text_from(Settings& cfg, Outputs& output, FILE* f, TextOrigin origin, int line) {
     if (origin == FROM_PROTOTYPE && !output.lines.prototype_from_file) origin = FROM_OUTPUT;
     LineFilter* lf = filter_of(output, f);
-    if (!lf) return record(output, f, origin, line, false);
+    if (!lf) return record(cfg, output, f, origin, line, false);
     std::fflush(f);
     // Grammar text gets lines of its own; generated and prototype text may share a line.
     lf->boundary = !lf->line_start && (origin == FROM_GRAMMAR || lf->wanted.origin == FROM_GRAMMAR);
     lf->wanted = {origin, line, lf->text_lines};
 }
 
-void text_resumes_at(Outputs& output, FILE* f, int line) {
+void text_resumes_at(Settings& cfg, Outputs& output, FILE* f, int line) {
     LineFilter* lf = filter_of(output, f);
-    if (!lf) return record(output, f, FROM_GRAMMAR, line, true);
+    if (!lf) return record(cfg, output, f, FROM_GRAMMAR, line, true);
     std::fflush(f);
     // The text written next is on the given line. In the middle of a line the rest goes on a
     // line of its own, unless the line is a preprocessor directive, which must stay whole.
@@ -202,14 +204,14 @@ void set_prototype_origin(Outputs& output, bool from_file) {
     output.lines.prototype_from_file = from_file;
 }
 
-void action_text_at(Outputs& output, long offset) {
+void action_text_at(Settings& cfg, Outputs& output, long offset) {
     while (output.lines.next_action_origin < output.lines.action_origins.size() &&
            output.lines.action_origins[output.lines.next_action_origin].offset <= offset) {
         const ActionOrigin& a = output.lines.action_origins[output.lines.next_action_origin++];
         if (a.resume)
-            text_resumes_at(output, cfg.parserfile, a.line);
+            text_resumes_at(cfg, output, cfg.parserfile, a.line);
         else
-            text_from(output, cfg.parserfile, a.origin, a.line);
+            text_from(cfg, output, cfg.parserfile, a.origin, a.line);
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace vorg {
 
+struct Settings;
+
 struct Outputs; // the output writers' record (parser_output.h)
 
 enum TextOrigin { FROM_OUTPUT, FROM_GRAMMAR, FROM_PROTOTYPE };
@@ -32,14 +34,14 @@ struct LineFilter {
     const char* name;           // the file's name, for the directives of its own lines
     const char* grammar_name;   // the grammar's name, for the grammar's text
     const char* prototype_name; // the prototype's name, for the prototype's text
-    long file_lines; // newlines written into the file, the directives' own included
-    long text_lines; // newlines of the text written through the stream
-    bool line_start; // the next byte begins a line
-    bool boundary;   // an origin was announced in the middle of a line
-    int kind;        // what the current line holds so far (LINE_...)
-    Place wanted;    // where the text comes from: line counts with text_lines
-    Place presumed;  // where the compiler places the current line: counts with file_lines
-    int error;       // errno of the first failed write, 0 while none
+    long file_lines;            // newlines written into the file, the directives' own included
+    long text_lines;            // newlines of the text written through the stream
+    bool line_start;            // the next byte begins a line
+    bool boundary;              // an origin was announced in the middle of a line
+    int kind;                   // what the current line holds so far (LINE_...)
+    Place wanted;               // where the text comes from: line counts with text_lines
+    Place presumed; // where the compiler places the current line: counts with file_lines
+    int error;      // errno of the first failed write, 0 while none
     size_t used;
     char buffer[1 << 15];
 };
@@ -72,18 +74,18 @@ FILE* open_directive_stream(Outputs& output, int fd, const char* name);
 // or ends in the middle of a line, the rest of the line goes on a line of its own. f may be
 // any stream: the parser and header streams apply it at once, the action text records it for
 // the copy into the parser file (copy_action_text), other streams ignore it.
-void text_from(Outputs& output, FILE* f, TextOrigin origin, int line);
+void text_from(Settings& cfg, Outputs& output, FILE* f, TextOrigin origin, int line);
 // The grammar text written into f from now on continues at line (lines of the grammar were
 // read without being copied, as a comment in an action is). In the middle of a line that is
 // not a preprocessor directive, the rest of the line goes on a line of its own.
-void text_resumes_at(Outputs& output, FILE* f, int line);
+void text_resumes_at(Settings& cfg, Outputs& output, FILE* f, int line);
 // The prototype's text is attributed to the prototype file (it was read from a file) or, for
 // the built-in copy, to the output file itself.
 void set_prototype_origin(Outputs& output, bool from_file);
 
 // Copying the action text into the parser file: before the character at offset (counted from
 // the start of the action text) is written, the origins recorded there take effect.
-void action_text_at(Outputs& output, long offset);
+void action_text_at(Settings& cfg, Outputs& output, long offset);
 // Forgets the origins recorded in the action text (a new action text begins).
 void clear_action_origins(Outputs& output);
 

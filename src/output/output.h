@@ -5,6 +5,8 @@
 
 namespace vorg {
 
+struct Settings;
+
 struct LanguageDescriptor {
     char escape_char;                // escape character inside quoted strings of copied code
     char name_quote;                 // quote of the debug name tables
@@ -40,7 +42,7 @@ extern const LanguageDescriptor pascal_descriptor;
 extern const LanguageDescriptor cpp_descriptor;
 
 // The descriptor of the current language.
-const LanguageDescriptor& descriptor();
+const LanguageDescriptor& descriptor(Settings& cfg);
 
 // Default file names, indexed by the language number itself.
 extern const char* const default_parser_name[3];

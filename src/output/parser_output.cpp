@@ -20,7 +20,7 @@ namespace vorg {
 // of the language's prototype read from memory. A missing -P file ends the run as before.
 // The built-in copy has no file that line directives could name: its text counts as the
 // parser file's own.
-static FILE* open_prototype(Outputs& output) {
+static FILE* open_prototype(Settings& cfg, Outputs& output) {
     set_prototype_origin(output, true);
     if (FILE* f = std::fopen(cfg.protoname, "r")) return f;
     if (!cfg.proto_given) {
@@ -38,9 +38,9 @@ static FILE* open_prototype(Outputs& output) {
 // newline followed by "%%") or the end. A newline is held back until the characters after it
 // show that it is not the separator's; a newline that ends the text is dropped. The origins
 // recorded in the action text take effect at their offsets.
-static void copy_action_text(Outputs& output, FILE* actions, long& offset) {
+static void copy_action_text(Settings& cfg, Outputs& output, FILE* actions, long& offset) {
     auto write = [&](int c, long at) {
-        action_text_at(output, at);
+        action_text_at(cfg, output, at);
         if (cfg.parserfile) putc_unlocked(c, cfg.parserfile);
     };
     long at = offset; // the offset of c
@@ -68,7 +68,7 @@ static void copy_action_text(Outputs& output, FILE* actions, long& offset) {
 }
 
 // Copies the action text from offset `from` up to offset `to` (a later case's start), as is.
-static void copy_action_range(FILE* actions, long from, long to) {
+static void copy_action_range(Settings& cfg, FILE* actions, long from, long to) {
     std::fseek(actions, from, SEEK_SET);
     for (long n = from; n < to; n++) {
         int c = std::getc(actions);
@@ -101,22 +101,22 @@ static int action_groups(Outputs& output) {
 
 // $A inside "$[ ... $]": the code block (from the start of the text to the separator), then
 // the cases of the group.
-static void copy_group_actions(Outputs& output, FILE* actions, Repeat& group) {
+static void copy_group_actions(Settings& cfg, Outputs& output, FILE* actions, Repeat& group) {
     long offset = 0;
     if (++group.escapes == 1) {
         std::rewind(actions);
-        copy_action_text(output, actions, offset);
+        copy_action_text(cfg, output, actions, offset);
         return;
     }
     size_t first = static_cast<size_t>(group.number - 1) * ACTION_GROUP_SIZE;
     if (group.escapes > 2 || first >= output.action_starts.size()) return;
     size_t end = first + ACTION_GROUP_SIZE;
     if (end < output.action_starts.size()) {
-        copy_action_range(actions, output.action_starts[first], output.action_starts[end]);
+        copy_action_range(cfg, actions, output.action_starts[first], output.action_starts[end]);
     } else {
         std::fseek(actions, output.action_starts[first], SEEK_SET);
         offset = output.action_starts[first];
-        copy_action_text(output, actions, offset);
+        copy_action_text(cfg, output, actions, offset);
     }
 }
 
@@ -142,8 +142,8 @@ static void puts_to(FILE* destination, const char* text) {
 }
 
 // The text written into destination from now on is the prototype's, from the current line.
-static void prototype_text(Outputs& output, FILE* destination) {
-    text_from(output, destination, FROM_PROTOTYPE, output.proto_line);
+static void prototype_text(Settings& cfg, Outputs& output, FILE* destination) {
+    text_from(cfg, output, destination, FROM_PROTOTYPE, output.proto_line);
 }
 
 static int proto_getc(Outputs& output) {
@@ -157,11 +157,12 @@ static int proto_getc(Outputs& output) {
 // header file discards the text up to the next $E (escapes still act), so optional header
 // text in a prototype never cuts a parser file short. In C and C++ the generator writes the
 // line directives itself, so a $L line (a hand-kept directive) is dropped with or without -l.
-static void copy_stage_chars(Grammar& gr, Outputs& output, int stage, FILE* actions) {
+static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int stage,
+                             FILE* actions) {
     FILE* destination = cfg.parserfile;
     long offset = 0;     // position in the action text
     Repeat group, calls; // "$[ ... $]" and "$( ... $)"
-    prototype_text(output, destination);
+    prototype_text(cfg, output, destination);
     for (;;) {
         int c = proto_getc(output);
         if (c == EOF) return;
@@ -189,10 +190,10 @@ static void copy_stage_chars(Grammar& gr, Outputs& output, int stage, FILE* acti
         switch (e) {
         case 'A':
             if (stage == 1 && group.start >= 0)
-                copy_group_actions(output, actions, group);
+                copy_group_actions(cfg, output, actions, group);
             else if (stage == 1)
-                copy_action_text(output, actions, offset);
-            prototype_text(output, cfg.parserfile);
+                copy_action_text(cfg, output, actions, offset);
+            prototype_text(cfg, output, cfg.parserfile);
             break;
         case '[':
         case '(':
@@ -224,20 +225,20 @@ static void copy_stage_chars(Grammar& gr, Outputs& output, int stage, FILE* acti
             break;
         }
         case 'E':
-            text_from(output, cfg.headerfile, FROM_OUTPUT, 0);
+            text_from(cfg, output, cfg.headerfile, FROM_OUTPUT, 0);
             destination = cfg.parserfile;
-            prototype_text(output, destination);
+            prototype_text(cfg, output, destination);
             break;
         case 'H':
             destination = cfg.headerfile;
-            prototype_text(output, destination);
+            prototype_text(cfg, output, destination);
             break;
         case 'L':
             if (cfg.lflag || cfg.language != LANG_PASCAL) {
                 while ((c = proto_getc(output)) != EOF && c != '\n') {
                 }
                 if (c == EOF) return;
-                prototype_text(output, destination);
+                prototype_text(cfg, output, destination);
             }
             break;
         case 'P':
@@ -260,26 +261,26 @@ static void copy_stage_chars(Grammar& gr, Outputs& output, int stage, FILE* acti
     }
 }
 
-static void copy_stage_text(Grammar& gr, Outputs& output, int stage, FILE* actions) {
-    copy_stage_chars(gr, output, stage, actions);
-    text_from(output, cfg.parserfile, FROM_OUTPUT, 0);
-    text_from(output, cfg.headerfile, FROM_OUTPUT, 0);
+static void copy_stage_text(Settings& cfg, Grammar& gr, Outputs& output, int stage, FILE* actions) {
+    copy_stage_chars(cfg, gr, output, stage, actions);
+    text_from(cfg, output, cfg.parserfile, FROM_OUTPUT, 0);
+    text_from(cfg, output, cfg.headerfile, FROM_OUTPUT, 0);
 }
 
 // The first output of the prototype, at the moment the name prefix is fixed: the Turbo Pascal
 // debug definition under -t, then stage 0.
-void start_parser_output(Grammar& gr, Outputs& output) {
+void start_parser_output(Settings& cfg, Grammar& gr, Outputs& output) {
     if (cfg.language == LANG_PASCAL && cfg.tflag && cfg.parserfile)
         std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
-    copy_prototype_stage(gr, output, 0);
+    copy_prototype_stage(cfg, gr, output, 0);
 }
 
 // One stage of the prototype copy. Stage 1 reads the action text for its $A escapes; the
 // Turbo Pascal parser file ends with a newline after stage 2.
-void copy_prototype_stage(Grammar& gr, Outputs& output, int stage) {
-    if (!output.prototype) output.prototype = open_prototype(output);
+void copy_prototype_stage(Settings& cfg, Grammar& gr, Outputs& output, int stage) {
+    if (!output.prototype) output.prototype = open_prototype(cfg, output);
     FILE* actions = stage == 1 ? open_temp(cfg.actiontemp, "r") : nullptr;
-    copy_stage_text(gr, output, stage, actions);
+    copy_stage_text(cfg, gr, output, stage, actions);
     if (stage == 1) {
         close_temp(cfg.actiontemp);
         vec<long>().swap(output.action_starts);
@@ -288,7 +289,7 @@ void copy_prototype_stage(Grammar& gr, Outputs& output, int stage) {
         std::fputc('\n', cfg.parserfile);
 }
 
-FILE* user_code_destination(Outputs& output) {
+FILE* user_code_destination(Settings& cfg, Outputs& output) {
     if (cfg.language != LANG_PASCAL) return cfg.parserfile;
     output.user_code_saved = true;
     return open_temp(cfg.codetemp, "w+");
@@ -296,7 +297,7 @@ FILE* user_code_destination(Outputs& output) {
 
 // The saved Turbo Pascal user code goes into the parser file between stages 1 and 2; the
 // temporary file is deleted afterwards.
-void append_user_code(Outputs& output) {
+void append_user_code(Settings& cfg, Outputs& output) {
     if (!output.user_code_saved) return;
     output.user_code_saved = false;
     FILE* saved = cfg.codetemp.stream;

@@ -8,6 +8,8 @@
 
 namespace vorg {
 
+struct Settings;
+
 struct Grammar;
 
 // The output writers' state in one run.
@@ -23,16 +25,15 @@ struct Outputs {
     LineDirectives lines;
 };
 
-
 // Called when the name prefix is fixed: the Turbo Pascal debug definition and stage 0.
-void start_parser_output(Grammar& gr, Outputs& output);
+void start_parser_output(Settings& cfg, Grammar& gr, Outputs& output);
 // Copies stage 0, 1 or 2 of the prototype into the parser file (stage 1 with the actions).
-void copy_prototype_stage(Grammar& gr, Outputs& output, int stage);
+void copy_prototype_stage(Settings& cfg, Grammar& gr, Outputs& output, int stage);
 // Where the user code goes: the parser file for C and C++; for Turbo Pascal codetemp, opened
 // afresh, whose text append_user_code places later.
-FILE* user_code_destination(Outputs& output);
+FILE* user_code_destination(Settings& cfg, Outputs& output);
 // Turbo Pascal: appends the saved user code to the parser file (between stages 1 and 2).
-void append_user_code(Outputs& output);
+void append_user_code(Settings& cfg, Outputs& output);
 // Closes the prototype so that a later stage opens it afresh (for tests that run twice).
 void reset_parser_output(Outputs& output);
 

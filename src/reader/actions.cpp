@@ -27,7 +27,7 @@ static int tag_type(Diagnostics& diag, Grammar& gr, const char* tag) {
 }
 
 // A value reference after '$': $$, $n, $-n, optionally with a tag $<tag>.
-static void value_reference(Diagnostics& diag, Grammar& gr, Reader& rd) {
+static void value_reference(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd) {
     char tagbuf[MAXIDENT + 1];
     const char* tag = nullptr;
     int c = getch(rd);
@@ -71,7 +71,7 @@ static void value_reference(Diagnostics& diag, Grammar& gr, Reader& rd) {
     int n = sign * number;
     int k = rd.symbol_fill;
     if (n > 0 && n > k) warn(diag, "Warning: $n value %d too big", n);
-    std::fprintf(rd.actiontext, descriptor().value_ref_form, gr.prefix_lower, n - k);
+    std::fprintf(rd.actiontext, descriptor(cfg).value_ref_form, gr.prefix_lower, n - k);
     if (gr.ntypes <= 1) return;
     if (n > 0 && n <= k) {
         SymbolId s = rd.symbol_list[n - 1];
@@ -100,17 +100,18 @@ static void value_reference(Diagnostics& diag, Grammar& gr, Reader& rd) {
     }
 }
 
-void copy_action(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, int closing) {
-    const LanguageDescriptor& d = descriptor();
+void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                 int closing) {
+    const LanguageDescriptor& d = descriptor(cfg);
     if (cfg.language == LANG_PASCAL) output.action_starts.push_back(std::ftell(rd.actiontext));
     std::fprintf(rd.actiontext, d.action_begin_form, gr.prefix_upper, gr.nrule);
     std::fprintf(rd.actiontext, "\t%s %s :  ", d.comment_open, gr.vars[rd.current_lhs].name);
     for (int i = 0; i < rd.symbol_fill; i++)
         std::fprintf(rd.actiontext, "%s ", symname(gr, rd.symbol_list[i]));
     std::fprintf(rd.actiontext, "%s\n", d.comment_close);
-    write_line_marker(diag, rd.actiontext, false);
+    write_line_marker(cfg, diag, rd.actiontext, false);
     int first = diag.lineno;
-    text_from(output, rd.actiontext, FROM_GRAMMAR, first);
+    text_from(cfg, output, rd.actiontext, FROM_GRAMMAR, first);
     int depth = 1;
     for (;;) {
         int c = getch(rd);
@@ -120,18 +121,18 @@ void copy_action(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, in
             fatal("Code started at line %d never ends", first);
         case '\n':
             newline_seen(diag);
-            write_line_marker(diag, rd.actiontext, true);
+            write_line_marker(cfg, diag, rd.actiontext, true);
             break;
         case '$':
-            value_reference(diag, gr, rd);
+            value_reference(cfg, diag, gr, rd);
             // The number or tag may have been read across lines that are not copied.
-            if (diag.lineno != line) text_resumes_at(output, rd.actiontext, diag.lineno);
+            if (diag.lineno != line) text_resumes_at(cfg, output, rd.actiontext, diag.lineno);
             break;
         case '/':
             c = getch(rd);
             if (c == '*') {
                 skip_comment(diag, rd);
-                if (diag.lineno != line) text_resumes_at(output, rd.actiontext, diag.lineno);
+                if (diag.lineno != line) text_resumes_at(cfg, output, rd.actiontext, diag.lineno);
                 break;
             }
             std::fputc('/', rd.actiontext);
@@ -143,7 +144,7 @@ void copy_action(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, in
             break;
         case '}':
             if (--depth == 0) {
-                text_from(output, rd.actiontext, FROM_OUTPUT, 0);
+                text_from(cfg, output, rd.actiontext, FROM_OUTPUT, 0);
                 std::fputs(d.action_end, rd.actiontext);
                 return;
             }
@@ -152,18 +153,18 @@ void copy_action(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, in
         case ';':
             std::fputc(c, rd.actiontext);
             if (closing == ';' && depth == 1) {
-                text_from(output, rd.actiontext, FROM_OUTPUT, 0);
+                text_from(cfg, output, rd.actiontext, FROM_OUTPUT, 0);
                 std::fputs(d.action_end, rd.actiontext);
                 return;
             }
             break;
         case '"':
         case '\'':
-            copy_quoted(diag, rd, rd.actiontext, c);
+            copy_quoted(cfg, diag, rd, rd.actiontext, c);
             break;
         case '`':
             if (cfg.language == LANG_PASCAL)
-                copy_quoted(diag, rd, rd.actiontext, c);
+                copy_quoted(cfg, diag, rd, rd.actiontext, c);
             else
                 std::fputc(c, rd.actiontext);
             break;

@@ -36,7 +36,7 @@ static void replace_prefix(Grammar& gr, const char* text) {
 
 // Start-up: the action text, the working list, the mapped-index counter and the type table
 // with entry 0. The rule map itself comes with the rule table.
-void begin_grammar(Grammar& gr, Reader& rd, Outputs& output) {
+void begin_grammar(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
     rd.actiontext = open_temp(cfg.actiontemp, "w");
     clear_action_origins(output);
     vec<long>().swap(output.action_starts);
@@ -92,7 +92,8 @@ void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int 
     rd.symbol_fill = 0;
 }
 
-void set_token_value(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, SymbolId s, int value) {
+void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                     SymbolId s, int value) {
     if (!is_token(s)) return;
     if (value == 0 || value == 256) {
         warn(diag, "Sorry, value %d is reserved for %s", value, value == 0 ? "EOF" : "error");
@@ -101,7 +102,7 @@ void set_token_value(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output
     TokenRecord& t = gr.tokens[s];
     if (t.value != 0) warn(diag, "Warning: %s redefined", t.name);
     t.value = value;
-    write_token_definition(diag, output, t.name, value);
+    write_token_definition(cfg, diag, output, t.name, value);
 }
 
 int find_type(Grammar& gr, const char* text) {
@@ -134,20 +135,21 @@ void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type) {
     t = type;
 }
 
-void set_start_symbol(Diagnostics& diag, Grammar& gr, const char* text) {
-    SymbolId s = newsym(gr, text, KIND_VARIABLE, 0);
+void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, const char* text) {
+    SymbolId s = newsym(cfg, gr, text, KIND_VARIABLE, 0);
     if (is_token(s)) {
         warn(diag, "Start symbol must be a variable");
         return;
     }
-    if (gr.start_symbol) warn(diag, "Warning: start symbol redefined; was %s", symname(gr, gr.start_symbol));
+    if (gr.start_symbol)
+        warn(diag, "Warning: start symbol redefined; was %s", symname(gr, gr.start_symbol));
     gr.start_symbol = s;
 }
 
 // The prefix is fixed once, by the first %prefix, code block, %union or "%%"; fixing it
 // copies the first prototype stage. A later %prefix is reported and changes nothing, so the
 // output keeps one prefix and the prototype stages stay in step.
-void set_prefix(Diagnostics& diag, Grammar& gr, Outputs& output, const char* text) {
+void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, const char* text) {
     if (!text) {
         if (gr.prefix_fixed) return;
         text = cfg.default_prefix;
@@ -159,14 +161,14 @@ void set_prefix(Diagnostics& diag, Grammar& gr, Outputs& output, const char* tex
     }
     gr.prefix_fixed++;
     replace_prefix(gr, text);
-    start_parser_output(gr, output);
+    start_parser_output(cfg, gr, output);
 }
 
-void write_line_marker(Diagnostics& diag, FILE* dest, bool newline_first) {
+void write_line_marker(Settings& cfg, Diagnostics& diag, FILE* dest, bool newline_first) {
     if (!dest) return;
     if (newline_first) std::fputc('\n', dest);
     if (cfg.language == LANG_PASCAL && !cfg.lflag)
-        std::fprintf(dest, descriptor().line_form, diag.lineno, diag.grammarname);
+        std::fprintf(dest, descriptor(cfg).line_form, diag.lineno, diag.grammarname);
 }
 
 static void put(FILE* dest, int c) {
@@ -175,7 +177,7 @@ static void put(FILE* dest, int c) {
 
 // A string or character constant, copied as it stands; the language's escape character
 // protects the character after it, a newline included.
-void copy_quoted(Diagnostics& diag, Reader& rd, FILE* dest, int quote) {
+void copy_quoted(Settings& cfg, Diagnostics& diag, Reader& rd, FILE* dest, int quote) {
     put(dest, quote);
     int start = diag.lineno;
     for (;;) {
@@ -188,16 +190,16 @@ void copy_quoted(Diagnostics& diag, Reader& rd, FILE* dest, int quote) {
         if (c == '\n') {
             newline_seen(diag);
             warn(diag, "Newline in string started at line %d", start);
-            write_line_marker(diag, dest, true);
+            write_line_marker(cfg, diag, dest, true);
             return;
         }
         put(dest, c);
-        if (c == descriptor().escape_char) {
+        if (c == descriptor(cfg).escape_char) {
             c = getch(rd);
             if (c == EOF) fatal("String started at line %d never ends", start);
             if (c == '\n') {
                 newline_seen(diag);
-                write_line_marker(diag, dest, true);
+                write_line_marker(cfg, diag, dest, true);
             } else {
                 put(dest, c);
             }
@@ -207,23 +209,24 @@ void copy_quoted(Diagnostics& diag, Reader& rd, FILE* dest, int quote) {
 
 // A "%{ ... %}" block ("%{" read), copied unchanged but for line markers; strings and
 // comments are copied whole, so a "%}" inside them does not end the block.
-void copy_code_block(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, FILE* dest) {
-    set_prefix(diag, gr, output, nullptr);
-    write_line_marker(diag, dest, false);
+void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                     FILE* dest) {
+    set_prefix(cfg, diag, gr, output, nullptr);
+    write_line_marker(cfg, diag, dest, false);
     int first = diag.lineno;
-    text_from(output, dest, FROM_GRAMMAR, first);
+    text_from(cfg, output, dest, FROM_GRAMMAR, first);
     int c = getch(rd);
     for (;;) {
         if (c == EOF) fatal("Code segment started at line %d never ends", first);
         if (c == '\n') {
             newline_seen(diag);
-            write_line_marker(diag, dest, true);
+            write_line_marker(cfg, diag, dest, true);
         } else if (c == '"' || c == '\'' || c == '`') {
-            copy_quoted(diag, rd, dest, c);
+            copy_quoted(cfg, diag, rd, dest, c);
         } else if (c == '%') {
             c = getch(rd);
             if (c == '}') {
-                text_from(output, dest, FROM_OUTPUT, 0);
+                text_from(cfg, output, dest, FROM_OUTPUT, 0);
                 return;
             }
             put(dest, '%');
@@ -252,9 +255,9 @@ void copy_code_block(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output
 
 // The first "%%": the prefix is fixed, the value declarations are written, and from now on
 // new identifiers are variables.
-void begin_rules(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
-    set_prefix(diag, gr, output, nullptr);
-    write_value_declarations(gr);
+void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
+    set_prefix(cfg, diag, gr, output, nullptr);
+    write_value_declarations(cfg, gr);
     rd.ident_kind = KIND_VARIABLE;
     rd.in_rules = true;
 }
@@ -262,23 +265,23 @@ void begin_rules(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
 // The third section of the grammar file (after the second "%%"), from its first non-blank
 // character to the end: straight into the parser file for C and C++, into codetemp for Turbo
 // Pascal (appended after stage 1), every Pascal line opened by a line marker.
-void copy_user_code(Diagnostics& diag, Reader& rd, Outputs& output) {
+void copy_user_code(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output) {
     int c;
     while ((c = getch(rd)) != EOF && c != 0 && std::strchr(" \t\n\v\f\r", c)) {
         if (c == '\n') newline_seen(diag);
     }
     if (c == EOF) return;
-    FILE* destination = user_code_destination(output);
-    write_line_marker(diag, destination, false);
-    text_from(output, destination, FROM_GRAMMAR, diag.lineno);
+    FILE* destination = user_code_destination(cfg, output);
+    write_line_marker(cfg, diag, destination, false);
+    text_from(cfg, output, destination, FROM_GRAMMAR, diag.lineno);
     for (; c != EOF; c = getch(rd)) {
         if (destination) std::fputc(c, destination);
         if (c == '\n' && cfg.language == LANG_PASCAL) {
             newline_seen(diag);
-            write_line_marker(diag, destination, false);
+            write_line_marker(cfg, diag, destination, false);
         }
     }
-    text_from(output, destination, FROM_OUTPUT, 0);
+    text_from(cfg, output, destination, FROM_OUTPUT, 0);
 }
 
 } // namespace vorg

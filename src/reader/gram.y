@@ -18,7 +18,7 @@
 spec            : definitions first_mark rules_head rule_list tail
                     {
                         if (diag.nerrors) return FAIL;
-                        finish_grammar(diag, gr, rd, output);
+                        finish_grammar(cfg, diag, gr, rd, output);
                         return SUCCEED;
                     }
                 ;
@@ -29,10 +29,10 @@ definitions     :
                 ;
 /* 5 6 7 8 9 */
 definition      : decl_keyword tag name_list    { declare_names(diag, gr, rd, $1, $2); }
-                | PREFIX IDENT                  { set_prefix(diag, gr, output, rd.lextext); }
-                | START IDENT                   { set_start_symbol(diag, gr, rd.lextext); }
-                | LCURL                         { copy_code_block(diag, gr, rd, output, cfg.parserfile); }
-                | UNION '{'                     { set_prefix(diag, gr, output, nullptr); read_union(diag, gr, rd, output); }
+                | PREFIX IDENT                  { set_prefix(cfg, diag, gr, output, rd.lextext); }
+                | START IDENT                   { set_start_symbol(cfg, diag, gr, rd.lextext); }
+                | LCURL                         { copy_code_block(cfg, diag, gr, rd, output, cfg.parserfile); }
+                | UNION '{'                     { set_prefix(cfg, diag, gr, output, nullptr); read_union(cfg, diag, gr, rd, output); }
                 ;
 /* 10 11 12 13 14: the value is the keyword's code */
 decl_keyword    : TOKEN
@@ -62,31 +62,31 @@ opt_comma       :
 name_number     : symbol
                     {
                         if ($1 > 0 && gr.tokens[$1].value == 0)
-                            set_token_value(diag, gr, rd, output, $1, rd.next_token_value++);
+                            set_token_value(cfg, diag, gr, rd, output, $1, rd.next_token_value++);
                     }
-                | symbol NUMBER                 { set_token_value(diag, gr, rd, output, $1, $2); }
+                | symbol NUMBER                 { set_token_value(cfg, diag, gr, rd, output, $1, $2); }
                 ;
 /* 23 24 */
 symbol          : LITERAL
                     {
                         if (cfg.tracelevel == 1) std::printf("see LITERAL %s\n", rd.lextext);
-                        $$ = newsym(gr, rd.lextext, KIND_TOKEN, $1);
+                        $$ = newsym(cfg, gr, rd.lextext, KIND_TOKEN, $1);
                         if (rd.in_rules && is_token($$) && gr.tokens[$$].value == 0)
                             gr.tokens[$$].value = rd.next_token_value++;
                     }
                 | IDENT
                     {
                         if (cfg.tracelevel == 1) std::printf("see ID %s\n", rd.lextext);
-                        $$ = newsym(gr, rd.lextext, rd.ident_kind, 0);
+                        $$ = newsym(cfg, gr, rd.lextext, rd.ident_kind, 0);
                     }
                 ;
 /* 25 */
-first_mark      : MARK                          { begin_rules(diag, gr, rd, output); }
+first_mark      : MARK                          { begin_rules(cfg, diag, gr, rd, output); }
                 ;
 /* 26 27: the separator between the rules-head code block and the action cases */
 rules_head      :                               { std::fputs("\n%%", rd.actiontext); }
                 | LCURL
-                    { copy_code_block(diag, gr, rd, output, rd.actiontext); std::fputs("\n%%", rd.actiontext); }
+                    { copy_code_block(cfg, diag, gr, rd, output, rd.actiontext); std::fputs("\n%%", rd.actiontext); }
                 ;
 /* 28 29 */
 rule_list       : rule
@@ -100,12 +100,12 @@ rule            : rule_lhs alternatives rule_end
 rule_lhs        : C_IDENT
                     {
                         if (cfg.tracelevel == 1) std::printf("see %s:\n", rd.lextext);
-                        begin_rule(diag, gr, rd, rd.lextext);
+                        begin_rule(cfg, diag, gr, rd, rd.lextext);
                     }
                 ;
 /* 33 34 */
-alternatives    : body                          { finish_rule(diag, gr, rd, rd.current_lhs); }
-                | alternatives '|' body         { finish_rule(diag, gr, rd, rd.current_lhs); }
+alternatives    : body                          { finish_rule(cfg, diag, gr, rd, rd.current_lhs); }
+                | alternatives '|' body         { finish_rule(cfg, diag, gr, rd, rd.current_lhs); }
                 ;
 /* 35 36 */
 rule_end        :                               { warn(diag, "Warning: missing ; at end of rule"); }
@@ -117,8 +117,8 @@ body            :
                 | mid_parts last_part
                 ;
 /* 40 41 */
-mid_parts       : mid_part                      { append_symbol(rd, make_midrule(diag, gr, rd)); }
-                | mid_parts mid_part            { append_symbol(rd, make_midrule(diag, gr, rd)); }
+mid_parts       : mid_part                      { append_symbol(rd, make_midrule(cfg, diag, gr, rd)); }
+                | mid_parts mid_part            { append_symbol(rd, make_midrule(cfg, diag, gr, rd)); }
                 ;
 /* 42 43 */
 mid_part        : extra
@@ -148,8 +148,8 @@ extra           : action
                 | lookahead_set
                 ;
 /* 57 58 */
-action          : '{'                           { copy_action(diag, gr, rd, output, '}'); rd.action_seen = true; }
-                | '='                           { copy_action(diag, gr, rd, output, ';'); rd.action_seen = true; }
+action          : '{'                           { copy_action(cfg, diag, gr, rd, output, '}'); rd.action_seen = true; }
+                | '='                           { copy_action(cfg, diag, gr, rd, output, ';'); rd.action_seen = true; }
                 ;
 /* 59 60 */
 lookahead_set   : '[' set_open set_members ']'  { close_set(diag, gr, rd, +1); }
@@ -169,5 +169,5 @@ set_marker      : [ '{' '=' ]
                 ;
 /* 65 66 */
 tail            :
-                | MARK                          { copy_user_code(diag, rd, output); }
+                | MARK                          { copy_user_code(cfg, diag, rd, output); }
                 ;

@@ -43,7 +43,7 @@ static int goto_target(int r, int s) {
 // The parse loop. Simple states (YYNPACT and above) reduce at once, and a state reads a token
 // only when it has shifts or exceptions to choose from, so every operation that reads the
 // grammar file or lextext runs before the next token is scanned.
-int parse_grammar(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
+int parse_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     // Owned here, so that a fatal error that ends the run inside releases them on the way out.
     vec<int> states(STACK_DEPTH);
     vec<int> values(STACK_DEPTH);
@@ -111,7 +111,7 @@ int parse_grammar(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
                 const int* last = &values[top]; // the value of the rule's last symbol
                 top -= n;
                 value = n > 0 ? values[top + 1] : 0;
-                result = perform(diag, gr, rd, output, rule, last, value);
+                result = perform(cfg, diag, gr, rd, output, rule, last, value);
                 state = goto_target(rule, states[top]);
                 break;
             }

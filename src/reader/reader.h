@@ -39,8 +39,8 @@ struct Reader {
 };
 
 // Start-up of the reader: the action text, the working lists, the type table.
-void begin_grammar(Grammar& gr, Reader& rd, Outputs& output);
+void begin_grammar(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output);
 // Parses the whole grammar file; 0 on success, 1 when it failed.
-int parse_grammar(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output);
+int parse_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output);
 
 } // namespace vorg

@@ -13,10 +13,11 @@
 
 namespace vorg {
 
-void begin_rule(Diagnostics& diag, Grammar& gr, Reader& rd, const char* text) {
-    SymbolId s = newsym(gr, text, rd.ident_kind, 0);
+void begin_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const char* text) {
+    SymbolId s = newsym(cfg, gr, text, rd.ident_kind, 0);
     if (is_token(s)) {
-        count_error(diag, "Symbol on left side of rule must be a variable; %s isn't", symname(gr, s));
+        count_error(diag, "Symbol on left side of rule must be a variable; %s isn't",
+                    symname(gr, s));
         s = 0;
     }
     if (gr.start_symbol == 0) gr.start_symbol = s;
@@ -25,7 +26,7 @@ void begin_rule(Diagnostics& diag, Grammar& gr, Reader& rd, const char* text) {
 
 // One rule from the alternative (or mid-rule part) just read; an action already copied for it
 // carries its number, nrule, in its case label.
-void finish_rule(Diagnostics& diag, Grammar& gr, Reader& rd, int32_t lhs) {
+void finish_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, int32_t lhs) {
     if (cfg.tracelevel == 1) {
         std::printf("Rule(%s: ", gr.vars[lhs].name);
         for (int i = 0; i < rd.symbol_fill; i++) std::printf("%s ", symname(gr, rd.symbol_list[i]));
@@ -44,7 +45,7 @@ void finish_rule(Diagnostics& diag, Grammar& gr, Reader& rd, int32_t lhs) {
     gr.vars[lhs].rules_list = pushnode(gr, gr.vars[lhs].rules_list, gr.nrule);
     int number = gr.nrule;
     // newrule may grow rmap, so the new rule's entry is written once the rule exists.
-    newrule(diag, gr, lhs, rd.symbol_list, rd.symbol_list + rd.symbol_fill, rd.rule_prec);
+    newrule(cfg, diag, gr, lhs, rd.symbol_list, rd.symbol_list + rd.symbol_fill, rd.rule_prec);
     gr.rmap[number] = rd.action_seen ? gr.rin++ : -1;
     gr.rules[number].line = rd.body_line;
     gr.rules[number].lookset_list = rd.pending_set;
@@ -64,7 +65,7 @@ static bool same_list(const ListNode* a, const ListNode* b) {
 
 // A part followed by further parts becomes a placeholder variable "$n" with an empty rule of
 // its own; identical bare lookahead sets share one placeholder.
-SymbolId make_midrule(Diagnostics& diag, Grammar& gr, Reader& rd) {
+SymbolId make_midrule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd) {
     if (rd.pending_set && !rd.action_seen) {
         for (int i = 0; i < gr.nrule; i++) {
             const RuleRecord& r = gr.rules[i];
@@ -79,10 +80,10 @@ SymbolId make_midrule(Diagnostics& diag, Grammar& gr, Reader& rd) {
     if (rd.untagged_result) warn(diag, "Need a type for $$");
     char name[24];
     std::snprintf(name, sizeof name, "$%d", gr.nrule);
-    SymbolId v = newsym(gr, name, KIND_VARIABLE, 0);
+    SymbolId v = newsym(cfg, gr, name, KIND_VARIABLE, 0);
     int fill = rd.symbol_fill;
     rd.symbol_fill = 0;
-    finish_rule(diag, gr, rd, -v);
+    finish_rule(cfg, diag, gr, rd, -v);
     rd.symbol_fill = fill;
     return v;
 }
@@ -123,10 +124,10 @@ void close_set(Diagnostics& diag, Grammar& gr, Reader& rd, int sign) {
 // The end of the rules: placeholder rules, releases, rule 0's start symbol, and the mapped
 // indices: placeholders 0..2, then the rules with an action in the order of their actions,
 // then the rules with a lookahead set, then all others in rule order.
-void finish_grammar(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
+void finish_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     for (int m = 0; m < 3; m++) {
         int number = gr.nrule;
-        newrule(diag, gr, 0, nullptr, nullptr, 0);
+        newrule(cfg, diag, gr, 0, nullptr, nullptr, 0);
         gr.rmap[number] = m;
     }
     xdelete(rd.symbol_list, rd.symbol_capacity);
@@ -134,7 +135,8 @@ void finish_grammar(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output)
     rd.symbol_fill = rd.symbol_capacity = 0;
     release_types(gr);
     release_literal_names(output);
-    if (cfg.language == LANG_PASCAL && cfg.headerfile && !gr.types_used) write_integer_type(gr);
+    if (cfg.language == LANG_PASCAL && cfg.headerfile && !gr.types_used)
+        write_integer_type(cfg, gr);
     close_temp(cfg.actiontemp);
     rd.actiontext = nullptr;
     gr.rules[0].rhs[0] = gr.start_symbol;

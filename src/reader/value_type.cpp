@@ -35,8 +35,9 @@ static int read_word(Reader& rd, char* word) {
 // Turbo Pascal: the first word of every member names a value of the enumerated type in the
 // header; the members' text becomes the variants of the record, kept in the union temporary
 // file until the enumeration is complete.
-static void read_pascal_union(Diagnostics& diag, Grammar& gr, Reader& rd, int first) {
-    header_printf("type\t%stype = (", gr.prefix_upper);
+static void read_pascal_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd,
+                              int first) {
+    header_printf(cfg, "type\t%stype = (", gr.prefix_upper);
     FILE* tmp = open_temp(cfg.uniontemp, "w+");
     std::fprintf(tmp, "type\n\t%sSTYPE = record\n\tcase %stype of\n", gr.prefix_upper,
                  gr.prefix_upper);
@@ -46,7 +47,7 @@ static void read_pascal_union(Diagnostics& diag, Grammar& gr, Reader& rd, int fi
         int c = read_word(rd, word);
         if (c == EOF) union_never_ends(first);
         if (c == 256) {
-            header_printf("%s%s", words++ ? ", " : "", word);
+            header_printf(cfg, "%s%s", words++ ? ", " : "", word);
             std::fputs(word, tmp);
             do {
                 c = getch(rd);
@@ -61,30 +62,31 @@ static void read_pascal_union(Diagnostics& diag, Grammar& gr, Reader& rd, int fi
         if (c == '}' && --depth == 0) break;
         std::fputc(c, tmp);
     }
-    header_printf(");\n");
+    header_printf(cfg, ");\n");
     std::rewind(tmp);
     int c;
     while ((c = std::getc(tmp)) != EOF)
         if (cfg.headerfile) std::fputc(c, cfg.headerfile);
     close_temp(cfg.uniontemp);
     remove_temp(cfg.uniontemp);
-    header_printf("\tend;\n");
+    header_printf(cfg, "\tend;\n");
 }
 
 // C and C++: the body is copied as it stands into a typedef (C: header and parser file,
 // C++: the header only).
-static void read_c_union(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output, int first) {
+static void read_c_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                         int first) {
     bool both = cfg.language == LANG_C;
     auto put = [&](const char* text) {
         if (both)
             printboth(cfg, "%s", text);
         else
-            header_printf("%s", text);
+            header_printf(cfg, "%s", text);
     };
     // The typedef's first and last lines carry the body's first and last lines.
     auto origin = [&](TextOrigin o, int line) {
-        text_from(output, cfg.headerfile, o, line);
-        if (both) text_from(output, cfg.parserfile, o, line);
+        text_from(cfg, output, cfg.headerfile, o, line);
+        if (both) text_from(cfg, output, cfg.parserfile, o, line);
     };
     origin(FROM_GRAMMAR, first);
     put("typedef union {");
@@ -106,17 +108,17 @@ static void read_c_union(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& ou
     if (both)
         printboth(cfg, "} %sSTYPE;\n", gr.prefix_upper);
     else
-        header_printf("} %sSTYPE;\n", gr.prefix_upper);
+        header_printf(cfg, "} %sSTYPE;\n", gr.prefix_upper);
     origin(FROM_OUTPUT, 0);
 }
 
-void read_union(Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
+void read_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     gr.types_used = true;
     int first = diag.lineno;
     if (cfg.language == LANG_PASCAL)
-        read_pascal_union(diag, gr, rd, first);
+        read_pascal_union(cfg, diag, gr, rd, first);
     else
-        read_c_union(diag, gr, rd, output, first);
+        read_c_union(cfg, diag, gr, rd, output, first);
     int c = getch(rd);
     if (c != ';') ungetch(rd, c);
 }

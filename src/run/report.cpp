@@ -14,6 +14,7 @@
 namespace vorg {
 
 void report_statistics(Run& r) {
+    Settings& cfg = r.cfg;
     const Automaton& au = r.au;
     const Stats& stats = r.stats;
     const Grammar& gr = r.gr;
@@ -60,8 +61,8 @@ void report_statistics(Run& r) {
         std::fprintf(out, "%ld seconds, final mem = %dK\n", seconds_since_start(stats),
                      static_cast<int>((mem_current + 1023u) / 1024u));
     }
-    report_conflict_count(stats.sr_conflicts, "shift");
-    report_conflict_count(stats.rr_conflicts, "reduce");
+    report_conflict_count(cfg, stats.sr_conflicts, "shift");
+    report_conflict_count(cfg, stats.rr_conflicts, "reduce");
 }
 
 } // namespace vorg

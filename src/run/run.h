@@ -4,6 +4,7 @@
 
 #include "automaton/automaton.h"
 #include "base/diagnostics.h"
+#include "base/settings.h"
 #include "base/stats.h"
 #include "explain/explain.h"
 #include "output/parser_output.h"
@@ -14,6 +15,7 @@ namespace vorg {
 
 // The records of one run, made afresh by each run and passed to the phases that use them.
 struct Run {
+    Settings cfg;
     Diagnostics diag;
     Explain expl;
     Outputs output;
@@ -30,7 +32,7 @@ int run(int argc, char** argv);
 
 // Reads the options, composes and opens the files, names the temporary files and initialises
 // the symbol table. Every failure ends the run.
-void setup(Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv);
+void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv);
 // The statistics report, to the listing file when one is open, else to standard output.
 void report_statistics(Run& r);
 

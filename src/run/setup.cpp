@@ -22,14 +22,15 @@ namespace vorg {
 #endif
 
 // The value of an option that takes the next argument.
-static const char* option_value(int& i, int argc, char** argv, const char* what, char letter) {
-    if (i + 1 >= argc) usage("Missing %s after \"-%c\"", what, letter);
+static const char* option_value(Settings& cfg, int& i, int argc, char** argv, const char* what,
+                                char letter) {
+    if (i + 1 >= argc) usage(cfg, "Missing %s after \"-%c\"", what, letter);
     return argv[++i];
 }
 
-void setup(Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv) {
+void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv) {
     catch_signals(cfg, diag);
-    if (argc < 2) usage(nullptr);
+    if (argc < 2) usage(cfg, nullptr);
 
     const char* fileprefix = nullptr;
     bool header_given = false, list_given = false, dot_given = false;
@@ -50,15 +51,15 @@ void setup(Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** arg
                 cfg.lr2flag++;
                 break;
             case 'b':
-                fileprefix = option_value(i, argc, argv, "file prefix", 'b');
-                if (std::strchr(fileprefix, '.')) usage("Bad prefix '%s'", fileprefix);
+                fileprefix = option_value(cfg, i, argc, argv, "file prefix", 'b');
+                if (std::strchr(fileprefix, '.')) usage(cfg, "Bad prefix '%s'", fileprefix);
                 break;
             case 'd':
                 cfg.headername = default_header_name[cfg.language];
                 header_given = false;
                 break;
             case 'D':
-                cfg.headername = option_value(i, argc, argv, "file name", 'D');
+                cfg.headername = option_value(cfg, i, argc, argv, "file name", 'D');
                 header_given = true;
                 break;
             case 'h':
@@ -73,20 +74,20 @@ void setup(Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** arg
                 else if (p[1] == 'C')
                     cfg.language = LANG_CPP;
                 else
-                    usage("Unknown option \"-%c\"", p[1] ? p[1] : 'L');
+                    usage(cfg, "Unknown option \"-%c\"", p[1] ? p[1] : 'L');
                 p++;
                 break;
             case 'm':
                 cfg.mflag = true;
                 break;
             case 'o':
-                cfg.parsername = option_value(i, argc, argv, "file name", 'o');
+                cfg.parsername = option_value(cfg, i, argc, argv, "file name", 'o');
                 break;
             case 'p':
-                cfg.default_prefix = option_value(i, argc, argv, "prefix", 'p');
+                cfg.default_prefix = option_value(cfg, i, argc, argv, "prefix", 'p');
                 break;
             case 'P':
-                cfg.protoname = malloc_copy(option_value(i, argc, argv, "file name", 'P'));
+                cfg.protoname = malloc_copy(option_value(cfg, i, argc, argv, "file name", 'P'));
                 cfg.proto_given = true;
                 break;
             case 'q':
@@ -100,7 +101,7 @@ void setup(Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** arg
                 list_given = false;
                 break;
             case 'V':
-                cfg.listname = option_value(i, argc, argv, "file name", 'V');
+                cfg.listname = option_value(cfg, i, argc, argv, "file name", 'V');
                 list_given = true;
                 break;
             case 'x':
@@ -111,23 +112,23 @@ void setup(Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** arg
                 dot_given = false;
                 break;
             case 'G':
-                cfg.dotname = option_value(i, argc, argv, "file name", 'G');
+                cfg.dotname = option_value(cfg, i, argc, argv, "file name", 'G');
                 dot_given = true;
                 break;
             case 'n':
-                cfg.graph_focus = option_value(i, argc, argv, "state or rule", 'n');
+                cfg.graph_focus = option_value(cfg, i, argc, argv, "state or rule", 'n');
                 break;
             case 'z':
-                cfg.tracelevel =
-                    static_cast<int16_t>(std::atoi(option_value(i, argc, argv, "number", 'z')));
+                cfg.tracelevel = static_cast<int16_t>(
+                    std::atoi(option_value(cfg, i, argc, argv, "number", 'z')));
                 break;
             default:
-                usage("Unknown option \"-%c\"", *p);
+                usage(cfg, "Unknown option \"-%c\"", *p);
             }
         }
         i++;
     }
-    if (argc - i != 1) usage("No input file");
+    if (argc - i != 1) usage(cfg, "No input file");
     const char* grammar = argv[i];
 
     // The prototype: the descriptor's path under ROOTDIR, or -P; C keeps one character of
@@ -135,7 +136,7 @@ void setup(Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** arg
     // path is taken under the root fixed when vorg was configured (the install prefix, or
     // nothing for /usr), so an installed vorg reads the prototypes installed with it.
     if (!cfg.protoname) {
-        const char* path = descriptor().prototype_path;
+        const char* path = descriptor(cfg).prototype_path;
         cfg.protoname =
             std::getenv("ROOTDIR") ? rootpath(path) : malloc_join(VORG_PROTOTYPE_ROOT, path);
     }
@@ -168,23 +169,24 @@ void setup(Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** arg
     };
     output.lines.grammar_name = diag.grammarname;
     output.lines.prototype_name = cfg.protoname;
-    open_outputs(StreamOpener{open_stream, &output});
+    open_outputs(cfg, StreamOpener{open_stream, &output});
 
     if (cfg.listfile) {
         for (int a = 0; a < argc; a++) std::fprintf(cfg.listfile, "%s ", argv[a]);
         std::fputs("\n\n", cfg.listfile);
     }
-    const LanguageDescriptor& d = descriptor();
+    const LanguageDescriptor& d = descriptor(cfg);
     std::fprintf(cfg.parserfile, "%s ", d.comment_open);
     for (int a = 0; a < argc; a++) std::fprintf(cfg.parserfile, "%s ", argv[a]);
     std::fprintf(cfg.parserfile, "%s\n", d.comment_close);
 
-    if (!tempname(cfg.tabletemp, ".") || !tempname(cfg.actiontemp, ".")) cannot("get temp file");
+    if (!tempname(cfg, cfg.tabletemp, ".") || !tempname(cfg, cfg.actiontemp, "."))
+        cannot("get temp file");
     if (cfg.language == LANG_PASCAL &&
-        (!tempname(cfg.uniontemp, ".") || !tempname(cfg.codetemp, ".")))
+        (!tempname(cfg, cfg.uniontemp, ".") || !tempname(cfg, cfg.codetemp, ".")))
         cannot("get temp file");
 
-    init_symbols(diag, gr);
+    init_symbols(cfg, diag, gr);
 }
 
 } // namespace vorg

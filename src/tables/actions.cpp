@@ -33,7 +33,7 @@ ActionCode exception_marker(Grammar& gr) {
     return exception_code(gr.nrule - 2);
 }
 
-static bool tracing(int hi) {
+static bool tracing(Settings& cfg, int hi) {
     return cfg.tracelevel >= 1 && cfg.tracelevel <= hi;
 }
 
@@ -95,7 +95,8 @@ static bool in_lookset(Grammar& gr, int32_t rule, int32_t token) {
 // Resolves a reduction by rule on token against the non-zero code already in the cell:
 // explicit lookahead sets first, then precedence and associativity, then the silent shift on
 // error; whatever remains is a counted conflict, reported and recorded.
-ActionCode choose_action(Grammar& gr, Stats& stats, Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule) {
+ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, int32_t state,
+                         ActionCode existing, int32_t token, int32_t rule) {
     int32_t c = rule;
     if (is_reduce(existing)) {
         int32_t e = action_target(existing);
@@ -106,7 +107,8 @@ ActionCode choose_action(Grammar& gr, Stats& stats, Tables& tb, int32_t state, A
             return reduce_code(in_lookset(gr, with, token) ? with : without);
         }
         if (es && cs && ein != cin) return reduce_code(ein ? e : c);
-        if (tracing(6)) std::printf("R/R conflict (%d,%d) on %s\n", e, c, gr.tokens[token].name);
+        if (tracing(cfg, 6))
+            std::printf("R/R conflict (%d,%d) on %s\n", e, c, gr.tokens[token].name);
         if (cfg.listfile)
             std::fprintf(cfg.listfile, "  Reduce/reduce conflict (%d,%d) on %s\n", e, c,
                          gr.tokens[token].name);
@@ -131,7 +133,7 @@ ActionCode choose_action(Grammar& gr, Stats& stats, Tables& tb, int32_t state, A
         }
     }
     if (token == 1) return existing;
-    if (tracing(6)) std::printf("S/R conflict (%d,%d) on %s\n", p, c, gr.tokens[token].name);
+    if (tracing(cfg, 6)) std::printf("S/R conflict (%d,%d) on %s\n", p, c, gr.tokens[token].name);
     if (cfg.listfile)
         std::fprintf(cfg.listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c,
                      gr.tokens[token].name);
@@ -185,27 +187,29 @@ static int32_t best_sorted(Grammar& gr, Automaton& au, const vec<int32_t>& work,
     return result;
 }
 
-int32_t best_at(Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode) {
+int32_t best_at(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, const int32_t* values,
+                const int32_t* keys, int nkeys, RowMode mode) {
     vec<int32_t>& work = tb.best_work;
     if (nkeys > tb.best_capacity) tb.best_capacity = nkeys + GROWTH_STEP;
     work.clear();
     work.reserve(std::max(tb.best_capacity, 100));
     for (int i = 0; i < nkeys; i++)
         if (values[keys[i]] != 0) work.push_back(values[keys[i]]);
-    if (tracing(2)) {
+    if (tracing(cfg, 2)) {
         std::printf("best(");
         for (int32_t v : work) std::printf("%d ", v);
     }
     std::sort(work.begin(), work.end());
     int32_t result = best_sorted(gr, au, work, mode);
-    if (tracing(2)) std::printf(") = %d\n", result);
+    if (tracing(cfg, 2)) std::printf(") = %d\n", result);
     return result;
 }
 
-int32_t best(Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, int n, RowMode mode) {
+int32_t best(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, int n,
+             RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
-    return best_at(gr, au, tb, values, keys.data(), n, mode);
+    return best_at(cfg, gr, au, tb, values, keys.data(), n, mode);
 }
 
 // The lookahead set of a final item of the state, or null when none was computed.
@@ -268,23 +272,24 @@ static void note_result(Tables& tb, ActionCode a, ActionCode& last, bool& all_sa
 }
 
 // The reduction by rule r on token t in state s.
-static void reduce_on(Grammar& gr, Stats& stats, Tables& tb, SparseRow& rw, int32_t s, int32_t t, int32_t r, ActionCode& last,
-                      bool& all_same) {
+static void reduce_on(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, SparseRow& rw,
+                      int32_t s, int32_t t, int32_t r, ActionCode& last, bool& all_same) {
     ActionCode e = cell(tb, rw, t);
-    ActionCode a = e == 0 ? reduce_code(r) : choose_action(gr, stats, tb, s, e, t, r);
+    ActionCode a = e == 0 ? reduce_code(r) : choose_action(cfg, gr, stats, tb, s, e, t, r);
     if (cfg.xflag && e != 0) note_choice(tb, s, t, e, r, a);
     note_result(tb, a, last, all_same);
     set_cell(tb, rw, t, a);
-    if (tracing(6)) std::printf("\t%s\t%s\n", gr.tokens[t].name, action_name(gr, a).text);
+    if (tracing(cfg, 6)) std::printf("\t%s\t%s\n", gr.tokens[t].name, action_name(gr, a).text);
 }
 
 // Fills the row of state s with its accept entry, shifts and reductions; returns the last
 // surviving reduction (0 when none) and whether all reductions were the same.
-static ActionCode fill_row(Grammar& gr, Stats& stats, Automaton& au, Tables& tb, SparseRow& rw, int32_t s, bool& all_same) {
+static ActionCode fill_row(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
+                           SparseRow& rw, int32_t s, bool& all_same) {
     const StateRecord* st = au.states[s];
     if (st->flags & STATE_ACCEPT) {
         set_cell(tb, rw, 0, accept_code(gr));
-        if (tracing(6)) std::printf("\t$end\taccept\n");
+        if (tracing(cfg, 6)) std::printf("\t$end\taccept\n");
     }
     if (st->flags & STATE_SHIFTS) {
         int count = st->gotos[0].symbol;
@@ -292,7 +297,8 @@ static ActionCode fill_row(Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
             const GotoEntry& g = st->gotos[i];
             if (g.symbol <= 0) continue;
             set_cell(tb, rw, g.symbol, shift_code(g.target));
-            if (tracing(6)) std::printf("\t%s\tshift %d\n", gr.tokens[g.symbol].name, g.target);
+            if (tracing(cfg, 6))
+                std::printf("\t%s\tshift %d\n", gr.tokens[g.symbol].name, g.target);
         }
     }
     ActionCode last = 0;
@@ -308,15 +314,16 @@ static ActionCode fill_row(Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
             for (int32_t w = 0; w < gr.tokenset_words; w++) {
                 for (uint32_t bits = la[w]; bits != 0; bits &= bits - 1) {
                     int32_t t = 16 * w + std::countr_zero(bits);
-                    if (t < gr.ntoken) reduce_on(gr, stats, tb, rw, s, t, r, last, all_same);
+                    if (t < gr.ntoken) reduce_on(cfg, gr, stats, tb, rw, s, t, r, last, all_same);
                 }
             }
-        } else if (rw.fill == 0 && rw.touched.empty() && !tracing(6)) {
+        } else if (rw.fill == 0 && rw.touched.empty() && !tracing(cfg, 6)) {
             // Every token reduces, and no cell holds anything yet.
             rw.fill = reduce_code(r);
             if (gr.ntoken > 0) note_result(tb, rw.fill, last, all_same);
         } else {
-            for (int32_t t = 0; t < gr.ntoken; t++) reduce_on(gr, stats, tb, rw, s, t, r, last, all_same);
+            for (int32_t t = 0; t < gr.ntoken; t++)
+                reduce_on(cfg, gr, stats, tb, rw, s, t, r, last, all_same);
             rw.fill = 0;
         }
     }
@@ -326,18 +333,19 @@ static ActionCode fill_row(Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
 // The action rows of all states in state order: each state's default, its exception run,
 // its action list in the temp file and its class; then the conflict report, the renumbering
 // and the tables def, ex and lr2.
-void outact(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
+void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
+            const TableReports& reports) {
     SparseRow rw;
-    if (tracing(6)) std::printf("outact\n");
+    if (tracing(cfg, 6)) std::printf("outact\n");
     tb.exception_list.clear();
     tb.exception_list.reserve(100);
     rw.touched.reserve(100);
     for (int32_t s = 0; s < au.nstate; s++) {
         const StateRecord* st = au.states[s];
-        if (tracing(6)) std::printf("\nstate %d\n", s);
+        if (tracing(cfg, 6)) std::printf("\nstate %d\n", s);
         if (cfg.listfile) reports.state_head(TableRecords{cfg, diag, stats, gr, au, tb}, s);
         bool all_same;
-        ActionCode last = fill_row(gr, stats, au, tb, rw, s, all_same);
+        ActionCode last = fill_row(cfg, gr, stats, au, tb, rw, s, all_same);
 
         ActionCode d;
         if (is_shift(cell(tb, rw, 1)) || last == 0) {
@@ -348,15 +356,16 @@ void outact(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables&
         } else {
             write_out_fill(gr, tb, rw);
             order_touched(gr, tb, rw);
-            d = best_at(gr, au, tb, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()), ACTION_ROW);
+            d = best_at(cfg, gr, au, tb, tb.row, rw.touched.data(),
+                        static_cast<int>(rw.touched.size()), ACTION_ROW);
         }
         // Cells that hold the fill equal the default from here on, or are written out.
         if (rw.fill != d) write_out_fill(gr, tb, rw);
         rw.fill = 0;
         order_touched(gr, tb, rw);
         if (cfg.listfile)
-            reports.state_actions(TableRecords{cfg, diag, stats, gr, au, tb}, s, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()),
-                                  d);
+            reports.state_actions(TableRecords{cfg, diag, stats, gr, au, tb}, s, tb.row,
+                                  rw.touched.data(), static_cast<int>(rw.touched.size()), d);
 
         long e = -1;
         for (int32_t t : rw.touched) {
@@ -375,7 +384,7 @@ void outact(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables&
                 push_exception(stats, tb, v);
             }
         }
-        int size = outlist_at(gr, tb, tb.row, gr.ntoken, d, ACTION_ROW, rw.touched.data(),
+        int size = outlist_at(cfg, gr, tb, tb.row, gr.ntoken, d, ACTION_ROW, rw.touched.data(),
                               static_cast<int>(rw.touched.size()));
         rw.touched.clear();
         rw.touched_ascending = true;
@@ -401,8 +410,8 @@ void outact(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables&
     }
     rw.touched = vec<int32_t>();
     reports.conflicts(TableRecords{cfg, diag, stats, gr, au, tb}, *reports.explain);
-    renumber(gr, stats, au, tb);
-    build_def_ex_lr2(gr, au, tb);
+    renumber(cfg, gr, stats, au, tb);
+    build_def_ex_lr2(cfg, gr, au, tb);
 }
 
 } // namespace vorg

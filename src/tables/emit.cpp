@@ -29,16 +29,16 @@ bool fits16(const int32_t* values, long n) {
     return true;
 }
 
-const char* table_type_text(Tables& tb) {
-    return tb.pending.wide ? descriptor().wide_table_type : descriptor().table_type;
+const char* table_type_text(Settings& cfg, Tables& tb) {
+    return tb.pending.wide ? descriptor(cfg).wide_table_type : descriptor(cfg).table_type;
 }
-const char* short_type_text(Tables& tb) {
-    return tb.pending.wide ? descriptor().wide_short_type : descriptor().short_type;
+const char* short_type_text(Settings& cfg, Tables& tb) {
+    return tb.pending.wide ? descriptor(cfg).wide_short_type : descriptor(cfg).short_type;
 }
 
 // def, ex and lr2 in the new numbering. With -2 the rules of all conflict records count as
 // reduced, since the lookahead table can still reach them.
-void build_def_ex_lr2(Grammar& gr, Automaton& au, Tables& tb) {
+void build_def_ex_lr2(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
     vec<int32_t>& def = tb.pending.def;
     def.assign(tb.NDEF, 0);
     for (int32_t s = 0; s < au.nstate; s++) {
@@ -69,10 +69,11 @@ void build_def_ex_lr2(Grammar& gr, Automaton& au, Tables& tb) {
     tb.exception_list = vec<int32_t>();
 }
 
-long write_array_head(Grammar& gr, Tables& tb, const char* type, const char* name, long count) {
+long write_array_head(Settings& cfg, Grammar& gr, Tables& tb, const char* type, const char* name,
+                      long count) {
     if (!cfg.parserfile) return 0;
     long at = std::ftell(cfg.parserfile);
-    const LanguageDescriptor& d = descriptor();
+    const LanguageDescriptor& d = descriptor(cfg);
     if (cfg.language == LANG_PASCAL) {
         std::fprintf(cfg.parserfile, d.array_head_form, gr.prefix_lower, name,
                      count > 0 ? count - 1 : 0);
@@ -85,7 +86,7 @@ long write_array_head(Grammar& gr, Tables& tb, const char* type, const char* nam
     return at;
 }
 
-void write_elements(Tables& tb, const int32_t* values, long k) {
+void write_elements(Settings& cfg, Tables& tb, const int32_t* values, long k) {
     if (!cfg.parserfile) return;
     for (long i = 0; i < k; i++) {
         if (tb.element_counter % 10 == 0) std::fputs("\n\t", cfg.parserfile);
@@ -94,27 +95,29 @@ void write_elements(Tables& tb, const int32_t* values, long k) {
     }
 }
 
-void write_array_end(Tables& tb, int32_t last) {
+void write_array_end(Settings& cfg, Tables& tb, int32_t last) {
     if (!cfg.parserfile) return;
-    std::fprintf(cfg.parserfile, descriptor().array_last_form, last);
+    std::fprintf(cfg.parserfile, descriptor(cfg).array_last_form, last);
     tb.element_counter = 0;
 }
 
-void write_table(Grammar& gr, Tables& tb, const char* name, const int32_t* values, long n, bool with_storage) {
+void write_table(Settings& cfg, Grammar& gr, Tables& tb, const char* name, const int32_t* values,
+                 long n, bool with_storage) {
     if (!cfg.parserfile) return;
-    const char* storage = descriptor().array_storage;
+    const char* storage = descriptor(cfg).array_storage;
     if (with_storage && storage) std::fprintf(cfg.parserfile, "%s ", storage);
-    write_array_head(gr, tb, short_type_text(tb), name, n);
-    write_elements(tb, values, n > 0 ? n - 1 : 0);
-    write_array_end(tb, n > 0 ? values[n - 1] : 0);
+    write_array_head(cfg, gr, tb, short_type_text(cfg, tb), name, n);
+    write_elements(cfg, tb, values, n > 0 ? n - 1 : 0);
+    write_array_end(cfg, tb, n > 0 ? values[n - 1] : 0);
 }
 
 // A table opened before its length is known in the packing order (act, go, lr2 heads use
 // the table type); the count is known here, so the head carries the true bound at once.
-static void write_open_table(Grammar& gr, Tables& tb, const char* name, const vec<int32_t>& values) {
-    write_array_head(gr, tb, table_type_text(tb), name, static_cast<long>(values.size()));
-    write_elements(tb, values.data(), static_cast<long>(values.size()) - 1);
-    write_array_end(tb, values.back());
+static void write_open_table(Settings& cfg, Grammar& gr, Tables& tb, const char* name,
+                             const vec<int32_t>& values) {
+    write_array_head(cfg, gr, tb, table_type_text(cfg, tb), name, static_cast<long>(values.size()));
+    write_elements(cfg, tb, values.data(), static_cast<long>(values.size()) - 1);
+    write_array_end(cfg, tb, values.back());
 }
 
 // The inverse of smap: the old number of every new state.
@@ -134,41 +137,45 @@ static bool needs_wide(Grammar& gr, Automaton& au, Tables& tb) {
     return gr.nrule - 1 > INT16_MAX || au.nstate - 1 > INT16_MAX;
 }
 
-static void write_lr2(Grammar& gr, Tables& tb) {
-    const LanguageDescriptor& d = descriptor();
+static void write_lr2(Settings& cfg, Grammar& gr, Tables& tb) {
+    const LanguageDescriptor& d = descriptor(cfg);
     std::fprintf(cfg.parserfile, d.lr2_define_form, gr.prefix_upper);
     long n = static_cast<long>(tb.pending.lr2.size()) / 3;
-    write_array_head(gr, tb, table_type_text(tb), "lr2", 3 * n + 1);
+    write_array_head(cfg, gr, tb, table_type_text(cfg, tb), "lr2", 3 * n + 1);
     for (long i = 0; i < n; i++) {
         const int32_t* t = &tb.pending.lr2[3 * i];
         std::fprintf(cfg.parserfile, "%c%4d,%4d,%4d,", i % 4 == 0 ? '\n' : ' ', t[0], t[1], t[2]);
     }
-    write_array_end(tb, -1);
+    write_array_end(cfg, tb, -1);
 }
 
 // Every table and constant in their order: def, ex, lr2, act, pact, go, pgo, rlen, then the
 // state and rule constants and the aliases of the pseudo-rules.
-void emit_tables(Grammar& gr, Stats& stats, Automaton& au, Tables& tb) {
+void emit_tables(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb) {
     tb.pending.rlen.assign(gr.nrule, 0);
     for (int32_t m = 0; m < gr.nrule; m++) tb.pending.rlen[m] = au.rule_length[tb.rinverse[m]];
     tb.pending.wide = needs_wide(gr, au, tb);
     uint32_t bytes = tb.pending.wide ? 4 : 2;
     if (!cfg.parserfile) return;
-    const LanguageDescriptor& d = descriptor();
+    const LanguageDescriptor& d = descriptor(cfg);
 
-    write_table(gr, tb, "def", tb.pending.def.data(), static_cast<long>(tb.pending.def.size()), true);
+    write_table(cfg, gr, tb, "def", tb.pending.def.data(), static_cast<long>(tb.pending.def.size()),
+                true);
     stats.table_bytes += bytes * static_cast<uint32_t>(tb.pending.def.size());
-    write_table(gr, tb, "ex", tb.pending.ex.data(), static_cast<long>(tb.pending.ex.size()), true);
+    write_table(cfg, gr, tb, "ex", tb.pending.ex.data(), static_cast<long>(tb.pending.ex.size()),
+                true);
     stats.table_bytes += bytes * static_cast<uint32_t>(tb.pending.ex.size());
-    if (tb.pending.have_lr2) write_lr2(gr, tb);
+    if (tb.pending.have_lr2) write_lr2(cfg, gr, tb);
 
-    write_open_table(gr, tb, "act", tb.pending.act);
-    write_table(gr, tb, "pact", tb.pending.pact.data(), static_cast<long>(tb.pending.pact.size()), true);
-    write_open_table(gr, tb, "go", tb.pending.go);
-    write_table(gr, tb, "pgo", tb.pending.pgo.data(), static_cast<long>(tb.pending.pgo.size()), true);
+    write_open_table(cfg, gr, tb, "act", tb.pending.act);
+    write_table(cfg, gr, tb, "pact", tb.pending.pact.data(),
+                static_cast<long>(tb.pending.pact.size()), true);
+    write_open_table(cfg, gr, tb, "go", tb.pending.go);
+    write_table(cfg, gr, tb, "pgo", tb.pending.pgo.data(), static_cast<long>(tb.pending.pgo.size()),
+                true);
 
     stats.simple_elim = 4 * (tb.Hi - tb.Lo);
-    write_table(gr, tb, "rlen", tb.pending.rlen.data(), gr.nrule, true);
+    write_table(cfg, gr, tb, "rlen", tb.pending.rlen.data(), gr.nrule, true);
     stats.table_bytes += bytes * static_cast<uint32_t>(gr.nrule);
     if (cfg.language == LANG_PASCAL) std::fputs("const\n", cfg.parserfile);
     std::fprintf(cfg.parserfile, d.named_constant_form, gr.prefix_upper, "S0", tb.smap[0]);
@@ -196,8 +203,8 @@ void release_pending(Tables& tb) {
 // string shows the name as written. Turbo Pascal strings cannot hold C escapes: a backslash
 // and the character after it become a character code between closed and reopened quotes
 // (names of at most 40 characters), and a quote inside the name is doubled.
-static void write_name(const char* name) {
-    const LanguageDescriptor& d = descriptor();
+static void write_name(Settings& cfg, const char* name) {
+    const LanguageDescriptor& d = descriptor(cfg);
     std::fputc('\t', cfg.parserfile);
     std::fputc(d.name_quote, cfg.parserfile);
     if (cfg.language != LANG_PASCAL) {
@@ -219,35 +226,35 @@ static void write_name(const char* name) {
     std::fputs(",\n", cfg.parserfile);
 }
 
-static void write_int_constant(Grammar& gr, const char* name, int value) {
-    const LanguageDescriptor& d = descriptor();
+static void write_int_constant(Settings& cfg, Grammar& gr, const char* name, int value) {
+    const LanguageDescriptor& d = descriptor(cfg);
     if (d.const_section) std::fputs(d.const_section, cfg.parserfile);
     std::fprintf(cfg.parserfile, d.int_constant_form, gr.prefix_lower, name, value);
 }
 
 // The debugging block: token and variable names, the rule and state maps, the four counts.
-void write_debug_tables(Grammar& gr, Automaton& au, Tables& tb) {
+void write_debug_tables(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
     if (!cfg.parserfile || au.nstate == 0) return;
-    const LanguageDescriptor& d = descriptor();
+    const LanguageDescriptor& d = descriptor(cfg);
     std::fprintf(cfg.parserfile, d.debug_begin_form, gr.prefix_upper);
     int c = 0;
     for (int t = 0; t < gr.ntoken; t++)
         if (gr.tokens[t].value > 256) c++;
-    write_array_head(gr, tb, d.string_type, "stoken", c + 2);
+    write_array_head(cfg, gr, tb, d.string_type, "stoken", c + 2);
     std::fprintf(cfg.parserfile, "\n\t%cerror%c,\n", d.name_quote, d.name_quote);
     for (int t = 0; t < gr.ntoken; t++)
-        if (gr.tokens[t].value > 256) write_name(gr.tokens[t].name);
+        if (gr.tokens[t].value > 256) write_name(cfg, gr.tokens[t].name);
     std::fputs(d.name_table_end, cfg.parserfile);
-    write_array_head(gr, tb, d.string_type, "svar", gr.nvar + 1);
-    for (int v = 0; v < gr.nvar; v++) write_name(gr.vars[v].name);
+    write_array_head(cfg, gr, tb, d.string_type, "svar", gr.nvar + 1);
+    for (int v = 0; v < gr.nvar; v++) write_name(cfg, gr.vars[v].name);
     std::fputs(d.name_table_end, cfg.parserfile);
-    write_table(gr, tb, "rmap", tb.rinverse, gr.nrule, false);
+    write_table(cfg, gr, tb, "rmap", tb.rinverse, gr.nrule, false);
     vec<int32_t> r = old_states(au, tb);
-    write_table(gr, tb, "smap", r.data(), au.nstate, false);
-    write_int_constant(gr, "ntoken", gr.ntoken);
-    write_int_constant(gr, "nvar", gr.nvar);
-    write_int_constant(gr, "nstate", au.nstate);
-    write_int_constant(gr, "nrule", gr.nrule);
+    write_table(cfg, gr, tb, "smap", r.data(), au.nstate, false);
+    write_int_constant(cfg, gr, "ntoken", gr.ntoken);
+    write_int_constant(cfg, gr, "nvar", gr.nvar);
+    write_int_constant(cfg, gr, "nstate", au.nstate);
+    write_int_constant(cfg, gr, "nrule", gr.nrule);
     std::fputs(d.debug_end, cfg.parserfile);
     release_pending(tb);
 }

@@ -15,7 +15,7 @@
 
 namespace vorg {
 
-static bool tracing(int hi) {
+static bool tracing(Settings& cfg, int hi) {
     return cfg.tracelevel >= 1 && cfg.tracelevel <= hi;
 }
 
@@ -23,8 +23,9 @@ static bool tracing(int hi) {
 // (ascending; every other entry is zero), in goto mode only those differing from the
 // default, then the closing pair (default, -1). Keys are token values in action mode, state
 // numbers in goto mode. Consumed entries are cleared.
-int outlist_at(Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys) {
-    if (tracing(2)) {
+int outlist_at(Settings& cfg, Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt,
+               RowMode mode, const int32_t* keys, int nkeys) {
+    if (tracing(cfg, 2)) {
         std::printf(" outlist: ");
         for (int i = 0; i < n; i++) std::printf(" %d", values[i]);
         std::printf("\n");
@@ -47,15 +48,16 @@ int outlist_at(Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt, Ro
     return checked32(size, "list values");
 }
 
-int outlist(Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode) {
+int outlist(Settings& cfg, Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt,
+            RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
-    return outlist_at(gr, tb, values, n, dflt, mode, keys.data(), n);
+    return outlist_at(cfg, gr, tb, values, n, dflt, mode, keys.data(), n);
 }
 
 // The goto part of the temp file: the mark, then one list per variable other than $accept,
 // its default being the most frequent target.
-void write_goto_lists(Grammar& gr, Automaton& au, Tables& tb) {
+void write_goto_lists(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
     std::fprintf(tb.list_stream, "\nGoto Table:\n");
     // Bucket the transitions on variables by variable, in state order, in one pass.
     vec<int32_t> first(gr.nvar + 1, 0);
@@ -82,8 +84,8 @@ void write_goto_lists(Grammar& gr, Automaton& au, Tables& tb) {
         for (int32_t at = first[v]; at < first[v + 1]; at++) tb.row[src[at]] = dst[at];
         const int32_t* keys = src.data() + first[v];
         int nkeys = first[v + 1] - first[v];
-        int32_t d = best_at(gr, au, tb, tb.row, keys, nkeys, GOTO_ROW);
-        int size = outlist_at(gr, tb, tb.row, au.nstate, d, GOTO_ROW, keys, nkeys);
+        int32_t d = best_at(cfg, gr, au, tb, tb.row, keys, nkeys, GOTO_ROW);
+        int size = outlist_at(cfg, gr, tb, tb.row, au.nstate, d, GOTO_ROW, keys, nkeys);
         tb.max_goto_list = std::max(tb.max_goto_list, size);
     }
 }
@@ -123,7 +125,7 @@ void read_pair(Tables& tb, int32_t& first, int32_t& second) {
 
 // Reads pairs into buf from slot 1 on until a second number is -1; slot 0 gets the number of
 // values stored after it.
-int32_t* readlist(Stats& stats, Tables& tb, int32_t* buf, int cap) {
+int32_t* readlist(Settings& cfg, Stats& stats, Tables& tb, int32_t* buf, int cap) {
     int n = 1;
     for (;;) {
         if (n + 2 > cap) internal_error("Bad temp file (read)");
@@ -148,7 +150,7 @@ static void trace_rules(Grammar& gr, int32_t* map, int32_t* inverse) {
 // Renumbers rules so that those reduced by eliminated simple states occupy Lo .. Hi-1, and
 // states so that the ordinary states come first, the error-default states next and the simple
 // states last, ordered by the mapped rule they reduce by. state_class becomes smap.
-void renumber(Grammar& gr, Stats& stats, Automaton& au, Tables& tb) {
+void renumber(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb) {
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 7;
     if (trace) {
         std::printf("rmap ri (rin %d):\n", gr.rin);
@@ -219,7 +221,8 @@ int32_t mangle(Grammar& gr, Tables& tb, ActionCode code) {
 
 // The phase: action rows, conflicts and the action lists, then the goto lists, through the
 // table temp file; then the rules never reduced.
-void write_tables(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports) {
+void write_tables(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au,
+                  Tables& tb, const TableReports& reports) {
     if (au.nstate == 0) return; // no automaton: nothing to tabulate
     const long code_limit = INT32_MAX / 4;
     if (au.nstate > code_limit)
@@ -239,10 +242,10 @@ void write_tables(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, T
 
     tb.list_stream = open_temp(cfg.tabletemp, "w");
     tb.list_total = 0;
-    outact(diag, gr, stats, au, tb, reports);
+    outact(cfg, diag, gr, stats, au, tb, reports);
     long a = tb.list_total;
     tb.list_total = 0;
-    write_goto_lists(gr, au, tb);
+    write_goto_lists(cfg, gr, au, tb);
     tb.list_total = std::max(a, tb.list_total);
     close_temp(cfg.tabletemp);
     tb.list_stream = nullptr;

@@ -86,7 +86,7 @@ struct Settings;
 struct Diagnostics;
 // The records of the table phase, as its reports receive them.
 struct TableRecords {
-    const Settings& cfg;
+    Settings& cfg;
     Diagnostics& diag;
     Stats& stats;
     Grammar& gr;
@@ -103,10 +103,11 @@ struct TableReports {
 };
 
 // "Writing Tables": action rows, conflicts, the table temp file, renumbering.
-void write_tables(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
+void write_tables(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au,
+                  Tables& tb, const TableReports& reports);
 // Packs the lists of the temp file and writes act, pact, go, pgo, rlen and the constants.
-void topt(Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
+void topt(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
 // The debugging block with the name tables.
-void write_debug_tables(Grammar& gr, Automaton& au, Tables& tb);
+void write_debug_tables(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
 
 } // namespace vorg

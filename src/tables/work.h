@@ -25,26 +25,32 @@ ActionCode exception_marker(Grammar& gr);
 enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 
 // Action selection (actions.cpp).
-void outact(Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb, const TableReports& reports);
-ActionCode choose_action(Grammar& gr, Stats& stats, Tables& tb, int32_t state, ActionCode existing, int32_t token, int32_t rule);
+void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
+            const TableReports& reports);
+ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, int32_t state,
+                         ActionCode existing, int32_t token, int32_t rule);
 void note_conflict(Grammar& gr, Tables& tb, int32_t state, int32_t token, ActionCode action);
-int32_t best(Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, int n, RowMode mode);
+int32_t best(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, int n,
+             RowMode mode);
 // best over the entries at the given keys only (ascending); the other entries are zero.
-int32_t best_at(Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, const int32_t* keys, int nkeys, RowMode mode);
+int32_t best_at(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, const int32_t* values,
+                const int32_t* keys, int nkeys, RowMode mode);
 void push_exception(Stats& stats, Tables& tb, int32_t value);
 void release_conflicts(Tables& tb);
 
 // The table temp file and renumbering (lists.cpp).
 
-int outlist(Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode);
+int outlist(Settings& cfg, Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt,
+            RowMode mode);
 // outlist when only the entries at the given keys (ascending) may be non-zero.
-int outlist_at(Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt, RowMode mode, const int32_t* keys, int nkeys);
-void write_goto_lists(Grammar& gr, Automaton& au, Tables& tb);
-void renumber(Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
+int outlist_at(Settings& cfg, Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt,
+               RowMode mode, const int32_t* keys, int nkeys);
+void write_goto_lists(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
+void renumber(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
 int32_t mangle(Grammar& gr, Tables& tb, ActionCode code);
 void read_pair(Tables& tb, int32_t& first, int32_t& second);
 // Reads one list into buf (slot 0 the count of the values after it); cap is buf's size.
-int32_t* readlist(Stats& stats, Tables& tb, int32_t* buf, int cap);
+int32_t* readlist(Settings& cfg, Stats& stats, Tables& tb, int32_t* buf, int cap);
 
 // Packing (pack.cpp).
 // The packer's store of distinct lists, owned by topt for the phase: a stored list is its
@@ -60,26 +66,28 @@ struct Packer {
     ~Packer() { xdelete(atable, atable_cap); } // when a fatal error ends the phase early
 };
 // The offset of the stored list equal to list (list[0] values), stored now when there is none.
-int32_t lookup(Grammar& gr, Stats& stats, Packer& p, const int32_t* list);
+int32_t lookup(Settings& cfg, Grammar& gr, Stats& stats, Packer& p, const int32_t* list);
 // Orders n values (n/2 pairs key, old target) into out: actions mirrored about the keys.
 void layout(Tables& tb, const int32_t* pairs, int n, int32_t* out);
 
 // Tables computed in memory and written by emission (emit.cpp).
 // Builds def, ex and lr2 after renumbering (also marks conflict rules reduced with -2).
-void build_def_ex_lr2(Grammar& gr, Automaton& au, Tables& tb);
+void build_def_ex_lr2(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
 // Chooses the element width and writes every table and constant of the packer's part.
-void emit_tables(Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
+void emit_tables(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
 // Releases the working tables of the phase.
 void release_pending(Tables& tb);
 
 // Array writing.
-long write_array_head(Grammar& gr, Tables& tb, const char* type, const char* name, long count);
-void write_elements(Tables& tb, const int32_t* values, long k);
-void write_array_end(Tables& tb, int32_t last);
-void write_table(Grammar& gr, Tables& tb, const char* name, const int32_t* values, long n, bool with_storage);
+long write_array_head(Settings& cfg, Grammar& gr, Tables& tb, const char* type, const char* name,
+                      long count);
+void write_elements(Settings& cfg, Tables& tb, const int32_t* values, long k);
+void write_array_end(Settings& cfg, Tables& tb, int32_t last);
+void write_table(Settings& cfg, Grammar& gr, Tables& tb, const char* name, const int32_t* values,
+                 long n, bool with_storage);
 // Element types for the chosen width: the descriptor's texts, or their 32-bit counterparts.
-const char* table_type_text(Tables& tb);
-const char* short_type_text(Tables& tb);
+const char* table_type_text(Settings& cfg, Tables& tb);
+const char* short_type_text(Settings& cfg, Tables& tb);
 // Whether every value of the array fits a signed 16-bit element.
 bool fits16(const int32_t* values, long n);
 // Stops the run when a count exceeds what the tables can hold.

@@ -16,10 +16,10 @@ using vorg::fixture::sym;
 static void analyse(const char* grammar) {
     cfg.tracelevel = 0;
     build_grammar(grammar);
-    squeeze(gr);
+    squeeze(cfg, gr);
     set_rule_precedence(gr);
-    mark_nulls(gr);
-    seti(gr, au);
+    mark_nulls(cfg, gr);
+    seti(cfg, gr, au);
 }
 
 // The items of a variable's closure, in increasing order.
@@ -46,7 +46,7 @@ TEST(Closure, ChainIsCompletedOneVariablePerPass) {
     analyse("A : B x ; B : C y ; C : z ;");
     cfg.tracelevel = 1;
     testing::internal::CaptureStdout();
-    close_variables(gr, au);
+    close_variables(cfg, gr, au);
     cfg.tracelevel = 0;
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(closure_of("A"), (std::vector<int>{3, 6, 9}));
@@ -68,7 +68,7 @@ TEST(Closure, CycleNeverCompletesButStillConverges) {
     analyse("A : B x ; B : A y ;");
     cfg.tracelevel = 2;
     testing::internal::CaptureStdout();
-    close_variables(gr, au);
+    close_variables(cfg, gr, au);
     cfg.tracelevel = 0;
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(closure_of("A"), (std::vector<int>{3, 6}));
@@ -81,7 +81,7 @@ TEST(Closure, OnlyFirstVariablesContribute) {
     // A -> A x | B C | a with B nullable: C's rule is not in A's closure; the left recursion
     // adds nothing.
     analyse("A : A x | B C | a ; B : | b ; C : c ; E : ;");
-    close_variables(gr, au);
+    close_variables(cfg, gr, au);
     int a1 = au.rule_item[1], a2 = au.rule_item[2], a3 = au.rule_item[3];
     int b1 = au.rule_item[4], b2 = au.rule_item[5], c1 = au.rule_item[6], e1 = au.rule_item[7];
     EXPECT_EQ(closure_of("A"), (std::vector<int>{a1, a2, a3, b1, b2}));

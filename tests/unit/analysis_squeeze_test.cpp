@@ -14,7 +14,7 @@ using vorg::fixture::sym;
 TEST(Squeeze, RuleArraysRunFromTheNewestRuleAndTablesFitTheirCounts) {
     // A is defined by rules 1, 2 and 4.
     build_grammar("A : x B | y ; B : z ; A : w ;");
-    squeeze(gr);
+    squeeze(cfg, gr);
     int32_t* a = gr.vars[-sym("A")].rules;
     ASSERT_EQ(gr.vars[-sym("A")].rules_end - a, 3);
     EXPECT_EQ(a[0], 4);
@@ -29,7 +29,7 @@ TEST(Squeeze, RuleArraysRunFromTheNewestRuleAndTablesFitTheirCounts) {
 
 TEST(Squeeze, UsedButUndefinedVariableHasNoArray) {
     build_grammar("S : a U ;");
-    squeeze(gr);
+    squeeze(cfg, gr);
     EXPECT_EQ(gr.vars[-sym("U")].rules, nullptr);
     EXPECT_EQ(gr.vars[-sym("U")].rules_end, nullptr);
 }
@@ -38,7 +38,7 @@ TEST(RulePrecedence, RightmostTokenOtherThanEndDecides) {
     build_grammar("%left '+' ; %left '*' ; %token x ; "
                   "E : E '+' E '*' E | E '*' E '+' E | E '+' E "
                   "| E '*' E %prec '+' | | x E | E ;");
-    squeeze(gr);
+    squeeze(cfg, gr);
     set_rule_precedence(gr);
     const int expected[] = {0, 2, 1, 1, 1, 0, 0, 0};
     for (int r = 0; r < 8; r++) EXPECT_EQ(gr.rules[r].prec, expected[r]) << "rule " << r;
@@ -51,7 +51,7 @@ static void no_traces() {
 TEST(GrammarChecks, UndefinedNonterminalsAreListedInIndexOrderAndStopTheRun) {
     no_traces();
     build_grammar("S : A B | C ; C : c ;");
-    squeeze(gr);
+    squeeze(cfg, gr);
     EXPECT_EXIT(fixture::ends_run([] { check_undefined(gr); }), testing::ExitedWithCode(1),
                 "^Undefined nonterminal 'A'\nUndefined nonterminal 'B'\n\nNo parser produced\n$");
 }
@@ -59,7 +59,7 @@ TEST(GrammarChecks, UndefinedNonterminalsAreListedInIndexOrderAndStopTheRun) {
 TEST(GrammarChecks, UndefinedStartSymbolIsReported) {
     no_traces();
     build_grammar("%var S ; %start S ; T : t ;");
-    squeeze(gr);
+    squeeze(cfg, gr);
     EXPECT_EXIT(fixture::ends_run([] { check_undefined(gr); }), testing::ExitedWithCode(1),
                 "^Undefined nonterminal 'S'\n");
 }
@@ -79,9 +79,10 @@ TEST(GrammarChecks, UselessVariablesAreListedOnOneLine) {
     no_traces();
     for (const Case& c : cases) {
         build_grammar(c.grammar);
-        squeeze(gr);
+        squeeze(cfg, gr);
         check_undefined(gr);
-        EXPECT_EXIT(fixture::ends_run([] { check_useless(gr); }), testing::ExitedWithCode(1), c.message)
+        EXPECT_EXIT(fixture::ends_run([] { check_useless(cfg, gr); }), testing::ExitedWithCode(1),
+                    c.message)
             << c.grammar;
     }
 }
@@ -89,21 +90,21 @@ TEST(GrammarChecks, UselessVariablesAreListedOnOneLine) {
 TEST(GrammarChecks, SoundGrammarPassesSilently) {
     no_traces();
     build_grammar("S : A S | ; A : a | S b ;");
-    squeeze(gr);
+    squeeze(cfg, gr);
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     check_undefined(gr);
-    check_useless(gr);
+    check_useless(cfg, gr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(GrammarChecks, TraceShowsGroundingAndAccessWithTheirPasses) {
     build_grammar("S : A b ; A : a ;");
-    squeeze(gr);
+    squeeze(cfg, gr);
     cfg.tracelevel = 2;
     testing::internal::CaptureStdout();
-    check_useless(gr);
+    check_useless(cfg, gr);
     cfg.tracelevel = 0;
     // Grounding runs from the last rule (a placeholder of $accept) down.
     EXPECT_EQ(testing::internal::GetCapturedStdout(),

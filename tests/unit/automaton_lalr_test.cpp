@@ -98,8 +98,8 @@ TEST(Lalr, CapacityLimitOfThePairMatrix) {
     int saved_nvar = gr.nvar, saved_nstate = au.nstate;
     gr.nvar = 5;
     au.nstate = 2097149; // 10,485,745 pairs
-    EXPECT_EXIT(fixture::ends_run([] { resolve_conflicts(gr, stats, au); }), testing::ExitedWithCode(1),
-                "^Too many variables and states \\(5, 2097149\\)\n");
+    EXPECT_EXIT(fixture::ends_run([] { resolve_conflicts(cfg, gr, stats, au); }),
+                testing::ExitedWithCode(1), "^Too many variables and states \\(5, 2097149\\)\n");
     gr.nvar = saved_nvar;
     au.nstate = saved_nstate;
     release_states(gr, au);

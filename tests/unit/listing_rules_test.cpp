@@ -24,7 +24,7 @@ TEST(RuleTag, NumberRightAlignedInSevenColumnsThenTwoBlanks) {
 TEST(DumpGrammar, RulesVariablesAndTerminalsAtTraceLevelsOneToThree) {
     fixture::build_grammar("%left '+' ; %right '^' ; %nonassoc '<' ; "
                            "E : E '+' E {} | E '^' E | E '<' E | x | ;");
-    squeeze(gr);
+    squeeze(cfg, gr);
     set_rule_precedence(gr);
     const std::string expected = "\n9 rules, 6 tokens, 2 variables\n"
                                  "\nRules: index (mapped index,precedence)\n"
@@ -48,7 +48,7 @@ TEST(DumpGrammar, RulesVariablesAndTerminalsAtTraceLevelsOneToThree) {
     for (int level : {0, 1, 3, 4}) {
         cfg.tracelevel = level;
         testing::internal::CaptureStdout();
-        dump_grammar(gr);
+        dump_grammar(cfg, gr);
         std::fflush(stdout);
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(out, level >= 1 && level <= 3 ? expected : "") << "tracelevel " << level;

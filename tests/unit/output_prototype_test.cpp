@@ -1,9 +1,9 @@
 // The prototype copy of the parser file assembly: stages and stop marks, every escape, the
 // "yy"/"YY" substitution and the separator of the action text, on small prototypes.
 #include "base/settings.h"
-#include "records.h"
 #include "grammar/grammar.h"
 #include "output/parser_output.h"
+#include "records.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ StageTexts run_prototype(const std::string& proto, const std::string& actions, b
     gr.prefix_lower = const_cast<char*>(lower);
     gr.prefix_upper = const_cast<char*>(upper);
     cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
-    EXPECT_TRUE(tempname(cfg.actiontemp, "/tmp"));
+    EXPECT_TRUE(tempname(cfg, cfg.actiontemp, "/tmp"));
     FILE* a = open_temp(cfg.actiontemp, "w");
     std::fputs(actions.c_str(), a);
     close_temp(cfg.actiontemp);
@@ -53,7 +53,7 @@ StageTexts run_prototype(const std::string& proto, const std::string& actions, b
     StageTexts r;
     long at = 0;
     for (int stage = 0; stage < 3; stage++) {
-        copy_prototype_stage(gr, output, stage);
+        copy_prototype_stage(cfg, gr, output, stage);
         std::string all = contents(cfg.parserfile);
         r.stage[stage] = all.substr(at);
         at = static_cast<long>(all.size());
@@ -179,10 +179,10 @@ TEST(OutputPrototype, PascalDebugDefinitionAndFinalNewline) {
     gr.prefix_upper = const_cast<char*>("PP");
     cfg.parserfile = std::tmpfile();
     reset_parser_output(output);
-    start_parser_output(gr, output);
+    start_parser_output(cfg, gr, output);
     EXPECT_EQ(contents(cfg.parserfile), "{$DEFINE PPDEBUG}\nzero");
     std::fseek(cfg.parserfile, 0, SEEK_END);
-    copy_prototype_stage(gr, output, 2);
+    copy_prototype_stage(cfg, gr, output, 2);
     EXPECT_EQ(contents(cfg.parserfile), "{$DEFINE PPDEBUG}\nzero\n");
     reset_parser_output(output);
     std::fclose(cfg.parserfile);

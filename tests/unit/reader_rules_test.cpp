@@ -2,13 +2,13 @@
 // leaves (rules, placeholder rules, rmap, lookahead sets, start symbol) and the action text
 // as written to the action temporary file.
 #include "base/diagnostics.h"
-#include "records.h"
 #include "base/settings.h"
 #include "grammar/bitset.h"
 #include "grammar/grammar.h"
 #include "output/parser_output.h"
 #include "reader/reader.h"
 #include "reader/scanner.h"
+#include "records.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
     held = text;
     in = fmemopen(held.data(), held.size(), "r");
     set_grammar_input(rd, in);
-    init_symbols(diag, gr);
+    init_symbols(cfg, diag, gr);
     diag.nerrors = 0;
     diag.lineno = 1;
     diag.warnings = false;
@@ -47,10 +47,10 @@ ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
     reset_parser_output(output);
     cfg.parserfile = cfg.headerfile = nullptr;
     cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
-    EXPECT_TRUE(tempname(cfg.actiontemp, "/tmp"));
-    begin_grammar(gr, rd, output);
+    EXPECT_TRUE(tempname(cfg, cfg.actiontemp, "/tmp"));
+    begin_grammar(cfg, gr, rd, output);
     ReadResult r;
-    r.status = parse_grammar(diag, gr, rd, output);
+    r.status = parse_grammar(cfg, diag, gr, rd, output);
     close_temp(cfg.actiontemp);
     FILE* a = open_temp(cfg.actiontemp, "r");
     for (int c; (c = std::getc(a)) != EOF;) r.actions += static_cast<char>(c);

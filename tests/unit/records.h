@@ -4,6 +4,7 @@
 
 #include "automaton/automaton.h"
 #include "base/diagnostics.h"
+#include "base/settings.h"
 #include "base/stats.h"
 #include "explain/explain.h"
 #include "output/parser_output.h"
@@ -12,6 +13,7 @@
 
 namespace vorg {
 
+inline Settings cfg;
 inline Diagnostics diag;
 inline Explain expl;
 inline Outputs output;

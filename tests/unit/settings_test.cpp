@@ -59,11 +59,11 @@ TEST(Settings, TemporaryDirectoryFallsBackInOrder) {
     std::string tmpdir = (base / "tmpdir").string();
 
     setenv("TMPDIR", tmpdir.c_str(), 1);
-    EXPECT_STREQ(temp_dir("."), ".");
-    EXPECT_STREQ(temp_dir(missing.c_str()), tmpdir.c_str());
+    EXPECT_STREQ(temp_dir(cfg, "."), ".");
+    EXPECT_STREQ(temp_dir(cfg, missing.c_str()), tmpdir.c_str());
     setenv("TMPDIR", missing.c_str(), 1);
     // ROOTDIR is looked up once per run; this process has none, so its /tmp is the system's.
-    EXPECT_STREQ(temp_dir(missing.c_str()), "/tmp");
+    EXPECT_STREQ(temp_dir(cfg, missing.c_str()), "/tmp");
     unsetenv("TMPDIR");
     fs::remove_all(base);
 }
@@ -73,7 +73,7 @@ TEST(Settings, TemporaryNamesAreFreshFilesOfTheCounter) {
     fs::path dir = fs::temp_directory_path() / ("vorg-names-" + std::to_string(getpid()));
     fs::create_directories(dir);
     TempFile a = {"vort", nullptr, -1, nullptr, false}, b = {"vora", nullptr, -1, nullptr, false};
-    ASSERT_TRUE(tempname(a, dir.c_str()));
+    ASSERT_TRUE(tempname(cfg, a, dir.c_str()));
     std::string an = fs::path(a.name).filename();
     EXPECT_EQ(an.substr(0, 4), "vort");
     EXPECT_EQ(an.size(), 12u);
@@ -88,7 +88,7 @@ TEST(Settings, TemporaryNamesAreFreshFilesOfTheCounter) {
     int c = counter_of(an);
     std::string taken = (dir / ("vora" + an.substr(4, 5) + letters(c + 1))).string();
     std::ofstream(taken) << "someone else's";
-    ASSERT_TRUE(tempname(b, dir.c_str()));
+    ASSERT_TRUE(tempname(cfg, b, dir.c_str()));
     std::string bn = fs::path(b.name).filename();
     EXPECT_EQ(bn, "vora" + an.substr(4, 5) + letters(c + 2));
     EXPECT_EQ(fs::file_size(taken), 14u);

@@ -63,13 +63,13 @@ std::string tables_for(const std::string& grammar, Options o = {}) {
         stats.errdefault_elim = 0;
     stats.optimizer_in = stats.optimizer_out = stats.table_bytes = stats.action_entries =
         stats.goto_entries = 0;
-    EXPECT_TRUE(tempname(cfg.tabletemp, "/tmp"));
+    EXPECT_TRUE(tempname(cfg, cfg.tabletemp, "/tmp"));
     FILE* saved_list = cfg.listfile;
     cfg.listfile = nullptr;
     cfg.parserfile = std::tmpfile();
-    write_tables(diag, gr, stats, au, tb, listing_reports(expl));
-    topt(gr, stats, au, tb);
-    write_debug_tables(gr, au, tb);
+    write_tables(cfg, diag, gr, stats, au, tb, listing_reports(expl));
+    topt(cfg, gr, stats, au, tb);
+    write_debug_tables(cfg, gr, au, tb);
     remove_temp(cfg.tabletemp);
     std::fflush(cfg.parserfile);
     std::rewind(cfg.parserfile);

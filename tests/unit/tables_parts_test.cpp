@@ -58,20 +58,20 @@ TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
     tb.list_stream = std::tmpfile();
     tb.list_total = 0;
     int32_t r[4] = {0, 0, 7, 9};
-    EXPECT_EQ(outlist(gr, tb, r, 4, 21, ACTION_ROW), 6);
+    EXPECT_EQ(outlist(cfg, gr, tb, r, 4, 21, ACTION_ROW), 6);
     EXPECT_EQ(r[2], 0) << "outlist clears what it consumes";
     EXPECT_EQ(r[3], 0);
     // A goto row leaves out the entries equal to the default.
     int32_t g[5] = {0, 12, 12, 20, 0};
-    EXPECT_EQ(outlist(gr, tb, g, 5, 12, GOTO_ROW), 4);
+    EXPECT_EQ(outlist(cfg, gr, tb, g, 5, 12, GOTO_ROW), 4);
     EXPECT_EQ(tb.list_total, 10);
     EXPECT_EQ(file_text(tb.list_stream), "40,7 43,9 21,-1\n3,20 12,-1\n");
     std::rewind(tb.list_stream);
     int32_t buf[10];
     uint32_t in = stats.optimizer_in;
-    readlist(stats, tb, buf, 10);
+    readlist(cfg, stats, tb, buf, 10);
     EXPECT_EQ(std::vector<int32_t>(buf, buf + 7), (std::vector<int32_t>{6, 40, 7, 43, 9, 21, -1}));
-    readlist(stats, tb, buf, 10);
+    readlist(cfg, stats, tb, buf, 10);
     EXPECT_EQ(std::vector<int32_t>(buf, buf + 5), (std::vector<int32_t>{4, 3, 20, 12, -1}));
     EXPECT_EQ(stats.optimizer_in - in, 5u + 3u);
     std::fclose(tb.list_stream);
@@ -85,7 +85,7 @@ TEST(TablesLists, MalformedPairsAreInternalErrors) {
                         std::fputs(text, tb.list_stream);
                         std::rewind(tb.list_stream);
                         int32_t buf[10];
-                        readlist(stats, tb, buf, 10);
+                        readlist(cfg, stats, tb, buf, 10);
                     }),
                     testing::ExitedWithCode(1), "Bug:  Bad temp file \\(read\\)")
             << text;
@@ -99,8 +99,8 @@ TEST(TablesConflicts, RecordsStayOrderedByStateTokenThenReduction) {
     note_conflict(gr, tb, 1, 4, 4 * 5); // a shift
     note_conflict(gr, tb, 1, 4, 4 * 3 + 1);
     note_conflict(gr, tb, 1, 2, 4 * 1 + 1);
-    note_conflict(gr, tb, 3, 2, 4 * 1 + 1);        // smaller reduction of the same cell goes before
-    note_conflict(gr, tb, 1, 4, 4 * 1 + 1);        // before the larger reduction, after the shift
+    note_conflict(gr, tb, 3, 2, 4 * 1 + 1); // smaller reduction of the same cell goes before
+    note_conflict(gr, tb, 1, 4, 4 * 1 + 1); // before the larger reduction, after the shift
     note_conflict(gr, tb, 1, 4, lookahead_code(gr)); // never recorded
     const ConflictRecord expected[] = {{1, 2, 5},  {1, 4, 20}, {1, 4, 5},
                                        {1, 4, 13}, {3, 2, 5},  {3, 2, 9}};
@@ -122,19 +122,21 @@ TEST(TablesBest, ChoosesTheDefaultOfActionAndGotoRows) {
         std::vector<int32_t> row;
         int32_t expected;
     } cases[] = {
-        {{r3, r3, r3}, error_code(gr)},             // three cells are not enough
+        {{r3, r3, r3}, error_code(gr)},           // three cells are not enough
         {{r3, 0, r3, r3, r3}, r3},                // four are
         {{r4, r4, r4, r4, r3, r3, r3, r3}, r3},   // equal runs: the smaller rule
-        {{8, 8, 8, 8, 8, 8, 4}, error_code(gr)},    // shifts never become the default
+        {{8, 8, 8, 8, 8, 8, 4}, error_code(gr)},  // shifts never become the default
         {{e, e, e, e, e}, e},                     // an empty rule may serve
         {{e, e, e, e, e, e, r4, r4, r4, r4}, r4}, // but a shorter real run displaces it
     };
     for (auto& c : cases)
-        EXPECT_EQ(best(gr, au, tb, c.row.data(), static_cast<int>(c.row.size()), ACTION_ROW), c.expected);
+        EXPECT_EQ(best(cfg, gr, au, tb, c.row.data(), static_cast<int>(c.row.size()), ACTION_ROW),
+                  c.expected);
     std::vector<int32_t> gotos = {0, 9, 4, 9, 4, 7};
-    EXPECT_EQ(best(gr, au, tb, gotos.data(), 6, GOTO_ROW), 4) << "ties go to the smallest state";
+    EXPECT_EQ(best(cfg, gr, au, tb, gotos.data(), 6, GOTO_ROW), 4)
+        << "ties go to the smallest state";
     gotos = {0, 9, 4, 9, 4, 9};
-    EXPECT_EQ(best(gr, au, tb, gotos.data(), 6, GOTO_ROW), 9);
+    EXPECT_EQ(best(cfg, gr, au, tb, gotos.data(), 6, GOTO_ROW), 9);
 }
 
 TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
@@ -151,7 +153,7 @@ TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
     tb.state_class = cls;
     int32_t classes[6] = {error_code(gr), 4 * 1 + 1, ~4, exception_marker(gr), ~2, error_code(gr)};
     std::copy(classes, classes + 6, cls);
-    renumber(gr, stats, au, tb);
+    renumber(cfg, gr, stats, au, tb);
     EXPECT_EQ(tb.Lo, 4);
     EXPECT_EQ(tb.Hi, 6);
     // Mapped order: the placeholders and rule 1, then the simple rules 2 and 4, then the
@@ -189,7 +191,7 @@ namespace {
 std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n8,20 12,-1\n",
                          const char* simple_list = nullptr) {
     build_grammar("S : p q ;");
-    squeeze(gr); // the rule lists become arrays before the packer reuses the node pool
+    squeeze(cfg, gr); // the rule lists become arrays before the packer reuses the node pool
     cfg.language = lang;
     gr.prefix_lower = yy;
     gr.prefix_upper = YY;
@@ -211,7 +213,7 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
         tb.Lo = 2; // the last state is the simple state of the rule with mapped index 2
         tb.NDEF = 20;
     }
-    EXPECT_TRUE(tempname(cfg.tabletemp, "/tmp"));
+    EXPECT_TRUE(tempname(cfg, cfg.tabletemp, "/tmp"));
     FILE* f = open_temp(cfg.tabletemp, "w");
     std::fputs(lists.c_str(), f);
     close_temp(cfg.tabletemp);
@@ -220,7 +222,7 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
     tb.list_total = 50;
     stats.merge_saved = 0;
     ParserFile pf;
-    topt(gr, stats, au, tb);
+    topt(cfg, gr, stats, au, tb);
     remove_temp(cfg.tabletemp);
     std::string text = pf.text();
     tb.smap = nullptr;
@@ -265,9 +267,9 @@ TEST(TablesEmission, TenElementsToALineAndTheLastClosesTheArray) {
     tb.pending.wide = false;
     std::vector<int32_t> v;
     for (int i = 1; i <= 12; i++) v.push_back(i);
-    write_table(gr, tb, "t", v.data(), 11, true);
-    write_table(gr, tb, "u", v.data(), 12, false);
-    write_table(gr, tb, "e", v.data(), 0, true);
+    write_table(cfg, gr, tb, "t", v.data(), 11, true);
+    write_table(cfg, gr, tb, "u", v.data(), 12, false);
+    write_table(cfg, gr, tb, "e", v.data(), 0, true);
     EXPECT_EQ(pf.text(), "static short yyt[] = {\n"
                          "\t   1,    2,    3,    4,    5,    6,    7,    8,    9,   10,   11\n};\n"
                          "short yyu[] = {\n"
