@@ -319,8 +319,11 @@ static void drop_outputs(Settings& cfg) {
     }
 }
 
+static void drop_provisional_header(Settings& cfg);
+
 // A successful run has written everything: a failed write must not pass for success.
 static void finish_outputs(Settings& cfg) {
+    drop_provisional_header(cfg);
     close_temp(cfg.actiontemp);
     close_temp(cfg.tabletemp);
     close_output(cfg.headerfile, cfg.headername);
@@ -410,11 +413,114 @@ void print_help() {
     for (const char* line : help_text) std::fprintf(stderr, "%s\n", line);
 }
 
+void note_command_line(Settings& cfg, int argc, char** argv, const char* fileprefix,
+                       bool parser_named, bool header_named, bool listing_named,
+                       const char* const defaults[3]) {
+    cfg.command_argc = argc;
+    cfg.command_argv = argv;
+    cfg.command_fileprefix = fileprefix;
+    cfg.command_parser = parser_named;
+    cfg.command_header = header_named;
+    cfg.command_listing = listing_named;
+    for (int k = 0; k < 3; k++) cfg.default_names[k] = defaults[k];
+}
+
+// A default name with the file prefix (when there is one) in place of its leading "y".
+static str with_prefix(const char* name, const char* prefix) {
+    if (!prefix || !*prefix) return str(name);
+    str text(prefix);
+    text += name + 1;
+    return text;
+}
+
+// The provisional C header: only a new file beside a regular (or missing) target, so that a
+// run that never asks for a header touches no file of that name.
+static FILE* open_provisional(Settings& cfg, OutputFile& o, StreamOpener directive_stream) {
+    struct stat st;
+    bool exists = lstat(o.name, &st) == 0;
+    if (exists ? !S_ISREG(st.st_mode) || access(o.name, W_OK) != 0 : errno != ENOENT)
+        return nullptr;
+    int fd = create_beside(cfg, o, "vorh", exists ? &st : nullptr);
+    if (fd < 0) return nullptr;
+    FILE* f =
+        !cfg.lflag ? directive_stream.open(directive_stream.context, fd, o.name) : fdopen(fd, "w");
+    if (!f) {
+        close(fd);
+        unlink(o.newname);
+        o.pending = 0;
+        return nullptr;
+    }
+    o.provisional = true;
+    return f;
+}
+
+// A provisional header nobody asked for goes without a trace.
+static void drop_provisional_header(Settings& cfg) {
+    OutputFile& o = cfg.outputs[1];
+    if (!o.provisional) return;
+    if (cfg.headerfile) std::fclose(cfg.headerfile);
+    cfg.headerfile = nullptr;
+    cfg.headername = nullptr;
+    if (o.pending) unlink(o.newname);
+    o.pending = 0;
+    o.provisional = false;
+}
+
+void apply_dialect_names(Settings& cfg) {
+    if (!cfg.default_names[0]) return; // no command line was read (the reader on its own)
+    const char* prefix = cfg.command_fileprefix;
+    if (!prefix && !cfg.dialect.file_prefix.empty()) prefix = cfg.dialect.file_prefix.c_str();
+    if (!cfg.command_parser) {
+        cfg.settled_names[0] = cfg.dialect.output_name.empty()
+                                   ? with_prefix(cfg.default_names[0], prefix)
+                                   : cfg.dialect.output_name;
+        cfg.parsername = cfg.outputs[0].name = cfg.settled_names[0].c_str();
+    }
+    if (!cfg.command_header && (cfg.outputs[1].name || cfg.dialect.defines)) {
+        cfg.settled_names[1] = cfg.dialect.header_name.empty()
+                                   ? with_prefix(cfg.default_names[1], prefix)
+                                   : cfg.dialect.header_name;
+        cfg.headername = cfg.outputs[1].name = cfg.settled_names[1].c_str();
+        if (cfg.dialect.defines) cfg.outputs[1].provisional = false;
+        // No provisional header could be made: the header starts here, or the run ends.
+        if (!cfg.headerfile &&
+            !(cfg.headerfile = open_output(cfg, cfg.outputs[1], "vorh", cfg.header_opener)))
+            cannot("write header file \"%s\"", cfg.headername);
+    }
+    if (cfg.command_listing) return;
+    str name = with_prefix(cfg.default_names[2], prefix);
+    // A listing opened for -v under the default name moves to the directive's prefix.
+    if (cfg.listfile && (name == cfg.listname || rename(cfg.listname, name.c_str()) != 0)) return;
+    if (cfg.listfile || cfg.dialect.verbose) {
+        cfg.settled_names[2] = name;
+        cfg.listname = cfg.outputs[2].name = cfg.settled_names[2].c_str();
+    }
+}
+
+void open_dialect_listing(Settings& cfg) {
+    if (!cfg.dialect.verbose || cfg.listfile || !cfg.listname) return;
+    cfg.outputs[2].name = cfg.listname;
+    if (!(cfg.listfile = open_listing(cfg.outputs[2])))
+        cannot("write listing file \"%s\"", cfg.listname);
+    for (int a = 0; a < cfg.command_argc; a++)
+        std::fprintf(cfg.listfile, "%s ", cfg.command_argv[a]);
+    std::fputs("\n\n", cfg.listfile);
+}
+
 void open_outputs(Settings& cfg, StreamOpener directive_stream) {
+    cfg.header_opener = directive_stream;
     cfg.outputs[0].name = cfg.parsername;
     cfg.outputs[1].name = cfg.headername;
     cfg.outputs[2].name = cfg.listname;
-    if (cfg.headername &&
+    if (!cfg.headername && cfg.language == LANG_C) {
+        cfg.settled_names[1] = with_prefix(cfg.default_names[1], cfg.command_fileprefix);
+        cfg.outputs[1].name = cfg.settled_names[1].c_str();
+        if ((cfg.headerfile = open_provisional(cfg, cfg.outputs[1], directive_stream)))
+            cfg.headername = cfg.outputs[1].name;
+        else
+            cfg.outputs[1].name = nullptr;
+    }
+    if (cfg.headername && !cfg.outputs[1].provisional &&
         !(cfg.headerfile = open_output(cfg, cfg.outputs[1], "vorh", directive_stream)))
         cannot("write header file \"%s\"", cfg.headername);
     if (cfg.listname && !(cfg.listfile = open_listing(cfg.outputs[2])))

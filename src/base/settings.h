@@ -1,6 +1,9 @@
 // The run's settings from the command line, its open output files and its temporary files.
-// Filled once by setup(); read-only for the rest of the run.
+// Filled by setup(); the grammar file's dialect directives add the dialect settings and settle
+// the file names the command line left open while the grammar is read; read-only after that.
 #pragma once
+
+#include "base/memory.h"
 
 #include <csignal>
 #include <cstdio>
@@ -10,6 +13,39 @@ namespace vorg {
 struct Settings;
 
 enum Language { LANG_C = 0, LANG_PASCAL = 1, LANG_CPP = 2 };
+
+// A parameter declaration of %parse-param or %lex-param, as the grammar file wrote it.
+struct CodeParameter {
+    str decl; // the declaration between the braces, blanks at both ends dropped ("int *count")
+    str name; // its last identifier, the name actions use ("count")
+    int line; // the grammar-file line of the opening brace
+};
+// A %destructor: the code run for a discarded value and the symbols or tags it applies to.
+struct Destructor {
+    str code;         // the text between the braces, as written ($$ and @$ not yet translated)
+    int line;         // the grammar-file line of the opening brace
+    vec<str> targets; // symbol names as written ("expr", "'+'", "\"==\""), tags with their
+                      // brackets ("<sval>"), "<*>" (every tagged symbol) and "<>" (untagged)
+};
+// What the grammar file's directives in the notation of the widely used generators asked
+// for, filled while the grammar is read (the file-name and switch directives reach the
+// settings above only where the command line did not set them).
+struct DialectSettings {
+    bool pure = false;           // %pure-parser, %define api.pure [full|true]
+    bool locations = false;      // %locations, %define locations
+    bool verbose_errors = false; // %error-verbose, %define parse.error verbose
+    bool trace = false;          // %debug, %define parse.trace
+    bool defines = false;        // %defines (with its name, when given, in header_name)
+    bool verbose = false;        // %verbose
+    int expect_sr = -1;          // %expect N: shift/reduce conflicts expected, -1 when not given
+    int expect_rr = -1;          // %expect-rr N: reduce/reduce conflicts expected, or -1
+    str header_name;             // %defines "f": the header file's name, empty when none
+    str output_name;             // %output "f": the parser file's name, empty when none
+    str file_prefix;             // %file-prefix "p": the prefix of the default names, or empty
+    vec<CodeParameter> parse_params; // %parse-param, in the order given
+    vec<CodeParameter> lex_params;   // %lex-param, in the order given
+    vec<Destructor> destructors;     // %destructor, in the order given
+};
 
 // One temporary file. The file is created (exclusively, owner-only) when its name is made and
 // stays reserved through the descriptor fd, so its path is never opened again for writing.
@@ -28,7 +64,20 @@ struct OutputFile {
     const char* name = nullptr; // the target
     char* newname = nullptr; // the new file beside it, or null when the target is written directly
     volatile sig_atomic_t pending = 0; // newname is on disk and not yet in place
-    bool regular = false; // written directly into a regular file, removed after a failed write
+    bool regular = false;     // written directly into a regular file, removed after a failed write
+    bool provisional = false; // a C header nobody asked for yet (dropped at the end unless asked)
+};
+
+// Lower-cases argument 0 in place, drops the extension of its last component, returns that
+// component.
+const char* progname(char* argv0);
+// The help text of -h, on standard error.
+void print_help();
+// A stream on fd (which it then owns) that puts line directives into the text written to it;
+// null when none can be made.
+struct StreamOpener {
+    FILE* (*open)(void* context, int fd, const char* name);
+    void* context; // the caller's record the streams write through
 };
 
 // The settings of one run and its files.
@@ -66,22 +115,25 @@ struct Settings {
     char* roottmp = nullptr;     // ROOTDIR's /tmp, once asked for (malloc'd)
     char* composed[4] = {};      // the names composed with the file prefix (malloc'd)
     int ncomposed = 0;
-};
 
-// Lower-cases argument 0 in place, drops the extension of its last component, returns that
-// component.
-const char* progname(char* argv0);
-// The help text of -h, on standard error.
-void print_help();
-// A stream on fd (which it then owns) that puts line directives into the text written to it;
-// null when none can be made.
-struct StreamOpener {
-    FILE* (*open)(void* context, int fd, const char* name);
-    void* context; // the caller's record the streams write through
+    // The grammar file's dialect directives, and what the command line chose of the file
+    // names, which those directives settle only where the command line left them open
+    // (note_command_line).
+    DialectSettings dialect;
+    int command_argc = 0;
+    char** command_argv = nullptr;
+    const char* command_fileprefix = nullptr;
+    bool command_parser = false, command_header = false, command_listing = false; // -o, -D, -V
+    const char* default_names[3] = {}; // parser, header, listing
+    StreamOpener header_opener = {nullptr,
+                                  nullptr}; // the line-directive stream maker of open_outputs
+    str settled_names[3]; // the names the directives settle (parser, header, listing)
 };
 // Opens the parser file and, when named, the header and listing files (parsername,
 // headername, listname); the parser and header files of C and C++ without -l through
-// directive_stream. A failure ends the run with "Cannot write ...".
+// directive_stream. A failure ends the run with "Cannot write ...". A C run without a header
+// still writes one, provisionally, as a new file beside the default header name (when one
+// can be made there): %defines may ask for it later; otherwise it is dropped at the end.
 void open_outputs(Settings& cfg, StreamOpener directive_stream);
 // A malloc'd copy of the text, and of the two texts joined; out of memory ends the run.
 char* malloc_copy(const char* text);
@@ -95,6 +147,20 @@ void cut_extension(char* path);
 const char* temp_dir(Settings& cfg, const char* dir);
 // Names and creates a fresh temporary file in dir (or its fallback); false when none can be made.
 bool tempname(Settings& cfg, TempFile& t, const char* dir);
+
+// The command line and what it chose of the file names, kept for the grammar file's
+// directives (%output, %defines, %file-prefix, %verbose), which settle only what the command
+// line left open: the file prefix (-b, or null), whether -o, -D and -V named the parser,
+// header and listing files, and the default names of the three (without a prefix).
+void note_command_line(Settings& cfg, int argc, char** argv, const char* fileprefix,
+                       bool parser_named, bool header_named, bool listing_named,
+                       const char* const defaults[3]);
+// Settles the parser, header and listing names from the dialect settings where the command
+// line left them open, and (C) keeps the provisional header when %defines asked for one.
+void apply_dialect_names(Settings& cfg);
+// %verbose without -v or -V: opens the listing now (before anything is listed), with the
+// command line as its first line.
+void open_dialect_listing(Settings& cfg);
 
 // The run succeeded: the new parser and header files replace their targets.
 void commit_outputs(Settings& cfg);

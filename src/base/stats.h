@@ -46,6 +46,14 @@ void phase(Settings& cfg, Diagnostics& diag, Stats& stats, const char* name);
 // Whole seconds since start_clock.
 long seconds_since_start(const Stats& stats);
 // One "%ld %s/reduce conflicts" line on standard output and in the listing.
-void report_conflict_count(Settings& cfg, uint32_t count, const char* kind);
+void report_conflict_count(Settings& cfg, Stats& stats, uint32_t count, const char* kind);
+// %expect N and %expect-rr N: whether the run's count of that kind is the expected one (then
+// its count line and the conflict report stay off standard output; the listing keeps them).
+// %expect alone expects no reduce/reduce conflict.
+bool conflict_count_expected(Settings& cfg, Stats& stats, bool shift_reduce);
+bool conflicts_expected(Settings& cfg, Stats& stats); // every kind that has conflicts is expected
+// A count that differs from the expected one is reported (with both numbers) and ends the
+// run with status 1, writing no parser.
+void check_expected_conflicts(Settings& cfg, Stats& stats);
 
 } // namespace vorg

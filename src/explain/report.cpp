@@ -140,7 +140,7 @@ static bool reason(Settings& cfg, Grammar& gr, const ChoiceRecord& c, str& text)
         return false;
     }
     int tp = gr.tokens[c.token].prec, rp = gr.rules[r].prec;
-    if (tp != 0 && rp != 0) {
+    if (tp != 0 && rp != 0 && !(tp == rp && gr.tokens[c.token].assoc == ASSOC_PRECEDENCE)) {
         // Indexed by Assoc.
         static const char* const assoc[] = {"has no associativity", "is %left", "is %right",
                                             "is %nonassoc"};

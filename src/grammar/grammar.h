@@ -22,7 +22,15 @@ struct ListNode {
 };
 
 // The associativity a precedence declaration gives a token.
-enum Assoc { ASSOC_NONE = 0, ASSOC_LEFT = 1, ASSOC_RIGHT = 2, ASSOC_NONASSOC = 3 };
+// ASSOC_PRECEDENCE (%precedence): a level without associativity, so that two tokens of one
+// level meeting in a conflict leave it unresolved.
+enum Assoc {
+    ASSOC_NONE = 0,
+    ASSOC_LEFT = 1,
+    ASSOC_RIGHT = 2,
+    ASSOC_NONASSOC = 3,
+    ASSOC_PRECEDENCE = 4
+};
 
 struct TokenRecord {
     char* name; // the name; a literal keeps its quotes
@@ -119,6 +127,8 @@ enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
 void init_symbols(Settings& cfg, Diagnostics& diag, Grammar& gr);
 // The symbol of that name, entered as a new token or variable when there is none.
 SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value);
+// A symbol of that name exists.
+bool has_symbol(Grammar& gr, const char* name);
 // Appends a rule with a copy of the symbols from rhs to rhs_end.
 void newrule(Settings& cfg, Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs,
              const SymbolId* rhs_end, int prec);

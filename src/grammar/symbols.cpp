@@ -156,6 +156,10 @@ const char* symname(Grammar& gr, SymbolId s) {
     return s >= 0 ? gr.tokens[s].name : gr.vars[-s].name;
 }
 
+bool has_symbol(Grammar& gr, const char* name) {
+    return gr.name_index && index_slot(gr, name, name_hash(name))->symbol != FREE_SLOT;
+}
+
 SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value) {
     int h = symhash(name);
     uint32_t nh = name_hash(name);

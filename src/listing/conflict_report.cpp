@@ -5,6 +5,7 @@
 #include "base/diagnostics.h"
 #include "base/memory.h"
 #include "base/settings.h"
+#include "base/stats.h"
 #include "explain/explain.h"
 #include "grammar/grammar.h"
 #include "listing/listing.h"
@@ -65,14 +66,17 @@ static void report_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton
 }
 
 // After the last state: the conflict table when a listing is open, otherwise the report on
-// standard output, one group per (state, token) cell. "Conflicts:" is written even under -q.
-static void conflict_report(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au,
-                            Tables& tb, Explain& expl) {
+// standard output, one group per (state, token) cell (none when the grammar's %expect and
+// %expect-rr name the counts). "Conflicts:" is written even under -q.
+static void conflict_report(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats,
+                            Automaton& au, Tables& tb, Explain& expl) {
     if (tb.nconflicts == 0) return;
     if (cfg.listfile) {
         conflict_table(cfg, gr, tb);
         return;
     }
+    if (conflicts_expected(cfg, stats))
+        return; // %expect names them: standard output leaves them out
     std::fputs("Conflicts:\n", stdout);
     for (int i = 0; i < tb.nconflicts; i++) {
         const ConflictRecord& c = tb.conflicts[i];
@@ -84,9 +88,9 @@ static void conflict_report(Settings& cfg, Diagnostics& diag, Grammar& gr, Autom
 
 // The report, then with -x the examples (in the listing after its table, one block per cell)
 // and the cells resolved by precedence or lookahead sets, and with -g the graph.
-void report_conflicts(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
-                      Explain& expl) {
-    conflict_report(cfg, diag, gr, au, tb, expl);
+void report_conflicts(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au,
+                      Tables& tb, Explain& expl) {
+    conflict_report(cfg, diag, gr, stats, au, tb, expl);
     if (cfg.xflag && cfg.listfile) {
         for (int i = 0; i < tb.nconflicts; i++) {
             const ConflictRecord& c = tb.conflicts[i];

@@ -24,8 +24,8 @@ void list_state_head(Settings& cfg, Grammar& gr, Automaton& au, int32_t state);
 void list_state_actions(Settings& cfg, Grammar& gr, Automaton& au, int32_t state,
                         const ActionCode* row, const int32_t* keys, int nkeys, ActionCode d);
 // The conflict table (listing) or the conflict report (standard output).
-void report_conflicts(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
-                      Explain& expl);
+void report_conflicts(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au,
+                      Tables& tb, Explain& expl);
 // The rules never reduced; then releases the states and rule data no later step reads.
 void rules_not_reduced(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
 // The reports above, as the table phase calls them, with the run's conflict examples.

@@ -65,7 +65,7 @@ TableReports listing_reports(Explain& expl) {
         list_state_actions(t.cfg, t.gr, t.au, state, row, keys, nkeys, d);
     };
     auto conflicts = [](const TableRecords& t, Explain& expl) {
-        report_conflicts(t.cfg, t.diag, t.gr, t.au, t.tb, expl);
+        report_conflicts(t.cfg, t.diag, t.gr, t.stats, t.au, t.tb, expl);
     };
     auto not_reduced = [](const TableRecords& t) { rules_not_reduced(t.cfg, t.gr, t.au, t.tb); };
     return {&expl, head, actions, conflicts, not_reduced};

@@ -154,6 +154,10 @@ int filter_close(void* cookie) {
 
 } // namespace
 
+void rename_directive_stream(Outputs& output, FILE* f, const char* name) {
+    if (LineFilter* lf = filter_of(output, f)) lf->name = name;
+}
+
 FILE* open_directive_stream(Outputs& output, int fd, const char* name) {
     LineFilter* f =
         output.lines.filters[0].stream ? &output.lines.filters[1] : &output.lines.filters[0];

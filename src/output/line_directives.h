@@ -69,6 +69,8 @@ struct LineDirectives {
 // made (fd is then still open).
 FILE* open_directive_stream(Outputs& output, int fd, const char* name);
 
+// The file of the stream f has a new name (the directives returning to its lines name it).
+void rename_directive_stream(Outputs& output, FILE* f, const char* name);
 // The text written into f from now on comes from origin, beginning at the given line of the
 // grammar file or the prototype (the line is ignored for FROM_OUTPUT). When grammar text begins
 // or ends in the middle of a line, the rest of the line goes on a line of its own. f may be

@@ -60,9 +60,10 @@ void begin_grammar(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
     rd.action_seen = false;
     rd.pending_set = nullptr;
     rd.untagged_result = false;
+    begin_dialect(cfg, rd);
 }
 
-// %token, %left, %right, %nonassoc and %type applied to the names just read. Every
+// %token, %left, %right, %nonassoc, %precedence and %type applied to the names just read. Every
 // declaration but %type takes one precedence level, used or not.
 void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int tag) {
     if (keyword == T_TYPE) {
@@ -70,6 +71,7 @@ void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int 
         for (int i = 0; i < rd.symbol_fill; i++) set_symbol_type(diag, gr, rd.symbol_list[i], tag);
         rd.ident_kind = KIND_TOKEN;
         rd.symbol_fill = 0;
+        rd.declaring = 0;
         return;
     }
     for (int i = 0; i < rd.symbol_fill; i++) {
@@ -81,15 +83,17 @@ void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int 
         TokenRecord& t = gr.tokens[s];
         if (keyword != T_TOKEN) {
             if (t.assoc || t.prec) warn(diag, "Warning: precedence of %s redefined", t.name);
-            t.assoc = keyword == T_LEFT    ? ASSOC_LEFT
-                      : keyword == T_RIGHT ? ASSOC_RIGHT
-                                           : ASSOC_NONASSOC;
+            t.assoc = keyword == T_LEFT         ? ASSOC_LEFT
+                      : keyword == T_RIGHT      ? ASSOC_RIGHT
+                      : keyword == T_PRECEDENCE ? ASSOC_PRECEDENCE
+                                                : ASSOC_NONASSOC;
             t.prec = rd.next_prec_level;
         }
         if (tag) set_symbol_type(diag, gr, s, tag);
     }
     rd.next_prec_level++;
     rd.symbol_fill = 0;
+    rd.declaring = 0;
 }
 
 void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
@@ -102,6 +106,8 @@ void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
     TokenRecord& t = gr.tokens[s];
     if (t.value != 0) warn(diag, "Warning: %s redefined", t.name);
     t.value = value;
+    if (code_requires_waiting(rd))
+        set_prefix(cfg, diag, gr, rd, output, nullptr); // the %code requires text comes first
     write_token_definition(cfg, diag, output, t.name, value);
 }
 
@@ -146,10 +152,15 @@ void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, const char*
     gr.start_symbol = s;
 }
 
+bool prefix_is_fixed(Grammar& gr) {
+    return gr.prefix_fixed != 0;
+}
+
 // The prefix is fixed once, by the first %prefix, code block, %union or "%%"; fixing it
 // copies the first prototype stage. A later %prefix is reported and changes nothing, so the
 // output keeps one prefix and the prototype stages stay in step.
-void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, const char* text) {
+void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                const char* text) {
     if (!text) {
         if (gr.prefix_fixed) return;
         text = cfg.default_prefix;
@@ -162,6 +173,7 @@ void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, 
     gr.prefix_fixed++;
     replace_prefix(gr, text);
     start_parser_output(cfg, gr, output);
+    write_code_requires(diag, cfg, rd, output);
 }
 
 void write_line_marker(Settings& cfg, Diagnostics& diag, FILE* dest, bool newline_first) {
@@ -211,7 +223,7 @@ void copy_quoted(Settings& cfg, Diagnostics& diag, Reader& rd, FILE* dest, int q
 // comments are copied whole, so a "%}" inside them does not end the block.
 void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                      FILE* dest) {
-    set_prefix(cfg, diag, gr, output, nullptr);
+    set_prefix(cfg, diag, gr, rd, output, nullptr);
     write_line_marker(cfg, diag, dest, false);
     int first = diag.lineno;
     text_from(cfg, output, dest, FROM_GRAMMAR, first);
@@ -253,11 +265,13 @@ void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
     }
 }
 
-// The first "%%": the prefix is fixed, the value declarations are written, and from now on
-// new identifiers are variables.
+// The first "%%": the prefix is fixed, the value declarations and the %code text kept for
+// this point are written, and from now on new identifiers are variables.
 void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
-    set_prefix(cfg, diag, gr, output, nullptr);
+    set_prefix(cfg, diag, gr, rd, output, nullptr);
     write_value_declarations(cfg, gr);
+    write_pending_code(diag, cfg, rd, output);
+    open_dialect_listing(cfg);
     rd.ident_kind = KIND_VARIABLE;
     rd.in_rules = true;
 }

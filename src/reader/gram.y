@@ -2,13 +2,14 @@
    action. vorg turns this file into gram_tables.inc (the packed tables, the constants and
    the action switch perform()) with the prototype gram_proto.cpp.in; parser.cpp runs the
    parse loop over them. Regenerate with the CMake target regen-grammar. The numbers in the
-   comments are the rule numbers (YYr1 .. YYr66); $n is a value on the parser's stack (the
+   comments are the rule numbers (YYr1 .. YYr100); $n is a value on the parser's stack (the
    SymbolId of a symbol, the type number of a tag, the code or number of a token) and $$ the
    value of the phrase, preset to $1. */
 
-/* Token values 257 .. 271 in this order, as the scanner returns them. */
+/* Token values 257 .. 281 in this order, as the scanner returns them. */
 %token IDENT C_IDENT LCURL LEFT RIGHT NONASSOC LITERAL MARK
 %token NUMBER PREC START TOKEN TYPE UNION PREFIX
+%token EXPECT NAME_PREFIX PRECEDENCE EMPTY SWITCH FILE_OPTION CODE DEFINE PARAM DESTRUCTOR
 
 %start spec
 
@@ -29,17 +30,21 @@ definitions     :
                 ;
 /* 5 6 7 8 9 */
 definition      : decl_keyword tag name_list    { declare_names(diag, gr, rd, $1, $2); }
-                | PREFIX IDENT                  { set_prefix(cfg, diag, gr, output, rd.lextext); }
+                | PREFIX IDENT                  { set_prefix(cfg, diag, gr, rd, output, rd.lextext); }
                 | START IDENT                   { set_start_symbol(cfg, diag, gr, rd.lextext); }
                 | LCURL                         { copy_code_block(cfg, diag, gr, rd, output, cfg.parserfile); }
-                | UNION '{'                     { set_prefix(cfg, diag, gr, output, nullptr); read_union(cfg, diag, gr, rd, output); }
+                | UNION '{'                     { set_prefix(cfg, diag, gr, rd, output, nullptr); read_union(cfg, diag, gr, rd, output); }
                 ;
 /* 10 11 12 13 14: the value is the keyword's code */
-decl_keyword    : TOKEN
-                | LEFT
-                | RIGHT
-                | NONASSOC
-                | TYPE                          { rd.ident_kind = KIND_VARIABLE; }
+decl_keyword    : TOKEN                         { rd.declaring = $1; }
+                | LEFT                          { rd.declaring = $1; }
+                | RIGHT                         { rd.declaring = $1; }
+                | NONASSOC                      { rd.declaring = $1; }
+                | TYPE
+                    {
+                        rd.declaring = $1;
+                        rd.ident_kind = KIND_VARIABLE;
+                    }
                 ;
 /* 15 16 */
 tag             :                               { $$ = 0; }
@@ -58,10 +63,10 @@ name_list       : name_number                   { append_symbol(rd, $1); }
 opt_comma       :
                 | ','
                 ;
-/* 21 22 */
+/* 21 22: a token about to get its alias (the lookahead) gets its value with the alias */
 name_number     : symbol
                     {
-                        if ($1 > 0 && gr.tokens[$1].value == 0)
+                        if ($1 > 0 && gr.tokens[$1].value == 0 && !alias_follows(gr, rd, $1))
                             set_token_value(cfg, diag, gr, rd, output, $1, rd.next_token_value++);
                     }
                 | symbol NUMBER                 { set_token_value(cfg, diag, gr, rd, output, $1, $2); }
@@ -70,7 +75,7 @@ name_number     : symbol
 symbol          : LITERAL
                     {
                         if (cfg.tracelevel == 1) std::printf("see LITERAL %s\n", rd.lextext);
-                        $$ = newsym(cfg, gr, rd.lextext, KIND_TOKEN, $1);
+                        $$ = literal_symbol(cfg, diag, gr, rd, rd.lextext, $1);
                         if (rd.in_rules && is_token($$) && gr.tokens[$$].value == 0)
                             gr.tokens[$$].value = rd.next_token_value++;
                     }
@@ -170,4 +175,74 @@ set_marker      : [ '{' '=' ]
 /* 65 66 */
 tail            :
                 | MARK                          { copy_user_code(cfg, diag, rd, output); }
+                ;
+
+/* The directives of the widely used generators' notation (the dialect), continuing the
+   nonterminals above with further alternatives. */
+/* 67 */
+definition      : dialect_directive
+                ;
+/* 68 */
+decl_keyword    : PRECEDENCE                    { rd.declaring = $1; }
+                ;
+/* 69 70: %empty stands among the symbols; finish_rule rejects it beside others */
+symbol_seq      : EMPTY                         { rd.empty_seen = true; }
+                | symbol_seq EMPTY              { rd.empty_seen = true; }
+                ;
+/* 71 72 73 74 75 76 77 78 79 */
+dialect_directive
+                : EXPECT NUMBER                 { set_expect(cfg, $1, $2); }
+                | NAME_PREFIX opt_equals LITERAL
+                                                { set_name_prefix(cfg, diag, gr, rd, output, rd.lextext); }
+                | SWITCH                        { set_switch(cfg, diag, gr, output, $1); }
+                | FILE_OPTION                   { set_file_option(cfg, diag, rd, output, $1, nullptr); }
+                | FILE_OPTION opt_equals LITERAL
+                                                { set_file_option(cfg, diag, rd, output, $1, rd.lextext); }
+                | CODE code_qualifier '{'       { copy_dialect_code(cfg, diag, gr, rd, output, $2); }
+                | define_name define_value
+                | param_head param_blocks
+                | destructor_head destructor_targets
+                ;
+/* 80 81 */
+opt_equals      :
+                | '='
+                ;
+/* 82 83: the value is a CodePlace */
+code_qualifier  :                               { $$ = CODE_PLAIN; }
+                | IDENT                         { $$ = code_place(diag, rd.lextext); }
+                ;
+/* 84 */
+define_name     : DEFINE IDENT                  { begin_define(rd, rd.lextext); }
+                ;
+/* 85 86 87 88 */
+define_value    :                               { set_define(cfg, diag, gr, rd, output, nullptr); }
+                | IDENT                         { set_define(cfg, diag, gr, rd, output, rd.lextext); }
+                | LITERAL                       { set_define_literal(cfg, diag, gr, rd, output, rd.lextext, rd.lextext_len); }
+                | '{'                           { set_define(cfg, diag, gr, rd, output, read_braced_text(diag, rd).c_str()); }
+                ;
+/* 89 */
+param_head      : PARAM                         { rd.param_kind = $1; }
+                ;
+/* 90 91 */
+param_blocks    : param_block
+                | param_blocks param_block
+                ;
+/* 92 */
+param_block     : '{'                           { add_parameter(cfg, diag, rd); }
+                ;
+/* 93 */
+destructor_head : DESTRUCTOR '{'                { begin_destructor(cfg, diag, rd); }
+                ;
+/* 94 95 */
+destructor_targets
+                : destructor_target
+                | destructor_targets destructor_target
+                ;
+/* 96 97 98 99 100 */
+destructor_target
+                : IDENT                         { add_destructor_target(cfg, "", rd.lextext); }
+                | LITERAL                       { add_destructor_target(cfg, "", rd.lextext); }
+                | '<' IDENT '>'                 { add_destructor_target(cfg, "<", rd.lextext); }
+                | '<' '*' '>'                   { add_destructor_target(cfg, "<", "*"); }
+                | '<' '>'                       { add_destructor_target(cfg, "<", ""); }
                 ;

@@ -21,8 +21,9 @@ int find_type(Grammar& gr, const char* text);
 int add_type(Grammar& gr, const char* text);
 void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type);
 void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, const char* text);
-void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output,
+void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                 const char* text); // null: fix the default prefix unless already fixed
+bool prefix_is_fixed(Grammar& gr);
 void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                      FILE* dest);
 void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output);
@@ -34,6 +35,38 @@ void write_line_marker(Settings& cfg, Diagnostics& diag, FILE* dest, bool newlin
 void read_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output);
 // Copies the third section of the grammar file (after the second "%%").
 void copy_user_code(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output);
+
+// The dialect's directives (dialect.cpp); they fill the dialect settings.
+enum CodePlace { CODE_PLAIN, CODE_REQUIRES, CODE_PROVIDES, CODE_TOP };
+SymbolId literal_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const char* text,
+                        int value); // a literal's symbol (aliases resolved)
+bool alias_follows(Grammar& gr, Reader& rd,
+                   SymbolId s); // the lookahead literal will be the alias of the name s
+void name_tokens_by_alias(Grammar& gr, Reader& rd); // end of the rules: aliases become names
+void begin_dialect(Settings& cfg, Reader& rd);
+void set_expect(Settings& cfg, int kind, int count);
+void set_name_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                     const char* literal);
+void set_switch(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int which);
+void set_file_option(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output, int which,
+                     const char* literal); // literal: the quoted name, or null
+int code_place(Diagnostics& diag, const char* qualifier);
+void copy_dialect_code(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                       int place);      // "{" read
+bool code_requires_waiting(Reader& rd); // a %code requires waits for the prefix to be fixed
+void write_code_requires(Diagnostics& diag, Settings& cfg, Reader& rd,
+                         Outputs& output); // writes it (the prefix has just been fixed)
+void write_pending_code(Diagnostics& diag, Settings& cfg, Reader& rd,
+                        Outputs& output); // the %code text that waits for the first "%%"
+void begin_define(Reader& rd, const char* name);
+void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                const char* value); // null: no value
+void set_define_literal(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                        const char* text, int len);
+str read_braced_text(Diagnostics& diag, Reader& rd); // "{" read: the text up to the balancing "}"
+void add_parameter(Settings& cfg, Diagnostics& diag, Reader& rd);    // "{" read
+void begin_destructor(Settings& cfg, Diagnostics& diag, Reader& rd); // "{" read
+void add_destructor_target(Settings& cfg, const char* open, const char* text);
 
 // Actions.
 void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,

@@ -9,6 +9,22 @@
 
 namespace vorg {
 
+// The %code text that waits for its place: requires for the prefix to be fixed, provides
+// (header, and for C the parser file too) and the unqualified form (parser file) for the
+// first "%%"; each with its first line.
+struct PendingCode {
+    int place;
+    str text;
+    int line;
+};
+
+// The token aliases: a double-quoted literal that a %token declaration wrote right after a
+// token's name is that token's second spelling.
+struct Alias {
+    str text;       // the literal with its quotes
+    SymbolId token; // the token it names
+};
+
 // The grammar reader's working state while one grammar file is read.
 struct Reader {
     // The scanner.
@@ -36,6 +52,15 @@ struct Reader {
     bool untagged_result = false;    // an untagged $$ was translated in a typed grammar
     FILE* actiontext = nullptr;      // the action text stream, open while the grammar is read
     int body_line = 0;               // line of the first token of the alternative being read
+    int lextoken = 0;                // code of the last token
+
+    // The dialect's directives.
+    bool empty_seen = false;       // %empty was read in the alternative being read
+    int param_kind = 0;            // the ParamKind of the %parse-param or %lex-param being read
+    int declaring = 0;             // the keyword code of the declaration being read
+    vec<Alias> aliases;            // the token aliases
+    vec<PendingCode> pending_code; // the %code text that waits for its place
+    str define_name;               // the variable of the %define being read
 };
 
 // Start-up of the reader: the action text, the working lists, the type table.

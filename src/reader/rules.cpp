@@ -27,6 +27,12 @@ void begin_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const
 // One rule from the alternative (or mid-rule part) just read; an action already copied for it
 // carries its number, nrule, in its case label.
 void finish_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, int32_t lhs) {
+    if (lhs == rd.current_lhs) {
+        // %empty marks an alternative with nothing else on its right side.
+        if (rd.empty_seen && rd.symbol_fill > 0)
+            count_error(diag, "%%empty beside other symbols in a rule of %s", gr.vars[lhs].name);
+        rd.empty_seen = false;
+    }
     if (cfg.tracelevel == 1) {
         std::printf("Rule(%s: ", gr.vars[lhs].name);
         for (int i = 0; i < rd.symbol_fill; i++) std::printf("%s ", symname(gr, rd.symbol_list[i]));
@@ -130,6 +136,7 @@ void finish_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, O
         newrule(cfg, diag, gr, 0, nullptr, nullptr, 0);
         gr.rmap[number] = m;
     }
+    name_tokens_by_alias(gr, rd);
     xdelete(rd.symbol_list, rd.symbol_capacity);
     rd.symbol_list = nullptr;
     rd.symbol_fill = rd.symbol_capacity = 0;

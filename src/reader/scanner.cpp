@@ -111,8 +111,42 @@ static const ReservedWord reserved[] = {
     {"=", T_PREC},        {"<", T_LEFT},      {">", T_RIGHT},         {"2", T_NONASSOC},
 };
 
+// The directives of the widely used generators' notation, spelt exactly as their manuals do:
+// the scanner's code and the value it leaves in lexval.
+struct DialectWord {
+    const char* word;
+    int code;
+    int value;
+};
+static const DialectWord dialect_words[] = {
+    {"expect", T_EXPECT, EXPECT_SR},
+    {"expect-rr", T_EXPECT, EXPECT_RR},
+    {"name-prefix", T_NAME_PREFIX, T_NAME_PREFIX},
+    {"precedence", T_PRECEDENCE, T_PRECEDENCE},
+    {"empty", T_EMPTY, T_EMPTY},
+    {"debug", T_SWITCH, SWITCH_DEBUG},
+    {"verbose", T_SWITCH, SWITCH_VERBOSE},
+    {"pure-parser", T_SWITCH, SWITCH_PURE_PARSER},
+    {"locations", T_SWITCH, SWITCH_LOCATIONS},
+    {"error-verbose", T_SWITCH, SWITCH_ERROR_VERBOSE},
+    {"defines", T_FILE_OPTION, FILE_DEFINES},
+    {"output", T_FILE_OPTION, FILE_OUTPUT},
+    {"file-prefix", T_FILE_OPTION, FILE_PREFIX},
+    {"code", T_CODE, T_CODE},
+    {"define", T_DEFINE, T_DEFINE},
+    {"parse-param", T_PARAM, PARAM_PARSE},
+    {"lex-param", T_PARAM, PARAM_LEX},
+    {"destructor", T_DESTRUCTOR, T_DESTRUCTOR},
+};
+
 // A word starting with an upper-case letter is compared with its upper-case letters lowered.
-static int lookup_reserved(const char* word) {
+// vorg's own words come first; the dialect's words are compared as they stand.
+static int lookup_reserved(Reader& rd, const char* word) {
+    for (const DialectWord& d : dialect_words)
+        if (std::strcmp(d.word, word) == 0) {
+            rd.lexval = d.value;
+            return d.code;
+        }
     size_t n = std::strlen(word);
     if (n > 8) return 0;
     char w[9];
@@ -197,7 +231,7 @@ static void read_literal(Diagnostics& diag, Reader& rd, int q) {
     rd.lexval = literal_value(rd.lextext, n, q);
 }
 
-int scan(Diagnostics& diag, Reader& rd) {
+static int scan_token(Diagnostics& diag, Reader& rd) {
     for (;;) {
         int c = getch(rd);
         rd.token_line = diag.lineno;
@@ -221,9 +255,11 @@ int scan(Diagnostics& diag, Reader& rd) {
             } else {
                 read_ident(diag, rd, c);
             }
-            int code = lookup_reserved(rd.lextext);
+            rd.lexval = 0;
+            int code = lookup_reserved(rd, rd.lextext);
             if (!code) fatal("Unknown reserved word: %%%s", rd.lextext);
-            return rd.lexval = code;
+            if (code < T_EXPECT) rd.lexval = code;
+            return code;
         }
         case '\'':
         case '"':
@@ -267,6 +303,10 @@ int scan(Diagnostics& diag, Reader& rd) {
             return c;
         }
     }
+}
+
+int scan(Diagnostics& diag, Reader& rd) {
+    return rd.lextoken = scan_token(diag, rd);
 }
 
 } // namespace vorg

@@ -30,7 +30,30 @@ enum TokenCode {
     T_TYPE = 269,
     T_UNION = 270,
     T_PREFIX = 271,
+    // The directives of the widely used generators' notation. Words that share a code tell
+    // themselves apart by lexval (the enumerations below).
+    T_EXPECT = 272,      // %expect, %expect-rr (lexval: EXPECT_SR, EXPECT_RR)
+    T_NAME_PREFIX = 273, // %name-prefix
+    T_PRECEDENCE = 274,  // %precedence (lexval: its own code, as the other declarations)
+    T_EMPTY = 275,       // %empty
+    T_SWITCH = 276,      // %debug, %verbose, ... (lexval: a DialectSwitch)
+    T_FILE_OPTION = 277, // %defines, %output, %file-prefix (lexval: a FileOption)
+    T_CODE = 278,        // %code
+    T_DEFINE = 279,      // %define
+    T_PARAM = 280,       // %parse-param, %lex-param (lexval: PARAM_PARSE, PARAM_LEX)
+    T_DESTRUCTOR = 281,  // %destructor
 };
+
+enum ExpectKind { EXPECT_SR, EXPECT_RR };
+enum DialectSwitch {
+    SWITCH_DEBUG,
+    SWITCH_VERBOSE,
+    SWITCH_PURE_PARSER,
+    SWITCH_LOCATIONS,
+    SWITCH_ERROR_VERBOSE,
+};
+enum FileOption { FILE_DEFINES, FILE_OUTPUT, FILE_PREFIX };
+enum ParamKind { PARAM_PARSE, PARAM_LEX };
 
 // Reads the grammar from f (standard input unless a test says otherwise), from its start.
 void set_grammar_input(Reader& rd, FILE* f);

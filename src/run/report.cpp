@@ -16,7 +16,7 @@ namespace vorg {
 void report_statistics(Run& r) {
     Settings& cfg = r.cfg;
     const Automaton& au = r.au;
-    const Stats& stats = r.stats;
+    Stats& stats = r.stats;
     const Grammar& gr = r.gr;
     FILE* out = cfg.listfile ? cfg.listfile : stdout;
     if (cfg.listfile) {
@@ -61,8 +61,8 @@ void report_statistics(Run& r) {
         std::fprintf(out, "%ld seconds, final mem = %dK\n", seconds_since_start(stats),
                      static_cast<int>((mem_current + 1023u) / 1024u));
     }
-    report_conflict_count(cfg, stats.sr_conflicts, "shift");
-    report_conflict_count(cfg, stats.rr_conflicts, "reduce");
+    report_conflict_count(cfg, stats, stats.sr_conflicts, "shift");
+    report_conflict_count(cfg, stats, stats.rr_conflicts, "reduce");
 }
 
 } // namespace vorg

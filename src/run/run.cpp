@@ -69,6 +69,7 @@ static void run_phases(Run& r, int argc, char** argv) {
 
     phase(cfg, diag, stats, "Done");
     report_statistics(r);
+    check_expected_conflicts(cfg, stats);
 }
 
 // The end of every run, whichever way it ended: closes what is still open; then the run's

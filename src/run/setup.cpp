@@ -162,8 +162,13 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
     if (cfg.headername && !header_given) cfg.headername = prefixed(cfg.headername);
     if (cfg.listname && !list_given) cfg.listname = prefixed(cfg.listname);
     if (cfg.dotname && !dot_given) cfg.dotname = prefixed(cfg.dotname);
+    bool parser_given = cfg.parsername != nullptr;
     if (!cfg.parsername) cfg.parsername = prefixed(default_parser_name[cfg.language]);
 
+    const char* const defaults[3] = {default_parser_name[cfg.language],
+                                     default_header_name[cfg.language], "y.out"};
+    note_command_line(cfg, argc, argv, fileprefix, parser_given, header_given, list_given,
+                      defaults);
     auto open_stream = [](void* context, int fd, const char* name) {
         return open_directive_stream(*static_cast<Outputs*>(context), fd, name);
     };

@@ -120,7 +120,9 @@ ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, i
     int32_t p = action_target(existing);
     if (gr.rules[c].lookset) return in_lookset(gr, c, token) ? reduce_code(c) : existing;
     int tp = gr.tokens[token].prec, rp = gr.rules[c].prec;
-    if (tp != 0 && rp != 0) {
+    // A level of %precedence has no associativity: where its token meets a rule of the same
+    // level, the conflict stays.
+    if (tp != 0 && rp != 0 && !(tp == rp && gr.tokens[token].assoc == ASSOC_PRECEDENCE)) {
         if (tp > rp) return existing;
         if (rp > tp) return reduce_code(c);
         switch (gr.tokens[token].assoc) {

@@ -126,11 +126,32 @@ TEST(GramTables, TokenNamesFollowTheScannersCodes) {
     const struct {
         int code;
         const char* name;
-    } codes[] = {
-        {T_ERROR, "error"}, {T_IDENT, "IDENT"},   {T_C_IDENT, "C_IDENT"},   {T_LCURL, "LCURL"},
-        {T_LEFT, "LEFT"},   {T_RIGHT, "RIGHT"},   {T_NONASSOC, "NONASSOC"}, {T_LITERAL, "LITERAL"},
-        {T_MARK, "MARK"},   {T_NUMBER, "NUMBER"}, {T_PREC, "PREC"},         {T_START, "START"},
-        {T_TOKEN, "TOKEN"}, {T_TYPE, "TYPE"},     {T_UNION, "UNION"},       {T_PREFIX, "PREFIX"}};
+    } codes[] = {{T_ERROR, "error"},
+                 {T_IDENT, "IDENT"},
+                 {T_C_IDENT, "C_IDENT"},
+                 {T_LCURL, "LCURL"},
+                 {T_LEFT, "LEFT"},
+                 {T_RIGHT, "RIGHT"},
+                 {T_NONASSOC, "NONASSOC"},
+                 {T_LITERAL, "LITERAL"},
+                 {T_MARK, "MARK"},
+                 {T_NUMBER, "NUMBER"},
+                 {T_PREC, "PREC"},
+                 {T_START, "START"},
+                 {T_TOKEN, "TOKEN"},
+                 {T_TYPE, "TYPE"},
+                 {T_UNION, "UNION"},
+                 {T_PREFIX, "PREFIX"},
+                 {T_EXPECT, "EXPECT"},
+                 {T_NAME_PREFIX, "NAME_PREFIX"},
+                 {T_PRECEDENCE, "PRECEDENCE"},
+                 {T_EMPTY, "EMPTY"},
+                 {T_SWITCH, "SWITCH"},
+                 {T_FILE_OPTION, "FILE_OPTION"},
+                 {T_CODE, "CODE"},
+                 {T_DEFINE, "DEFINE"},
+                 {T_PARAM, "PARAM"},
+                 {T_DESTRUCTOR, "DESTRUCTOR"}};
     ASSERT_EQ(names.size(), std::size(codes));
     for (const auto& c : codes) EXPECT_EQ(names.at(c.code - 256), c.name);
 }

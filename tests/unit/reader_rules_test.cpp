@@ -216,4 +216,124 @@ TEST(ReaderRules, TokenValues) {
     EXPECT_EQ(gr.tokens[find("D")].assoc, 1);
 }
 
+// The directives of the widely used generators' notation fill the dialect settings: the
+// switches in both spellings, the expected conflicts, the parameters with the names actions
+// use, and the destructors with their targets as written.
+TEST(ReaderDialect, DirectivesFillTheSettings) {
+    ReadResult r = read_grammar("%pure-parser\n%locations\n%error-verbose\n%debug\n%verbose\n"
+                                "%expect 3\n%expect-rr 1\n%defines \"h.h\"\n%output=\"p.c\"\n"
+                                "%file-prefix \"fp\"\n"
+                                "%parse-param { int *count } {struct ctx*c}\n"
+                                "%lex-param {void *scanner}\n%lex-param {int a[10]}\n"
+                                "%destructor { free($$); /* } */ } <s> ID <*> <> expr '+'\n"
+                                "%destructor { x('}'); } \"==\"\n"
+                                "%%\ns : %empty ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(cfg.dialect.pure && cfg.dialect.locations && cfg.dialect.verbose_errors &&
+                cfg.dialect.trace);
+    EXPECT_TRUE(cfg.dialect.verbose && cfg.dialect.defines);
+    EXPECT_EQ(cfg.dialect.expect_sr, 3);
+    EXPECT_EQ(cfg.dialect.expect_rr, 1);
+    EXPECT_EQ(cfg.dialect.header_name, "h.h");
+    EXPECT_EQ(cfg.dialect.output_name, "p.c");
+    EXPECT_EQ(cfg.dialect.file_prefix, "fp");
+    ASSERT_EQ(cfg.dialect.parse_params.size(), 2u);
+    EXPECT_EQ(cfg.dialect.parse_params[0].decl, "int *count");
+    EXPECT_EQ(cfg.dialect.parse_params[0].name, "count");
+    EXPECT_EQ(cfg.dialect.parse_params[1].name, "c");
+    EXPECT_EQ(cfg.dialect.parse_params[1].line, 11);
+    ASSERT_EQ(cfg.dialect.lex_params.size(), 2u);
+    EXPECT_EQ(cfg.dialect.lex_params[0].name, "scanner");
+    EXPECT_EQ(cfg.dialect.lex_params[1].name, "a");
+    ASSERT_EQ(cfg.dialect.destructors.size(), 2u);
+    EXPECT_EQ(cfg.dialect.destructors[0].code, " free($$); /* } */ ");
+    EXPECT_EQ(cfg.dialect.destructors[0].line, 14);
+    std::vector<std::string> targets;
+    for (const str& t : cfg.dialect.destructors[0].targets) targets.emplace_back(t.c_str());
+    EXPECT_EQ(targets, (std::vector<std::string>{"<s>", "ID", "<*>", "<>", "expr", "'+'"}));
+    EXPECT_EQ(cfg.dialect.destructors[1].code, " x('}'); ");
+    EXPECT_EQ(cfg.dialect.destructors[1].targets.at(0), "\"==\"");
+}
+
+// %define: the names the dialect's grammars use, with and without values, in braces, quotes
+// or bare; a later one overrides an earlier one.
+TEST(ReaderDialect, DefineVariables) {
+    ReadResult r = read_grammar("%define api.pure full\n%define locations\n"
+                                "%define parse.error verbose\n%define parse.trace\n"
+                                "%define api.prefix {zz}\n%%\ns : ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(cfg.dialect.pure && cfg.dialect.locations && cfg.dialect.verbose_errors &&
+                cfg.dialect.trace);
+    EXPECT_STREQ(gr.prefix_lower, "zz");
+    EXPECT_STREQ(gr.prefix_upper, "ZZ");
+    r = read_grammar("%define api.pure\n%define api.pure false\n%define parse.error simple\n"
+                     "%define api.prefix \"q\"\n%%\ns : ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_FALSE(cfg.dialect.pure || cfg.dialect.verbose_errors);
+    EXPECT_STREQ(gr.prefix_lower, "q");
+    r = read_grammar("%name-prefix=\"np\"\n%%\ns : ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_STREQ(gr.prefix_lower, "np");
+}
+
+// Each of these is a counted error, so the parse fails; the same directives pass for C.
+TEST(ReaderDialect, CountedErrors) {
+    const char* const failing[] = {
+        "%define api.value.type {int}\n%%\ns : ;\n",
+        "%define api.pure maybe\n%%\ns : ;\n",
+        "%define parse.error detailed\n%%\ns : ;\n",
+        "%define locations false\n%define locations no\n%%\ns : ;\n",
+        "%code elsewhere { }\n%%\ns : ;\n",
+        "%output\n%%\ns : ;\n",
+        "%parse-param {}\n%%\ns : ;\n",
+        "%%\ns : %empty 'a' ;\n",
+        "%%\ns : 'a' | { x(); } %empty ;\n",
+        "%%\ns : %empty { x(); } 'a' ;\n",
+    };
+    for (const char* g : failing) EXPECT_EQ(read_grammar(g).status, 1) << g;
+    EXPECT_EQ(read_grammar("%%\ns : %empty { x(); } | %empty %prec 'a' ;\n").status, 0);
+    const char* const pascal_only[] = {
+        "%pure-parser\n",         "%define api.pure\n",
+        "%locations\n",           "%define locations\n",
+        "%parse-param {int a}\n", "%lex-param {int a}\n",
+        "%destructor {} x\n",     "%define parse.error verbose\n",
+        "%error-verbose\n",
+    };
+    for (const char* d : pascal_only) {
+        std::string g = std::string(d) + "%%\ns : ;\n";
+        EXPECT_EQ(read_grammar(g).status, 0) << d;
+        EXPECT_EQ(read_grammar(g, LANG_PASCAL).status, 1) << d;
+    }
+}
+
+// Aliases: a double-quoted literal right after a token's name in %token is that token (with
+// a number before or after it); rules and precedence lines may use either spelling, and at
+// the end of the rules the token is shown by its alias. Elsewhere a literal stays a token of
+// its own.
+TEST(ReaderDialect, Aliases) {
+    ReadResult r =
+        read_grammar("%token <v> NUM 300 \"number\"\n%token A \"a\" B\n"
+                     "%token C \"c\" 310 '+' \"pq\"\n%left \"a\" C\n%left D \"d\"\n"
+                     "%union { int v; }\n%%\ns : \"number\" A \"c\" B \"d\" %prec \"a\" ;\n");
+    ASSERT_EQ(r.status, 0);
+    SymbolId num = find("\"number\""), a = find("\"a\""), c = find("\"c\"");
+    EXPECT_EQ(gr.tokens[num].value, 300);
+    EXPECT_EQ(gr.tokens[num].type, 1);
+    EXPECT_EQ(gr.tokens[a].value, 257);
+    EXPECT_EQ(gr.tokens[find("B")].value, 258);
+    EXPECT_EQ(gr.tokens[c].value, 310);
+    EXPECT_EQ(gr.tokens[find("\"pq\"")].value, 259);
+    EXPECT_EQ(gr.tokens[a].prec, 4);
+    EXPECT_EQ(gr.tokens[c].prec, 4);
+    EXPECT_EQ(gr.tokens[find("D")].prec, 5);
+    EXPECT_EQ(gr.tokens[find("\"d\"")].prec, 5);
+    EXPECT_EQ(rhs_of(1), (std::vector<SymbolId>{num, a, c, find("B"), find("\"d\"")}));
+    EXPECT_EQ(gr.rules[1].prec, 4);
+    const char* const failing[] = {
+        "%token \"x\"\n%token A \"x\"\n%%\ns : ;\n",
+        "%token A \"x\"\n%token B \"x\"\n%%\ns : ;\n",
+    };
+    for (const char* g : failing) EXPECT_EQ(read_grammar(g).status, 1) << g;
+}
+
 } // namespace

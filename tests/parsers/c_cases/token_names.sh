@@ -16,7 +16,7 @@ int yylex(void) {
     switch (*input ? *input++ : 0) {
     case 'a': return NUM;
     case 'b': return STR;
-    case 'c': return 260; /* "a\"b" */
+    case 'c': return STR; /* by its alias "a\"b" */
     }
     return 0;
 }

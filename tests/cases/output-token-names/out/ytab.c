@@ -1,15 +1,14 @@
 /* vorg -t -d g.y */
 #define NUM	257
-#define STR	259
-#define Q	262
-#define BS	263
-#define IF	264
+#define STR	300
+#define Q	261
+#define BS	262
+#define IF	263
 {**}
 char * yystoken[] = {
 	"error",
 	"NUM",
 	"-5",
-	"STR",
 	"\"abc\"",
 	"A.B",
 	"Q",

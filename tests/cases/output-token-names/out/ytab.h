@@ -1,8 +1,8 @@
 #define NUM	257
-#define STR	259
-#define Q	262
-#define BS	263
-#define IF	264
+#define STR	300
+#define Q	261
+#define BS	262
+#define IF	263
 #ifndef YYPARSE_HEADER_INCLUDED
 #define YYPARSE_HEADER_INCLUDED
 int yyparse(void);

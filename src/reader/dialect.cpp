@@ -1,0 +1,436 @@
+// The directives of the widely used generators' notation: %expect, %name-prefix, the switches
+// (%debug, %verbose, %pure-parser, %locations, %error-verbose), the file directives (%defines,
+// %output, %file-prefix), %code, %define, %parse-param, %lex-param and %destructor. They fill
+// the dialect settings; %code text goes into the parser and header files.
+#include "base/diagnostics.h"
+#include "base/memory.h"
+#include "base/settings.h"
+#include "grammar/names.h"
+#include "output/line_directives.h"
+#include "output/output.h"
+#include "reader/operations.h"
+#include "reader/scanner.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+
+namespace vorg {
+
+// The text without the white space at its ends.
+static str trimmed(const str& text) {
+    size_t a = 0, b = text.size();
+    while (a < b && std::strchr(" \t\n\r\f\v", text[a])) a++;
+    while (b > a && std::strchr(" \t\n\r\f\v", text[b - 1])) b--;
+    return text.substr(a, b - a);
+}
+
+void begin_dialect(Settings& cfg, Reader& rd) {
+    rd.aliases = vec<Alias>();
+    rd.declaring = 0;
+    cfg.dialect = DialectSettings();
+    rd.empty_seen = false;
+    rd.param_kind = PARAM_PARSE;
+    rd.pending_code = vec<PendingCode>();
+    rd.define_name = str();
+}
+
+// A feature the Turbo Pascal prototype does not have yet is a counted error there.
+static void needs_c(Settings& cfg, Diagnostics& diag, const char* what) {
+    if (cfg.language == LANG_PASCAL)
+        count_error(diag, "Sorry, %s is not available for Turbo Pascal", what);
+}
+
+// The text of a double-quoted literal (lextext) without its quotes.
+static str unquoted(const char* text, int len) {
+    if (len >= 2 && text[len - 1] == text[0]) return str(text + 1, static_cast<size_t>(len - 2));
+    return str(text + 1);
+}
+
+static const Alias* find_alias(Reader& rd, const char* text) {
+    for (const Alias& a : rd.aliases)
+        if (a.text == text) return &a;
+    return nullptr;
+}
+
+static bool has_alias(Reader& rd, SymbolId s) {
+    for (const Alias& a : rd.aliases)
+        if (a.token == s) return true;
+    return false;
+}
+
+// The token whose alias the literal text would become: the last name of a %token
+// declaration, a token named by an identifier and without an alias yet; 0 for none.
+static SymbolId alias_target(Grammar& gr, Reader& rd, const char* text) {
+    if (rd.declaring != T_TOKEN || rd.in_rules || text[0] != '"' || rd.symbol_fill == 0) return 0;
+    SymbolId last = rd.symbol_list[rd.symbol_fill - 1];
+    if (last <= 1) return 0;
+    const char* name = gr.tokens[last].name;
+    if (name[0] == '"' || name[0] == '\'' || has_alias(rd, last)) return 0;
+    return last;
+}
+
+// A double-quoted literal written right after a token's name in %token is that token's
+// alias: its second spelling, not a token of its own.
+SymbolId literal_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const char* text,
+                        int value) {
+    if (const Alias* a = text[0] == '"' ? find_alias(rd, text) : nullptr) {
+        SymbolId s = alias_target(gr, rd, text);
+        if (s && s != a->token)
+            count_error(diag, "%s is the alias of %s already; it cannot name %s", text,
+                        gr.tokens[a->token].name, gr.tokens[s].name);
+        return a->token;
+    }
+    if (SymbolId s = alias_target(gr, rd, text)) {
+        if (!has_symbol(gr, text)) {
+            rd.aliases.push_back(Alias{str(text), s});
+            return s;
+        }
+        count_error(diag, "%s is a token already; it cannot become the alias of %s", text,
+                    gr.tokens[s].name);
+    }
+    return newsym(cfg, gr, text, KIND_TOKEN, value);
+}
+
+// The name s of a declaration has just been read and the literal after it (the lookahead)
+// will be its alias: its value comes with the alias (a number may follow that).
+bool alias_follows(Grammar& gr, Reader& rd, SymbolId s) {
+    if (rd.lextoken != T_LITERAL || find_alias(rd, rd.lextext) || has_symbol(gr, rd.lextext))
+        return false;
+    // The name goes on the list before the literal is read.
+    append_symbol(rd, s);
+    bool follows = alias_target(gr, rd, rd.lextext) == s;
+    rd.symbol_fill--;
+    return follows;
+}
+
+// The end of the rules: an aliased token is shown by its alias from now on (messages,
+// listing, debugging tables); its definition was written under its name.
+void name_tokens_by_alias(Grammar& gr, Reader& rd) {
+    for (const Alias& a : rd.aliases) {
+        TokenRecord& t = gr.tokens[a.token];
+        xfree(t.name, std::strlen(t.name) + 1);
+        t.name = xstrdup(a.text.c_str());
+        gr.maxtoklen = std::max(gr.maxtoklen, static_cast<int>(a.text.size()));
+    }
+    rd.aliases = vec<Alias>();
+}
+
+void set_expect(Settings& cfg, int kind, int count) {
+    (kind == EXPECT_RR ? cfg.dialect.expect_rr : cfg.dialect.expect_sr) = count;
+}
+
+void set_name_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                     const char* literal) {
+    set_prefix(cfg, diag, gr, rd, output, unquoted(literal, rd.lextext_len).c_str());
+}
+
+// The file names the directives give where the command line left them open; the line
+// directives that return to the output files' own lines name them from now on.
+static void settle_file_names(Settings& cfg, Outputs& output) {
+    apply_dialect_names(cfg);
+    rename_directive_stream(output, cfg.parserfile, cfg.parsername);
+    rename_directive_stream(output, cfg.headerfile, cfg.headername);
+}
+
+// %debug or %define parse.trace: as -t (which wins). When the first prototype stage has been
+// copied already, the parser file defines the debugging switch again from here on.
+static void set_trace(Settings& cfg, Grammar& gr, bool on) {
+    cfg.dialect.trace = on;
+    if (!on || cfg.tflag) return;
+    cfg.tflag = true;
+    if (!prefix_is_fixed(gr) || !cfg.parserfile) return;
+    if (cfg.language == LANG_PASCAL)
+        std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
+    else
+        std::fprintf(cfg.parserfile, "#undef %sDEBUG\n#define %sDEBUG 1\n", gr.prefix_upper,
+                     gr.prefix_upper);
+}
+
+void set_switch(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int which) {
+    switch (which) {
+    case SWITCH_DEBUG:
+        set_trace(cfg, gr, true);
+        break;
+    case SWITCH_VERBOSE:
+        cfg.dialect.verbose = true;
+        settle_file_names(cfg, output);
+        break;
+    case SWITCH_PURE_PARSER:
+        needs_c(cfg, diag, "a pure parser");
+        cfg.dialect.pure = true;
+        break;
+    case SWITCH_LOCATIONS:
+        needs_c(cfg, diag, "%locations");
+        cfg.dialect.locations = true;
+        break;
+    default:
+        needs_c(cfg, diag, "%error-verbose");
+        cfg.dialect.verbose_errors = true;
+        break;
+    }
+}
+
+void set_file_option(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output, int which,
+                     const char* literal) {
+    static const char* const words[] = {"defines", "output", "file-prefix"};
+    str text = literal ? unquoted(literal, rd.lextext_len) : str();
+    if (which == FILE_DEFINES) {
+        cfg.dialect.defines = true;
+        cfg.dialect.header_name = text;
+        settle_file_names(cfg, output);
+        return;
+    }
+    if (text.empty()) {
+        count_error(diag, "%%%s needs a file name", words[which]);
+        return;
+    }
+    if (which == FILE_PREFIX && std::strchr(text.c_str(), '.')) {
+        count_error(diag, "Bad prefix '%s'", text.c_str());
+        return;
+    }
+    (which == FILE_OUTPUT ? cfg.dialect.output_name : cfg.dialect.file_prefix) = text;
+    settle_file_names(cfg, output);
+}
+
+// Reads code in braces ("{" read) up to the brace that balances it, and returns it without
+// the braces. Braces inside strings, character constants and comments do not count.
+str read_braced_text(Diagnostics& diag, Reader& rd) {
+    str text;
+    int first = diag.lineno;
+    int depth = 1;
+    auto next = [&] {
+        int c = getch(rd);
+        if (c == EOF) fatal("Code in braces started at line %d never ends", first);
+        if (c == '\n') newline_seen(diag);
+        return c;
+    };
+    for (;;) {
+        int c = next();
+        if (c == '}' && --depth == 0) return text;
+        if (c == '{') depth++;
+        text += static_cast<char>(c);
+        if (c == '"' || c == '\'') {
+            // A newline ends an unclosed string or character constant.
+            for (int d = next(); d != '\n'; d = next()) {
+                text += static_cast<char>(d);
+                if (d == c) break;
+                if (d == '\\') text += static_cast<char>(next());
+            }
+        } else if (c == '/') {
+            int d = next();
+            if (d == '*') {
+                text += '*';
+                for (int prev = 0;; prev = d) {
+                    d = next();
+                    text += static_cast<char>(d);
+                    if (prev == '*' && d == '/') break;
+                }
+            } else if (d == '/') {
+                text += '/';
+                while ((d = next()) != '\n') text += static_cast<char>(d);
+                text += '\n';
+            } else {
+                ungetch(rd, d);
+                if (d == '\n') diag.lineno--; // counted again when it is read
+            }
+        }
+    }
+}
+
+// Copies text that began at the given line of the grammar file into f: line directives (C,
+// C++) or line markers on every line (Turbo Pascal) name its lines.
+static void put_grammar_text(Diagnostics& diag, Settings& cfg, Outputs& output, FILE* f,
+                             const str& text, int line) {
+    if (!f) return;
+    if (cfg.language == LANG_PASCAL) {
+        const char* form = cfg.lflag ? nullptr : descriptor(cfg).line_form;
+        if (form) std::fprintf(f, form, line, diag.grammarname);
+        for (char c : text) {
+            std::fputc(c, f);
+            if (c == '\n' && form) std::fprintf(f, form, ++line, diag.grammarname);
+        }
+        std::fputc('\n', f);
+        return;
+    }
+    text_from(cfg, output, f, FROM_GRAMMAR, line);
+    std::fwrite(text.data(), 1, text.size(), f);
+    text_from(cfg, output, f, FROM_OUTPUT, 0);
+    std::fputc('\n', f);
+}
+
+// Where the definitions' text goes: the header, and for C the parser file as well.
+static void put_definitions_text(Diagnostics& diag, Settings& cfg, Outputs& output, const str& text,
+                                 int line) {
+    put_grammar_text(diag, cfg, output, cfg.headerfile, text, line);
+    if (cfg.language == LANG_C) put_grammar_text(diag, cfg, output, cfg.parserfile, text, line);
+}
+
+int code_place(Diagnostics& diag, const char* qualifier) {
+    if (std::strcmp(qualifier, "requires") == 0) return CODE_REQUIRES;
+    if (std::strcmp(qualifier, "provides") == 0) return CODE_PROVIDES;
+    if (std::strcmp(qualifier, "top") == 0) return CODE_TOP;
+    count_error(diag, "Unknown %%code qualifier: %s", qualifier);
+    return CODE_PLAIN;
+}
+
+// %code: top goes into the parser file at once, ahead of the prototype's first stage when the
+// prefix is not fixed yet. Requires waits for the prefix to be fixed (a later %define
+// api.prefix still counts) and goes right after the first stage, which opens the header's
+// guard; a token definition or the value type fixes the prefix first, so that it follows.
+// Provides and the unqualified form wait for the first "%%", so that they follow every
+// token, value and location definition.
+void copy_dialect_code(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                       int place) {
+    int line = diag.lineno;
+    str text = read_braced_text(diag, rd);
+    if (place == CODE_TOP)
+        put_grammar_text(diag, cfg, output, cfg.parserfile, text, line);
+    else if (place == CODE_REQUIRES && prefix_is_fixed(gr))
+        put_definitions_text(diag, cfg, output, text, line);
+    else
+        rd.pending_code.push_back(PendingCode{place, text, line});
+}
+
+bool code_requires_waiting(Reader& rd) {
+    for (const PendingCode& p : rd.pending_code)
+        if (p.place == CODE_REQUIRES) return true;
+    return false;
+}
+
+// Writes the waiting %code text of the places given, in the order of the grammar file.
+static void write_code(Diagnostics& diag, Settings& cfg, Reader& rd, Outputs& output,
+                       std::initializer_list<int> places) {
+    vec<PendingCode> rest;
+    for (int place : places)
+        for (const PendingCode& p : rd.pending_code)
+            if (p.place != place)
+                continue;
+            else if (place == CODE_PLAIN)
+                put_grammar_text(diag, cfg, output, cfg.parserfile, p.text, p.line);
+            else
+                put_definitions_text(diag, cfg, output, p.text, p.line);
+    for (PendingCode& p : rd.pending_code)
+        if (std::find(places.begin(), places.end(), p.place) == places.end())
+            rest.push_back(std::move(p));
+    rd.pending_code.swap(rest);
+}
+
+void write_code_requires(Diagnostics& diag, Settings& cfg, Reader& rd, Outputs& output) {
+    write_code(diag, cfg, rd, output, {CODE_REQUIRES});
+}
+
+void write_pending_code(Diagnostics& diag, Settings& cfg, Reader& rd, Outputs& output) {
+    write_code(diag, cfg, rd, output, {CODE_REQUIRES, CODE_PROVIDES, CODE_PLAIN});
+}
+
+void begin_define(Reader& rd, const char* name) {
+    rd.define_name = name;
+}
+
+void set_define_literal(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                        const char* text, int len) {
+    set_define(cfg, diag, gr, rd, output, unquoted(text, len).c_str());
+}
+
+// %define NAME [VALUE]: the variables the dialect's grammars use. An unknown name or a value
+// the variable does not take is a counted error.
+void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
+                const char* value) {
+    const char* name = rd.define_name.c_str();
+    str v = value ? trimmed(str(value)) : str(); // blanks around a braced value drop
+    bool given = value != nullptr;
+    auto is = [&](const char* word) { return v == word; };
+    auto bad_value = [&] {
+        count_error(diag, "%%define %s does not take the value \"%s\"", name, v.c_str());
+    };
+    if (std::strcmp(name, "api.pure") == 0) {
+        if (!given || is("full") || is("true")) {
+            needs_c(cfg, diag, "a pure parser");
+            cfg.dialect.pure = true;
+        } else if (is("false")) {
+            cfg.dialect.pure = false;
+        } else {
+            bad_value();
+        }
+    } else if (std::strcmp(name, "api.prefix") == 0) {
+        if (v.empty())
+            count_error(diag, "%%define api.prefix needs a prefix");
+        else
+            set_prefix(cfg, diag, gr, rd, output, v.c_str());
+    } else if (std::strcmp(name, "parse.error") == 0) {
+        if (is("verbose")) {
+            needs_c(cfg, diag, "%define parse.error verbose");
+            cfg.dialect.verbose_errors = true;
+        } else if (is("simple")) {
+            cfg.dialect.verbose_errors = false;
+        } else {
+            bad_value();
+        }
+    } else if (std::strcmp(name, "parse.trace") == 0 || std::strcmp(name, "locations") == 0) {
+        bool on = !given || is("true");
+        if (!on && !is("false")) {
+            bad_value();
+        } else if (name[0] == 'l') {
+            if (on) needs_c(cfg, diag, "%define locations");
+            cfg.dialect.locations = on;
+        } else {
+            set_trace(cfg, gr, on);
+        }
+    } else {
+        count_error(diag, "Unknown %%define variable: %s", name);
+    }
+}
+
+// A parameter's name: the last identifier of its declaration ("int *count" names count).
+static str last_identifier(const str& decl) {
+    str name;
+    for (size_t i = 0; i < decl.size();) {
+        unsigned char c = static_cast<unsigned char>(decl[i]);
+        if (is_letter(c) || c == '_' || is_digit(c)) {
+            size_t j = i;
+            while (j < decl.size() && (is_letter(static_cast<unsigned char>(decl[j])) ||
+                                       decl[j] == '_' || is_digit(decl[j])))
+                j++;
+            if (!is_digit(c)) name = decl.substr(i, j - i);
+            i = j;
+        } else {
+            i++;
+        }
+    }
+    return name;
+}
+
+// One "{decl}" of %parse-param or %lex-param ("{" read).
+void add_parameter(Settings& cfg, Diagnostics& diag, Reader& rd) {
+    int line = diag.lineno;
+    str decl = trimmed(read_braced_text(diag, rd));
+    needs_c(cfg, diag, rd.param_kind == PARAM_LEX ? "%lex-param" : "%parse-param");
+    str name = last_identifier(decl);
+    if (name.empty()) {
+        count_error(diag, "Parameter declaration \"%s\" has no name", decl.c_str());
+        return;
+    }
+    vec<CodeParameter>& list =
+        rd.param_kind == PARAM_LEX ? cfg.dialect.lex_params : cfg.dialect.parse_params;
+    list.push_back(CodeParameter{decl, name, line});
+}
+
+// %destructor: the code ("{" read); the symbols and tags follow.
+void begin_destructor(Settings& cfg, Diagnostics& diag, Reader& rd) {
+    int line = diag.lineno;
+    str code = read_braced_text(diag, rd);
+    needs_c(cfg, diag, "%destructor");
+    cfg.dialect.destructors.push_back(Destructor{code, line, {}});
+}
+
+// A target of the last %destructor: a symbol name as written, or (open "<") a tag, "*" or
+// nothing between angle brackets.
+void add_destructor_target(Settings& cfg, const char* open, const char* text) {
+    str target = open;
+    target += text;
+    if (*open) target += '>';
+    cfg.dialect.destructors.back().targets.push_back(target);
+}
+
+} // namespace vorg

@@ -1,0 +1,6 @@
+%{
+int x;
+%}
+%define parse.trace
+%%
+s : ;

@@ -1,0 +1,6 @@
+{**}
+#define YYDEBUG 0
+{**}
+#undef YYDEBUG
+#define YYDEBUG 1
+{**}

@@ -1,0 +1,5 @@
+{**}
+#ifndef YYDEBUG
+#define YYDEBUG 1
+#endif
+{**}

@@ -1,0 +1,9 @@
+%token A
+%{
+int x;
+%}
+%union { int n; }
+%token <n> B
+%defines
+%%
+s : A B ;

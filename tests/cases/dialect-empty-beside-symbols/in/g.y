@@ -1,0 +1,4 @@
+%%
+s : %empty 'b' | 'a' s ;
+t : %empty { } u | u %empty ;
+u : 'u' ;

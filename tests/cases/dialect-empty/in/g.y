@@ -1,0 +1,3 @@
+%%
+s : %empty | 'a' t ;
+t : %empty { } | 'b' ;

@@ -1,0 +1,6 @@
+%expect-rr 1
+%%
+s : a | b | c ;
+a : ;
+b : ;
+c : 'c' ;

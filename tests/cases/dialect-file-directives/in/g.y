@@ -1,0 +1,6 @@
+%defines
+%verbose
+%file-prefix "pp"
+%token A
+%%
+s : A ;

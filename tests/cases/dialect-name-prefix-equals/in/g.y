@@ -1,0 +1,3 @@
+%name-prefix="zz"
+%%
+s : ;

@@ -1,0 +1,4 @@
+%name-prefix "zz"
+%token A
+%%
+s : A ;

@@ -1,0 +1,11 @@
+#ifndef ZZPARSE_HEADER_INCLUDED
+#define ZZPARSE_HEADER_INCLUDED
+int zzparse(void);
+extern int zzchar, zzerrflag, zznerrs, zzdebug;
+#define A	257
+#ifndef ZZSTYPE
+#define ZZSTYPE int
+#endif
+extern ZZSTYPE zzlval;
+
+#endif

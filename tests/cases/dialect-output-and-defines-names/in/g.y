@@ -1,0 +1,8 @@
+%output "parse.c"
+%defines "parse.h"
+%token A
+%{
+int x;
+%}
+%%
+s : A ;

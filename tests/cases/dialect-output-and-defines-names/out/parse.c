@@ -1,0 +1,5 @@
+{**}
+#line 5 "g.y"
+int x;
+#line 24 "parse.c"
+{**}

@@ -1,0 +1,3 @@
+%token PLUS "+" NUM 300 "number"
+%%
+e : e "+" e | "number" | e NUM ;
