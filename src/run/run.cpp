@@ -23,12 +23,12 @@ namespace vorg {
 static void run_phases(Run& r, int argc, char** argv) {
     Settings& cfg = r.cfg;
     Diagnostics& diag = r.diag;
-    Outputs& output = r.output;
-    Tables& tb = r.tb;
-    Automaton& au = r.au;
-    Stats& stats = r.stats;
     Grammar& gr = r.gr;
     Reader& rd = r.rd;
+    Stats& stats = r.stats;
+    Automaton& au = r.au;
+    Tables& tb = r.tb;
+    Outputs& output = r.output;
     start_clock(stats);
     set_statistics_report(
         diag, [](void* run) { report_statistics(*static_cast<Run*>(run)); }, &r);

@@ -13,17 +13,18 @@
 
 namespace vorg {
 
-// The records of one run, made afresh by each run and passed to the phases that use them.
+// The records of one run, made afresh by each run and passed to the phases that use them; the
+// phases' parameters list them in this order.
 struct Run {
-    Settings cfg;
-    Diagnostics diag;
-    Explain expl;
-    Outputs output;
-    Tables tb;
-    Automaton au;
-    Stats stats;
-    Grammar gr;
-    Reader rd;
+    Settings cfg;     // options, file names, the open files (setup; the dialect directives)
+    Diagnostics diag; // the messages' state: grammar name, phase, line, counted errors
+    Grammar gr;       // symbols, rules, the node pool (reader; squeezed by the analysis)
+    Reader rd;        // the grammar reader's working state
+    Stats stats;      // the statistics counters and the phase clock
+    Automaton au;     // items, states and their storage, lookaheads
+    Tables tb;        // action selection, renumbering, packing
+    Outputs output;   // the prototype, the action starts, the line-directive streams
+    Explain expl;     // the conflict examples and the graph
 };
 
 // Performs a run on the command line argv (argv[0] the program's name, lower-cased in place):
