@@ -11,14 +11,15 @@
 /* Compiled as C++: the debugging name tables are char * arrays of string literals. */
 #pragma GCC diagnostic ignored "-Wwrite-strings"
 #endif
-int yylex(void);
-void yyerror(const char *message);
-int yyparse(void);
-extern int yynerrs, yydebug;
+$?Cint yylex(void);
+$?Cvoid yyerror(const char *message);
+$?Cint yyparse(void);
+$?pextern int yynerrs, yydebug;
+$?Pextern int yydebug;
 $H#ifndef YYPARSE_HEADER_INCLUDED
 #define YYPARSE_HEADER_INCLUDED
-int yyparse(void);
-extern int yychar, yyerrflag, yynerrs, yydebug;
+$?Cint yyparse(void);
+$?Cextern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
 /* ---- the parser proper: settings, state, stacks ---- */
 #ifndef YYMAXDEPTH
@@ -34,12 +35,12 @@ $E$@
 #define YYERROR goto yyrecover
 #define YYRECOVERING() (yyerrflag != 0)
 
-int yychar = -1;  /* the lookahead token, -1 when none is waiting */
-int yyerrflag;    /* 3 after an error, counted down by each shifted token */
-int yynerrs;      /* syntax errors reported in this parse */
+$?pint yychar = -1;  /* the lookahead token, -1 when none is waiting */
+$?pint yyerrflag;    /* 3 after an error, counted down by each shifted token */
+$?pint yynerrs;      /* syntax errors reported in this parse */
 int yydebug;      /* with YYDEBUG, non-zero writes a trace to standard error */
-YYSTYPE yylval;   /* the value of the token the scanner returned last */
-YYSTYPE yyval;    /* the value of the phrase being reduced */
+$?pYYSTYPE yylval;   /* the value of the token the scanner returned last */
+$?pYYSTYPE yyval;    /* the value of the phrase being reduced */
 
 /* ---- finding keys in the packed tables ----
    A state's shift keys (token values, descending in yyact) and a variable's goto keys
@@ -176,7 +177,7 @@ static void yymapall(void) {
     unsigned bits = yyhashbits(found);
     int *all = NULL;
     int ok;
-    yyindexed = 1;
+$?p    yyindexed = 1;
     yyactlen = (unsigned char *)calloc((size_t)YYNPACT, 1);
     yygolen = (unsigned char *)calloc((size_t)nrule, 1);
     ok = yyactlen && yygolen;
@@ -213,6 +214,22 @@ static void yymapall(void) {
     }
 }
 
+$?P/* Prepares the lookup once for all threads: the first parse builds it while any other
+$?P   waits for it. Without the atomic operations of GCC and Clang the scans serve. */
+$?Pstatic void yyprepare(void) {
+$?P#if defined(__GNUC__)
+$?P    int idle = 0;
+$?P    if (__atomic_load_n(&yyindexed, __ATOMIC_ACQUIRE) == 2) return;
+$?P    if (__atomic_compare_exchange_n(&yyindexed, &idle, 1, 0, __ATOMIC_ACQUIRE,
+$?P                                    __ATOMIC_ACQUIRE)) {
+$?P        yymapall();
+$?P        __atomic_store_n(&yyindexed, 2, __ATOMIC_RELEASE);
+$?P    }
+$?P    while (__atomic_load_n(&yyindexed, __ATOMIC_ACQUIRE) != 2) {
+$?P    }
+$?P#endif
+$?P}
+$?P
 /* The place of key k in the run of the map at offset o in yymaps, whose largest key is top;
    -1 when k is not a key of the run. */
 static int yyfind(int o, int top, int k) {
@@ -324,37 +341,74 @@ static const char *yylhsname(int m) {
 #define YYTRACE(args) ((void)0)
 #endif
 
-static int yyeof; /* the scanner has reported the end of the input */
-#ifdef YYLR2
-static int yysaved = -1;    /* token read ahead by the two-token lookahead, -1 when none */
-static YYSTYPE yysavedlval; /* its value */
-#endif
-
-/* The next token from the scanner; once it has reported the end (0 or less), the end again
-   without calling it, since an interactive scanner may block or fail there. */
-static int yynext(void) {
-    int token;
-    if (yyeof) return 0;
-    token = yylex();
-    if (token > 0) return token;
-    yyeof = 1;
-    return 0;
-}
-
-/* Reads the lookahead token: the one the two-token lookahead put aside, or a new one. */
-static int yyread(void) {
-    int token;
-#ifdef YYLR2
-    if (yysaved >= 0) {
-        token = yysaved;
-        yylval = yysavedlval;
-        yysaved = -1;
-    } else
-#endif
-        token = yynext();
-    YYTRACE((stderr, "read %s\n", yytokname(token)));
-    return token;
-}
+$?Cstatic int yyeof; /* the scanner has reported the end of the input */
+$?C#ifdef YYLR2
+$?Cstatic int yysaved = -1;    /* token read ahead by the two-token lookahead, -1 when none */
+$?Cstatic YYSTYPE yysavedlval; /* its value */
+$?C#endif
+$?C
+$?C/* The next token from the scanner; once it has reported the end (0 or less), the end again
+$?C   without calling it, since an interactive scanner may block or fail there. */
+$?Cstatic int yynext(void) {
+$?C    int token;
+$?C    if (yyeof) return 0;
+$?C    token = yylex();
+$?C    if (token > 0) return token;
+$?C    yyeof = 1;
+$?C    return 0;
+$?C}
+$?C
+$?C/* Reads the lookahead token: the one the two-token lookahead put aside, or a new one. */
+$?Cstatic int yyread(void) {
+$?C    int token;
+$?C#ifdef YYLR2
+$?C    if (yysaved >= 0) {
+$?C        token = yysaved;
+$?C        yylval = yysavedlval;
+$?C        yysaved = -1;
+$?C    } else
+$?C#endif
+$?C        token = yynext();
+$?C    YYTRACE((stderr, "read %s\n", yytokname(token)));
+$?C    return token;
+$?C}
+$?c/* The scanner's side of one parse, in the parse's own frame: where the scanner puts a
+$?c   token's value, whether it has reported the end, and the token read ahead by the
+$?c   two-token lookahead with its value. Its functions have names of the parser's own only,
+$?c   so the lex parameters' names never clash with them. */
+$?ctypedef struct {
+$?c    YYSTYPE *lvalp;
+$?c    int eof;
+$?c    int saved; /* -1 when none */
+$?c    YYSTYPE savedlval;
+$?c} yyinput;
+$?c
+$?c/* The next token from the scanner; once it has reported the end (0 or less), the end again
+$?c   without calling it, since an interactive scanner may block or fail there. */
+$?cstatic int yynext(yyinput *yysrc$D) {
+$?c    int yytoken;
+$?c    if (yysrc->eof) return 0;
+$?P    yytoken = yylex(yysrc->lvalp$K);
+$?c$?p    yytoken = yylex($N);
+$?c    if (yytoken > 0) return yytoken;
+$?c    yysrc->eof = 1;
+$?c    return 0;
+$?c}
+$?c
+$?c/* Reads the lookahead token: the one the two-token lookahead put aside, or a new one. */
+$?cstatic int yyreadin(yyinput *yysrc$D) {
+$?c    int yytoken;
+$?c    if (yysrc->saved >= 0) {
+$?c        yytoken = yysrc->saved;
+$?c        *yysrc->lvalp = yysrc->savedlval;
+$?c        yysrc->saved = -1;
+$?c    } else {
+$?c        yytoken = yynext(yysrc$K);
+$?c    }
+$?c    YYTRACE((stderr, "read %s\n", yytokname(yytoken)));
+$?c    return yytoken;
+$?c}
+$?c#define yyread() yyreadin(&yysource$K)
 
 #ifdef YYLR2
 /* The two-token lookahead decides a cell with competing actions by trials: each runs the
@@ -420,35 +474,67 @@ static int yybranch(yytrial *t, int base, const int *from, int n, int action, in
     return ok;
 }
 
-/* The action for a cell with competing actions: the first of them, in table order (shift
-   first), whose trial succeeds; else the first. */
-static int yyresolve(const int *stack, int depth) {
-    int i, first = -1;
-    yytrial t;
-    if (yysaved < 0) {
-        YYSTYPE keep = yylval;
-        yysaved = yynext();
-        yysavedlval = yylval;
-        yylval = keep;
-    }
-    t.stack = stack;
-    t.token[0] = yychar;
-    t.token[1] = yysaved;
-    for (i = 0; yylr2[i] >= 0; i += 3) {
-        if (yylr2[i] != stack[depth - 1] || yylr2[i + 1] != yychar) continue;
-        if (first < 0) first = i;
-        t.steps = YYLR2STEPS;
-        if (yybranch(&t, depth - 1, NULL, 0, yylr2[i + 2], 0)) {
-            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(yysaved)));
-            return yylr2[i + 2];
-        }
-    }
-    return first >= 0 ? yylr2[first + 2] : YYrERROR;
-}
+$?C/* The action for a cell with competing actions: the first of them, in table order (shift
+$?C   first), whose trial succeeds; else the first. */
+$?Cstatic int yyresolve(const int *stack, int depth) {
+$?C    int i, first = -1;
+$?C    yytrial t;
+$?C    if (yysaved < 0) {
+$?C        YYSTYPE keep = yylval;
+$?C        yysaved = yynext();
+$?C        yysavedlval = yylval;
+$?C        yylval = keep;
+$?C    }
+$?C    t.stack = stack;
+$?C    t.token[0] = yychar;
+$?C    t.token[1] = yysaved;
+$?C    for (i = 0; yylr2[i] >= 0; i += 3) {
+$?C        if (yylr2[i] != stack[depth - 1] || yylr2[i + 1] != yychar) continue;
+$?C        if (first < 0) first = i;
+$?C        t.steps = YYLR2STEPS;
+$?C        if (yybranch(&t, depth - 1, NULL, 0, yylr2[i + 2], 0)) {
+$?C            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(yysaved)));
+$?C            return yylr2[i + 2];
+$?C        }
+$?C    }
+$?C    return first >= 0 ? yylr2[first + 2] : YYrERROR;
+$?C}
+$?c/* The action for a cell with competing actions: the first of them, in table order (shift
+$?c   first), whose trial succeeds; else the first. */
+$?cstatic int yyresolvein(const int *yystack, int yydepth, int yytoken, yyinput *yysrc$D) {
+$?c    int yyi, yyfirst = -1;
+$?c    yytrial yyt;
+$?c    if (yysrc->saved < 0) {
+$?c        YYSTYPE yykeep = *yysrc->lvalp;
+$?c        yysrc->saved = yynext(yysrc$K);
+$?c        yysrc->savedlval = *yysrc->lvalp;
+$?c        *yysrc->lvalp = yykeep;
+$?c    }
+$?c    yyt.stack = yystack;
+$?c    yyt.token[0] = yytoken;
+$?c    yyt.token[1] = yysrc->saved;
+$?c    for (yyi = 0; yylr2[yyi] >= 0; yyi += 3) {
+$?c        if (yylr2[yyi] != yystack[yydepth - 1] || yylr2[yyi + 1] != yytoken) continue;
+$?c        if (yyfirst < 0) yyfirst = yyi;
+$?c        yyt.steps = YYLR2STEPS;
+$?c        if (yybranch(&yyt, yydepth - 1, NULL, 0, yylr2[yyi + 2], 0)) {
+$?c            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(yysrc->saved)));
+$?c            return yylr2[yyi + 2];
+$?c        }
+$?c    }
+$?c    return yyfirst >= 0 ? yylr2[yyfirst + 2] : YYrERROR;
+$?c}
+$?c#define yyresolve(stack, depth) yyresolvein(stack, depth, yychar, &yysource$K)
 #endif
 
 /* Parses the input; 0 when it was accepted, 1 on an unrecoverable error. */
-int yyparse(void) {
+int yyparse($Q) {
+$?P    int yychar = -1;      /* the lookahead token, -1 when none is waiting */
+$?P    int yyerrflag = 0;    /* 3 after an error, counted down by each shifted token */
+$?P    int yynerrs = 0;      /* syntax errors reported in this parse */
+$?P    YYSTYPE yylval;       /* the value of the token the scanner returned last */
+$?P    YYSTYPE yyval;        /* the value of the phrase being reduced */
+$?c    yyinput yysource;     /* the scanner's side */
     int *yys = NULL;       /* state stack */
     YYSTYPE *yyv = NULL;   /* value stack, parallel to the state stack */
     int yysize = 0;        /* entries allocated */
@@ -457,9 +543,15 @@ int yyparse(void) {
     int yym, yylen, yyresult;
     YYSTYPE *yypvt;        /* top of the value stack while an action runs */
 $A
-    if (!yyindexed) yymapall();
+$?p    if (!yyindexed) yymapall();
+$?P    yyprepare();
     yychar = -1;
-    yyeof = 0;
+$?C    yyeof = 0;
+$?P    memset(&yylval, 0, sizeof yylval);
+$?c    yysource.lvalp = &yylval;
+$?c    yysource.eof = 0;
+$?c    yysource.saved = -1;
+$?c    memset(&yysource.savedlval, 0, sizeof yysource.savedlval);
     yyerrflag = 0;
     yynerrs = 0;
     memset(&yyval, 0, sizeof yyval);
@@ -470,7 +562,7 @@ yypush: /* push yystate with yyval, growing the stacks up to YYMAXDEPTH */
         int *s;
         YYSTYPE *v;
         if (yysize >= YYMAXDEPTH) {
-            yyerror("parser stack overflow");
+            yyerror($R"parser stack overflow");
             goto yyabort;
         }
         if (newsize > YYMAXDEPTH) newsize = YYMAXDEPTH;
@@ -478,7 +570,7 @@ yypush: /* push yystate with yyval, growing the stacks up to YYMAXDEPTH */
         if (s) yys = s;
         v = s ? (YYSTYPE *)realloc(yyv, sizeof(YYSTYPE) * (size_t)newsize) : NULL;
         if (!v) {
-            yyerror("out of memory for the parser stacks");
+            yyerror($R"out of memory for the parser stacks");
             goto yyabort;
         }
         yyv = v;
@@ -530,7 +622,7 @@ yyerrlab: /* a syntax error found by the tables; the offending token is read fir
             a state that has no action at all, so that the message and yychar name it */
     if (yychar < 0) yychar = yyread();
     if (yyerrflag == 0) {
-        yyerror("syntax error");
+        yyerror($R"syntax error");
         yynerrs++;
     }
     goto yyrecover;
@@ -562,9 +654,9 @@ yyaccept:
 yyabort:
     yyresult = 1;
 yyreturn:
-#ifdef YYLR2
-    yysaved = -1;
-#endif
+$?C#ifdef YYLR2
+$?C    yysaved = -1;
+$?C#endif
     free(yys);
     free(yyv);
     return yyresult;

@@ -10,15 +10,15 @@
 #ifndef YYDEBUG
 #define YYDEBUG $Y
 #endif
-int yyparse();
-int yylex();
-void yyerror(const char* message);
+$?Cint yyparse();
+$?Cint yylex();
+$?Cvoid yyerror(const char* message);
 $H#ifndef YYPARSE_HEADER_INCLUDED
 #define YYPARSE_HEADER_INCLUDED
-int yyparse();                 // 0 when the input was accepted, 1 otherwise
-int yylex();                   // supplied by the user: the next token, 0 or less at the end
-void yyerror(const char* message); // supplied by the user: reports a syntax error
-extern int yychar, yyerrflag, yynerrs, yydebug;
+$?Cint yyparse();                 // 0 when the input was accepted, 1 otherwise
+$?Cint yylex();                   // supplied by the user: the next token, 0 or less at the end
+$?Cvoid yyerror(const char* message); // supplied by the user: reports a syntax error
+$?Cextern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
 // ---- the parser proper: settings, state, stacks ----
 #ifndef YYMAXDEPTH
@@ -39,12 +39,12 @@ $E$@
     } while (0)
 #define YYRECOVERING() (yyerrflag != 0)
 
-int yychar = -1; // the lookahead token, -1 when none is waiting
-int yyerrflag;   // 3 after an error, counted down by each shifted token
-int yynerrs;     // syntax errors reported in this parse
+$?pint yychar = -1; // the lookahead token, -1 when none is waiting
+$?pint yyerrflag;   // 3 after an error, counted down by each shifted token
+$?pint yynerrs;     // syntax errors reported in this parse
 int yydebug;     // with YYDEBUG, non-zero writes a trace to standard error
-YYSTYPE yylval;  // the value of the token the scanner returned last
-YYSTYPE yyval;   // the value of the phrase being reduced
+$?pYYSTYPE yylval;  // the value of the token the scanner returned last
+$?pYYSTYPE yyval;   // the value of the phrase being reduced
 
 namespace {
 
@@ -306,37 +306,71 @@ const char* yylhsname(int m) {
 #define YYTRACE(...) ((void)0)
 #endif
 
-// The scanner side of the parser: the token read ahead by the two-token lookahead, if any,
-// and whether the scanner has reported the end of the input.
-struct yyInput {
-    int saved = -1;      // token put aside, -1 when none
-    YYSTYPE savedlval{}; // its value
-    bool eof = false;    // the scanner returned the end (0 or less)
-
-    // The next token from the scanner; after the end, the end again without calling it,
-    // since an interactive scanner may block or fail there.
-    int next() {
-        if (eof) return 0;
-        int token = yylex();
-        if (token > 0) return token;
-        eof = true;
-        return 0;
-    }
-
-    // Reads the lookahead token: the one put aside, or a new one.
-    int read() {
-        int token;
-        if (saved >= 0) {
-            token = saved;
-            yylval = savedlval;
-            saved = -1;
-        } else {
-            token = next();
-        }
-        YYTRACE("read %s\n", yytokname(token));
-        return token;
-    }
-};
+$?C// The scanner side of the parser: the token read ahead by the two-token lookahead, if any,
+$?C// and whether the scanner has reported the end of the input.
+$?Cstruct yyInput {
+$?C    int saved = -1;      // token put aside, -1 when none
+$?C    YYSTYPE savedlval{}; // its value
+$?C    bool eof = false;    // the scanner returned the end (0 or less)
+$?C
+$?C    // The next token from the scanner; after the end, the end again without calling it,
+$?C    // since an interactive scanner may block or fail there.
+$?C    int next() {
+$?C        if (eof) return 0;
+$?C        int token = yylex();
+$?C        if (token > 0) return token;
+$?C        eof = true;
+$?C        return 0;
+$?C    }
+$?C
+$?C    // Reads the lookahead token: the one put aside, or a new one.
+$?C    int read() {
+$?C        int token;
+$?C        if (saved >= 0) {
+$?C            token = saved;
+$?C            yylval = savedlval;
+$?C            saved = -1;
+$?C        } else {
+$?C            token = next();
+$?C        }
+$?C        YYTRACE("read %s\n", yytokname(token));
+$?C        return token;
+$?C    }
+$?C};
+$?c// The scanner side of one parse: where the scanner puts a token's value, the token read
+$?c// ahead by the two-token lookahead, if any, and whether the scanner has reported the end.
+$?c// Its members have names of the parser's own, which lex parameters cannot hide.
+$?cstruct yyInput {
+$?c    YYSTYPE* yylvalp;      // the parse's value of the token read last
+$?c    int yysaved = -1;      // token put aside, -1 when none
+$?c    YYSTYPE yysavedlval{}; // its value
+$?c    bool yyeof = false;    // the scanner returned the end (0 or less)
+$?c
+$?c    // The next token from the scanner; after the end, the end again without calling it,
+$?c    // since an interactive scanner may block or fail there.
+$?c    int next($d) {
+$?c        if (yyeof) return 0;
+$?P        int yytoken = yylex(yylvalp$K);
+$?c$?p        int yytoken = yylex($N);
+$?c        if (yytoken > 0) return yytoken;
+$?c        yyeof = true;
+$?c        return 0;
+$?c    }
+$?c
+$?c    // Reads the lookahead token: the one put aside, or a new one.
+$?c    int read($d) {
+$?c        int yytoken;
+$?c        if (yysaved >= 0) {
+$?c            yytoken = yysaved;
+$?c            *yylvalp = yysavedlval;
+$?c            yysaved = -1;
+$?c        } else {
+$?c            yytoken = next($N);
+$?c        }
+$?c        YYTRACE("read %s\n", yytokname(yytoken));
+$?c        return yytoken;
+$?c    }
+$?c};
 
 #ifdef YYLR2
 // The two-token lookahead decides a cell with competing actions by trials: each runs the
@@ -386,37 +420,65 @@ bool yybranch(yyTrial& t, int base, std::vector<int> over, int action, int used)
     }
 }
 
-// The action for a cell with competing actions: the first of them, in table order (shift
-// first), whose trial succeeds; else the first.
-int yyresolve(const std::vector<int>& stack, yyInput& input) {
-    if (input.saved < 0) {
-        YYSTYPE keep = yylval;
-        input.saved = input.next();
-        input.savedlval = yylval;
-        yylval = keep;
-    }
-    yyTrial t{stack, {yychar, input.saved}, 0};
-    int first = -1;
-    for (int i = 0; yylr2[i] >= 0; i += 3) {
-        if (yylr2[i] != stack.back() || yylr2[i + 1] != yychar) continue;
-        if (first < 0) first = i;
-        t.steps = YYLR2STEPS;
-        if (yybranch(t, static_cast<int>(stack.size()) - 1, {}, yylr2[i + 2], 0)) {
-            YYTRACE("lookahead %s resolves the conflict\n", yytokname(input.saved));
-            return yylr2[i + 2];
-        }
-    }
-    return first >= 0 ? yylr2[first + 2] : YYrERROR;
-}
+$?C// The action for a cell with competing actions: the first of them, in table order (shift
+$?C// first), whose trial succeeds; else the first.
+$?Cint yyresolve(const std::vector<int>& stack, yyInput& input) {
+$?C    if (input.saved < 0) {
+$?C        YYSTYPE keep = yylval;
+$?C        input.saved = input.next();
+$?C        input.savedlval = yylval;
+$?C        yylval = keep;
+$?C    }
+$?C    yyTrial t{stack, {yychar, input.saved}, 0};
+$?C    int first = -1;
+$?C    for (int i = 0; yylr2[i] >= 0; i += 3) {
+$?C        if (yylr2[i] != stack.back() || yylr2[i + 1] != yychar) continue;
+$?C        if (first < 0) first = i;
+$?C        t.steps = YYLR2STEPS;
+$?C        if (yybranch(t, static_cast<int>(stack.size()) - 1, {}, yylr2[i + 2], 0)) {
+$?C            YYTRACE("lookahead %s resolves the conflict\n", yytokname(input.saved));
+$?C            return yylr2[i + 2];
+$?C        }
+$?C    }
+$?C    return first >= 0 ? yylr2[first + 2] : YYrERROR;
+$?C}
+$?c// The action for a cell with competing actions: the first of them, in table order (shift
+$?c// first), whose trial succeeds; else the first.
+$?cint yyresolve(const std::vector<int>& yystack, yyInput& yysource, int yychar$D) {
+$?c    if (yysource.yysaved < 0) {
+$?c        YYSTYPE yykeep = *yysource.yylvalp;
+$?c        yysource.yysaved = yysource.next($N);
+$?c        yysource.yysavedlval = *yysource.yylvalp;
+$?c        *yysource.yylvalp = yykeep;
+$?c    }
+$?c    yyTrial yyt{yystack, {yychar, yysource.yysaved}, 0};
+$?c    int yyfirst = -1;
+$?c    for (int yyi = 0; yylr2[yyi] >= 0; yyi += 3) {
+$?c        if (yylr2[yyi] != yystack.back() || yylr2[yyi + 1] != yychar) continue;
+$?c        if (yyfirst < 0) yyfirst = yyi;
+$?c        yyt.steps = YYLR2STEPS;
+$?c        if (yybranch(yyt, static_cast<int>(yystack.size()) - 1, {}, yylr2[yyi + 2], 0)) {
+$?c            YYTRACE("lookahead %s resolves the conflict\n", yytokname(yysource.yysaved));
+$?c            return yylr2[yyi + 2];
+$?c        }
+$?c    }
+$?c    return yyfirst >= 0 ? yylr2[yyfirst + 2] : YYrERROR;
+$?c}
 #endif
 
 } // namespace
 
 // Parses the input; 0 when it was accepted, 1 on an unrecoverable error.
-int yyparse() {
+int yyparse($Q) {
+$?P    int yychar = -1;           // the lookahead token, -1 when none is waiting
+$?P    int yyerrflag = 0;         // 3 after an error, counted down by each shifted token
+$?P    int yynerrs = 0;           // syntax errors reported in this parse
+$?P    YYSTYPE yylval{};          // the value of the token the scanner returned last
+$?P    YYSTYPE yyval{};           // the value of the phrase being reduced
     std::vector<int> yys;      // state stack
     std::vector<YYSTYPE> yyv;  // value stack, parallel to the state stack
-    yyInput yyinput;           // token source
+$?C    yyInput yyinput;           // token source
+$?c    yyInput yyinput{&yylval};  // token source
     int yystate = YYS0;        // the state to push next
     int yym = 0, yylen = 0;
     YYSTYPE* yypvt = nullptr;  // top of the value stack while an action runs
@@ -430,7 +492,7 @@ $A
 
 yypush: // push yystate with yyval; the stacks grow up to YYMAXDEPTH
     if (yys.size() >= static_cast<size_t>(YYMAXDEPTH)) {
-        yyerror("parser stack overflow");
+        yyerror($R"parser stack overflow");
         return 1;
     }
     yys.push_back(yystate);
@@ -439,12 +501,15 @@ yypush: // push yystate with yyval; the stacks grow up to YYMAXDEPTH
 
 yytry: // the action of the state on top for the waiting token
     yystate = yys.back();
-    if (yychar < 0 && !yynolook(yystate)) yychar = yyinput.read();
+$?C    if (yychar < 0 && !yynolook(yystate)) yychar = yyinput.read();
+$?c    if (yychar < 0 && !yynolook(yystate)) yychar = yyinput.read($N);
     yym = yyaction(yystate, yychar < 0 ? 0 : yychar);
 #ifdef YYLR2
     if (yym == YYrLR2) {
-        if (yychar < 0) yychar = yyinput.read();
-        yym = yyresolve(yys, yyinput);
+$?C        if (yychar < 0) yychar = yyinput.read();
+$?c        if (yychar < 0) yychar = yyinput.read($N);
+$?C        yym = yyresolve(yys, yyinput);
+$?c        yym = yyresolve(yys, yyinput, yychar$K);
     }
 #endif
     if (yym < 0) { // shift
@@ -456,7 +521,8 @@ yytry: // the action of the state on top for the waiting token
         goto yypush;
     }
     if (yym == YYrACCEPT) { // only at the end of the input, even as a state's default
-        if (yychar < 0) yychar = yyinput.read();
+$?C        if (yychar < 0) yychar = yyinput.read();
+$?c        if (yychar < 0) yychar = yyinput.read($N);
         if (yychar == 0) return 0;
         yym = YYrERROR;
     }
@@ -477,15 +543,17 @@ $A
 
 yyerrlab: // a syntax error found by the tables; the offending token is read first, even in
           // a state that has no action at all, so that the message and yychar name it
-    if (yychar < 0) yychar = yyinput.read();
+$?C    if (yychar < 0) yychar = yyinput.read();
+$?c    if (yychar < 0) yychar = yyinput.read($N);
     if (yyerrflag == 0) {
-        yyerror("syntax error");
+        yyerror($R"syntax error");
         yynerrs++;
     }
     goto yyrecover;
 yyrecover: // also the target of YYERROR, which writes no message
     if (yyerrflag == 3) { // nothing shifted since the last error: drop the token
-        if (yychar < 0) yychar = yyinput.read(); // after YYERROR: so each round moves on
+$?C        if (yychar < 0) yychar = yyinput.read(); // after YYERROR: so each round moves on
+$?c        if (yychar < 0) yychar = yyinput.read($N); // after YYERROR: so each round moves on
         if (yychar == 0) return 1;
         YYTRACE("discard %s\n", yytokname(yychar));
         yychar = -1;

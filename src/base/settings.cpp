@@ -18,6 +18,11 @@
 
 namespace vorg {
 
+bool classic_interface(const DialectSettings& d) {
+    return !d.pure && !d.announced_pure && !d.announced_params && d.parse_params.empty() &&
+           d.lex_params.empty();
+}
+
 static const char* const help_text[] = {
     "vorg -- parser generator language",
     "Usage: vorg [-dBhlmqtv2] [-D head] [-o out] [-p pfx] [-P proto]",

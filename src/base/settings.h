@@ -45,7 +45,20 @@ struct DialectSettings {
     vec<CodeParameter> parse_params; // %parse-param, in the order given
     vec<CodeParameter> lex_params;   // %lex-param, in the order given
     vec<Destructor> destructors;     // %destructor, in the order given
+    // The parser's interface as a look over the declarations found it before they were read
+    // (the prototype's first stage is copied when the prefix is fixed, often before these
+    // directives): a pure parser, parameters of either kind, locations. False when the
+    // grammar file could not be looked over (a pipe).
+    bool announced_pure = false;
+    bool announced_params = false;
+    bool announced_locations = false;
+    bool looked_over = false;     // the grammar file was looked over
+    int first_stage_classic = -1; // the first stage assumed the classic interface (1) or not
 };
+
+// Whether the parser keeps the classic interface: global state, yylex() and yyerror(message).
+// A pure parser or one with parameters declares and calls them as the directives say.
+bool classic_interface(const DialectSettings& d);
 
 // One temporary file. The file is created (exclusively, owner-only) when its name is made and
 // stays reserved through the descriptor fd, so its path is never opened again for writing.

@@ -96,15 +96,43 @@ void release_literal_names(Outputs& output) {
     output.unnamed_tokens = vec<str>();
 }
 
+// The value declarations at the first "%%". A parser with the classic interface declares its
+// global state here and yyparse in the prototype's first stage; a pure parser or one with
+// parameters declares yyparse with its parameters here, when they are all known (a pure
+// parser has no global state but yydebug, and YYSTYPE is a type name).
 void write_value_declarations(Settings& cfg, Grammar& gr) {
     if (cfg.language == LANG_PASCAL) return;
-    if (cfg.language == LANG_C && cfg.parserfile)
-        std::fprintf(cfg.parserfile, "extern int %schar, %serrflag;\n", gr.prefix_lower,
-                     gr.prefix_lower);
-    if (!gr.types_used)
-        printboth(cfg, "#ifndef %sSTYPE\n#define %sSTYPE int\n#endif\n", gr.prefix_upper,
-                  gr.prefix_upper);
-    printboth(cfg, "extern %sSTYPE %slval;\n", gr.prefix_upper, gr.prefix_lower);
+    const DialectSettings& d = cfg.dialect;
+    bool classic = classic_interface(d), pure = d.pure || d.announced_pure;
+    if (d.first_stage_classic == 1 && !classic)
+        fatal("%s must come before the first code block or %%union when the grammar is read "
+              "from a pipe",
+              d.pure ? "A pure parser" : "%parse-param or %lex-param");
+    const char* lower = gr.prefix_lower;
+    const char* upper = gr.prefix_upper;
+    if (cfg.language == LANG_C && cfg.parserfile && !pure)
+        std::fprintf(cfg.parserfile, "extern int %schar, %serrflag;\n", lower, lower);
+    if (!gr.types_used && pure)
+        printboth(cfg,
+                  "#if !defined %sSTYPE && !defined %sSTYPE_IS_DECLARED\ntypedef int %sSTYPE;\n"
+                  "#define %sSTYPE_IS_DECLARED 1\n#endif\n",
+                  upper, upper, upper, upper);
+    else if (!gr.types_used)
+        printboth(cfg, "#ifndef %sSTYPE\n#define %sSTYPE int\n#endif\n", upper, upper);
+    if (!pure) printboth(cfg, "extern %sSTYPE %slval;\n", upper, lower);
+    if (classic) return;
+    str params;
+    for (const CodeParameter& p : d.parse_params) {
+        if (!params.empty()) params += ", ";
+        params += p.decl;
+    }
+    if (params.empty() && cfg.language == LANG_C) params = "void";
+    printboth(cfg, "int %sparse(%s);\n", lower, params.c_str());
+    if (pure)
+        header_printf(cfg, "extern int %sdebug;\n", lower);
+    else
+        header_printf(cfg, "extern int %schar, %serrflag, %snerrs, %sdebug;\n", lower, lower, lower,
+                      lower);
 }
 
 void write_integer_type(Settings& cfg, Grammar& gr) {

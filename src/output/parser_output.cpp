@@ -152,6 +152,48 @@ static int proto_getc(Outputs& output) {
     return c;
 }
 
+// The conditions of "$?" lines: P a pure parser, C the classic interface (impure, no
+// parameters), L locations; the lower-case letters their negations. -1 for another letter.
+static int interface_condition(Settings& cfg, int which) {
+    const DialectSettings& d = cfg.dialect;
+    bool pure = d.pure || d.announced_pure;
+    bool locations = d.locations || d.announced_locations;
+    switch (which) {
+    case 'P':
+    case 'p':
+        return pure == (which == 'P');
+    case 'C':
+    case 'c':
+        return classic_interface(d) == (which == 'C');
+    case 'L':
+    case 'l':
+        return locations == (which == 'L');
+    default:
+        return -1;
+    }
+}
+
+// The parameter lists of the interface: $Q the declarations of yyparse's parameters ("void"
+// in C when there are none), $R the leading arguments of a yyerror call (the location in a
+// pure parser with locations, then the parse parameters, each followed by ", "), $D and $K
+// the lex parameters' declarations and names each preceded by ", ", $d and $N the
+// declarations and the names separated by ", ".
+static void write_parameters(Settings& cfg, Grammar& gr, FILE* destination, int which) {
+    const DialectSettings& d = cfg.dialect;
+    const vec<CodeParameter>& list = which == 'Q' || which == 'R' ? d.parse_params : d.lex_params;
+    if (which == 'Q' && list.empty() && cfg.language == LANG_C) puts_to(destination, "void");
+    if (which == 'R' && d.pure && d.locations && destination)
+        std::fprintf(destination, "&%slloc, ", gr.prefix_lower);
+    for (size_t i = 0; i < list.size(); i++) {
+        if (which == 'D' || which == 'K' ||
+            (i > 0 && (which == 'Q' || which == 'N' || which == 'd')))
+            puts_to(destination, ", ");
+        puts_to(destination, which == 'Q' || which == 'D' || which == 'd' ? list[i].decl.c_str()
+                                                                          : list[i].name.c_str());
+        if (which == 'R') puts_to(destination, ", ");
+    }
+}
+
 // Copies one stage of the prototype, from where the last stage stopped to the next "$@" or the
 // end of the prototype. "yy" and "YY" become the prefixes; "$" starts an escape. $H without a
 // header file discards the text up to the next $E (escapes still act), so optional header
@@ -244,6 +286,30 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
         case 'P':
             puts_to(destination, cfg.protoname);
             break;
+        case '?': {
+            int which = proto_getc(output);
+            int holds = interface_condition(cfg, which);
+            if (holds < 0) {
+                put(destination, '$');
+                put(destination, '?');
+                if (which == EOF) return;
+                put(destination, which);
+            } else if (!holds) {
+                while ((c = proto_getc(output)) != EOF && c != '\n') {
+                }
+                if (c == EOF) return;
+                prototype_text(cfg, output, destination);
+            }
+            break;
+        }
+        case 'Q':
+        case 'R':
+        case 'D':
+        case 'K':
+        case 'N':
+        case 'd':
+            write_parameters(cfg, gr, destination, e);
+            break;
         case 'Y':
             put(destination, cfg.tflag ? '1' : '0');
             break;
@@ -272,6 +338,7 @@ static void copy_stage_text(Settings& cfg, Grammar& gr, Outputs& output, int sta
 void start_parser_output(Settings& cfg, Grammar& gr, Outputs& output) {
     if (cfg.language == LANG_PASCAL && cfg.tflag && cfg.parserfile)
         std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
+    cfg.dialect.first_stage_classic = classic_interface(cfg.dialect) ? 1 : 0;
     copy_prototype_stage(cfg, gr, output, 0);
 }
 

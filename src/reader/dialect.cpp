@@ -33,6 +33,88 @@ void begin_dialect(Settings& cfg, Reader& rd) {
     rd.param_kind = PARAM_PARSE;
     rd.pending_code = vec<PendingCode>();
     rd.define_name = str();
+    look_over_declarations(cfg, rd);
+}
+
+// Looks over the declarations section, before it is read, for the directives that change
+// the parser's interface (%pure-parser, %define api.pure, %parse-param, %lex-param,
+// %locations, %define locations): the prototype's first stage, which declares the interface,
+// is copied as soon as the prefix is fixed, often before them. Code blocks, braces, comments
+// and literals are passed over. A file that cannot be read twice (a pipe) is not looked over.
+void look_over_declarations(Settings& cfg, Reader& rd) {
+    FILE* in = rd.input;
+    long start = std::ftell(in);
+    if (start < 0 || std::fseek(in, start, SEEK_SET) != 0) return;
+    DialectSettings& d = cfg.dialect;
+    d.looked_over = true;
+    int c = std::getc(in), depth = 0;
+    bool line_start = true, in_block = false;
+    auto word = [&](str& w) {
+        w.clear();
+        while (c != EOF && (is_letter(static_cast<unsigned char>(c)) || is_digit(c) || c == '-' ||
+                            c == '_' || c == '.')) {
+            w.push_back(static_cast<char>(c));
+            c = std::getc(in);
+        }
+    };
+    auto blanks = [&] {
+        while (c == ' ' || c == '\t') c = std::getc(in);
+    };
+    str w, name, value;
+    while (c != EOF) {
+        bool at_start = line_start;
+        line_start = c == '\n';
+        if (c == '/') {
+            c = std::getc(in);
+            if (c == '*') {
+                int last = 0;
+                while ((c = std::getc(in)) != EOF && !(last == '*' && c == '/')) last = c;
+            } else if (c == '/') {
+                while (c != EOF && c != '\n') c = std::getc(in);
+                continue;
+            } else {
+                continue;
+            }
+        } else if (c == '"' || c == '\'') {
+            int quote = c;
+            while ((c = std::getc(in)) != EOF && c != quote && c != '\n')
+                if (c == '\\') c = std::getc(in);
+        } else if (c == '{') {
+            depth++;
+        } else if (c == '}') {
+            depth -= depth > 0;
+        } else if (c == '%' && (depth == 0 || in_block)) {
+            c = std::getc(in);
+            if (in_block) {
+                in_block = c != '}';
+                if (!in_block) depth = 0;
+                continue;
+            }
+            if (c == '{') {
+                in_block = true;
+            } else if (c == '%' && at_start) {
+                break;
+            } else {
+                word(w);
+                if (w == "pure-parser") d.announced_pure = true;
+                if (w == "locations") d.announced_locations = true;
+                if (w == "parse-param" || w == "lex-param") d.announced_params = true;
+                if (w == "define") {
+                    blanks();
+                    word(name);
+                    blanks();
+                    if (c == '{' || c == '"') c = std::getc(in);
+                    word(value);
+                    if (name == "api.pure") d.announced_pure = value != "false";
+                    if (name == "locations") d.announced_locations = value != "false";
+                }
+                continue;
+            }
+        }
+        if (c != EOF) c = std::getc(in);
+    }
+    std::clearerr(in);
+    std::fseek(in, start, SEEK_SET);
 }
 
 // A feature the Turbo Pascal prototype does not have yet is a counted error there.

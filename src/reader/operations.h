@@ -44,6 +44,7 @@ bool alias_follows(Grammar& gr, Reader& rd,
                    SymbolId s); // the lookahead literal will be the alias of the name s
 void name_tokens_by_alias(Grammar& gr, Reader& rd); // end of the rules: aliases become names
 void begin_dialect(Settings& cfg, Reader& rd);
+void look_over_declarations(Settings& cfg, Reader& rd); // the interface directives, ahead
 void set_expect(Settings& cfg, int kind, int count);
 void set_name_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                      const char* literal);
