@@ -41,6 +41,32 @@ $?pint yynerrs;      /* syntax errors reported in this parse */
 int yydebug;      /* with YYDEBUG, non-zero writes a trace to standard error */
 $?pYYSTYPE yylval;   /* the value of the token the scanner returned last */
 $?pYYSTYPE yyval;    /* the value of the phrase being reduced */
+$?L
+$?L/* Locations: the default location of a reduction spans its right side, from the first
+$?L   symbol's start to the last one's end; an empty right side sits at the end of the symbol
+$?L   below it (Rhs[0], the location below the right side, exists even at the bottom). */
+$?L#ifndef YYLLOC_DEFAULT
+$?L#define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
+$?L    do {                                                                                  \
+$?L        if (N) {                                                                          \
+$?L            (Current).first_line = YYRHSLOC(Rhs, 1).first_line;                           \
+$?L            (Current).first_column = YYRHSLOC(Rhs, 1).first_column;                       \
+$?L            (Current).last_line = YYRHSLOC(Rhs, N).last_line;                             \
+$?L            (Current).last_column = YYRHSLOC(Rhs, N).last_column;                         \
+$?L        } else {                                                                          \
+$?L            (Current).first_line = (Current).last_line = YYRHSLOC(Rhs, 0).last_line;      \
+$?L            (Current).first_column = (Current).last_column = YYRHSLOC(Rhs, 0).last_column; \
+$?L        }                                                                                 \
+$?L    } while (0)
+$?L#endif
+$?L#ifndef YYRHSLOC
+$?L#define YYRHSLOC(Rhs, K) ((Rhs)[K])
+$?L#endif
+$?p$?L#ifdef YYLTYPE_IS_TRIVIAL
+$?p$?LYYLTYPE yylloc = {1, 1, 1, 1}; /* the location of the token the scanner returned last */
+$?p$?L#else
+$?p$?LYYLTYPE yylloc;
+$?p$?L#endif
 
 /* ---- finding keys in the packed tables ----
    A state's shift keys (token values, descending in yyact) and a variable's goto keys
@@ -345,6 +371,7 @@ $?Cstatic int yyeof; /* the scanner has reported the end of the input */
 $?C#ifdef YYLR2
 $?Cstatic int yysaved = -1;    /* token read ahead by the two-token lookahead, -1 when none */
 $?Cstatic YYSTYPE yysavedlval; /* its value */
+$?C$?Lstatic YYLTYPE yysavedlloc; /* its location */
 $?C#endif
 $?C
 $?C/* The next token from the scanner; once it has reported the end (0 or less), the end again
@@ -365,6 +392,7 @@ $?C#ifdef YYLR2
 $?C    if (yysaved >= 0) {
 $?C        token = yysaved;
 $?C        yylval = yysavedlval;
+$?C$?L        yylloc = yysavedlloc;
 $?C        yysaved = -1;
 $?C    } else
 $?C#endif
@@ -378,9 +406,11 @@ $?c   two-token lookahead with its value. Its functions have names of the parser
 $?c   so the lex parameters' names never clash with them. */
 $?ctypedef struct {
 $?c    YYSTYPE *lvalp;
+$?c$?L    YYLTYPE *llocp;
 $?c    int eof;
 $?c    int saved; /* -1 when none */
 $?c    YYSTYPE savedlval;
+$?c$?L    YYLTYPE savedlloc;
 $?c} yyinput;
 $?c
 $?c/* The next token from the scanner; once it has reported the end (0 or less), the end again
@@ -388,7 +418,8 @@ $?c   without calling it, since an interactive scanner may block or fail there. 
 $?cstatic int yynext(yyinput *yysrc$D) {
 $?c    int yytoken;
 $?c    if (yysrc->eof) return 0;
-$?P    yytoken = yylex(yysrc->lvalp$K);
+$?P$?l    yytoken = yylex(yysrc->lvalp$K);
+$?P$?L    yytoken = yylex(yysrc->lvalp, yysrc->llocp$K);
 $?c$?p    yytoken = yylex($N);
 $?c    if (yytoken > 0) return yytoken;
 $?c    yysrc->eof = 1;
@@ -401,6 +432,7 @@ $?c    int yytoken;
 $?c    if (yysrc->saved >= 0) {
 $?c        yytoken = yysrc->saved;
 $?c        *yysrc->lvalp = yysrc->savedlval;
+$?c$?L        *yysrc->llocp = yysrc->savedlloc;
 $?c        yysrc->saved = -1;
 $?c    } else {
 $?c        yytoken = yynext(yysrc$K);
@@ -481,9 +513,12 @@ $?C    int i, first = -1;
 $?C    yytrial t;
 $?C    if (yysaved < 0) {
 $?C        YYSTYPE keep = yylval;
+$?C$?L        YYLTYPE keeploc = yylloc;
 $?C        yysaved = yynext();
 $?C        yysavedlval = yylval;
 $?C        yylval = keep;
+$?C$?L        yysavedlloc = yylloc;
+$?C$?L        yylloc = keeploc;
 $?C    }
 $?C    t.stack = stack;
 $?C    t.token[0] = yychar;
@@ -506,9 +541,12 @@ $?c    int yyi, yyfirst = -1;
 $?c    yytrial yyt;
 $?c    if (yysrc->saved < 0) {
 $?c        YYSTYPE yykeep = *yysrc->lvalp;
+$?c$?L        YYLTYPE yykeeploc = *yysrc->llocp;
 $?c        yysrc->saved = yynext(yysrc$K);
 $?c        yysrc->savedlval = *yysrc->lvalp;
 $?c        *yysrc->lvalp = yykeep;
+$?c$?L        yysrc->savedlloc = *yysrc->llocp;
+$?c$?L        *yysrc->llocp = yykeeploc;
 $?c    }
 $?c    yyt.stack = yystack;
 $?c    yyt.token[0] = yytoken;
@@ -535,6 +573,12 @@ $?P    int yynerrs = 0;      /* syntax errors reported in this parse */
 $?P    YYSTYPE yylval;       /* the value of the token the scanner returned last */
 $?P    YYSTYPE yyval;        /* the value of the phrase being reduced */
 $?c    yyinput yysource;     /* the scanner's side */
+$?P$?L    YYLTYPE yylloc;       /* the location of the token the scanner returned last */
+$?L    YYLTYPE *yyls = NULL; /* location stack, parallel to the state stack */
+$?L    YYLTYPE yyloc;        /* the location of the phrase being reduced */
+$?L    YYLTYPE *yylpvt;      /* top of the location stack while an action runs */
+$?L    YYLTYPE yyerange[3];  /* error recovery: [1] where the error token starts, [2] ends */
+$?L    int yyerrtop = -1;    /* the entry of the error token shifted last */
     int *yys = NULL;       /* state stack */
     YYSTYPE *yyv = NULL;   /* value stack, parallel to the state stack */
     int yysize = 0;        /* entries allocated */
@@ -548,7 +592,14 @@ $?P    yyprepare();
     yychar = -1;
 $?C    yyeof = 0;
 $?P    memset(&yylval, 0, sizeof yylval);
+$?P$?L    memset(&yylloc, 0, sizeof yylloc);
+$?P$?L#ifdef YYLTYPE_IS_TRIVIAL
+$?P$?L    yylloc.first_line = yylloc.first_column = yylloc.last_line = yylloc.last_column = 1;
+$?P$?L#endif
+$?L    yyloc = yylloc;
+$?L    memset(yyerange, 0, sizeof yyerange);
 $?c    yysource.lvalp = &yylval;
+$?c$?L    yysource.llocp = &yylloc;
 $?c    yysource.eof = 0;
 $?c    yysource.saved = -1;
 $?c    memset(&yysource.savedlval, 0, sizeof yysource.savedlval);
@@ -574,10 +625,19 @@ yypush: /* push yystate with yyval, growing the stacks up to YYMAXDEPTH */
             goto yyabort;
         }
         yyv = v;
+$?L        {
+$?L            YYLTYPE *l = (YYLTYPE *)realloc(yyls, sizeof(YYLTYPE) * (size_t)newsize);
+$?L            if (!l) {
+$?L                yyerror($R"out of memory for the parser stacks");
+$?L                goto yyabort;
+$?L            }
+$?L            yyls = l;
+$?L        }
         yysize = newsize;
     }
     yys[yydepth] = yystate;
     yyv[yydepth] = yyval;
+$?L    yyls[yydepth] = yyloc;
     yydepth++;
     YYTRACE((stderr, "state %d\n", yysmap[yystate]));
 
@@ -595,6 +655,7 @@ yytry: /* the action of the state on top for the waiting token */
         YYTRACE((stderr, "shift %s\n", yytokname(yychar)));
         yystate = ~yym;
         yyval = yylval;
+$?L        yyloc = yylloc;
         yychar = -1;
         if (yyerrflag > 0) yyerrflag--;
         goto yypush;
@@ -611,6 +672,8 @@ yytry: /* the action of the state on top for the waiting token */
     YYTRACE((stderr, "reduce by rule %d (%s)\n", yyrmap[yym], yylhsname(yym)));
     yypvt = &yyv[yydepth - 1];
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
+$?L    yylpvt = &yyls[yydepth - 1];
+$?L    YYLLOC_DEFAULT(yyloc, (yylpvt - yylen), yylen);
     yydepth -= yylen;
     switch (yym) {
 $A
@@ -631,19 +694,29 @@ yyrecover: /* also the target of YYERROR, which writes no message */
         if (yychar < 0) yychar = yyread(); /* after YYERROR: so each round moves on */
         if (yychar == 0) goto yyabort;
         YYTRACE((stderr, "discard %s\n", yytokname(yychar)));
+$?L        if (yyerrtop == yydepth - 1) { /* the error token spans the tokens it discards */
+$?L            yyerange[1] = yyls[yydepth - 1];
+$?L            yyerange[2] = yylloc;
+$?L            YYLLOC_DEFAULT(yyls[yydepth - 1], yyerange, 2);
+$?L        }
         yychar = -1;
         goto yytry;
     }
     yyerrflag = 3;
+$?L    yyerange[1] = yylloc; /* the offending token, unless symbols are popped */
     while (yydepth > 0) { /* pop to a state that shifts the error token */
         yym = yys[yydepth - 1] < YYNPACT ? yyaction(yys[yydepth - 1], 256) : 0;
         if (yym < 0) {
             YYTRACE((stderr, "shift error in state %d\n", yysmap[yys[yydepth - 1]]));
             yystate = ~yym;
             yyval = yylval; /* the error token's value: the token that caused the error */
+$?L            yyerange[2] = yylloc;
+$?L            YYLLOC_DEFAULT(yyloc, yyerange, 2);
+$?L            yyerrtop = yydepth;
             goto yypush;
         }
         YYTRACE((stderr, "error recovery pops state %d\n", yysmap[yys[yydepth - 1]]));
+$?L        yyerange[1] = yyls[yydepth - 1];
         yydepth--;
     }
     goto yyabort;
@@ -659,6 +732,7 @@ $?C    yysaved = -1;
 $?C#endif
     free(yys);
     free(yyv);
+$?L    free(yyls);
     return yyresult;
 }
 $@$H

@@ -35,6 +35,7 @@ $E$@
     do { /* the rule's right side goes, then recovery as after a syntax error */            \
         yys.resize(yys.size() - static_cast<size_t>(yylen));                                 \
         yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
+$?L        yyls.resize(yyls.size() - static_cast<size_t>(yylen));                               \
         goto yyrecover;                                                                      \
     } while (0)
 #define YYRECOVERING() (yyerrflag != 0)
@@ -45,6 +46,32 @@ $?pint yynerrs;     // syntax errors reported in this parse
 int yydebug;     // with YYDEBUG, non-zero writes a trace to standard error
 $?pYYSTYPE yylval;  // the value of the token the scanner returned last
 $?pYYSTYPE yyval;   // the value of the phrase being reduced
+$?L
+$?L// Locations: the default location of a reduction spans its right side, from the first
+$?L// symbol's start to the last one's end; an empty right side sits at the end of the symbol
+$?L// below it (Rhs[0], the location below the right side, exists even at the bottom).
+$?L#ifndef YYLLOC_DEFAULT
+$?L#define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
+$?L    do {                                                                                  \
+$?L        if (N) {                                                                          \
+$?L            (Current).first_line = YYRHSLOC(Rhs, 1).first_line;                           \
+$?L            (Current).first_column = YYRHSLOC(Rhs, 1).first_column;                       \
+$?L            (Current).last_line = YYRHSLOC(Rhs, N).last_line;                             \
+$?L            (Current).last_column = YYRHSLOC(Rhs, N).last_column;                         \
+$?L        } else {                                                                          \
+$?L            (Current).first_line = (Current).last_line = YYRHSLOC(Rhs, 0).last_line;      \
+$?L            (Current).first_column = (Current).last_column = YYRHSLOC(Rhs, 0).last_column; \
+$?L        }                                                                                 \
+$?L    } while (0)
+$?L#endif
+$?L#ifndef YYRHSLOC
+$?L#define YYRHSLOC(Rhs, K) ((Rhs)[K])
+$?L#endif
+$?p$?L#ifdef YYLTYPE_IS_TRIVIAL
+$?p$?LYYLTYPE yylloc = {1, 1, 1, 1}; // the location of the token the scanner returned last
+$?p$?L#else
+$?p$?LYYLTYPE yylloc;
+$?p$?L#endif
 
 namespace {
 
@@ -311,6 +338,7 @@ $?C// and whether the scanner has reported the end of the input.
 $?Cstruct yyInput {
 $?C    int saved = -1;      // token put aside, -1 when none
 $?C    YYSTYPE savedlval{}; // its value
+$?C$?L    YYLTYPE savedlloc{}; // its location
 $?C    bool eof = false;    // the scanner returned the end (0 or less)
 $?C
 $?C    // The next token from the scanner; after the end, the end again without calling it,
@@ -329,6 +357,7 @@ $?C        int token;
 $?C        if (saved >= 0) {
 $?C            token = saved;
 $?C            yylval = savedlval;
+$?C$?L            yylloc = savedlloc;
 $?C            saved = -1;
 $?C        } else {
 $?C            token = next();
@@ -342,15 +371,18 @@ $?c// ahead by the two-token lookahead, if any, and whether the scanner has repo
 $?c// Its members have names of the parser's own, which lex parameters cannot hide.
 $?cstruct yyInput {
 $?c    YYSTYPE* yylvalp;      // the parse's value of the token read last
+$?c$?L    YYLTYPE* yyllocp;      // and its location
 $?c    int yysaved = -1;      // token put aside, -1 when none
 $?c    YYSTYPE yysavedlval{}; // its value
+$?c$?L    YYLTYPE yysavedlloc{}; // its location
 $?c    bool yyeof = false;    // the scanner returned the end (0 or less)
 $?c
 $?c    // The next token from the scanner; after the end, the end again without calling it,
 $?c    // since an interactive scanner may block or fail there.
 $?c    int next($d) {
 $?c        if (yyeof) return 0;
-$?P        int yytoken = yylex(yylvalp$K);
+$?P$?l        int yytoken = yylex(yylvalp$K);
+$?P$?L        int yytoken = yylex(yylvalp, yyllocp$K);
 $?c$?p        int yytoken = yylex($N);
 $?c        if (yytoken > 0) return yytoken;
 $?c        yyeof = true;
@@ -363,6 +395,7 @@ $?c        int yytoken;
 $?c        if (yysaved >= 0) {
 $?c            yytoken = yysaved;
 $?c            *yylvalp = yysavedlval;
+$?c$?L            *yyllocp = yysavedlloc;
 $?c            yysaved = -1;
 $?c        } else {
 $?c            yytoken = next($N);
@@ -425,9 +458,12 @@ $?C// first), whose trial succeeds; else the first.
 $?Cint yyresolve(const std::vector<int>& stack, yyInput& input) {
 $?C    if (input.saved < 0) {
 $?C        YYSTYPE keep = yylval;
+$?C$?L        YYLTYPE keeploc = yylloc;
 $?C        input.saved = input.next();
 $?C        input.savedlval = yylval;
 $?C        yylval = keep;
+$?C$?L        input.savedlloc = yylloc;
+$?C$?L        yylloc = keeploc;
 $?C    }
 $?C    yyTrial t{stack, {yychar, input.saved}, 0};
 $?C    int first = -1;
@@ -447,9 +483,12 @@ $?c// first), whose trial succeeds; else the first.
 $?cint yyresolve(const std::vector<int>& yystack, yyInput& yysource, int yychar$D) {
 $?c    if (yysource.yysaved < 0) {
 $?c        YYSTYPE yykeep = *yysource.yylvalp;
+$?c$?L        YYLTYPE yykeeploc = *yysource.yyllocp;
 $?c        yysource.yysaved = yysource.next($N);
 $?c        yysource.yysavedlval = *yysource.yylvalp;
 $?c        *yysource.yylvalp = yykeep;
+$?c$?L        yysource.yysavedlloc = *yysource.yyllocp;
+$?c$?L        *yysource.yyllocp = yykeeploc;
 $?c    }
 $?c    yyTrial yyt{yystack, {yychar, yysource.yysaved}, 0};
 $?c    int yyfirst = -1;
@@ -478,13 +517,25 @@ $?P    YYSTYPE yyval{};           // the value of the phrase being reduced
     std::vector<int> yys;      // state stack
     std::vector<YYSTYPE> yyv;  // value stack, parallel to the state stack
 $?C    yyInput yyinput;           // token source
-$?c    yyInput yyinput{&yylval};  // token source
+$?P$?L#ifdef YYLTYPE_IS_TRIVIAL
+$?P$?L    YYLTYPE yylloc{1, 1, 1, 1}; // the location of the token the scanner returned last
+$?P$?L#else
+$?P$?L    YYLTYPE yylloc{};
+$?P$?L#endif
+$?c$?l    yyInput yyinput{&yylval};  // token source
+$?c$?L    yyInput yyinput{&yylval, &yylloc};
+$?L    std::vector<YYLTYPE> yyls;   // location stack, parallel to the state stack
+$?L    YYLTYPE yyloc = yylloc;      // the location of the phrase being reduced
+$?L    YYLTYPE* yylpvt = nullptr;   // top of the location stack while an action runs
+$?L    YYLTYPE yyerange[3]{};       // error recovery: [1] where the error token starts, [2] ends
+$?L    size_t yyerrtop = 0;         // the entry of the error token shifted last, plus 1
     int yystate = YYS0;        // the state to push next
     int yym = 0, yylen = 0;
     YYSTYPE* yypvt = nullptr;  // top of the value stack while an action runs
 $A
     yys.reserve(YYINITDEPTH);
     yyv.reserve(YYINITDEPTH);
+$?L    yyls.reserve(YYINITDEPTH);
     yychar = -1;
     yyerrflag = 0;
     yynerrs = 0;
@@ -497,6 +548,7 @@ yypush: // push yystate with yyval; the stacks grow up to YYMAXDEPTH
     }
     yys.push_back(yystate);
     yyv.push_back(yyval);
+$?L    yyls.push_back(yyloc);
     YYTRACE("state %d\n", yysmap[yystate]);
 
 yytry: // the action of the state on top for the waiting token
@@ -516,6 +568,7 @@ $?c        yym = yyresolve(yys, yyinput, yychar$K);
         YYTRACE("shift %s\n", yytokname(yychar));
         yystate = ~yym;
         yyval = yylval;
+$?L        yyloc = yylloc;
         yychar = -1;
         if (yyerrflag > 0) yyerrflag--;
         goto yypush;
@@ -533,11 +586,14 @@ $?c        if (yychar < 0) yychar = yyinput.read($N);
     YYTRACE("reduce by rule %d (%s)\n", yyrmap[yym], yylhsname(yym));
     yypvt = &yyv.back();
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
+$?L    yylpvt = &yyls.back();
+$?L    YYLLOC_DEFAULT(yyloc, (yylpvt - yylen), yylen);
     switch (yym) {
 $A
     }
     yys.resize(yys.size() - static_cast<size_t>(yylen));
     yyv.resize(yyv.size() - static_cast<size_t>(yylen));
+$?L    yyls.resize(yyls.size() - static_cast<size_t>(yylen));
     yystate = yygoto(yym, yys.back());
     goto yypush;
 
@@ -556,21 +612,32 @@ $?C        if (yychar < 0) yychar = yyinput.read(); // after YYERROR: so each ro
 $?c        if (yychar < 0) yychar = yyinput.read($N); // after YYERROR: so each round moves on
         if (yychar == 0) return 1;
         YYTRACE("discard %s\n", yytokname(yychar));
+$?L        if (yyerrtop == yyls.size()) { // the error token spans the tokens it discards
+$?L            yyerange[1] = yyls.back();
+$?L            yyerange[2] = yylloc;
+$?L            YYLLOC_DEFAULT(yyls.back(), yyerange, 2);
+$?L        }
         yychar = -1;
         goto yytry;
     }
     yyerrflag = 3;
+$?L    yyerange[1] = yylloc; // the offending token, unless symbols are popped
     while (!yys.empty()) { // pop to a state that shifts the error token
         yym = yyaction(yys.back(), 256);
         if (yym < 0) {
             YYTRACE("shift error in state %d\n", yysmap[yys.back()]);
             yystate = ~yym;
             yyval = yylval; // the error token's value: the token that caused the error
+$?L            yyerange[2] = yylloc;
+$?L            YYLLOC_DEFAULT(yyloc, yyerange, 2);
+$?L            yyerrtop = yys.size() + 1;
             goto yypush;
         }
         YYTRACE("error recovery pops state %d\n", yysmap[yys.back()]);
         yys.pop_back();
         yyv.pop_back();
+$?L        yyerange[1] = yyls.back();
+$?L        yyls.pop_back();
     }
     return 1;
 }

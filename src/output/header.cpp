@@ -99,7 +99,8 @@ void release_literal_names(Outputs& output) {
 // The value declarations at the first "%%". A parser with the classic interface declares its
 // global state here and yyparse in the prototype's first stage; a pure parser or one with
 // parameters declares yyparse with its parameters here, when they are all known (a pure
-// parser has no global state but yydebug, and YYSTYPE is a type name).
+// parser has no global state but yydebug, and YYSTYPE is a type name). With locations the
+// location type follows, unless the user has defined YYLTYPE, and yylloc when it is global.
 void write_value_declarations(Settings& cfg, Grammar& gr) {
     if (cfg.language == LANG_PASCAL) return;
     const DialectSettings& d = cfg.dialect;
@@ -120,6 +121,15 @@ void write_value_declarations(Settings& cfg, Grammar& gr) {
     else if (!gr.types_used)
         printboth(cfg, "#ifndef %sSTYPE\n#define %sSTYPE int\n#endif\n", upper, upper);
     if (!pure) printboth(cfg, "extern %sSTYPE %slval;\n", upper, lower);
+    if (d.locations) {
+        printboth(cfg,
+                  "#if !defined %sLTYPE && !defined %sLTYPE_IS_DECLARED\n"
+                  "typedef struct %sLTYPE {\n    int first_line;\n    int first_column;\n"
+                  "    int last_line;\n    int last_column;\n} %sLTYPE;\n"
+                  "#define %sLTYPE_IS_DECLARED 1\n#define %sLTYPE_IS_TRIVIAL 1\n#endif\n",
+                  upper, upper, upper, upper, upper, upper);
+        if (!pure) printboth(cfg, "extern %sLTYPE %slloc;\n", upper, lower);
+    }
     if (classic) return;
     str params;
     for (const CodeParameter& p : d.parse_params) {
@@ -127,7 +137,11 @@ void write_value_declarations(Settings& cfg, Grammar& gr) {
         params += p.decl;
     }
     if (params.empty() && cfg.language == LANG_C) params = "void";
-    printboth(cfg, "int %sparse(%s);\n", lower, params.c_str());
+    // C++: the parser file includes the header, which has the parameters' types.
+    if (cfg.language == LANG_C)
+        printboth(cfg, "int %sparse(%s);\n", lower, params.c_str());
+    else
+        header_printf(cfg, "int %sparse(%s);\n", lower, params.c_str());
     if (pure)
         header_printf(cfg, "extern int %sdebug;\n", lower);
     else

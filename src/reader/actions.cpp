@@ -100,6 +100,30 @@ static void value_reference(Settings& cfg, Diagnostics& diag, Grammar& gr, Reade
     }
 }
 
+// A location reference after '@' (with locations): @$ the location of the phrase being
+// reduced, @n and @-n the locations on the location stack, as $n is found on the value stack.
+static void location_reference(Diagnostics& diag, Grammar& gr, Reader& rd) {
+    int c = getch(rd);
+    if (c == '$') {
+        std::fprintf(rd.actiontext, "%sloc", gr.prefix_lower);
+        return;
+    }
+    int sign = 1;
+    if (c == '-')
+        sign = -1;
+    else
+        ungetch(rd, c);
+    int number = 1;
+    if (scan(diag, rd) == T_NUMBER)
+        number = rd.lexval;
+    else
+        warn(diag, "Mangled @n construction");
+    int n = sign * number;
+    int k = rd.symbol_fill;
+    if (n > 0 && n > k) warn(diag, "Warning: @n location %d too big", n);
+    std::fprintf(rd.actiontext, "%slpvt[%d]", gr.prefix_lower, n - k);
+}
+
 void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                  int closing) {
     const LanguageDescriptor& d = descriptor(cfg);
@@ -126,6 +150,14 @@ void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
         case '$':
             value_reference(cfg, diag, gr, rd);
             // The number or tag may have been read across lines that are not copied.
+            if (diag.lineno != line) text_resumes_at(cfg, output, rd.actiontext, diag.lineno);
+            break;
+        case '@':
+            if (!cfg.dialect.locations) {
+                std::fputc(c, rd.actiontext);
+                break;
+            }
+            location_reference(diag, gr, rd);
             if (diag.lineno != line) text_resumes_at(cfg, output, rd.actiontext, diag.lineno);
             break;
         case '/':
