@@ -35,7 +35,6 @@ $E$@
     do { /* the rule's right side goes, then recovery as after a syntax error */            \
         yys.resize(yys.size() - static_cast<size_t>(yylen));                                 \
         yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
-$?L        yyls.resize(yyls.size() - static_cast<size_t>(yylen));                               \
         goto yyrecover;                                                                      \
     } while (0)
 #define YYRECOVERING() (yyerrflag != 0)
@@ -607,6 +606,7 @@ $?c    if (yychar < 0) yychar = yyinput.read($N);
     }
     goto yyrecover;
 yyrecover: // also the target of YYERROR, which writes no message
+$?L    yyls.resize(yys.size()); // after YYERROR: the rule's right side goes here
     if (yyerrflag == 3) { // nothing shifted since the last error: drop the token
 $?C        if (yychar < 0) yychar = yyinput.read(); // after YYERROR: so each round moves on
 $?c        if (yychar < 0) yychar = yyinput.read($N); // after YYERROR: so each round moves on

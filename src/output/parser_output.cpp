@@ -204,6 +204,11 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
     FILE* destination = cfg.parserfile;
     long offset = 0;     // position in the action text
     Repeat group, calls; // "$[ ... $]" and "$( ... $)"
+    // The last two characters copied as they stand, and whether a line skipped inside a
+    // macro's continued lines waits for the macro's end to name the prototype's line again
+    // (a line directive cannot stand inside a macro).
+    int tail[2] = {0, 0};
+    bool resync = false;
     prototype_text(cfg, output, destination);
     for (;;) {
         int c = proto_getc(output);
@@ -221,6 +226,12 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
         }
         if (c != '$') {
             put(destination, c);
+            if (c == '\n' && resync && tail[1] != '\\') {
+                resync = false;
+                prototype_text(cfg, output, destination);
+            }
+            tail[0] = tail[1];
+            tail[1] = c;
             continue;
         }
         int e = proto_getc(output);
@@ -298,7 +309,10 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
                 while ((c = proto_getc(output)) != EOF && c != '\n') {
                 }
                 if (c == EOF) return;
-                prototype_text(cfg, output, destination);
+                if (tail[0] == '\\' && tail[1] == '\n')
+                    resync = true;
+                else
+                    prototype_text(cfg, output, destination);
             }
             break;
         }
