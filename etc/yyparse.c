@@ -331,8 +331,17 @@ static inline int yygoto(int r, int state) {
 
 #if YYDEBUG
 /* The name of a token value for the trace: $end, a character, or a declared name. */
+$?P/* Parses may run at once in several threads: each has its own buffer for a name. */
+$?P#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L && !defined(__STDC_NO_THREADS__)
+$?P#define YYTHREAD _Thread_local
+$?P#elif defined(__GNUC__)
+$?P#define YYTHREAD __thread
+$?P#else
+$?P#define YYTHREAD
+$?P#endif
 static const char *yytokname(int token) {
-    static char buffer[32];
+$?p    static char buffer[32];
+$?P    static YYTHREAD char buffer[32];
     int i;
     if (token == 0) return "$end";
     if (token >= 256) {

@@ -297,7 +297,8 @@ bool yynolook(int state) {
 #if YYDEBUG
 // The name of a token value for the trace: $end, a character, or a declared name.
 const char* yytokname(int token) {
-    static char buffer[32];
+$?p    static char buffer[32];
+$?P    static thread_local char buffer[32]; // parses may run at once in several threads
     if (token == 0) return "$end";
     if (token >= 256) {
         int i = 0;

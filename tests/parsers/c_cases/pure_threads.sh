@@ -1,6 +1,7 @@
 # Three parses of the pure calculator at once in three threads under ThreadSanitizer, in C
-# (whose fast lookup is built by the first parse) and C++; skipped where the compiler or the
-# system cannot run a program built with ThreadSanitizer.
+# (whose fast lookup is built by the first parse) and C++, also with their traces on (the
+# token names); skipped where the compiler or the system cannot run a program built with
+# ThreadSanitizer.
 G=$SRC/tests/parsers/pure
 echo 'int main(void) { return 0; }' >probe.c
 if ! gcc -fsanitize=thread -o probe probe.c 2>/dev/null || ! ./probe 2>/dev/null; then
@@ -21,3 +22,8 @@ cp "$G/pure_threads_main.c" main.cpp
 g++ $CXXFLAGS $TSAN -I. -o threads -DHEADER='"ytab.hpp"' ytab.cpp main.cpp
 run threads empty.txt out-cpp.txt
 same expected.txt out-cpp.txt
+gen c "$G/pure_calc.y" -d -t
+gcc $CFLAGS $TSAN -I. -o threads -DTRACE -DHEADER='"ytab.h"' ytab.c "$G/pure_threads_main.c"
+./threads >out-trace.txt 2>trace.txt || fail "the traced threads failed: $(grep -m3 . trace.txt)"
+head -3 expected.txt | same /dev/stdin out-trace.txt
+grep -q "^read '+'" trace.txt || fail "no trace"

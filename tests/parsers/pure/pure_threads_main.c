@@ -1,5 +1,5 @@
 /* Three parses of the pure calculator at once, in three threads, each many times over; every
-   result must be the one a parse alone gives. */
+   result must be the one a parse alone gives. With TRACE, all three write their traces. */
 #define _POSIX_C_SOURCE 200809L
 #include <pthread.h>
 #include <stdio.h>
@@ -33,6 +33,9 @@ int main(void) {
                    {"+ 1; 2 2; 3 * 3;", 9, 1, 2, 0}};
     pthread_t threads[3];
     int i;
+#ifdef TRACE
+    yydebug = 1; /* the three traces go to standard error at once */
+#endif
     for (i = 0; i < 3; i++) pthread_create(&threads[i], NULL, work, &jobs[i]);
     for (i = 0; i < 3; i++) pthread_join(threads[i], NULL);
     for (i = 0; i < 3; i++) printf("parse %d: %d rounds wrong\n", i + 1, jobs[i].wrong);
