@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -92,6 +92,17 @@ struct Observed {
     bool operator==(const Observed&) const = default;
 };
 
+// The phase lines' "(seconds, " with the seconds masked.
+std::string mask_seconds(std::string text) {
+    for (size_t at = text.find('('); at != std::string::npos; at = text.find('(', at + 1)) {
+        size_t end = at + 1;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) end++;
+        if (end > at + 1 && text.compare(end, 2, ", ") == 0)
+            text.replace(at + 1, end - at - 1, "s");
+    }
+    return text;
+}
+
 Observed observe(const char* grammar, std::vector<std::string> args) {
     Scratch s;
     s.write("g.y", grammar);
@@ -100,8 +111,7 @@ Observed observe(const char* grammar, std::vector<std::string> args) {
     Observed o;
     o.status = run(std::move(args));
     // The phase lines give whole seconds, which may tick between two runs.
-    o.out = std::regex_replace(testing::internal::GetCapturedStdout(), std::regex(R"(\(\d+, )"),
-                               "(s, ");
+    o.out = mask_seconds(testing::internal::GetCapturedStdout());
     o.err = testing::internal::GetCapturedStderr();
     for (const std::string& name : s.outputs()) {
         std::ifstream in(s.dir / name);
