@@ -38,9 +38,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace vorg::fixture {
@@ -55,6 +57,7 @@ template <class F> Ended ends_run(F step) {
     diag.in_bug = false; // each step ends a run of its own
     testing::internal::CaptureStderr();
     int status = guarded(cfg, diag, step);
+    drop_temps(); // as at the end of a run
     return {status, testing::internal::GetCapturedStderr()};
 }
 

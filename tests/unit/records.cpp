@@ -12,6 +12,7 @@ namespace {
 
 struct FreshRecords : testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
+        drop_temps();         // the temporary files a test made
         release_run_memory(); // the blocks the records held go with it
         new (&cfg) Settings;
         new (&diag) Diagnostics;

@@ -14,6 +14,11 @@
 #include "reader/reader.h"
 #include "tables/tables.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <unistd.h>
+
 namespace vorg {
 
 inline Settings& cfg = *new Settings;
@@ -25,5 +30,19 @@ inline Automaton& au = *new Automaton;
 inline Tables& tb = *new Tables;
 inline Outputs& output = *new Outputs;
 inline Explain& expl = *new Explain;
+
+// Closes and forgets the temporary files a step made and the temporary directory it looked up
+// (the test owns the other names).
+inline void drop_temps() {
+    for (TempFile* t : {&cfg.tabletemp, &cfg.actiontemp, &cfg.uniontemp, &cfg.codetemp}) {
+        if (t->stream) std::fclose(t->stream);
+        if (t->fd >= 0) close(t->fd);
+        if (t->exists) unlink(t->name);
+        std::free(t->name);
+        *t = TempFile{t->prefix, nullptr, -1, nullptr, false};
+    }
+    std::free(cfg.roottmp);
+    cfg.roottmp = nullptr;
+}
 
 } // namespace vorg

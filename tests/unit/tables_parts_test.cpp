@@ -213,6 +213,7 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
         tb.Lo = 2; // the last state is the simple state of the rule with mapped index 2
         tb.NDEF = 20;
     }
+    drop_temps();
     EXPECT_TRUE(tempname(cfg, cfg.tabletemp, "/tmp"));
     FILE* f = open_temp(cfg.tabletemp, "w");
     std::fputs(lists.c_str(), f);
