@@ -150,25 +150,25 @@ int main(int argc, char** argv) {
     std::printf("  %d rules, %d tokens, %d variables, %d items\n", gr.nrule - 3, gr.ntoken, gr.nvar,
                 gr.maxival);
     run_phase("squeeze + precedence", [] {
-        squeeze();
-        set_rule_precedence();
+        squeeze(cfg, gr);
+        set_rule_precedence(gr);
     });
     run_phase("undefined + useless", [] {
-        check_undefined();
-        check_useless();
+        check_undefined(gr);
+        check_useless(cfg, gr);
     });
-    run_phase("mark_nulls", mark_nulls);
-    run_phase("seti", seti);
-    run_phase("close_variables", close_variables);
-    run_phase("generate_states", generate_states);
+    run_phase("mark_nulls", [] { mark_nulls(cfg, gr); });
+    run_phase("seti", [] { seti(cfg, gr, au); });
+    run_phase("close_variables", [] { close_variables(cfg, gr, au); });
+    run_phase("generate_states", [] { generate_states(cfg, gr, stats, au); });
     std::printf("  %d states, %u resets, %u items, %u kernel, %s\n", au.nstate, stats.state_resets,
                 stats.items_total, stats.kernel_items,
                 au.inconsistent_states ? "inconsistent" : "consistent");
     if (au.inconsistent_states) {
-        run_phase("resolve_conflicts", resolve_conflicts);
+        run_phase("resolve_conflicts", [] { resolve_conflicts(cfg, gr, stats, au); });
         std::printf("  lalr: %u calls, %u recurs, %u trans, %u epred\n", stats.lalr_calls,
                     stats.lalr_recurs, stats.lalr_trans, stats.lalr_epred);
     }
-    run_phase("release_states", release_states);
+    run_phase("release_states", [] { release_states(gr, au); });
     return 0;
 }

@@ -197,17 +197,23 @@ static void do_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Ge
     st->items_at = au.item_buffer_used;
     int32_t* list = au.item_buffer + au.item_buffer_used;
     int reductions = 0;
+    // The item tables stay as seti made them while states are generated.
+    const int32_t* item_pos = au.item_pos;
+    const uint8_t* item_flags = au.item_flags;
+    const SymbolId* item_symbol = au.item_symbol;
+    const bool trace = tracing(cfg);
+    uint32_t items = 0, kernels = 0;
     for (int w = gen.work_low; w < gen.work_high; w++) {
         uint16_t bits = gen.work[w];
         for (int k = 0; bits; k++, bits >>= 1) {
             if (!(bits & 1)) continue;
             int32_t b = w * 16 + k;
             *list++ = b;
-            stats.items_total++;
+            items++;
             // Kernel items are those a state is built from: the advanced items added to it
             // (dot past the start), and item 0 for state 0. Closure items have the dot first.
-            if (au.item_pos[b] > 0 || b == 0) stats.kernel_items++;
-            if (au.item_flags[b] & ITEM_FINAL) {
+            if (item_pos[b] > 0 || b == 0) kernels++;
+            if (item_flags[b] & ITEM_FINAL) {
                 reductions++;
                 continue;
             }
@@ -215,8 +221,8 @@ static void do_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Ge
                 st->flags |= STATE_ACCEPT | STATE_SHIFTS;
                 continue;
             }
-            if (tracing(cfg)) std::printf(" item is %s\n", pitem(gr, au, b));
-            SymbolId x = au.item_symbol[b];
+            if (trace) std::printf(" item is %s\n", pitem(gr, au, b));
+            SymbolId x = item_symbol[b];
             if (x >= 0) st->flags |= STATE_SHIFTS;
             GotoNode*& node = gen.goto_of[x + gr.nvar];
             if (!node) {
@@ -228,6 +234,8 @@ static void do_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Ge
         }
     }
     *list++ = -1;
+    stats.items_total += items;
+    stats.kernel_items += kernels;
     au.item_buffer_used = static_cast<int32_t>(list - au.item_buffer);
     for (GotoNode* g = st->goto_list; g; g = g->next) {
         gen.goto_of[g->symbol + gr.nvar] = nullptr;

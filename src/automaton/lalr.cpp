@@ -147,6 +147,10 @@ struct Digest {
 
 // The working storage of the lookahead searches, owned by resolve_conflicts for the phase.
 struct Lookaheads {
+    Settings& cfg; // the records the searches read (and count in)
+    Grammar& gr;
+    Stats& stats;
+    Automaton& au;
     Digest* digest = nullptr;         // per state, offsets of its runs
     int32_t* digest_tails = nullptr;  // item runs, by the variable after the dot, then item
     int32_t* digest_vgotos = nullptr; // runs of transition indexes, by variable
@@ -211,27 +215,28 @@ static void release_digests(Automaton& au, Lookaheads& la) {
     la.digest = nullptr;
 }
 // The target of state p's transition on variable x (getgv reports a missing one).
-static int32_t goto_on(Grammar& gr, Automaton& au, const Lookaheads& la, int32_t p, SymbolId x) {
+static int32_t goto_on(const Lookaheads& la, int32_t p, SymbolId x) {
+    const Automaton& au = la.au;
     const GotoEntry* v = au.states[p]->gotos;
     const int32_t* end = la.digest_vgotos + la.digest[p + 1].vgotos;
     const int32_t* begin = la.digest_vgotos + la.digest[p].vgotos;
     const int32_t* at =
         std::lower_bound(begin, end, x, [v](int32_t i, SymbolId y) { return v[i].symbol < y; });
-    return at < end && v[*at].symbol == x ? v[*at].target : getgv(gr, au, p, x);
+    return at < end && v[*at].symbol == x ? v[*at].target : getgv(la.gr, la.au, p, x);
 }
 
 constexpr int64_t BLOCK_WORDS = 16384; // the capacity limit counts blocks of 32768 bytes
 constexpr int64_t MAX_FULL_BLOCKS = 40;
 
-static void add_token(Grammar& gr, Lookaheads& la, SymbolId t) {
+static void add_token(Lookaheads& la, SymbolId t) {
+    const Grammar& gr = la.gr;
     if (!la.result) la.result = set_new(gr.tokenset_words);
     set_add(la.result, t);
 }
 
 // Collects the states from which the part of a's rule before position k+1 leads to the
 // state, walking the predecessor arrays backwards one symbol at a time.
-static void epred_walk(Grammar& gr, Automaton& au, Lookaheads& la, int32_t state, int32_t rule,
-                       int32_t k) {
+static void epred_walk(Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
     if (k < 0) {
         if (la.epred_count == la.epred_capacity) {
             int32_t grown = la.epred_capacity * 2;
@@ -241,21 +246,24 @@ static void epred_walk(Grammar& gr, Automaton& au, Lookaheads& la, int32_t state
         la.epred_buffer[la.epred_count++] = state;
         return;
     }
-    for (const int32_t* q = getpred(gr, au, state, gr.rules[rule].rhs[k]); *q >= 0; q++) {
+    for (const int32_t* q = getpred(la.gr, la.au, state, la.gr.rules[rule].rhs[k]); *q >= 0; q++) {
         la.epred_steps++;
-        epred_walk(gr, au, la, *q, rule, k - 1);
+        epred_walk(la, *q, rule, k - 1);
     }
 }
 
 // The states from which a's rule, read up to a's dot, leads to s; ends with -1. The result
 // is the static list for zero or one state, otherwise a new array for the caller to release.
-static int32_t* epred(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la,
-                      int32_t s, int32_t a) {
+static int32_t* epred(Lookaheads& la, int32_t s, int32_t a) {
+    Settings& cfg = la.cfg;
+    Grammar& gr = la.gr;
+    Stats& stats = la.stats;
+    Automaton& au = la.au;
     bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
     if (trace) std::printf("epred(%d,[%s]) ", s, pitem(gr, au, a));
     la.epred_count = 0;
     la.epred_steps = 0;
-    epred_walk(gr, au, la, s, au.item_rule[a], au.item_pos[a] - 1);
+    epred_walk(la, s, au.item_rule[a], au.item_pos[a] - 1);
     stats.lalr_epred += static_cast<uint32_t>(la.epred_steps);
     if (trace) {
         std::printf("(%d recurs) ", la.epred_steps);
@@ -281,17 +289,18 @@ static int32_t* epred(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, L
 // Adds the tokens readable in state t, following gotos on nullable variables. Every token
 // after a dot of t has a transition, and so has every nullable variable after a dot; $end
 // comes from the accept item, which has none.
-static void trans(Grammar& gr, Automaton& au, Lookaheads& la, int32_t t) {
+static void trans(Lookaheads& la, int32_t t) {
     memo_add(la.visited_states, t);
-    const StateRecord* st = au.states[t];
-    if (st->flags & STATE_ACCEPT) add_token(gr, la, 0);
-    for (int i = 1; i <= goto_count(st); i++) {
+    const StateRecord* st = la.au.states[t];
+    const uint16_t* nullable = la.gr.nullable;
+    if (st->flags & STATE_ACCEPT) add_token(la, 0);
+    for (int i = 1, n = goto_count(st); i <= n; i++) {
         const GotoEntry& g = st->gotos[i];
         if (g.symbol >= 0) {
-            add_token(gr, la, g.symbol);
-        } else if (set_has(gr.nullable, -g.symbol) && !memo_has(la.visited_states, g.target)) {
+            add_token(la, g.symbol);
+        } else if (set_has(nullable, -g.symbol) && !memo_has(la.visited_states, g.target)) {
             la.transitions++;
-            trans(gr, au, la, g.target);
+            trans(la, g.target);
         }
     }
 }
@@ -299,10 +308,12 @@ static void trans(Grammar& gr, Automaton& au, Lookaheads& la, int32_t t) {
 // Adds the tokens that can follow the left side A of a's rule in the contexts leading to s:
 // what each context state reads after A, and through items with a nullable tail after A,
 // what follows their own left sides.
-static void lalr1(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la,
-                  int32_t a, int32_t s) {
+static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
+    Settings& cfg = la.cfg;
+    Grammar& gr = la.gr;
+    Automaton& au = la.au;
     if (cfg.tracelevel == 1) print_state(gr, au, s);
-    int32_t* list = epred(cfg, gr, stats, au, la, s, a);
+    int32_t* list = epred(la, s, a);
     // The static list is refilled by the nested searches below: keep this one's copy.
     int32_t single[2];
     if (list == la.single_list) {
@@ -314,7 +325,7 @@ static void lalr1(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Looka
     for (const int32_t* p = list; *p >= 0; p++) {
         int32_t q = *p;
         if (!pairs_add(la.done_pairs, q, lhs)) continue;
-        trans(gr, au, la, goto_on(gr, au, la, q, -lhs));
+        trans(la, goto_on(la, q, -lhs));
         // The items of q with a nullable tail after A, in item order.
         const int32_t* begin = la.digest_tails + la.digest[q].tails;
         const int32_t* end = la.digest_tails + la.digest[q + 1].tails;
@@ -323,7 +334,7 @@ static void lalr1(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Looka
                  [&](int32_t item, SymbolId y) { return au.item_symbol[item] < y; });
              g < end && au.item_symbol[*g] == -lhs; g++) {
             la.recursions++;
-            lalr1(cfg, gr, stats, au, la, *g, q);
+            lalr1(la, *g, q);
         }
     }
     if (list != single) {
@@ -346,9 +357,9 @@ static uint16_t* lalr(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, L
     la.recursions = la.transitions = 0;
     la.result = nullptr;
     if (au.item_rule[a] == 0)
-        add_token(gr, la, 0);
+        add_token(la, 0);
     else
-        lalr1(cfg, gr, stats, au, la, a, s);
+        lalr1(la, a, s);
     stats.lalr_recurs += static_cast<uint32_t>(la.recursions);
     stats.lalr_trans += static_cast<uint32_t>(la.transitions);
     if (trace) {
@@ -362,7 +373,7 @@ static uint16_t* lalr(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, L
 // The phase: refuses automata whose pair matrix would pass the capacity limit, then gives
 // every final item of every inconsistent state its lookahead entry (newest item first).
 void resolve_conflicts(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au) {
-    Lookaheads la;
+    Lookaheads la{cfg, gr, stats, au};
     stats.lalr_calls = stats.lalr_recurs = stats.lalr_trans = stats.lalr_epred = 0;
     int64_t pairs = static_cast<int64_t>(au.nstate) * gr.nvar;
     int64_t words = ((pairs + 7) / 8 + 1) / 2;

@@ -517,7 +517,7 @@ void open_outputs(Settings& cfg, StreamOpener directive_stream) {
     cfg.outputs[0].name = cfg.parsername;
     cfg.outputs[1].name = cfg.headername;
     cfg.outputs[2].name = cfg.listname;
-    if (!cfg.headername && cfg.language == LANG_C) {
+    if (!cfg.headername && cfg.language == LANG_C && cfg.header_may_be_asked) {
         cfg.settled_names[1] = with_prefix(cfg.default_names[1], cfg.command_fileprefix);
         cfg.outputs[1].name = cfg.settled_names[1].c_str();
         if ((cfg.headerfile = open_provisional(cfg, cfg.outputs[1], directive_stream)))

@@ -128,6 +128,7 @@ struct Settings {
     char* roottmp = nullptr;     // ROOTDIR's /tmp, once asked for (malloc'd)
     char* composed[4] = {};      // the names composed with the file prefix (malloc'd)
     int ncomposed = 0;
+    bool header_may_be_asked = true; // the grammar text may hold %defines (setup looks)
 
     // The grammar file's dialect directives, and what the command line chose of the file
     // names, which those directives settle only where the command line left them open

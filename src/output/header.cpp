@@ -81,8 +81,15 @@ void write_token_definition(Settings& cfg, Diagnostics& diag, Outputs& output, c
         printboth(cfg, "#define %s\t%d\n", name, value);
         break;
     case LANG_CPP:
-        // C++ has no implicit int: the constant carries its type.
-        header_printf(cfg, "const int %s = %d;\n", name, value);
+        // C++ has no implicit int: the constant carries its type. Before stage 0 the
+        // header's guard is not open yet: the constant waits for it.
+        if (output.stage0_copied) {
+            header_printf(cfg, "const int %s = %d;\n", name, value);
+        } else if (cfg.headerfile) {
+            char line[MAXIDENT + 40];
+            std::snprintf(line, sizeof line, "const int %s = %d;\n", name, value);
+            output.early_tokens += line;
+        }
         break;
     default:
         header_printf(cfg, "const %s\t= %d;\n", name, value);

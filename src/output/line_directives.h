@@ -29,21 +29,21 @@ enum LineKind { LINE_BLANK, LINE_DIRECTIVE, LINE_CODE };
 
 // A line-counting stream's state: what it wrote and where the text came from.
 struct LineFilter {
-    FILE* stream;
-    int fd;
-    const char* name;           // the file's name, for the directives of its own lines
-    const char* grammar_name;   // the grammar's name, for the grammar's text
-    const char* prototype_name; // the prototype's name, for the prototype's text
-    long file_lines;            // newlines written into the file, the directives' own included
-    long text_lines;            // newlines of the text written through the stream
-    bool line_start;            // the next byte begins a line
-    bool boundary;              // an origin was announced in the middle of a line
-    int kind;                   // what the current line holds so far (LINE_...)
-    Place wanted;               // where the text comes from: line counts with text_lines
-    Place presumed; // where the compiler places the current line: counts with file_lines
-    int error;      // errno of the first failed write, 0 while none
-    size_t used;
-    char buffer[1 << 15];
+    FILE* stream = nullptr;
+    int fd = -1;
+    const char* name = nullptr;           // the file's name, for the directives of its own lines
+    const char* grammar_name = nullptr;   // the grammar's name, for the grammar's text
+    const char* prototype_name = nullptr; // the prototype's name, for the prototype's text
+    long file_lines = 0;    // newlines written into the file, the directives' own included
+    long text_lines = 0;    // newlines of the text written through the stream
+    bool line_start = true; // the next byte begins a line
+    bool boundary = false;  // an origin was announced in the middle of a line
+    int kind = 0;           // what the current line holds so far (LINE_...)
+    Place wanted = {};      // where the text comes from: line counts with text_lines
+    Place presumed = {};    // where the compiler places the current line: counts with file_lines
+    int error = 0;          // errno of the first failed write, 0 while none
+    size_t used = 0;
+    char buffer[1 << 15]; // not cleared: only the used part is ever read
 };
 
 // Where an action starts in the action text, and what it came from.
@@ -56,7 +56,7 @@ struct ActionOrigin {
 
 // The line-directive streams of one run.
 struct LineDirectives {
-    LineFilter filters[2] = {}; // the parser file and the header file
+    LineFilter filters[2]; // the parser file and the header file
     bool prototype_from_file = true;
     const char* grammar_name = nullptr;   // the names the directives give the grammar's text
     const char* prototype_name = nullptr; // and the prototype's (set before the files open)

@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "grammar/grammar.h"
 #include "output/builtin_prototypes.h"
+#include "output/header.h"
 #include "output/line_directives.h"
 #include "output/output.h"
 
@@ -354,6 +355,11 @@ void start_parser_output(Settings& cfg, Grammar& gr, Outputs& output) {
         std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
     cfg.dialect.first_stage_classic = classic_interface(cfg.dialect) ? 1 : 0;
     copy_prototype_stage(cfg, gr, output, 0);
+    output.stage0_copied = true;
+    // C++ token constants declared before: inside the header's guard now, since a constant
+    // may not be defined twice.
+    if (!output.early_tokens.empty()) header_printf(cfg, "%s", output.early_tokens.c_str());
+    str().swap(output.early_tokens);
 }
 
 // One stage of the prototype copy. Stage 1 reads the action text for its $A escapes; the

@@ -23,6 +23,8 @@ struct Outputs {
     char* literal_name = nullptr; // the identifier inside a quoted literal, for its definition
     vec<str> unnamed_tokens;      // the names reported as no identifiers
     LineDirectives lines;
+    bool stage0_copied = false; // stage 0 (the header's guard and declarations) is written
+    str early_tokens;           // C++ token constants declared before, for the header
 };
 
 // Called when the name prefix is fixed: the Turbo Pascal debug definition and stage 0.

@@ -173,7 +173,7 @@ void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
     gr.prefix_fixed++;
     replace_prefix(gr, text);
     start_parser_output(cfg, gr, output);
-    write_code_requires(diag, cfg, rd, output);
+    write_code_requires(cfg, diag, rd, output);
 }
 
 void write_line_marker(Settings& cfg, Diagnostics& diag, FILE* dest, bool newline_first) {
@@ -270,7 +270,7 @@ void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
 void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     set_prefix(cfg, diag, gr, rd, output, nullptr);
     write_value_declarations(cfg, gr);
-    write_pending_code(diag, cfg, rd, output);
+    write_pending_code(cfg, diag, rd, output);
     open_dialect_listing(cfg);
     rd.ident_kind = KIND_VARIABLE;
     rd.in_rules = true;

@@ -322,7 +322,7 @@ str read_braced_text(Diagnostics& diag, Reader& rd) {
 
 // Copies text that began at the given line of the grammar file into f: line directives (C,
 // C++) or line markers on every line (Turbo Pascal) name its lines.
-static void put_grammar_text(Diagnostics& diag, Settings& cfg, Outputs& output, FILE* f,
+static void put_grammar_text(Settings& cfg, Diagnostics& diag, Outputs& output, FILE* f,
                              const str& text, int line) {
     if (!f) return;
     if (cfg.language == LANG_PASCAL) {
@@ -342,10 +342,10 @@ static void put_grammar_text(Diagnostics& diag, Settings& cfg, Outputs& output, 
 }
 
 // Where the definitions' text goes: the header, and for C the parser file as well.
-static void put_definitions_text(Diagnostics& diag, Settings& cfg, Outputs& output, const str& text,
+static void put_definitions_text(Settings& cfg, Diagnostics& diag, Outputs& output, const str& text,
                                  int line) {
-    put_grammar_text(diag, cfg, output, cfg.headerfile, text, line);
-    if (cfg.language == LANG_C) put_grammar_text(diag, cfg, output, cfg.parserfile, text, line);
+    put_grammar_text(cfg, diag, output, cfg.headerfile, text, line);
+    if (cfg.language == LANG_C) put_grammar_text(cfg, diag, output, cfg.parserfile, text, line);
 }
 
 int code_place(Diagnostics& diag, const char* qualifier) {
@@ -367,9 +367,9 @@ void copy_dialect_code(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd
     int line = diag.lineno;
     str text = read_braced_text(diag, rd);
     if (place == CODE_TOP)
-        put_grammar_text(diag, cfg, output, cfg.parserfile, text, line);
+        put_grammar_text(cfg, diag, output, cfg.parserfile, text, line);
     else if (place == CODE_REQUIRES && prefix_is_fixed(gr))
-        put_definitions_text(diag, cfg, output, text, line);
+        put_definitions_text(cfg, diag, output, text, line);
     else
         rd.pending_code.push_back(PendingCode{place, text, line});
 }
@@ -381,7 +381,7 @@ bool code_requires_waiting(Reader& rd) {
 }
 
 // Writes the waiting %code text of the places given, in the order of the grammar file.
-static void write_code(Diagnostics& diag, Settings& cfg, Reader& rd, Outputs& output,
+static void write_code(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output,
                        std::initializer_list<int> places) {
     vec<PendingCode> rest;
     for (int place : places)
@@ -389,21 +389,21 @@ static void write_code(Diagnostics& diag, Settings& cfg, Reader& rd, Outputs& ou
             if (p.place != place)
                 continue;
             else if (place == CODE_PLAIN)
-                put_grammar_text(diag, cfg, output, cfg.parserfile, p.text, p.line);
+                put_grammar_text(cfg, diag, output, cfg.parserfile, p.text, p.line);
             else
-                put_definitions_text(diag, cfg, output, p.text, p.line);
+                put_definitions_text(cfg, diag, output, p.text, p.line);
     for (PendingCode& p : rd.pending_code)
         if (std::find(places.begin(), places.end(), p.place) == places.end())
             rest.push_back(std::move(p));
     rd.pending_code.swap(rest);
 }
 
-void write_code_requires(Diagnostics& diag, Settings& cfg, Reader& rd, Outputs& output) {
-    write_code(diag, cfg, rd, output, {CODE_REQUIRES});
+void write_code_requires(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output) {
+    write_code(cfg, diag, rd, output, {CODE_REQUIRES});
 }
 
-void write_pending_code(Diagnostics& diag, Settings& cfg, Reader& rd, Outputs& output) {
-    write_code(diag, cfg, rd, output, {CODE_REQUIRES, CODE_PROVIDES, CODE_PLAIN});
+void write_pending_code(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output) {
+    write_code(cfg, diag, rd, output, {CODE_REQUIRES, CODE_PROVIDES, CODE_PLAIN});
 }
 
 void begin_define(Reader& rd, const char* name) {

@@ -55,9 +55,9 @@ int code_place(Diagnostics& diag, const char* qualifier);
 void copy_dialect_code(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                        int place);      // "{" read
 bool code_requires_waiting(Reader& rd); // a %code requires waits for the prefix to be fixed
-void write_code_requires(Diagnostics& diag, Settings& cfg, Reader& rd,
+void write_code_requires(Settings& cfg, Diagnostics& diag, Reader& rd,
                          Outputs& output); // writes it (the prefix has just been fixed)
-void write_pending_code(Diagnostics& diag, Settings& cfg, Reader& rd,
+void write_pending_code(Settings& cfg, Diagnostics& diag, Reader& rd,
                         Outputs& output); // the %code text that waits for the first "%%"
 void begin_define(Reader& rd, const char* name);
 void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,

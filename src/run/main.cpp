@@ -2,5 +2,5 @@
 #include "run/run.h"
 
 int main(int argc, char** argv) {
-    return vorg::run(argc, argv);
+    return vorg::run(argc, argv, true);
 }

@@ -81,7 +81,7 @@ static void release_run(Run& r) {
     release_signals();
 }
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, bool process_ends) {
     int status;
     {
         Run r;
@@ -89,7 +89,7 @@ int run(int argc, char** argv) {
             r.cfg, r.diag, [&] { run_phases(r, argc, argv); }, END_SUCCESS);
         release_run(r);
     }
-    release_run_memory();
+    if (!process_ends) release_run_memory();
     return status;
 }
 

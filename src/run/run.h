@@ -29,7 +29,9 @@ struct Run {
 
 // Performs a run on the command line argv (argv[0] the program's name, lower-cased in place):
 // messages, files and the exit status as the vorg program gives them. Returns the status.
-int run(int argc, char** argv);
+// Every block the run took is released at its end, unless the process ends right after it
+// (process_ends), when releasing them one by one would only cost time.
+int run(int argc, char** argv, bool process_ends = false);
 
 // Reads the options, composes and opens the files, names the temporary files and initialises
 // the symbol table. Every failure ends the run.

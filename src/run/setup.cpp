@@ -10,9 +10,11 @@
 #include "output/line_directives.h"
 #include "output/output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace vorg {
 
@@ -26,6 +28,36 @@ static const char* option_value(Settings& cfg, int& i, int argc, char** argv, co
                                 char letter) {
     if (i + 1 >= argc) usage(cfg, "Missing %s after \"-%c\"", what, letter);
     return argv[++i];
+}
+
+// Whether the grammar text can ask for a header with %defines, so that a C run without one
+// needs a provisional header: a regular file is searched for the word and read again from
+// where it was; other input (a pipe) cannot be read twice, so it might.
+static bool may_ask_for_header(FILE* f) {
+    struct stat st;
+    long start = std::ftell(f);
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || start < 0) return true;
+    static constexpr char word[] = "%defines";
+    constexpr size_t keep = sizeof word - 2; // a word split between two reads is still found
+    char buffer[1 << 16];
+    size_t have = 0;
+    bool found = false;
+    for (;;) {
+        size_t n = std::fread(buffer + have, 1, sizeof buffer - have, f);
+        if (n == 0) break;
+        have += n;
+        if (std::search(buffer, buffer + have, word, word + sizeof word - 1) != buffer + have) {
+            found = true;
+            break;
+        }
+        if (have > keep) {
+            std::memmove(buffer, buffer + have - keep, keep);
+            have = keep;
+        }
+    }
+    std::clearerr(f);
+    if (std::fseek(f, start, SEEK_SET) != 0) return true;
+    return found;
 }
 
 void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv) {
@@ -145,6 +177,7 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
     if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
         cannot("open grammar file \"%s\"", grammar);
     diag.grammarname = grammar;
+    cfg.header_may_be_asked = may_ask_for_header(stdin);
 
     if (cfg.language != LANG_C && !cfg.headername)
         cfg.headername = default_header_name[cfg.language];

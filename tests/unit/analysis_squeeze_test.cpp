@@ -52,16 +52,19 @@ TEST(GrammarChecks, UndefinedNonterminalsAreListedInIndexOrderAndStopTheRun) {
     no_traces();
     build_grammar("S : A B | C ; C : c ;");
     squeeze(cfg, gr);
-    EXPECT_EXIT(fixture::ends_run([] { check_undefined(gr); }), testing::ExitedWithCode(1),
-                "^Undefined nonterminal 'A'\nUndefined nonterminal 'B'\n\nNo parser produced\n$");
+    fixture::Ended e = fixture::ends_run([] { check_undefined(gr); });
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.err,
+              "Undefined nonterminal 'A'\nUndefined nonterminal 'B'\n\nNo parser produced\n");
 }
 
 TEST(GrammarChecks, UndefinedStartSymbolIsReported) {
     no_traces();
     build_grammar("%var S ; %start S ; T : t ;");
     squeeze(cfg, gr);
-    EXPECT_EXIT(fixture::ends_run([] { check_undefined(gr); }), testing::ExitedWithCode(1),
-                "^Undefined nonterminal 'S'\n");
+    fixture::Ended e = fixture::ends_run([] { check_undefined(gr); });
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.err.rfind("Undefined nonterminal 'S'\n", 0), 0u) << e.err;
 }
 
 TEST(GrammarChecks, UselessVariablesAreListedOnOneLine) {
@@ -70,20 +73,20 @@ TEST(GrammarChecks, UselessVariablesAreListedOnOneLine) {
         const char* message;
     } cases[] = {
         // defined but unreachable
-        {"S : s ; U : u ;", "^Useless variables:  U\nNo parser produced\n$"},
+        {"S : s ; U : u ;", "Useless variables:  U\nNo parser produced\n"},
         // left recursion without a base case, and what only it reaches
-        {"S : s | L ; L : L x | M ; M : L ;", "^Useless variables:  L M\nNo parser produced\n$"},
+        {"S : s | L ; L : L x | M ; M : L ;", "Useless variables:  L M\nNo parser produced\n"},
         // reachable only through an ungrounded variable's rule
-        {"S : s | L ; L : L R ; R : r ;", "^Useless variables:  L R\nNo parser produced\n$"},
+        {"S : s | L ; L : L R ; R : r ;", "Useless variables:  L R\nNo parser produced\n"},
     };
     no_traces();
     for (const Case& c : cases) {
         build_grammar(c.grammar);
         squeeze(cfg, gr);
         check_undefined(gr);
-        EXPECT_EXIT(fixture::ends_run([] { check_useless(cfg, gr); }), testing::ExitedWithCode(1),
-                    c.message)
-            << c.grammar;
+        fixture::Ended e = fixture::ends_run([] { check_useless(cfg, gr); });
+        EXPECT_EQ(e.status, 1) << c.grammar;
+        EXPECT_EQ(e.err, c.message) << c.grammar;
     }
 }
 

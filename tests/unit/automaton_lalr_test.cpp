@@ -98,8 +98,9 @@ TEST(Lalr, CapacityLimitOfThePairMatrix) {
     int saved_nvar = gr.nvar, saved_nstate = au.nstate;
     gr.nvar = 5;
     au.nstate = 2097149; // 10,485,745 pairs
-    EXPECT_EXIT(fixture::ends_run([] { resolve_conflicts(cfg, gr, stats, au); }),
-                testing::ExitedWithCode(1), "^Too many variables and states \\(5, 2097149\\)\n");
+    fixture::Ended e = fixture::ends_run([] { resolve_conflicts(cfg, gr, stats, au); });
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.err.rfind("Too many variables and states (5, 2097149)\n", 0), 0u) << e.err;
     gr.nvar = saved_nvar;
     au.nstate = saved_nstate;
     release_states(gr, au);

@@ -95,7 +95,8 @@ TEST(Explain, CorruptedExamplesAreCaught) {
     vec<Pair> pairs = competing_pairs();
     ASSERT_EQ(pairs.size(), 1u);
     Example good;
-    ASSERT_TRUE(find_example(gr, au, expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, good));
+    ASSERT_TRUE(
+        find_example(gr, au, expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, good));
     ASSERT_EQ(check_example(gr, au, good), nullptr);
 
     Example ex = good; // a prefix symbol changed: it no longer leads to the state
@@ -132,7 +133,8 @@ TEST(Explain, BudgetIsCountedInSteps) {
     ASSERT_EQ(pairs.size(), 1u);
     setenv("VORG_EXAMPLE_STEPS", "1", 1);
     Example ex;
-    ASSERT_TRUE(find_example(gr, au, expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, ex));
+    ASSERT_TRUE(
+        find_example(gr, au, expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, ex));
     EXPECT_EQ(ex.unification, UNIFY_BUDGET);
     EXPECT_EQ(ex.steps, 1);
     EXPECT_EQ(check_example(gr, au, ex), nullptr);

@@ -33,21 +33,32 @@
 #include "grammar/grammar.h"
 #include "records.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace vorg::fixture {
 
-// Runs a step that may end the run, then exits the process with the run's status as the
-// program would (after the clean-up of the run's files): for death tests of the messages that
-// end a run.
-template <class F> [[noreturn]] void ends_run(F step) {
-    std::exit(guarded(cfg, diag, step));
+// How a step that ends the run ended, through the entry point's ending: its status and what
+// it wrote on standard error (messages of unit steps without death tests).
+struct Ended {
+    int status;
+    std::string err;
+};
+template <class F> Ended ends_run(F step) {
+    diag.in_bug = false; // each step ends a run of its own
+    testing::internal::CaptureStderr();
+    int status = guarded(cfg, diag, step);
+    drop_temps(); // as at the end of a run
+    return {status, testing::internal::GetCapturedStderr()};
 }
 
 // The SymbolId of a name entered by build_grammar (found by a scan, so it still works after

@@ -80,15 +80,15 @@ TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
 
 TEST(TablesLists, MalformedPairsAreInternalErrors) {
     for (const char* text : {"40;7 1,-1\n", "40,x\n", "-,3\n", "", "4,\n"}) {
-        EXPECT_EXIT(fixture::ends_run([&] {
-                        tb.list_stream = std::tmpfile();
-                        std::fputs(text, tb.list_stream);
-                        std::rewind(tb.list_stream);
-                        int32_t buf[10];
-                        readlist(cfg, stats, tb, buf, 10);
-                    }),
-                    testing::ExitedWithCode(1), "Bug:  Bad temp file \\(read\\)")
-            << text;
+        fixture::Ended e = fixture::ends_run([&] {
+            tb.list_stream = std::tmpfile();
+            std::fputs(text, tb.list_stream);
+            std::rewind(tb.list_stream);
+            int32_t buf[10];
+            readlist(cfg, stats, tb, buf, 10);
+        });
+        EXPECT_EQ(e.status, 1) << text;
+        EXPECT_EQ(e.err, "\nBug:  Bad temp file (read)\n") << text;
     }
 }
 
@@ -213,6 +213,7 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
         tb.Lo = 2; // the last state is the simple state of the rule with mapped index 2
         tb.NDEF = 20;
     }
+    drop_temps();
     EXPECT_TRUE(tempname(cfg, cfg.tabletemp, "/tmp"));
     FILE* f = open_temp(cfg.tabletemp, "w");
     std::fputs(lists.c_str(), f);
@@ -290,13 +291,21 @@ TEST(TablesEmission, PascalHeadsCarryTheTrueBound) {
 }
 
 TEST(TablesPacking, BrokenTempFilesAndOverflowsStopTheRun) {
-    EXPECT_EXIT(fixture::ends_run([] { pack_by_hand(LANG_C, "\nGoto Tables\n8,20 12,-1\n"); }),
-                testing::ExitedWithCode(1), "Bug:  Bad goto mark in temp file");
-    EXPECT_EXIT(fixture::ends_run(
-                    [] { pack_by_hand(LANG_C, "\nGoto Table:\n8,20 12,-1\n", "3,4 9,-1\n"); }),
-                testing::ExitedWithCode(1), "Bug:  topt: state 20->20 len 3");
-    EXPECT_EXIT(fixture::ends_run([] { checked32(1LL << 32, "action table entries"); }),
-                testing::ExitedWithCode(1),
-                "Too many action table entries for the parse tables: 4294967296 does not fit "
-                "in 32 bits");
+    struct Case {
+        fixture::Ended ended;
+        const char* message;
+    } cases[] = {
+        {fixture::ends_run([] { pack_by_hand(LANG_C, "\nGoto Tables\n8,20 12,-1\n"); }),
+         "\nBug:  Bad goto mark in temp file"},
+        {fixture::ends_run(
+             [] { pack_by_hand(LANG_C, "\nGoto Table:\n8,20 12,-1\n", "3,4 9,-1\n"); }),
+         "\nBug:  topt: state 20->20 len 3"},
+        {fixture::ends_run([] { checked32(1LL << 32, "action table entries"); }),
+         "Too many action table entries for the parse tables: 4294967296 does not fit in 32 "
+         "bits"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.ended.status, 1) << c.message;
+        EXPECT_EQ(c.ended.err.rfind(c.message, 0), 0u) << c.ended.err;
+    }
 }

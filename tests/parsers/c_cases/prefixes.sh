@@ -26,3 +26,9 @@ g++ $CXXFLAGS -o both -DHEADER_ONE='"first.hpp"' -DHEADER_TWO='"second.hpp"' fir
     second.cpp main.cpp
 run both empty.txt out-cpp.txt
 same expected.txt out-cpp.txt
+# Without -p the prefix is fixed only at the first "%%", after the token declarations: the C++
+# constants still come inside the header's guard, so the header can be included twice.
+printf '%%token A B\n%%%%\nS : A B ;\n' >plain.y
+gen cpp plain.y -D plain.hpp -o plain.cpp
+printf '#include "plain.hpp"\n#include "plain.hpp"\nint twice() { return A + B; }\n' >twice.cpp
+g++ $CXXFLAGS -c twice.cpp
