@@ -574,6 +574,45 @@ $?c}
 $?c#define yyresolve(stack, depth) yyresolvein(stack, depth, yychar, &yysource$K)
 #endif
 
+$?V/* Appends text to the message in buffer (size bytes, used of them in use); returns the new use. */
+$?Vstatic size_t yyappend(char *buffer, size_t size, size_t used, const char *text) {
+$?V    while (*text && used + 1 < size) buffer[used++] = *text++;
+$?V    buffer[used] = '\0';
+$?V    return used;
+$?V}
+$?V
+$?V/* A syntax error's message, into buffer: "syntax error, unexpected" and the token c, then the
+$?V   tokens that have an action in the state (error never), when they are at most four. */
+$?Vstatic const char *yyverbose(char *buffer, size_t size, int state, int c) {
+$?V    int expected[4], n = 0, k;
+$?V    const char *name = "invalid token";
+$?V    char single[4];
+$?V    size_t used;
+$?V    for (k = 0; k < YYVTOKENS; k++) {
+$?V        int t = yyvvalue[k], a;
+$?V        if (t == c) name = yyvname[k];
+$?V        if (t == 256 || n < 0) continue;
+$?V        a = yyaction(state, t);
+$?V        if (a == YYrERROR || (a == YYrACCEPT && t != 0)) continue;
+$?V        if (n == 4) n = -1;
+$?V        else expected[n++] = k;
+$?V    }
+$?V    if (name[0] == 'i' && c > 32 && c < 127) {
+$?V        single[0] = '\'';
+$?V        single[1] = (char)c;
+$?V        single[2] = '\'';
+$?V        single[3] = '\0';
+$?V        name = single;
+$?V    }
+$?V    used = yyappend(buffer, size, 0, "syntax error, unexpected ");
+$?V    used = yyappend(buffer, size, used, name);
+$?V    for (k = 0; k < n; k++) {
+$?V        used = yyappend(buffer, size, used, k == 0 ? ", expecting " : " or ");
+$?V        used = yyappend(buffer, size, used, yyvname[expected[k]]);
+$?V    }
+$?V    return buffer;
+$?V}
+$?V
 /* Parses the input; 0 when it was accepted, 1 on an unrecoverable error. */
 int yyparse($Q) {
 $?P    int yychar = -1;      /* the lookahead token, -1 when none is waiting */
@@ -694,7 +733,9 @@ yyerrlab: /* a syntax error found by the tables; the offending token is read fir
             a state that has no action at all, so that the message and yychar name it */
     if (yychar < 0) yychar = yyread();
     if (yyerrflag == 0) {
-        yyerror($R"syntax error");
+$?v        yyerror($R"syntax error");
+$?V        char yymessage[1024];
+$?V        yyerror($Ryyverbose(yymessage, sizeof yymessage, yystate, yychar));
         yynerrs++;
     }
     goto yyrecover;

@@ -504,6 +504,40 @@ $?c    }
 $?c    return yyfirst >= 0 ? yylr2[yyfirst + 2] : YYrERROR;
 $?c}
 #endif
+$?V
+$?V// Appends text to the message in buffer (size bytes, used of them in use); returns the new use.
+$?Vstd::size_t yyappend(char* buffer, std::size_t size, std::size_t used, const char* text) {
+$?V    while (*text && used + 1 < size) buffer[used++] = *text++;
+$?V    buffer[used] = '\0';
+$?V    return used;
+$?V}
+$?V
+$?V// A syntax error's message, into buffer: "syntax error, unexpected" and the token c, then the
+$?V// tokens that have an action in the state (error never), when they are at most four.
+$?Vconst char* yyverbose(char* buffer, std::size_t size, int state, int c) {
+$?V    int expected[4], n = 0;
+$?V    const char* name = nullptr;
+$?V    for (int k = 0; k < YYVTOKENS; k++) {
+$?V        int t = yyvvalue[k];
+$?V        if (t == c) name = yyvname[k];
+$?V        if (t == 256 || n < 0) continue;
+$?V        int a = yyaction(state, t);
+$?V        if (a == YYrERROR || (a == YYrACCEPT && t != 0)) continue;
+$?V        if (n == 4)
+$?V            n = -1;
+$?V        else
+$?V            expected[n++] = k;
+$?V    }
+$?V    char single[4] = {'\'', static_cast<char>(c), '\'', '\0'};
+$?V    if (!name) name = c > 32 && c < 127 ? single : "invalid token";
+$?V    std::size_t used = yyappend(buffer, size, 0, "syntax error, unexpected ");
+$?V    used = yyappend(buffer, size, used, name);
+$?V    for (int k = 0; k < n; k++) {
+$?V        used = yyappend(buffer, size, used, k == 0 ? ", expecting " : " or ");
+$?V        used = yyappend(buffer, size, used, yyvname[expected[k]]);
+$?V    }
+$?V    return buffer;
+$?V}
 
 } // namespace
 
@@ -602,7 +636,9 @@ yyerrlab: // a syntax error found by the tables; the offending token is read fir
 $?C    if (yychar < 0) yychar = yyinput.read();
 $?c    if (yychar < 0) yychar = yyinput.read($N);
     if (yyerrflag == 0) {
-        yyerror($R"syntax error");
+$?v        yyerror($R"syntax error");
+$?V        char yymessage[1024];
+$?V        yyerror($Ryyverbose(yymessage, sizeof yymessage, yystate, yychar));
         yynerrs++;
     }
     goto yyrecover;

@@ -169,6 +169,9 @@ static int interface_condition(Settings& cfg, int which) {
     case 'L':
     case 'l':
         return locations == (which == 'L');
+    case 'V':
+    case 'v':
+        return d.verbose_errors == (which == 'V');
     default:
         return -1;
     }

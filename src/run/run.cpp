@@ -62,6 +62,7 @@ static void run_phases(Run& r, int argc, char** argv) {
     write_tables(cfg, diag, gr, stats, au, tb, listing_reports(r.expl));
     topt(cfg, gr, stats, au, tb);
     write_debug_tables(cfg, gr, au, tb);
+    write_error_names(cfg, gr);
     copy_prototype_stage(cfg, gr, output, 1);
     append_user_code(cfg, output);
     copy_prototype_stage(cfg, gr, output, 2);

@@ -260,3 +260,33 @@ void write_debug_tables(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
 }
 
 } // namespace vorg
+
+namespace vorg {
+
+void write_error_names(Settings& cfg, Grammar& gr) {
+    if (!cfg.dialect.verbose_errors || cfg.language == LANG_PASCAL || !cfg.parserfile) return;
+    FILE* f = cfg.parserfile;
+    std::fprintf(f, "/* The tokens of the syntax error messages: values and names, in the order of "
+                    "their first\n   appearance in the grammar file. */\n");
+    std::fprintf(f, "#define %sVTOKENS %d\n", gr.prefix_upper, gr.ntoken);
+    std::fprintf(f, "static const int %svvalue[%d] = {", gr.prefix_lower, gr.ntoken);
+    for (int t = 0; t < gr.ntoken; t++)
+        std::fprintf(f, "%s%d", t == 0 ? "" : t % 10 == 0 ? ",\n\t" : ", ", gr.tokens[t].value);
+    std::fprintf(f, "};\nstatic const char *const %svname[%d] = {\n", gr.prefix_lower, gr.ntoken);
+    for (int t = 0; t < gr.ntoken; t++) {
+        // The end of the input by its meaning, a double-quoted name without its quotes.
+        const char* name = t == 0 ? "end of file" : gr.tokens[t].name;
+        size_t n = std::strlen(name);
+        std::fputs("\t\"", f);
+        if (n >= 2 && name[0] == '"' && name[n - 1] == '"') {
+            str inner(name + 1, n - 2);
+            put_c_string_body(f, inner.c_str(), false);
+        } else {
+            put_c_string_body(f, name, false);
+        }
+        std::fputs("\",\n", f);
+    }
+    std::fputs("};\n", f);
+}
+
+} // namespace vorg

@@ -109,5 +109,8 @@ void write_tables(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, A
 void topt(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
 // The debugging block with the name tables.
 void write_debug_tables(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
+// With verbose syntax errors (C, C++): every token's value and its name for the messages, in
+// the order of the tokens' first appearance in the grammar file.
+void write_error_names(Settings& cfg, Grammar& gr);
 
 } // namespace vorg
