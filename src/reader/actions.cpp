@@ -26,6 +26,22 @@ static int tag_type(Diagnostics& diag, Grammar& gr, const char* tag) {
     return t;
 }
 
+// The number of a $n or @n reference, c its first character after the '$' or '@' ('-' for a
+// negative one); a missing number is reported with mangled and counts as 1.
+static int reference_number(Diagnostics& diag, Reader& rd, int c, const char* mangled) {
+    int sign = 1;
+    if (c == '-')
+        sign = -1;
+    else
+        ungetch(rd, c);
+    int number = 1;
+    if (scan(diag, rd) == T_NUMBER)
+        number = rd.lexval;
+    else
+        warn(diag, "%s", mangled);
+    return sign * number;
+}
+
 // A value reference after '$': $$, $n, $-n, optionally with a tag $<tag>.
 static void value_reference(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd) {
     char tagbuf[MAXIDENT + 1];
@@ -58,17 +74,7 @@ static void value_reference(Settings& cfg, Diagnostics& diag, Grammar& gr, Reade
         }
         return;
     }
-    int sign = 1;
-    if (c == '-')
-        sign = -1;
-    else
-        ungetch(rd, c);
-    int number = 1;
-    if (scan(diag, rd) == T_NUMBER)
-        number = rd.lexval;
-    else
-        warn(diag, "Mangled $n construction");
-    int n = sign * number;
+    int n = reference_number(diag, rd, c, "Mangled $n construction");
     int k = rd.symbol_fill;
     if (n > 0 && n > k) warn(diag, "Warning: $n value %d too big", n);
     std::fprintf(rd.actiontext, descriptor(cfg).value_ref_form, gr.prefix_lower, n - k);
@@ -108,17 +114,7 @@ static void location_reference(Diagnostics& diag, Grammar& gr, Reader& rd) {
         std::fprintf(rd.actiontext, "%sloc", gr.prefix_lower);
         return;
     }
-    int sign = 1;
-    if (c == '-')
-        sign = -1;
-    else
-        ungetch(rd, c);
-    int number = 1;
-    if (scan(diag, rd) == T_NUMBER)
-        number = rd.lexval;
-    else
-        warn(diag, "Mangled @n construction");
-    int n = sign * number;
+    int n = reference_number(diag, rd, c, "Mangled @n construction");
     int k = rd.symbol_fill;
     if (n > 0 && n > k) warn(diag, "Warning: @n location %d too big", n);
     std::fprintf(rd.actiontext, "%slpvt[%d]", gr.prefix_lower, n - k);
