@@ -52,7 +52,6 @@ struct DialectSettings {
     bool announced_pure = false;
     bool announced_params = false;
     bool announced_locations = false;
-    bool looked_over = false;     // the grammar file was looked over
     int first_stage_classic = -1; // the first stage assumed the classic interface (1) or not
 };
 

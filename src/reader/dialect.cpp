@@ -46,7 +46,6 @@ void look_over_declarations(Settings& cfg, Reader& rd) {
     long start = std::ftell(in);
     if (start < 0 || std::fseek(in, start, SEEK_SET) != 0) return;
     DialectSettings& d = cfg.dialect;
-    d.looked_over = true;
     int c = std::getc(in), depth = 0;
     bool line_start = true, in_block = false;
     auto word = [&](str& w) {

@@ -338,6 +338,7 @@ static ActionCode fill_row(Settings& cfg, Grammar& gr, Stats& stats, Automaton& 
 void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
             const TableReports& reports) {
     SparseRow rw;
+    const TableRecords records{cfg, diag, stats, gr, au, tb}; // what the reports read
     if (tracing(cfg, 6)) std::printf("outact\n");
     tb.exception_list.clear();
     tb.exception_list.reserve(100);
@@ -345,7 +346,7 @@ void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automat
     for (int32_t s = 0; s < au.nstate; s++) {
         const StateRecord* st = au.states[s];
         if (tracing(cfg, 6)) std::printf("\nstate %d\n", s);
-        if (cfg.listfile) reports.state_head(TableRecords{cfg, diag, stats, gr, au, tb}, s);
+        if (cfg.listfile) reports.state_head(records, s);
         bool all_same;
         ActionCode last = fill_row(cfg, gr, stats, au, tb, rw, s, all_same);
 
@@ -366,8 +367,8 @@ void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automat
         rw.fill = 0;
         order_touched(gr, tb, rw);
         if (cfg.listfile)
-            reports.state_actions(TableRecords{cfg, diag, stats, gr, au, tb}, s, tb.row,
-                                  rw.touched.data(), static_cast<int>(rw.touched.size()), d);
+            reports.state_actions(records, s, tb.row, rw.touched.data(),
+                                  static_cast<int>(rw.touched.size()), d);
 
         long e = -1;
         for (int32_t t : rw.touched) {
@@ -411,7 +412,7 @@ void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automat
         }
     }
     rw.touched = vec<int32_t>();
-    reports.conflicts(TableRecords{cfg, diag, stats, gr, au, tb}, *reports.explain);
+    reports.conflicts(records, *reports.explain);
     renumber(cfg, gr, stats, au, tb);
     build_def_ex_lr2(cfg, gr, au, tb);
 }
