@@ -662,6 +662,7 @@ yypush: /* push yystate with yyval, growing the stacks up to YYMAXDEPTH */
         YYSTYPE *v;
         if (yysize >= YYMAXDEPTH) {
             yyerror($R"parser stack overflow");
+$?X            YYDESTROY(yydkey[yystate], yyval, yyloc); /* the value that found no room */
             goto yyabort;
         }
         if (newsize > YYMAXDEPTH) newsize = YYMAXDEPTH;
@@ -670,6 +671,7 @@ yypush: /* push yystate with yyval, growing the stacks up to YYMAXDEPTH */
         v = s ? (YYSTYPE *)realloc(yyv, sizeof(YYSTYPE) * (size_t)newsize) : NULL;
         if (!v) {
             yyerror($R"out of memory for the parser stacks");
+$?X            YYDESTROY(yydkey[yystate], yyval, yyloc);
             goto yyabort;
         }
         yyv = v;
@@ -677,6 +679,7 @@ $?L        {
 $?L            YYLTYPE *l = (YYLTYPE *)realloc(yyls, sizeof(YYLTYPE) * (size_t)newsize);
 $?L            if (!l) {
 $?L                yyerror($R"out of memory for the parser stacks");
+$?X$?L                YYDESTROY(yydkey[yystate], yyval, yyloc);
 $?L                goto yyabort;
 $?L            }
 $?L            yyls = l;
@@ -749,6 +752,7 @@ $?L            yyerange[1] = yyls[yydepth - 1];
 $?L            yyerange[2] = yylloc;
 $?L            YYLLOC_DEFAULT(yyls[yydepth - 1], yyerange, 2);
 $?L        }
+$?X        YYDESTROY(yychar, yylval, yylloc);
         yychar = -1;
         goto yytry;
     }
@@ -767,6 +771,7 @@ $?L            yyerrtop = yydepth;
         }
         YYTRACE((stderr, "error recovery pops state %d\n", yysmap[yys[yydepth - 1]]));
 $?L        yyerange[1] = yyls[yydepth - 1];
+$?X        YYDESTROY(yydkey[yys[yydepth - 1]], yyv[yydepth - 1], yyls[yydepth - 1]);
         yydepth--;
     }
     goto yyabort;
@@ -777,6 +782,18 @@ yyaccept:
 yyabort:
     yyresult = 1;
 yyreturn:
+$?X    /* the values still held: the lookahead, the one read ahead and the stacks' (the start
+$?X       symbol's after acceptance) */
+$?X    if (yychar > 0) YYDESTROY(yychar, yylval, yylloc);
+$?X#ifdef YYLR2
+$?X$?C    if (yysaved > 0) YYDESTROY(yysaved, yysavedlval, yysavedlloc);
+$?X$?c    if (yysource.saved > 0)
+$?X$?c        YYDESTROY(yysource.saved, yysource.savedlval, yysource.savedlloc);
+$?X#endif
+$?X    while (yydepth > 0) {
+$?X        yydepth--;
+$?X        YYDESTROY(yydkey[yys[yydepth]], yyv[yydepth], yyls[yydepth]);
+$?X    }
 $?C#ifdef YYLR2
 $?C    yysaved = -1;
 $?C#endif

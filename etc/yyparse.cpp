@@ -574,10 +574,29 @@ $?L    yyls.reserve(YYINITDEPTH);
     yyerrflag = 0;
     yynerrs = 0;
     yyval = YYSTYPE();
+$?X    size_t yyrhs = 0; // while an action runs: its right side, still on the stacks
+$?X    // At every return, and when an exception leaves the parse, the values still held go to
+$?X    // their destructors: the lookahead's, the one read ahead and the stacks' (the start
+$?X    // symbol's after acceptance), but not the right side of the action that is running.
+$?X    auto yydiscard = [&] {
+$?X        if (yychar > 0) YYDESTROY(yychar, yylval, yylloc);
+$?X#ifdef YYLR2
+$?X$?C        if (yyinput.saved > 0) YYDESTROY(yyinput.saved, yyinput.savedlval, yyinput.savedlloc);
+$?X$?c        if (yyinput.yysaved > 0)
+$?X$?c            YYDESTROY(yyinput.yysaved, yyinput.yysavedlval, yyinput.yysavedlloc);
+$?X#endif
+$?X        for (size_t yyi = yys.size() - yyrhs; yyi-- > 0;)
+$?X            YYDESTROY(yydkey[yys[yyi]], yyv[yyi], yyls[yyi]);
+$?X    };
+$?X    struct yyGuard {
+$?X        decltype(yydiscard)& discard;
+$?X        ~yyGuard() { discard(); }
+$?X    } yyguard{yydiscard};
 
 yypush: // push yystate with yyval; the stacks grow up to YYMAXDEPTH
     if (yys.size() >= static_cast<size_t>(YYMAXDEPTH)) {
         yyerror($R"parser stack overflow");
+$?X        YYDESTROY(yydkey[yystate], yyval, yyloc); // the value that found no room
         return 1;
     }
     yys.push_back(yystate);
@@ -622,9 +641,11 @@ $?c        if (yychar < 0) yychar = yyinput.read($N);
     yyval = yylen ? yypvt[1 - yylen] : *yypvt;
 $?L    yylpvt = &yyls.back();
 $?L    YYLLOC_DEFAULT(yyloc, (yylpvt - yylen), yylen);
+$?X    yyrhs = static_cast<size_t>(yylen);
     switch (yym) {
 $A
     }
+$?X    yyrhs = 0;
     yys.resize(yys.size() - static_cast<size_t>(yylen));
     yyv.resize(yyv.size() - static_cast<size_t>(yylen));
 $?L    yyls.resize(yyls.size() - static_cast<size_t>(yylen));
@@ -644,6 +665,7 @@ $?V        yyerror($Ryyverbose(yymessage, sizeof yymessage, yystate, yychar));
     goto yyrecover;
 yyrecover: // also the target of YYERROR, which writes no message
 $?L    yyls.resize(yys.size()); // after YYERROR: the rule's right side goes here
+$?X    yyrhs = 0;
     if (yyerrflag == 3) { // nothing shifted since the last error: drop the token
 $?C        if (yychar < 0) yychar = yyinput.read(); // after YYERROR: so each round moves on
 $?c        if (yychar < 0) yychar = yyinput.read($N); // after YYERROR: so each round moves on
@@ -654,6 +676,7 @@ $?L            yyerange[1] = yyls.back();
 $?L            yyerange[2] = yylloc;
 $?L            YYLLOC_DEFAULT(yyls.back(), yyerange, 2);
 $?L        }
+$?X        YYDESTROY(yychar, yylval, yylloc);
         yychar = -1;
         goto yytry;
     }
@@ -671,6 +694,7 @@ $?L            yyerrtop = yys.size() + 1;
             goto yypush;
         }
         YYTRACE("error recovery pops state %d\n", yysmap[yys.back()]);
+$?X        YYDESTROY(yydkey[yys.back()], yyv.back(), yyls.back());
         yys.pop_back();
         yyv.pop_back();
 $?L        yyerange[1] = yyls.back();

@@ -3,6 +3,8 @@
 // Filled by the grammar reader, squeezed by the analysis, only read afterwards.
 #pragma once
 
+#include "base/memory.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -119,6 +121,9 @@ struct Grammar {
     int itemset_words = 0;        // item sets (fixed by seti)
     int stateset_words = 0;       // state sets (fixed at the end of state generation)
     uint16_t* nullable = nullptr; // variables that derive the empty string (analysis)
+
+    // The symbols whose discarded values a %destructor frees, ascending (left by the reader).
+    vec<SymbolId> destroyed;
 };
 
 enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
@@ -129,6 +134,8 @@ void init_symbols(Settings& cfg, Diagnostics& diag, Grammar& gr);
 SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value);
 // A symbol of that name exists.
 bool has_symbol(Grammar& gr, const char* name);
+// The symbol of that name, when there is one (s is left alone otherwise).
+bool find_symbol(Grammar& gr, const char* name, SymbolId& s);
 // Appends a rule with a copy of the symbols from rhs to rhs_end.
 void newrule(Settings& cfg, Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs,
              const SymbolId* rhs_end, int prec);
@@ -136,6 +143,11 @@ const char* symname(Grammar& gr, SymbolId s);
 int symhash(const char* name);
 inline bool is_token(SymbolId s) {
     return s >= 0;
+}
+// The key by which the parser's destructor function knows a symbol: a token's value, or
+// -1 - n for variable n.
+inline int destructor_key(const Grammar& gr, SymbolId s) {
+    return is_token(s) ? gr.tokens[s].value : -1 + s;
 }
 
 // Pooled list nodes.

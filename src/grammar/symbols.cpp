@@ -160,6 +160,14 @@ bool has_symbol(Grammar& gr, const char* name) {
     return gr.name_index && index_slot(gr, name, name_hash(name))->symbol != FREE_SLOT;
 }
 
+bool find_symbol(Grammar& gr, const char* name, SymbolId& s) {
+    if (!gr.name_index) return false;
+    SymbolId found = index_slot(gr, name, name_hash(name))->symbol;
+    if (found == FREE_SLOT) return false;
+    s = found;
+    return true;
+}
+
 SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value) {
     int h = symhash(name);
     uint32_t nh = name_hash(name);

@@ -103,12 +103,24 @@ void release_literal_names(Outputs& output) {
     output.unnamed_tokens = vec<str>();
 }
 
+void write_location_type(Settings& cfg, Grammar& gr, Outputs& output) {
+    if (output.location_type_written) return;
+    output.location_type_written = true;
+    const char* upper = gr.prefix_upper;
+    printboth(cfg,
+              "#if !defined %sLTYPE && !defined %sLTYPE_IS_DECLARED\n"
+              "typedef struct %sLTYPE {\n    int first_line;\n    int first_column;\n"
+              "    int last_line;\n    int last_column;\n} %sLTYPE;\n"
+              "#define %sLTYPE_IS_DECLARED 1\n#define %sLTYPE_IS_TRIVIAL 1\n#endif\n",
+              upper, upper, upper, upper, upper, upper);
+}
+
 // The value declarations at the first "%%". A parser with the classic interface declares its
 // global state here and yyparse in the prototype's first stage; a pure parser or one with
 // parameters declares yyparse with its parameters here, when they are all known (a pure
 // parser has no global state but yydebug, and YYSTYPE is a type name). With locations the
 // location type follows, unless the user has defined YYLTYPE, and yylloc when it is global.
-void write_value_declarations(Settings& cfg, Grammar& gr) {
+void write_value_declarations(Settings& cfg, Grammar& gr, Outputs& output) {
     if (cfg.language == LANG_PASCAL) return;
     const DialectSettings& d = cfg.dialect;
     bool classic = classic_interface(d), pure = d.pure || d.announced_pure;
@@ -129,12 +141,7 @@ void write_value_declarations(Settings& cfg, Grammar& gr) {
         printboth(cfg, "#ifndef %sSTYPE\n#define %sSTYPE int\n#endif\n", upper, upper);
     if (!pure) printboth(cfg, "extern %sSTYPE %slval;\n", upper, lower);
     if (d.locations) {
-        printboth(cfg,
-                  "#if !defined %sLTYPE && !defined %sLTYPE_IS_DECLARED\n"
-                  "typedef struct %sLTYPE {\n    int first_line;\n    int first_column;\n"
-                  "    int last_line;\n    int last_column;\n} %sLTYPE;\n"
-                  "#define %sLTYPE_IS_DECLARED 1\n#define %sLTYPE_IS_TRIVIAL 1\n#endif\n",
-                  upper, upper, upper, upper, upper, upper);
+        write_location_type(cfg, gr, output);
         if (!pure) printboth(cfg, "extern %sLTYPE %slloc;\n", upper, lower);
     }
     if (classic) return;

@@ -19,7 +19,11 @@ void write_token_definition(Settings& cfg, Diagnostics& diag, Outputs& output, c
 // Writes into the header file when it is open.
 void header_printf(Settings& cfg, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The declarations of the parser's value variables (first "%%").
-void write_value_declarations(Settings& cfg, Grammar& gr);
+void write_value_declarations(Settings& cfg, Grammar& gr, Outputs& output);
+// The location type, unless the user defines YYLTYPE: after the value type when the grammar
+// is known to use locations then, so that the code blocks after %union see both; else with
+// the value declarations. Written once.
+void write_location_type(Settings& cfg, Grammar& gr, Outputs& output);
 // The Turbo Pascal integer value type, when no type is used.
 void write_integer_type(Settings& cfg, Grammar& gr);
 // Releases the literal-name buffer (end of parsing).

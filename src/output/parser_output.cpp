@@ -154,8 +154,9 @@ static int proto_getc(Outputs& output) {
 }
 
 // The conditions of "$?" lines: P a pure parser, C the classic interface (impure, no
-// parameters), L locations; the lower-case letters their negations. -1 for another letter.
-static int interface_condition(Settings& cfg, int which) {
+// parameters), L locations, V verbose syntax errors, X destructors (some symbol's discarded
+// values have one); the lower-case letters their negations. -1 for another letter.
+static int interface_condition(Settings& cfg, Grammar& gr, int which) {
     const DialectSettings& d = cfg.dialect;
     bool pure = d.pure || d.announced_pure;
     bool locations = d.locations || d.announced_locations;
@@ -172,6 +173,9 @@ static int interface_condition(Settings& cfg, int which) {
     case 'V':
     case 'v':
         return d.verbose_errors == (which == 'V');
+    case 'X':
+    case 'x':
+        return gr.destroyed.empty() == (which == 'x');
     default:
         return -1;
     }
@@ -303,7 +307,7 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             break;
         case '?': {
             int which = proto_getc(output);
-            int holds = interface_condition(cfg, which);
+            int holds = interface_condition(cfg, gr, which);
             if (holds < 0) {
                 put(destination, '$');
                 put(destination, '?');

@@ -25,6 +25,7 @@ struct Outputs {
     LineDirectives lines;
     bool stage0_copied = false; // stage 0 (the header's guard and declarations) is written
     str early_tokens;           // C++ token constants declared before, for the header
+    bool location_type_written = false; // the location type's definition is written
 };
 
 // Called when the name prefix is fixed: the Turbo Pascal debug definition and stage 0.

@@ -269,7 +269,7 @@ void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
 // this point are written, and from now on new identifiers are variables.
 void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     set_prefix(cfg, diag, gr, rd, output, nullptr);
-    write_value_declarations(cfg, gr);
+    write_value_declarations(cfg, gr, output);
     write_pending_code(cfg, diag, rd, output);
     open_dialect_listing(cfg);
     rd.ident_kind = KIND_VARIABLE;

@@ -128,7 +128,7 @@ static str unquoted(const char* text, int len) {
     return str(text + 1);
 }
 
-static const Alias* find_alias(Reader& rd, const char* text) {
+const Alias* find_alias(Reader& rd, const char* text) {
     for (const Alias& a : rd.aliases)
         if (a.text == text) return &a;
     return nullptr;

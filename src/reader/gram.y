@@ -18,6 +18,7 @@
 /* 1 */
 spec            : definitions first_mark rules_head rule_list tail
                     {
+                        write_destructors(cfg, diag, gr, rd, output);
                         if (diag.nerrors) return FAIL;
                         finish_grammar(cfg, diag, gr, rd, output);
                         return SUCCEED;

@@ -42,7 +42,8 @@ SymbolId literal_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& r
                         int value); // a literal's symbol (aliases resolved)
 bool alias_follows(Grammar& gr, Reader& rd,
                    SymbolId s); // the lookahead literal will be the alias of the name s
-void name_tokens_by_alias(Grammar& gr, Reader& rd); // end of the rules: aliases become names
+void name_tokens_by_alias(Grammar& gr, Reader& rd);    // end of the rules: aliases become names
+const Alias* find_alias(Reader& rd, const char* text); // the alias written so, or null
 void begin_dialect(Settings& cfg, Reader& rd);
 void look_over_declarations(Settings& cfg, Reader& rd); // the interface directives, ahead
 void set_expect(Settings& cfg, int kind, int count);
@@ -68,6 +69,9 @@ str read_braced_text(Diagnostics& diag, Reader& rd); // "{" read: the text up to
 void add_parameter(Settings& cfg, Diagnostics& diag, Reader& rd);    // "{" read
 void begin_destructor(Settings& cfg, Diagnostics& diag, Reader& rd); // "{" read
 void add_destructor_target(Settings& cfg, const char* open, const char* text);
+// The end of the rules: resolves the destructors' symbols and tags (Grammar::destroyed) and
+// writes the function that runs their code into the parser file.
+void write_destructors(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output);
 
 // Actions.
 void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,

@@ -63,6 +63,7 @@ static void run_phases(Run& r, int argc, char** argv) {
     topt(cfg, gr, stats, au, tb);
     write_debug_tables(cfg, gr, au, tb);
     write_error_names(cfg, gr);
+    write_destructor_keys(cfg, gr, tb);
     copy_prototype_stage(cfg, gr, output, 1);
     append_user_code(cfg, output);
     copy_prototype_stage(cfg, gr, output, 2);

@@ -11,6 +11,7 @@
 #include "output/output.h"
 #include "tables/work.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -287,6 +288,34 @@ void write_error_names(Settings& cfg, Grammar& gr) {
         std::fputs("\",\n", f);
     }
     std::fputs("};\n", f);
+}
+
+} // namespace vorg
+
+namespace vorg {
+
+void note_destroy_keys(Grammar& gr, Automaton& au, Tables& tb) {
+    if (gr.destroyed.empty()) return;
+    tb.destroy_keys.assign(au.nstate, -1);
+    for (int32_t s = 1; s < au.nstate; s++) { // state 0 is entered by no symbol
+        SymbolId x = au.states[s]->preds->symbol;
+        if (std::binary_search(gr.destroyed.begin(), gr.destroyed.end(), x))
+            tb.destroy_keys[tb.smap[s]] = destructor_key(gr, x);
+    }
+}
+
+void write_destructor_keys(Settings& cfg, Grammar& gr, Tables& tb) {
+    if (tb.destroy_keys.empty() || !cfg.parserfile) return;
+    FILE* f = cfg.parserfile;
+    const int32_t* keys = tb.destroy_keys.data();
+    long n = static_cast<long>(tb.destroy_keys.size());
+    std::fprintf(f,
+                 "/* The destructor key of the symbol each state is entered by, -1 for none. */\n");
+    write_array_head(cfg, gr, tb, fits16(keys, n) ? "static const short" : "static const int",
+                     "dkey", n);
+    write_elements(cfg, tb, keys, n - 1);
+    write_array_end(cfg, tb, keys[n - 1]);
+    tb.destroy_keys = vec<int32_t>();
 }
 
 } // namespace vorg

@@ -249,6 +249,7 @@ void write_tables(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, A
     tb.list_total = std::max(a, tb.list_total);
     close_temp(cfg.tabletemp);
     tb.list_stream = nullptr;
+    note_destroy_keys(gr, au, tb);
 
     reports.not_reduced(TableRecords{cfg, diag, stats, gr, au, tb});
 

@@ -73,6 +73,10 @@ struct Tables {
     long list_total = 0;         // the larger of the total sizes of all action and all goto lists
     int max_goto_list = 0;       // largest goto list written, in values
     FILE* list_stream = nullptr; // the stream outlist writes to, read_pair and readlist read from
+    // Per new state number: the destructor key of the symbol the state is entered by (a
+    // token's value, -1 - n for variable n), or -1 when its values have no destructor; empty
+    // when the grammar has no destructor.
+    vec<int32_t> destroy_keys;
     // Emission.
     PendingTables pending;
     int element_counter = 0; // elements written since the last array head
@@ -112,5 +116,7 @@ void write_debug_tables(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
 // With verbose syntax errors (C, C++): every token's value and its name for the messages, in
 // the order of the tokens' first appearance in the grammar file.
 void write_error_names(Settings& cfg, Grammar& gr);
+// With destructors (C, C++): the destructor key of every state's symbol (destroy_keys).
+void write_destructor_keys(Settings& cfg, Grammar& gr, Tables& tb);
 
 } // namespace vorg

@@ -75,6 +75,8 @@ void layout(Tables& tb, const int32_t* pairs, int n, int32_t* out);
 void build_def_ex_lr2(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
 // Chooses the element width and writes every table and constant of the packer's part.
 void emit_tables(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
+// destroy_keys, from the states while they last (after the renumbering).
+void note_destroy_keys(Grammar& gr, Automaton& au, Tables& tb);
 // Releases the working tables of the phase.
 void release_pending(Tables& tb);
 

@@ -5,8 +5,6 @@ extern int yychar, yyerrflag, yynerrs, yydebug;
 #line 2 "g.y"
 typedef union { int n; } YYSTYPE;
 #line 8 "ytab.h"
-#define NUM	257
-extern YYSTYPE yylval;
 #if !defined YYLTYPE && !defined YYLTYPE_IS_DECLARED
 typedef struct YYLTYPE {
     int first_line;
@@ -17,6 +15,8 @@ typedef struct YYLTYPE {
 #define YYLTYPE_IS_DECLARED 1
 #define YYLTYPE_IS_TRIVIAL 1
 #endif
+#define NUM	257
+extern YYSTYPE yylval;
 extern YYLTYPE yylloc;
 
 #endif
