@@ -77,13 +77,20 @@ $?p$?L#endif
    64 values, on average), and a bit map finds a key's place with one popcount: a bit for
    each key, 64 to a word, and beside each word the number of keys in the words above it.
    YYLONG: a run of more keys than a byte holds, searched by halving. The maps and the long
-   lengths are found through a small hash keyed by the run's start. Without memory for all
-   this the scans serve; every way finds the same action. */
+   lengths are found through a small hash keyed by the run's start. The gotos are found with
+   one look instead: the goto lists lie over one another in a comb, each at a base where its
+   keys (states) fall on free places, and the place base + state holds the target when its
+   check names the list, else the list's default serves. Without memory for all this (or
+   with YYGOCOMB 0 for the gotos) the runs serve; every way finds the same action. */
+#ifndef YYGOCOMB
+#define YYGOCOMB 1 /* 0: the gotos too are found in their runs (no comb, less memory) */
+#endif
 #define YYSCAN 8 /* runs of at most this many keys are scanned (tokens and states are never
                     negative, so a scan stops at the negative value that ends a run) */
 #define YYHALVE 253 /* the longest run whose length the byte holds */
 #define YYDENSE 254
 #define YYLONG 255
+#include <stdint.h>
 typedef unsigned long long yyword;
 static int yyindexed;            /* the lookup has been prepared, or could not be */
 static unsigned char *yyactlen;  /* per state: how its shift keys are found (above) */
@@ -94,6 +101,10 @@ static unsigned yyrunbits;       /* the hash has 2 to this power slots */
 static yyword *yymaps;           /* the bit maps: the number of the first word, then the
                                     words, each followed by the count of the keys above it */
 static size_t yymapsused, yymapssize; /* words of yymaps in use and allocated */
+static uint16_t *yygobase; /* per mapped rule: the base of its goto list in the comb */
+static uint16_t *yygocomb; /* per place: the start of the goto list it belongs to in yygo
+                                    (0xffff for none), then its target */
+static size_t yycombsize;        /* places */
 
 #if defined(__GNUC__) && defined(__POPCNT__)
 #define yypopcount(w) __builtin_popcountll(w)
@@ -195,11 +206,88 @@ static unsigned yyhashbits(int n) {
     return bits;
 }
 
+/* The number of goto keys of the list at m. */
+static int yygokeys(int m) {
+    int n = 0;
+    while (yygo[m + 1 + n] >= 0) n++;
+    return n;
+}
+
+/* Orders lists, each a key count and a start, by falling counts, then by start. */
+static int yylonger(const void *a, const void *b) {
+    const int *x = (const int *)a, *y = (const int *)b;
+    return x[0] != y[0] ? y[0] - x[0] : x[1] - y[1];
+}
+
+/* Lays the goto lists of the nrule mapped rules over one another in the comb, the longest
+   first, each at the first base where all its keys fall on free places. 0 without memory. */
+static int yycombgo(int nrule) {
+    int r, j, n, m, lists = 0, *base = NULL, *order = NULL;
+    int length = (int)(sizeof yygo / sizeof yygo[0]);
+    uint16_t *comb = NULL;
+    size_t size = 0, low = 0, used = 0, b, i;
+    if (length >= 0xffff) return 0; /* a list start would not fit a place's check */
+    base = (int *)malloc(sizeof(int) * (size_t)length); /* per list start: its base, or -1 */
+    order = (int *)malloc(sizeof(int) * 2 * (size_t)nrule);
+    yygobase = (uint16_t *)malloc(sizeof(uint16_t) * (size_t)nrule);
+    if (!base || !order || !yygobase) goto fail;
+    for (i = 0; i < (size_t)length; i++) base[i] = -1;
+    for (r = 0; r < nrule; r++) {
+        m = yypgo[r];
+        if (base[m] >= 0) continue;
+        base[m] = 0;
+        order[2 * lists] = yygokeys(m);
+        order[2 * lists++ + 1] = m;
+    }
+    qsort(order, (size_t)lists, 2 * sizeof(int), yylonger);
+    for (r = 0; r < lists; r++) {
+        n = order[2 * r];
+        m = order[2 * r + 1];
+        b = n && (size_t)yygo[m + n] < low ? low - (size_t)yygo[m + n] : 0;
+        for (;; b++) { /* the first base from the first free place on that fits */
+            if (b + (size_t)(n ? yygo[m + 1] : 0) + 1 > size) {
+                size_t bigger = 2 * size + (size_t)(n ? yygo[m + 1] : 0) + 64;
+                uint16_t *more = (uint16_t *)realloc(comb, 4 * bigger);
+                if (!more) goto fail;
+                comb = more;
+                for (i = 2 * size; i < 2 * bigger; i++) comb[i] = 0xffff;
+                size = bigger;
+            }
+            for (j = 0; j < n && comb[2 * (b + (size_t)yygo[m + 1 + j])] == 0xffff; j++) {
+            }
+            if (j == n) break;
+        }
+        if (b >= 0xffff || (n && b + (size_t)yygo[m + 1] >= 0xffff)) goto fail;
+        for (j = 0; j < n; j++) {
+            i = b + (size_t)yygo[m + 1 + j];
+            comb[2 * i] = (uint16_t)m;
+            comb[2 * i + 1] = (uint16_t)~yygo[m - 1 - j];
+            if (i + 1 > used) used = i + 1;
+        }
+        while (low < size && comb[2 * low] != 0xffff) low++;
+        base[m] = (int)b;
+    }
+    for (r = 0; r < nrule; r++) yygobase[r] = (uint16_t)base[yypgo[r]];
+    free(base);
+    free(order);
+    yygocomb = comb;
+    yycombsize = used;
+    return 1;
+fail:
+    free(base);
+    free(order);
+    free(comb);
+    free(yygobase);
+    yygobase = NULL;
+    return 0;
+}
+
 /* Prepares the lookup once. The runs that need the hash enter a first one, sized for every
    state and rule that has such a run, whose distinct runs then fill the lasting hash. */
 static void yymapall(void) {
     int nrule = (int)(sizeof yypgo / sizeof yypgo[0]), runs = 0, i;
-    int found = yymarkruns(0, NULL, YYNPACT, NULL, 0) + yymarkruns(1, NULL, nrule, NULL, 0);
+    int gorules = YYGOCOMB && yycombgo(nrule) ? 0 : nrule; /* the rules whose goto runs are marked */
+    int found = yymarkruns(0, NULL, YYNPACT, NULL, 0) + yymarkruns(1, NULL, gorules, NULL, 0);
     unsigned bits = yyhashbits(found);
     int *all = NULL;
     int ok;
@@ -213,7 +301,7 @@ $?p    yyindexed = 1;
         if (ok) {
             for (i = 0; i < 2 << bits; i++) all[i] = -1;
             ok = yymarkruns(0, yyactlen, YYNPACT, all, bits) >= 0 &&
-                 yymarkruns(1, yygolen, nrule, all, bits) >= 0;
+                 yymarkruns(1, yygolen, gorules, all, bits) >= 0;
         }
         if (ok) {
             for (i = 0; i < 2 << bits; i += 2) runs += all[i] >= 0;
@@ -229,7 +317,7 @@ $?p    yyindexed = 1;
         free(all);
     } else if (ok) {
         yymarkruns(0, yyactlen, YYNPACT, NULL, 0);
-        yymarkruns(1, yygolen, nrule, NULL, 0);
+        yymarkruns(1, yygolen, gorules, NULL, 0);
     }
     if (!ok) {
         free(yyactlen);
@@ -319,6 +407,10 @@ static int yynolook(int state) {
 /* The state entered on the left side of mapped rule r from the uncovered state. */
 static inline int yygoto(int r, int state) {
     int m = yypgo[r], j;
+    if (yygobase) {
+        size_t at = (size_t)yygobase[r] + (size_t)state;
+        return at < yycombsize && yygocomb[2 * at] == m ? yygocomb[2 * at + 1] : ~yygo[m];
+    }
     if (yygolen && yygolen[r]) {
         j = yylongfind(1, m, yygolen[r], state);
         return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];

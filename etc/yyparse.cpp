@@ -2,10 +2,13 @@
 // file in three stages: this first stage comes before the user's declarations, the second
 // after the parse tables (it holds the actions), the third ends the file. The header file
 // is the parser's interface: the grammar's first code block includes it.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <new>
+#include <utility>
 #include <vector>
 #ifndef YYDEBUG
 #define YYDEBUG $Y
@@ -83,8 +86,14 @@ namespace {
 // and a bit map finds a key's place with one popcount: a bit for each key, 64 to a word, and
 // beside each word the number of keys in the words above it. YYLONG: a run of more keys than
 // a byte holds, searched by halving. The maps and the long lengths are found through a small
-// hash keyed by the run's start. Without memory for all this the scans serve; every way finds
-// the same action.
+// hash keyed by the run's start. The gotos are found with one look instead: the goto lists
+// lie over one another in a comb, each at a base where its keys (states) fall on free places,
+// and the place base + state holds the target when its check names the list, else the list's
+// default serves. Without memory for all this (or with YYGOCOMB 0 for the gotos) the runs
+// serve; every way finds the same action.
+#ifndef YYGOCOMB
+#define YYGOCOMB 1 // 0: the gotos too are found in their runs (no comb, less memory)
+#endif
 constexpr int YYSCAN = 8; // runs of at most this many keys are scanned (tokens and states are
                           // never negative, so a scan stops at the value that ends a run)
 constexpr int YYHALVE = 253; // the longest run whose length the byte holds
@@ -99,6 +108,9 @@ struct yyRuns {
     unsigned bits = 0;       // the hash has 2 to this power slots
     std::vector<yyword> maps; // the bit maps: the first word's number, then the words, each
                               // followed by the count of the keys above it
+    std::vector<std::uint16_t> gobase; // per mapped rule: the base of its goto list in the comb
+    std::vector<std::uint16_t> gocomb; // per place: the start of the goto list it belongs to
+                                        // in yygo (0xffff for none), then its target
 };
 
 // The bits set in w: the processor's popcount where the compiler may use it, else counted in
@@ -185,20 +197,79 @@ unsigned yyhashbits(int n) {
     return bits;
 }
 
+// The number of goto keys of the list at m.
+int yygokeys(int m) {
+    int n = 0;
+    while (yygo[m + 1 + n] >= 0) n++;
+    return n;
+}
+
+// Lays the goto lists of the mapped rules over one another in the comb, the longest first,
+// each at the first base where all its keys fall on free places; false when the places or
+// the list starts need more than 16 bits.
+bool yycombgo(yyRuns& runs, int nrule) {
+    constexpr size_t none = 0xffff;
+    if (std::size(yygo) >= none) return false;
+    std::vector<int> base(std::size(yygo), -1); // per list start: its base
+    std::vector<std::pair<int, int>> order;     // the lists: minus the key count, the start
+    for (int r = 0; r < nrule; r++) {
+        int m = yypgo[r];
+        if (base[static_cast<size_t>(m)] >= 0) continue;
+        base[static_cast<size_t>(m)] = 0;
+        order.emplace_back(-yygokeys(m), m);
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<std::uint16_t>& comb = runs.gocomb;
+    size_t low = 0, used = 0;
+    for (const auto& [minus, m] : order) {
+        int n = -minus;
+        size_t top = n ? static_cast<size_t>(yygo[m + 1]) : 0;
+        size_t least = n ? static_cast<size_t>(yygo[m + n]) : 0;
+        size_t b = least < low ? low - least : 0;
+        for (;; b++) { // the first base from the first free place on that fits
+            if (2 * (b + top + 1) > comb.size()) comb.resize(2 * (b + top + 1) + 128, none);
+            int j = 0;
+            while (j < n && comb[2 * (b + static_cast<size_t>(yygo[m + 1 + j]))] == none) j++;
+            if (j == n) break;
+        }
+        if (b + top >= none) return false;
+        for (int j = 0; j < n; j++) {
+            size_t i = b + static_cast<size_t>(yygo[m + 1 + j]);
+            comb[2 * i] = static_cast<std::uint16_t>(m);
+            comb[2 * i + 1] = static_cast<std::uint16_t>(~yygo[m - 1 - j]);
+            used = std::max(used, i + 1);
+        }
+        while (2 * low < comb.size() && comb[2 * low] != none) low++;
+        base[static_cast<size_t>(m)] = static_cast<int>(b);
+    }
+    comb.resize(2 * used);
+    runs.gobase.resize(static_cast<size_t>(nrule));
+    for (int r = 0; r < nrule; r++)
+        runs.gobase[static_cast<size_t>(r)] =
+            static_cast<std::uint16_t>(base[static_cast<size_t>(yypgo[r])]);
+    return true;
+}
+
 // Prepares the lookup. The runs that need the hash enter a first one, sized for every state
 // and rule that has such a run, whose distinct runs then fill the lasting hash.
 yyRuns yymapall() {
     int nrule = static_cast<int>(std::size(yypgo));
-    int found = yymarkruns(false, nullptr, YYNPACT, nullptr, 0, nullptr) +
-                yymarkruns(true, nullptr, nrule, nullptr, 0, nullptr);
     yyRuns runs;
+    int gorules = nrule; // the rules whose goto runs are marked
+    try {
+        if (YYGOCOMB && yycombgo(runs, nrule)) gorules = 0;
+    } catch (const std::bad_alloc&) {
+        runs = yyRuns();
+    }
+    int found = yymarkruns(false, nullptr, YYNPACT, nullptr, 0, nullptr) +
+                yymarkruns(true, nullptr, gorules, nullptr, 0, nullptr);
     try {
         unsigned bits = yyhashbits(found);
         std::vector<int> all(found ? size_t{2} << bits : 0, -1);
         runs.actlen.assign(static_cast<size_t>(YYNPACT), 0);
         runs.golen.assign(static_cast<size_t>(nrule), 0);
         yymarkruns(false, &runs.actlen, YYNPACT, found ? &all : nullptr, bits, &runs.maps);
-        yymarkruns(true, &runs.golen, nrule, found ? &all : nullptr, bits, &runs.maps);
+        yymarkruns(true, &runs.golen, gorules, found ? &all : nullptr, bits, &runs.maps);
         if (!found) return runs;
         int distinct = 0;
         for (size_t i = 0; i < all.size(); i += 2) distinct += all[i] >= 0;
@@ -276,6 +347,11 @@ int yyaction(int state, int token) {
 // The state entered on the left side of mapped rule r from the uncovered state.
 int yygoto(int r, int state) {
     int m = yypgo[r];
+    if (!yyruns.gobase.empty()) {
+        size_t at = 2 * (yyruns.gobase[static_cast<size_t>(r)] + static_cast<size_t>(state));
+        return at < yyruns.gocomb.size() && yyruns.gocomb[at] == m ? yyruns.gocomb[at + 1]
+                                                                    : ~yygo[m];
+    }
     if (int way = yylength(yyruns.golen, r)) {
         int j = yylongfind(true, m, way, state);
         return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];

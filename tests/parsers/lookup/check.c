@@ -24,7 +24,7 @@ static int yyplaingoto(int r, int state) {
 
 /* Prints the number of mapped runs and of differences; the differences. */
 int yycheck(void) {
-    int s, t, r, i, top = 0, bad = 0, shifts = 0, gotos = 0, dense = 0;
+    int s, t, r, i, top = 0, bad = 0, shifts = 0, gotos = 0, dense = 0, comb;
     for (i = 0; i < (int)(sizeof yyact / sizeof yyact[0]); i++)
         if (yyact[i] > top) top = yyact[i];
     for (i = 0; i < (int)(sizeof yyex / sizeof yyex[0]); i += 2)
@@ -34,12 +34,14 @@ int yycheck(void) {
     for (r = 0; r < yynrule; r++) gotos += yylength(yyruns.golen, r) != 0;
     for (s = 0; s < YYNPACT; s++) dense += yylength(yyruns.actlen, s) == YYDENSE;
     for (r = 0; r < yynrule; r++) dense += yylength(yyruns.golen, r) == YYDENSE;
+    comb = !yyruns.gobase.empty();
 #else
     yymapall();
     for (s = 0; s < YYNPACT && yyactlen; s++) shifts += yyactlen[s] != 0;
     for (r = 0; r < yynrule && yygolen; r++) gotos += yygolen[r] != 0;
     for (s = 0; s < YYNPACT && yyactlen; s++) dense += yyactlen[s] == YYDENSE;
     for (r = 0; r < yynrule && yygolen; r++) dense += yygolen[r] == YYDENSE;
+    comb = yygobase != NULL;
 #endif
     for (s = 0; s < yynstate; s++)
         for (t = 0; t <= top + 1; t++)
@@ -50,7 +52,7 @@ int yycheck(void) {
             if (yygoto(r, s) != yyplaingoto(r, s) && bad++ < 10)
                 printf("rule %d state %d: goto %d, not %d\n", r, s, yygoto(r, s), yyplaingoto(r, s));
     printf("yy: %d states with long shift runs and %d rules with long goto runs (%d with a map), "
-           "%d states, tokens to %d, %d differences\n",
-           shifts, gotos, dense, yynstate, top, bad);
+           "gotos %s, %d states, tokens to %d, %d differences\n",
+           shifts, gotos, dense, comb ? "in the comb" : "in their runs", yynstate, top, bad);
     return bad;
 }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The fast lookup of the generated parsers finds the same action and goto as a plain scan of
-# the tables, for every state and token and every rule and state (check.c): C and C++
+# the tables, for every state and token and every rule and state (check.c), with the gotos in
+# the comb and (YYGOCOMB 0) in their runs: C and C++
 # parsers of a wide grammar (long runs of shift and goto keys), of the same grammar with
 # 32-bit tables and with -2 lookahead cells, of a -2 test grammar and of two examples, and
 # two prefixes in one program.   run.sh VORG SOURCE_DIR WORK
@@ -60,6 +61,10 @@ mapped() { # OUTPUT: some long shift and goto runs were searched, with no differ
         { cat "$1"; echo "no long runs, or differences"; exit 1; }
 }
 
+combed() { # OUTPUT: the gotos came from the comb, with no difference
+    grep -q 'gotos in the comb, .* 0 differences' "$1" || { cat "$1"; echo "no comb, or differences"; exit 1; }
+}
+
 for lang in c cpp; do
     cc=(gcc -std=c99) ext=c hdr=h
     [ $lang = cpp ] && cc=(g++ -std=c++17) ext=cpp hdr=hpp
@@ -80,13 +85,16 @@ for lang in c cpp; do
         [ $ext = cpp ] && cp $name.hpp ytab.hpp # the name their code blocks include
         "${cc[@]}" -Wall -Wextra -Werror -Dmain=example_main -o $name -include $name.$ext main_$name.$ext
         ./$name >$name.out || { cat $name.out; exit 1; }
+        combed $name.out
+        "${cc[@]}" -Wall -Wextra -Werror -DYYGOCOMB=0 -Dmain=example_main -o ${name}_runs -include $name.$ext main_$name.$ext
+        ./${name}_runs >${name}_runs.out || { cat ${name}_runs.out; exit 1; }
     done
-    mapped wide.out
-    mapped big.out
-    mapped wlr2.out
+    mapped wide_runs.out
+    mapped big_runs.out
+    mapped wlr2_runs.out
     # Dense runs get bit maps (the wide grammar's); the 32-bit grammar's token 40000 spreads its
     # runs, which are halved.
-    grep -q '(0 with a map)' wide.out && { cat wide.out; echo "no bit maps"; exit 1; }
+    grep -q '(0 with a map)' wide_runs.out && { cat wide_runs.out; echo "no bit maps"; exit 1; }
     # Two prefixes in one program.
     wide aa.$hdr 300 >aa.y
     wide bb.$hdr 40 >bb.y
@@ -95,7 +103,10 @@ for lang in c cpp; do
     main_c main_two.$ext aa bb
     "${cc[@]}" -Wall -Wextra -Werror -o two aa.$ext bb.$ext main_two.$ext
     ./two >two.out || { cat two.out; exit 1; }
-    mapped two.out
+    combed two.out
+    "${cc[@]}" -Wall -Wextra -Werror -DAAGOCOMB=0 -DBBGOCOMB=0 -o two_runs aa.$ext bb.$ext main_two.$ext
+    ./two_runs >two_runs.out || { cat two_runs.out; exit 1; }
+    mapped two_runs.out
     echo "$lang:"
     cat wide.out big.out wlr2.out lr2.out calc.out minic.out two.out
 done
