@@ -111,6 +111,7 @@ struct yyRuns {
     std::vector<std::uint16_t> gobase; // per mapped rule: the base of its goto list in the comb
     std::vector<std::uint16_t> gocomb; // per place: the start of the goto list it belongs to
                                         // in yygo (0xffff for none), then its target
+    size_t places = 0;                  // places of the comb, 0 without one
 };
 
 // The bits set in w: the processor's popcount where the compiler may use it, else counted in
@@ -243,6 +244,7 @@ bool yycombgo(yyRuns& runs, int nrule) {
         base[static_cast<size_t>(m)] = static_cast<int>(b);
     }
     comb.resize(2 * used);
+    runs.places = used;
     runs.gobase.resize(static_cast<size_t>(nrule));
     for (int r = 0; r < nrule; r++)
         runs.gobase[static_cast<size_t>(r)] =
@@ -347,10 +349,10 @@ int yyaction(int state, int token) {
 // The state entered on the left side of mapped rule r from the uncovered state.
 int yygoto(int r, int state) {
     int m = yypgo[r];
-    if (!yyruns.gobase.empty()) {
-        size_t at = 2 * (yyruns.gobase[static_cast<size_t>(r)] + static_cast<size_t>(state));
-        return at < yyruns.gocomb.size() && yyruns.gocomb[at] == m ? yyruns.gocomb[at + 1]
-                                                                    : ~yygo[m];
+    if (yyruns.places) {
+        size_t at = yyruns.gobase[static_cast<size_t>(r)] + static_cast<size_t>(state);
+        return at < yyruns.places && yyruns.gocomb[2 * at] == m ? yyruns.gocomb[2 * at + 1]
+                                                                 : ~yygo[m];
     }
     if (int way = yylength(yyruns.golen, r)) {
         int j = yylongfind(true, m, way, state);
