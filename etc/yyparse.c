@@ -101,9 +101,9 @@ static unsigned yyrunbits;       /* the hash has 2 to this power slots */
 static yyword *yymaps;           /* the bit maps: the number of the first word, then the
                                     words, each followed by the count of the keys above it */
 static size_t yymapsused, yymapssize; /* words of yymaps in use and allocated */
-static uint16_t *yygobase; /* per mapped rule: the base of its goto list in the comb */
-static uint16_t *yygocomb; /* per place: the start of the goto list it belongs to in yygo
-                                    (0xffff for none), then its target */
+static uint16_t *yygobase;       /* per mapped rule: the base of its goto list in the comb */
+static uint16_t *yygocomb;       /* per place: the start of the goto list it belongs to in
+                                    yygo (0xffff for none), then its target */
 static size_t yycombsize;        /* places */
 
 #if defined(__GNUC__) && defined(__POPCNT__)
@@ -220,7 +220,8 @@ static int yylonger(const void *a, const void *b) {
 }
 
 /* Lays the goto lists of the nrule mapped rules over one another in the comb, the longest
-   first, each at the first base where all its keys fall on free places. 0 without memory. */
+   first, each at the first base where all its keys fall on free places. 0 without memory,
+   or when a list start, a place or a target needs more than 16 bits. */
 static int yycombgo(int nrule) {
     int r, j, n, m, lists = 0, *base = NULL, *order = NULL;
     int length = (int)(sizeof yygo / sizeof yygo[0]);
@@ -260,6 +261,7 @@ static int yycombgo(int nrule) {
         if (b >= 0xffff || (n && b + (size_t)yygo[m + 1] >= 0xffff)) goto fail;
         for (j = 0; j < n; j++) {
             i = b + (size_t)yygo[m + 1 + j];
+            if (~yygo[m - 1 - j] >= 0xffff) goto fail; /* a target too large for a place */
             comb[2 * i] = (uint16_t)m;
             comb[2 * i + 1] = (uint16_t)~yygo[m - 1 - j];
             if (i + 1 > used) used = i + 1;

@@ -206,8 +206,8 @@ int yygokeys(int m) {
 }
 
 // Lays the goto lists of the mapped rules over one another in the comb, the longest first,
-// each at the first base where all its keys fall on free places; false when the places or
-// the list starts need more than 16 bits.
+// each at the first base where all its keys fall on free places; false when a list start, a
+// place or a target needs more than 16 bits.
 bool yycombgo(yyRuns& runs, int nrule) {
     constexpr size_t none = 0xffff;
     if (std::size(yygo) >= none) return false;
@@ -236,6 +236,7 @@ bool yycombgo(yyRuns& runs, int nrule) {
         if (b + top >= none) return false;
         for (int j = 0; j < n; j++) {
             size_t i = b + static_cast<size_t>(yygo[m + 1 + j]);
+            if (~yygo[m - 1 - j] >= static_cast<int>(none)) return false; // too large a target
             comb[2 * i] = static_cast<std::uint16_t>(m);
             comb[2 * i + 1] = static_cast<std::uint16_t>(~yygo[m - 1 - j]);
             used = std::max(used, i + 1);
@@ -259,7 +260,10 @@ yyRuns yymapall() {
     yyRuns runs;
     int gorules = nrule; // the rules whose goto runs are marked
     try {
-        if (YYGOCOMB && yycombgo(runs, nrule)) gorules = 0;
+        if (YYGOCOMB && yycombgo(runs, nrule))
+            gorules = 0;
+        else
+            std::vector<std::uint16_t>().swap(runs.gocomb); // a comb not finished goes
     } catch (const std::bad_alloc&) {
         runs = yyRuns();
     }
