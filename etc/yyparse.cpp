@@ -36,7 +36,7 @@ $E$@
 #define YYABORT return 1
 #define YYERROR                                                                              \
     do { /* the rule's right side goes, then recovery as after a syntax error */            \
-        yys.resize(yys.size() - static_cast<size_t>(yylen));                                 \
+        yydepth -= static_cast<size_t>(yylen);                                               \
         yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
         goto yyrecover;                                                                      \
     } while (0)
@@ -332,7 +332,7 @@ int yylongfind(bool go, int m, int way, int k) {
 
 // The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
 // v >= 0 reduce by mapped rule v.
-int yyaction(int state, int token) {
+inline int yyaction(int state, int token) {
     if (state >= YYNPACT) return state - YYDELTA;
     int m = yypact[state];
     if (int way = yylength(yyruns.actlen, state)) {
@@ -351,7 +351,7 @@ int yyaction(int state, int token) {
 }
 
 // The state entered on the left side of mapped rule r from the uncovered state.
-int yygoto(int r, int state) {
+inline int yygoto(int r, int state) {
     int m = yypgo[r];
     if (yyruns.places) {
         size_t at = yyruns.gobase[static_cast<size_t>(r)] + static_cast<size_t>(state);
@@ -497,7 +497,7 @@ $?c};
 // share YYLR2STEPS steps (one per action taken); a trial that runs out of them fails.
 constexpr int YYLR2STEPS = 10000;
 struct yyTrial {
-    const std::vector<int>& stack; // the parser's state stack
+    const int* stack;              // the parser's state stack
     int token[2];                  // the lookahead and the token after it
     int steps;                     // steps left to the trial
 };
@@ -537,7 +537,7 @@ bool yybranch(yyTrial& t, int base, std::vector<int> over, int action, int used)
 
 $?C// The action for a cell with competing actions: the first of them, in table order (shift
 $?C// first), whose trial succeeds; else the first.
-$?Cint yyresolve(const std::vector<int>& stack, yyInput& input) {
+$?Cint yyresolve(const int* stack, size_t depth, yyInput& input) {
 $?C    if (input.saved < 0) {
 $?C        YYSTYPE keep = yylval;
 $?C$?L        YYLTYPE keeploc = yylloc;
@@ -550,10 +550,10 @@ $?C    }
 $?C    yyTrial t{stack, {yychar, input.saved}, 0};
 $?C    int first = -1;
 $?C    for (int i = 0; yylr2[i] >= 0; i += 3) {
-$?C        if (yylr2[i] != stack.back() || yylr2[i + 1] != yychar) continue;
+$?C        if (yylr2[i] != stack[depth - 1] || yylr2[i + 1] != yychar) continue;
 $?C        if (first < 0) first = i;
 $?C        t.steps = YYLR2STEPS;
-$?C        if (yybranch(t, static_cast<int>(stack.size()) - 1, {}, yylr2[i + 2], 0)) {
+$?C        if (yybranch(t, static_cast<int>(depth) - 1, {}, yylr2[i + 2], 0)) {
 $?C            YYTRACE("lookahead %s resolves the conflict\n", yytokname(input.saved));
 $?C            return yylr2[i + 2];
 $?C        }
@@ -562,7 +562,7 @@ $?C    return first >= 0 ? yylr2[first + 2] : YYrERROR;
 $?C}
 $?c// The action for a cell with competing actions: the first of them, in table order (shift
 $?c// first), whose trial succeeds; else the first.
-$?cint yyresolve(const std::vector<int>& yystack, yyInput& yysource, int yychar$D) {
+$?cint yyresolve(const int* yystack, size_t yydepth, yyInput& yysource, int yychar$D) {
 $?c    if (yysource.yysaved < 0) {
 $?c        YYSTYPE yykeep = *yysource.yylvalp;
 $?c$?L        YYLTYPE yykeeploc = *yysource.yyllocp;
@@ -575,10 +575,10 @@ $?c    }
 $?c    yyTrial yyt{yystack, {yychar, yysource.yysaved}, 0};
 $?c    int yyfirst = -1;
 $?c    for (int yyi = 0; yylr2[yyi] >= 0; yyi += 3) {
-$?c        if (yylr2[yyi] != yystack.back() || yylr2[yyi + 1] != yychar) continue;
+$?c        if (yylr2[yyi] != yystack[yydepth - 1] || yylr2[yyi + 1] != yychar) continue;
 $?c        if (yyfirst < 0) yyfirst = yyi;
 $?c        yyt.steps = YYLR2STEPS;
-$?c        if (yybranch(yyt, static_cast<int>(yystack.size()) - 1, {}, yylr2[yyi + 2], 0)) {
+$?c        if (yybranch(yyt, static_cast<int>(yydepth) - 1, {}, yylr2[yyi + 2], 0)) {
 $?c            YYTRACE("lookahead %s resolves the conflict\n", yytokname(yysource.yysaved));
 $?c            return yylr2[yyi + 2];
 $?c        }
@@ -630,7 +630,8 @@ $?P    int yyerrflag = 0;         // 3 after an error, counted down by each shif
 $?P    int yynerrs = 0;           // syntax errors reported in this parse
 $?P    YYSTYPE yylval{};          // the value of the token the scanner returned last
 $?P    YYSTYPE yyval{};           // the value of the phrase being reduced
-    std::vector<int> yys;      // state stack
+    std::vector<int> yys;      // state stack: its entries in use are the first yydepth
+    size_t yydepth = 0;
     std::vector<YYSTYPE> yyv;  // value stack, parallel to the state stack
 $?C    yyInput yyinput;           // token source
 $?P$?L#ifdef YYLTYPE_IS_TRIVIAL
@@ -649,7 +650,8 @@ $?L    size_t yyerrtop = 0;         // the entry of the error token shifted last
     int yym = 0, yylen = 0;
     YYSTYPE* yypvt = nullptr;  // top of the value stack while an action runs
 $A
-    yys.reserve(YYINITDEPTH);
+    yys.resize(static_cast<size_t>(
+        std::max(0L, std::min(static_cast<long>(YYINITDEPTH), static_cast<long>(YYMAXDEPTH)))));
     yyv.reserve(YYINITDEPTH);
 $?L    yyls.reserve(YYINITDEPTH);
     yychar = -1;
@@ -667,7 +669,7 @@ $?X$?C        if (yyinput.saved > 0) YYDESTROY(yyinput.saved, yyinput.savedlval,
 $?X$?c        if (yyinput.yysaved > 0)
 $?X$?c            YYDESTROY(yyinput.yysaved, yyinput.yysavedlval, yyinput.yysavedlloc);
 $?X#endif
-$?X        for (size_t yyi = yys.size() - yyrhs; yyi-- > 0;)
+$?X        for (size_t yyi = yydepth - yyrhs; yyi-- > 0;)
 $?X            YYDESTROY(yydkey[yys[yyi]], yyv[yyi], yyls[yyi]);
 $?X    };
 $?X    struct yyGuard {
@@ -676,18 +678,21 @@ $?X        ~yyGuard() { discard(); }
 $?X    } yyguard{yydiscard};
 
 yypush: // push yystate with yyval; the stacks grow up to YYMAXDEPTH
-    if (yys.size() >= static_cast<size_t>(YYMAXDEPTH)) {
-        yyerror($R"parser stack overflow");
-$?X        YYDESTROY(yydkey[yystate], yyval, yyloc); // the value that found no room
-        return 1;
+    if (yydepth == yys.size()) {
+        if (yydepth >= static_cast<size_t>(YYMAXDEPTH)) {
+            yyerror($R"parser stack overflow");
+$?X            YYDESTROY(yydkey[yystate], yyval, yyloc); // the value that found no room
+            return 1;
+        }
+        yys.resize(std::min(std::max(2 * yydepth, size_t{1}), static_cast<size_t>(YYMAXDEPTH)));
     }
-    yys.push_back(yystate);
+    yys[yydepth++] = yystate;
     yyv.push_back(yyval);
 $?L    yyls.push_back(yyloc);
     YYTRACE("state %d\n", yysmap[yystate]);
 
 yytry: // the action of the state on top for the waiting token
-    yystate = yys.back();
+    yystate = yys[yydepth - 1];
 $?C    if (yychar < 0 && !yynolook(yystate)) yychar = yyinput.read();
 $?c    if (yychar < 0 && !yynolook(yystate)) yychar = yyinput.read($N);
     yym = yyaction(yystate, yychar < 0 ? 0 : yychar);
@@ -695,8 +700,8 @@ $?c    if (yychar < 0 && !yynolook(yystate)) yychar = yyinput.read($N);
     if (yym == YYrLR2) {
 $?C        if (yychar < 0) yychar = yyinput.read();
 $?c        if (yychar < 0) yychar = yyinput.read($N);
-$?C        yym = yyresolve(yys, yyinput);
-$?c        yym = yyresolve(yys, yyinput, yychar$K);
+$?C        yym = yyresolve(yys.data(), yydepth, yyinput);
+$?c        yym = yyresolve(yys.data(), yydepth, yyinput, yychar$K);
     }
 #endif
     if (yym < 0) { // shift
@@ -728,10 +733,10 @@ $?X    yyrhs = static_cast<size_t>(yylen);
 $A
     }
 $?X    yyrhs = 0;
-    yys.resize(yys.size() - static_cast<size_t>(yylen));
+    yydepth -= static_cast<size_t>(yylen);
     yyv.resize(yyv.size() - static_cast<size_t>(yylen));
 $?L    yyls.resize(yyls.size() - static_cast<size_t>(yylen));
-    yystate = yygoto(yym, yys.back());
+    yystate = yygoto(yym, yys[yydepth - 1]);
     goto yypush;
 
 yyerrlab: // a syntax error found by the tables; the offending token is read first, even in
@@ -746,7 +751,7 @@ $?V        yyerror($Ryyverbose(yymessage, sizeof yymessage, yystate, yychar));
     }
     goto yyrecover;
 yyrecover: // also the target of YYERROR, which writes no message
-$?L    yyls.resize(yys.size()); // after YYERROR: the rule's right side goes here
+$?L    yyls.resize(yydepth); // after YYERROR: the rule's right side goes here
 $?X    yyrhs = 0;
     if (yyerrflag == 3) { // nothing shifted since the last error: drop the token
 $?C        if (yychar < 0) yychar = yyinput.read(); // after YYERROR: so each round moves on
@@ -764,20 +769,20 @@ $?X        YYDESTROY(yychar, yylval, yylloc);
     }
     yyerrflag = 3;
 $?L    yyerange[1] = yylloc; // the offending token, unless symbols are popped
-    while (!yys.empty()) { // pop to a state that shifts the error token
-        yym = yyaction(yys.back(), 256);
+    while (yydepth > 0) { // pop to a state that shifts the error token
+        yym = yyaction(yys[yydepth - 1], 256);
         if (yym < 0) {
-            YYTRACE("shift error in state %d\n", yysmap[yys.back()]);
+            YYTRACE("shift error in state %d\n", yysmap[yys[yydepth - 1]]);
             yystate = ~yym;
             yyval = yylval; // the error token's value: the token that caused the error
 $?L            yyerange[2] = yylloc;
 $?L            YYLLOC_DEFAULT(yyloc, yyerange, 2);
-$?L            yyerrtop = yys.size() + 1;
+$?L            yyerrtop = yydepth + 1;
             goto yypush;
         }
-        YYTRACE("error recovery pops state %d\n", yysmap[yys.back()]);
-$?X        YYDESTROY(yydkey[yys.back()], yyv.back(), yyls.back());
-        yys.pop_back();
+        YYTRACE("error recovery pops state %d\n", yysmap[yys[yydepth - 1]]);
+$?X        YYDESTROY(yydkey[yys[yydepth - 1]], yyv.back(), yyls.back());
+        yydepth--;
         yyv.pop_back();
 $?L        yyerange[1] = yyls.back();
 $?L        yyls.pop_back();
