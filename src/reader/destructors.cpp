@@ -139,6 +139,7 @@ void put_comment_name(FILE* f, const char* name) {
 
 void write_destructors(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     const vec<Destructor>& list = cfg.dialect.destructors;
+    gr.destroyed.clear();
     if (list.empty() || cfg.language == LANG_PASCAL) return;
     int line = diag.lineno;
     Owners o;

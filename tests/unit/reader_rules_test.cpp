@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -253,6 +255,28 @@ TEST(ReaderDialect, DirectivesFillTheSettings) {
     EXPECT_EQ(targets, (std::vector<std::string>{"<s>", "ID", "<*>", "<>", "expr", "'+'"}));
     EXPECT_EQ(cfg.dialect.destructors[1].code, " x('}'); ");
     EXPECT_EQ(cfg.dialect.destructors[1].targets.at(0), "\"==\"");
+}
+
+// Which symbols' values have a destructor: a symbol's own, its tag's, <*> for the other
+// tagged symbols and <> for the untagged ones the grammar defines, so neither default reaches
+// error, the end of input or a mid-rule placeholder; an alias names its token.
+TEST(ReaderDialect, DestructorsReachTheirSymbols) {
+    ReadResult r = read_grammar("%union { int n; char *s; }\n%token <n> NUM\n%token <s> ID \"id\"\n"
+                                "%token PLAIN\n%type <s> e\n%destructor { f($$); } <*>\n"
+                                "%destructor { g($$); } <>\n%%\n"
+                                "s : e { } PLAIN error | NUM ;\ne : \"id\" ;\n");
+    ASSERT_EQ(r.status, 0);
+    std::vector<SymbolId> expected = {find("NUM"), find("\"id\""), find("PLAIN"), find("s"),
+                                      find("e")};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(std::vector<SymbolId>(gr.destroyed.begin(), gr.destroyed.end()), expected);
+    // Only the symbol's own destructor and a tag's: nothing else is destroyed.
+    r = read_grammar("%union { int n; }\n%token <n> NUM\n%token A\n%destructor { f($$); } A\n"
+                     "%destructor { g($$); } <n>\n%%\ns : A NUM | error ;\n");
+    ASSERT_EQ(r.status, 0);
+    std::vector<SymbolId> own = {find("NUM"), find("A")};
+    std::sort(own.begin(), own.end());
+    EXPECT_EQ(std::vector<SymbolId>(gr.destroyed.begin(), gr.destroyed.end()), own);
 }
 
 // %define: the names the dialect's grammars use, with and without values, in braces, quotes
