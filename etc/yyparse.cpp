@@ -734,8 +734,8 @@ $A
     }
 $?X    yyrhs = 0;
     yydepth -= static_cast<size_t>(yylen);
-    yyv.resize(yyv.size() - static_cast<size_t>(yylen));
-$?L    yyls.resize(yyls.size() - static_cast<size_t>(yylen));
+    yyv.erase(yyv.end() - yylen, yyv.end()); // (a resize would also carry the growing path)
+$?L    yyls.erase(yyls.end() - yylen, yyls.end());
     yystate = yygoto(yym, yys[yydepth - 1]);
     goto yypush;
 
