@@ -686,9 +686,9 @@ $?X            YYDESTROY(yydkey[yystate], yyval, yyloc); // the value that found
         }
         yys.resize(std::min(std::max(2 * yydepth, size_t{1}), static_cast<size_t>(YYMAXDEPTH)));
     }
-    yys[yydepth++] = yystate;
-    yyv.push_back(yyval);
+    yyv.push_back(yyval); // first the value, so the depth never counts an entry without one
 $?L    yyls.push_back(yyloc);
+    yys[yydepth++] = yystate;
     YYTRACE("state %d\n", yysmap[yystate]);
 
 yytry: // the action of the state on top for the waiting token
