@@ -85,8 +85,10 @@ $?p$?L#endif
 #ifndef YYGOCOMB
 #define YYGOCOMB 1 /* 0: the gotos too are found in their runs (no comb, less memory) */
 #endif
-#define YYSCAN 8 /* runs of at most this many keys are scanned (tokens and states are never
-                    negative, so a scan stops at the negative value that ends a run) */
+#define YYSCAN 32 /* shift runs of at most this many keys are scanned (tokens and states are
+                     never negative, so a scan stops at the negative value that ends a run; a
+                     scan's branches are foreseen better than halving's) */
+#define YYGOSCAN 8 /* the same for goto runs */
 #define YYHALVE 253 /* the longest run whose length the byte holds */
 #define YYDENSE 254
 #define YYLONG 255
@@ -181,11 +183,12 @@ static int yymapbuild(int go, int m, int n, size_t words) {
 static int yymarkruns(int go, unsigned char *ways, int count, int *hash, unsigned bits) {
     int i, n, m, found = 0, *slot;
     size_t words;
+    const int scan = go ? YYGOSCAN : YYSCAN;
     for (i = 0; i < count; i++) {
         m = go ? yypgo[i] : yypact[i];
-        for (n = 0; n <= YYSCAN && yykey(go, m, n) >= 0; n++) {
+        for (n = 0; n <= scan && yykey(go, m, n) >= 0; n++) {
         }
-        if (n <= YYSCAN) continue;
+        if (n <= scan) continue;
         while (yykey(go, m, n) >= 0) n++;
         words = yydensewords(go, m, n);
         if (ways) ways[i] = (unsigned char)(words ? YYDENSE : n <= YYHALVE ? n : YYLONG);
@@ -295,8 +298,8 @@ static void yymapall(void) {
     int ok;
 $?p    yyindexed = 1;
     yyactlen = (unsigned char *)calloc((size_t)YYNPACT, 1);
-    yygolen = (unsigned char *)calloc((size_t)nrule, 1);
-    ok = yyactlen && yygolen;
+    yygolen = gorules ? (unsigned char *)calloc((size_t)gorules, 1) : NULL;
+    ok = yyactlen && (yygolen || !gorules);
     if (ok && found) {
         all = (int *)malloc(sizeof(int) * 2 * ((size_t)1 << bits));
         ok = all != NULL;

@@ -94,8 +94,10 @@ namespace {
 #ifndef YYGOCOMB
 #define YYGOCOMB 1 // 0: the gotos too are found in their runs (no comb, less memory)
 #endif
-constexpr int YYSCAN = 8; // runs of at most this many keys are scanned (tokens and states are
-                          // never negative, so a scan stops at the value that ends a run)
+constexpr int YYSCAN = 32; // shift runs of at most this many keys are scanned (tokens and
+                           // states are never negative, so a scan stops at the value that ends
+                           // a run; a scan's branches are foreseen better than halving's)
+constexpr int YYGOSCAN = 8; // the same for goto runs
 constexpr int YYHALVE = 253; // the longest run whose length the byte holds
 constexpr int YYDENSE = 254;
 constexpr int YYLONG = 255;
@@ -174,9 +176,9 @@ int yymarkruns(bool go, std::vector<unsigned char>* ways, int count, std::vector
                unsigned bits, std::vector<yyword>* maps) {
     int found = 0;
     for (int i = 0; i < count; i++) {
-        int m = go ? yypgo[i] : yypact[i], n = 0;
-        while (n <= YYSCAN && yykey(go, m, n) >= 0) n++;
-        if (n <= YYSCAN) continue;
+        int m = go ? yypgo[i] : yypact[i], n = 0, scan = go ? YYGOSCAN : YYSCAN;
+        while (n <= scan && yykey(go, m, n) >= 0) n++;
+        if (n <= scan) continue;
         while (yykey(go, m, n) >= 0) n++;
         size_t words = yydensewords(go, m, n);
         if (ways)
@@ -273,7 +275,7 @@ yyRuns yymapall() {
         unsigned bits = yyhashbits(found);
         std::vector<int> all(found ? size_t{2} << bits : 0, -1);
         runs.actlen.assign(static_cast<size_t>(YYNPACT), 0);
-        runs.golen.assign(static_cast<size_t>(nrule), 0);
+        runs.golen.assign(static_cast<size_t>(gorules), 0);
         yymarkruns(false, &runs.actlen, YYNPACT, found ? &all : nullptr, bits, &runs.maps);
         yymarkruns(true, &runs.golen, gorules, found ? &all : nullptr, bits, &runs.maps);
         if (!found) return runs;
