@@ -115,6 +115,7 @@ struct Automaton {
     int32_t pred_space = 0;           // entries of all predecessor arrays, terminators included
     StateRecord* block = nullptr;     // the preallocated records
     int block_size = 0;               // their number
+    int block_next = 0;               // the block's records handed out so far
     StateRecord* free_list = nullptr; // records ready for reuse, linked by free_next
     GotoBlock* goto_blocks = nullptr; // the transition pool's blocks, newest first
     int goto_used = 0;                // nodes taken from the newest block

@@ -31,14 +31,13 @@ static unsigned identity(const void* p) {
     return static_cast<unsigned>(reinterpret_cast<uintptr_t>(p));
 }
 
+// The block's records are handed out in order and cleared only then, so the pages of those
+// never needed are never touched (they stay out of the resident memory).
 void prealloc_states(Automaton& au, int n) {
     au.block_size = n;
-    au.block = xnewz<StateRecord>(n);
+    au.block = xnew<StateRecord>(n);
+    au.block_next = 0;
     au.free_list = nullptr;
-    for (int i = n - 1; i >= 0; i--) {
-        au.block[i].free_next = au.free_list;
-        au.free_list = &au.block[i];
-    }
 }
 
 // The buffers grow by a quarter, so writing all lists costs amortised constant time per
@@ -56,12 +55,17 @@ void reserve_items(Automaton& au, int32_t n) {
 }
 
 // Records come from the front of the free list, keeping their kernel array, which is emptied
-// in constant time; only when the list is empty is a single record allocated.
+// in constant time, then from the block in order; only when both are used up is a single
+// record allocated.
 StateRecord* alloc_state(Settings& cfg, Automaton& au) {
     StateRecord* t = au.free_list;
     if (t) {
         if (cfg.tracelevel == 1) std::printf(" reusing 0x%x\n", identity(t));
         au.free_list = t->free_next;
+    } else if (au.block_next < au.block_size) {
+        t = &au.block[au.block_next++];
+        *t = StateRecord{};
+        if (cfg.tracelevel == 1) std::printf(" reusing 0x%x\n", identity(t));
     } else {
         t = xnewz<StateRecord>(1);
         if (cfg.tracelevel == 1) std::printf(" creating 0x%x\n", identity(t));
@@ -167,6 +171,7 @@ void compact_states(Stats& stats, Automaton& au) {
         t = next;
     }
     au.free_list = nullptr;
+    stats.states_wasted += au.block_size - au.block_next; // the block's records never used
 
     int32_t size = au.goto_space > 0 ? au.goto_space : 1;
     if (au.goto_buffer_used != au.goto_space)
@@ -275,7 +280,7 @@ void release_states(Grammar& gr, Automaton& au) {
     au.item_vector = nullptr;
     au.pred_vector = nullptr;
     au.block = nullptr;
-    au.block_size = 0;
+    au.block_size = au.block_next = 0;
     au.states = nullptr;
 }
 
