@@ -276,7 +276,9 @@ void generate_states(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au) {
     au.inconsistent_states = au.states_compacted = false;
     stats.state_resets = stats.items_total = stats.kernel_items = stats.states_wasted = 0;
     au.state_capacity = 2 * gr.nrule;
-    au.states = xnewz<StateRecord*>(au.state_capacity);
+    // Entries are written as states are numbered and read only below nstate, so the table is
+    // not cleared: its pages beyond the last state are never touched.
+    au.states = xnew<StateRecord*>(au.state_capacity);
     clearsyms(gr);
     clear_hash(au.state_buckets);
     prealloc_states(au, gr.nrule * 3 / 2);
