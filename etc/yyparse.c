@@ -671,6 +671,26 @@ $?c}
 $?c#define yyresolve(stack, depth) yyresolvein(stack, depth, yychar, &yysource$K)
 #endif
 
+$?V/* Grows a stack's block of used bytes to size bytes: through YYMALLOC and YYFREE when the
+$?V   program defines them, else with realloc; null without memory (the old block stays). */
+$?V#if defined(YYMALLOC) && defined(YYFREE)
+$?V#define YYSTACKFREE YYFREE
+$?Vstatic void *yygrow(void *old, size_t used, size_t size) {
+$?V    void *p = YYMALLOC(size);
+$?V    if (p && old) {
+$?V        memcpy(p, old, used);
+$?V        YYFREE(old);
+$?V    }
+$?V    return p;
+$?V}
+$?V#else
+$?V#define YYSTACKFREE free
+$?Vstatic void *yygrow(void *old, size_t used, size_t size) {
+$?V    (void)used;
+$?V    return realloc(old, size);
+$?V}
+$?V#endif
+$?V
 $?V/* Appends text to the message in buffer (size bytes, used of them in use); returns the new use. */
 $?Vstatic size_t yyappend(char *buffer, size_t size, size_t used, const char *text) {
 $?V    while (*text && used + 1 < size) buffer[used++] = *text++;
@@ -758,26 +778,38 @@ yypush: /* push yystate with yyval, growing the stacks up to YYMAXDEPTH */
         int *s;
         YYSTYPE *v;
         if (yysize >= YYMAXDEPTH) {
-            yyerror($R"parser stack overflow");
+$?v            yyerror($R"parser stack overflow");
+$?V            yyerror($R"memory exhausted");
 $?X            YYDESTROY(yydkey[yystate], yyval, yyloc); /* the value that found no room */
-            goto yyabort;
+$?v            goto yyabort;
+$?V            goto yyexhausted;
         }
         if (newsize > YYMAXDEPTH) newsize = YYMAXDEPTH;
-        s = (int *)realloc(yys, sizeof(int) * (size_t)newsize);
+$?v        s = (int *)realloc(yys, sizeof(int) * (size_t)newsize);
+$?V        s = (int *)yygrow(yys, sizeof(int) * (size_t)yysize, sizeof(int) * (size_t)newsize);
         if (s) yys = s;
-        v = s ? (YYSTYPE *)realloc(yyv, sizeof(YYSTYPE) * (size_t)newsize) : NULL;
+$?v        v = s ? (YYSTYPE *)realloc(yyv, sizeof(YYSTYPE) * (size_t)newsize) : NULL;
+$?V        v = s ? (YYSTYPE *)yygrow(yyv, sizeof(YYSTYPE) * (size_t)yysize,
+$?V                                  sizeof(YYSTYPE) * (size_t)newsize)
+$?V              : NULL;
         if (!v) {
-            yyerror($R"out of memory for the parser stacks");
+$?v            yyerror($R"out of memory for the parser stacks");
+$?V            yyerror($R"memory exhausted");
 $?X            YYDESTROY(yydkey[yystate], yyval, yyloc);
-            goto yyabort;
+$?v            goto yyabort;
+$?V            goto yyexhausted;
         }
         yyv = v;
 $?L        {
-$?L            YYLTYPE *l = (YYLTYPE *)realloc(yyls, sizeof(YYLTYPE) * (size_t)newsize);
+$?v$?L            YYLTYPE *l = (YYLTYPE *)realloc(yyls, sizeof(YYLTYPE) * (size_t)newsize);
+$?V$?L            YYLTYPE *l = (YYLTYPE *)yygrow(yyls, sizeof(YYLTYPE) * (size_t)yysize,
+$?V$?L                                           sizeof(YYLTYPE) * (size_t)newsize);
 $?L            if (!l) {
-$?L                yyerror($R"out of memory for the parser stacks");
+$?v$?L                yyerror($R"out of memory for the parser stacks");
+$?V$?L                yyerror($R"memory exhausted");
 $?X$?L                YYDESTROY(yydkey[yystate], yyval, yyloc);
-$?L                goto yyabort;
+$?v$?L                goto yyabort;
+$?V$?L                goto yyexhausted;
 $?L            }
 $?L            yyls = l;
 $?L        }
@@ -878,6 +910,9 @@ yyaccept:
     goto yyreturn;
 yyabort:
     yyresult = 1;
+$?V    goto yyreturn;
+$?Vyyexhausted: /* the stacks cannot grow */
+$?V    yyresult = 2;
 yyreturn:
 $?X    /* the values still held: the lookahead, the one read ahead and the stacks' (the start
 $?X       symbol's after acceptance) */
@@ -894,9 +929,12 @@ $?X    }
 $?C#ifdef YYLR2
 $?C    yysaved = -1;
 $?C#endif
-    free(yys);
-    free(yyv);
-$?L    free(yyls);
+$?v    free(yys);
+$?v    free(yyv);
+$?v$?L    free(yyls);
+$?V    YYSTACKFREE(yys);
+$?V    YYSTACKFREE(yyv);
+$?V$?L    YYSTACKFREE(yyls);
     return yyresult;
 }
 $@$H

@@ -682,9 +682,11 @@ $?X    } yyguard{yydiscard};
 yypush: // push yystate with yyval; the stacks grow up to YYMAXDEPTH
     if (yydepth == yys.size()) {
         if (yydepth >= static_cast<size_t>(YYMAXDEPTH)) {
-            yyerror($R"parser stack overflow");
+$?v            yyerror($R"parser stack overflow");
+$?V            yyerror($R"memory exhausted");
 $?X            YYDESTROY(yydkey[yystate], yyval, yyloc); // the value that found no room
-            return 1;
+$?v            return 1;
+$?V            return 2;
         }
         yys.resize(std::min(std::max(2 * yydepth, size_t{1}), static_cast<size_t>(YYMAXDEPTH)));
     }

@@ -78,3 +78,50 @@ for lang in c cpp; do
     run pure input.txt out.txt
     same expected.txt out.txt
 done
+# Beyond YYMAXDEPTH the parser reports "memory exhausted" and returns 2; the C parser's stacks
+# grow through the program's YYMALLOC and YYFREE, every block given back (the C++ stacks are
+# vectors).
+cat >deep.y <<'EOF2'
+%define parse.error verbose
+%{
+#include <stdio.h>
+#include <stdlib.h>
+#ifdef __cplusplus
+#include "ytab.hpp"
+#endif
+int taken, given;
+void *counted_malloc(size_t n) { taken++; return malloc(n); }
+void counted_free(void *p) { given += p != NULL; free(p); }
+#ifndef __cplusplus
+#define YYMALLOC counted_malloc
+#define YYFREE counted_free
+#endif
+#define YYINITDEPTH 2
+#define YYMAXDEPTH 12
+int yylex(void);
+void yyerror(const char *message);
+%}
+%%
+e : '(' e ')' | 'x' ;
+%%
+static const char *in;
+int yylex(void) { return *in ? *in++ : 0; }
+void yyerror(const char *message) { printf("%s\n", message); }
+int main(int argc, char **argv) {
+    int i;
+    for (i = 1; i < argc; i++) {
+        in = argv[i];
+        printf("%d\n", yyparse());
+    }
+    printf("%s\n", taken > 0 && taken == given ? "blocks balanced" : "no blocks counted");
+    return 0;
+}
+EOF2
+for lang in c cpp; do
+    gen $lang deep.y
+    build $lang deep
+    ./deep '((x))' '(((((((((((((x)))))))))))))' >out.txt
+    balance="blocks balanced"
+    [ $lang = cpp ] && balance="no blocks counted"
+    printf '0\nmemory exhausted\n2\n%s\n' "$balance" | same /dev/stdin out.txt
+done
