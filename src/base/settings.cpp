@@ -18,9 +18,26 @@
 
 namespace vorg {
 
+bool pure_parser(const DialectSettings& d) {
+    return d.pure || d.announced_pure;
+}
+
+bool uses_locations(const DialectSettings& d) {
+    return d.locations || d.announced_locations;
+}
+
 bool classic_interface(const DialectSettings& d) {
-    return !d.pure && !d.announced_pure && !d.announced_params && d.parse_params.empty() &&
-           d.lex_params.empty();
+    return !pure_parser(d) && !d.announced_params && d.parse_params.empty() && d.lex_params.empty();
+}
+
+str parse_parameter_list(const Settings& cfg) {
+    str list;
+    for (const CodeParameter& p : cfg.dialect.parse_params) {
+        if (!list.empty()) list += ", ";
+        list += p.decl;
+    }
+    if (list.empty() && cfg.language == LANG_C) list = "void";
+    return list;
 }
 
 static const char* const help_text[] = {

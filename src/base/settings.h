@@ -58,6 +58,12 @@ struct DialectSettings {
 // Whether the parser keeps the classic interface: global state, yylex() and yyerror(message).
 // A pure parser or one with parameters declares and calls them as the directives say.
 bool classic_interface(const DialectSettings& d);
+// A pure parser, and one with locations, as the directives read or announced so far ask.
+bool pure_parser(const DialectSettings& d);
+bool uses_locations(const DialectSettings& d);
+// yyparse's parameter declarations as the parser and its header write them: the parse
+// parameters separated by ", ", "void" in C when there are none.
+str parse_parameter_list(const Settings& cfg);
 
 // One temporary file. The file is created (exclusively, owner-only) when its name is made and
 // stays reserved through the descriptor fd, so its path is never opened again for writing.

@@ -123,7 +123,7 @@ void write_location_type(Settings& cfg, Grammar& gr, Outputs& output) {
 void write_value_declarations(Settings& cfg, Grammar& gr, Outputs& output) {
     if (cfg.language == LANG_PASCAL) return;
     const DialectSettings& d = cfg.dialect;
-    bool classic = classic_interface(d), pure = d.pure || d.announced_pure;
+    bool classic = classic_interface(d), pure = pure_parser(d);
     if (d.first_stage_classic == 1 && !classic)
         fatal("%s must come before the first code block or %%union when the grammar is read "
               "from a pipe",
@@ -145,12 +145,7 @@ void write_value_declarations(Settings& cfg, Grammar& gr, Outputs& output) {
         if (!pure) printboth(cfg, "extern %sLTYPE %slloc;\n", upper, lower);
     }
     if (classic) return;
-    str params;
-    for (const CodeParameter& p : d.parse_params) {
-        if (!params.empty()) params += ", ";
-        params += p.decl;
-    }
-    if (params.empty() && cfg.language == LANG_C) params = "void";
+    str params = parse_parameter_list(cfg);
     // C++: the parser file includes the header, which has the parameters' types.
     if (cfg.language == LANG_C)
         printboth(cfg, "int %sparse(%s);\n", lower, params.c_str());

@@ -158,18 +158,16 @@ static int proto_getc(Outputs& output) {
 // values have one); the lower-case letters their negations. -1 for another letter.
 static int interface_condition(Settings& cfg, Grammar& gr, int which) {
     const DialectSettings& d = cfg.dialect;
-    bool pure = d.pure || d.announced_pure;
-    bool locations = d.locations || d.announced_locations;
     switch (which) {
     case 'P':
     case 'p':
-        return pure == (which == 'P');
+        return pure_parser(d) == (which == 'P');
     case 'C':
     case 'c':
         return classic_interface(d) == (which == 'C');
     case 'L':
     case 'l':
-        return locations == (which == 'L');
+        return uses_locations(d) == (which == 'L');
     case 'V':
     case 'v':
         return d.verbose_errors == (which == 'V');
@@ -188,16 +186,18 @@ static int interface_condition(Settings& cfg, Grammar& gr, int which) {
 // declarations and the names separated by ", ".
 static void write_parameters(Settings& cfg, Grammar& gr, FILE* destination, int which) {
     const DialectSettings& d = cfg.dialect;
-    const vec<CodeParameter>& list = which == 'Q' || which == 'R' ? d.parse_params : d.lex_params;
-    if (which == 'Q' && list.empty() && cfg.language == LANG_C) puts_to(destination, "void");
+    if (which == 'Q') {
+        puts_to(destination, parse_parameter_list(cfg).c_str());
+        return;
+    }
+    const vec<CodeParameter>& list = which == 'R' ? d.parse_params : d.lex_params;
     if (which == 'R' && d.pure && d.locations && destination)
         std::fprintf(destination, "&%slloc, ", gr.prefix_lower);
     for (size_t i = 0; i < list.size(); i++) {
-        if (which == 'D' || which == 'K' ||
-            (i > 0 && (which == 'Q' || which == 'N' || which == 'd')))
+        if (which == 'D' || which == 'K' || (i > 0 && (which == 'N' || which == 'd')))
             puts_to(destination, ", ");
-        puts_to(destination, which == 'Q' || which == 'D' || which == 'd' ? list[i].decl.c_str()
-                                                                          : list[i].name.c_str());
+        puts_to(destination,
+                which == 'D' || which == 'd' ? list[i].decl.c_str() : list[i].name.c_str());
         if (which == 'R') puts_to(destination, ", ");
     }
 }

@@ -50,8 +50,7 @@ void look_over_declarations(Settings& cfg, Reader& rd) {
     bool line_start = true, in_block = false;
     auto word = [&](str& w) {
         w.clear();
-        while (c != EOF && (is_letter(static_cast<unsigned char>(c)) || is_digit(c) || c == '-' ||
-                            c == '_' || c == '.')) {
+        while (c != EOF && is_ident_char(c)) {
             w.push_back(static_cast<char>(c));
             c = std::getc(in);
         }

@@ -38,7 +38,7 @@ void ungetch(Reader& rd, int c) {
     rd.pending[rd.npending++] = c;
 }
 
-static bool is_ident_char(int c) {
+bool is_ident_char(int c) {
     return is_letter(c) || is_digit(c) || c == '_' || c == '.' || c == '-';
 }
 

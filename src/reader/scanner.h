@@ -74,5 +74,7 @@ int scan(Diagnostics& diag, Reader& rd);
 bool read_ident(Diagnostics& diag, Reader& rd, int first);
 // Skips the rest of a comment whose "/*" has been read.
 void skip_comment(Diagnostics& diag, Reader& rd);
+// A character of an identifier after its first: a letter, a digit, '_', '.' or '-'.
+bool is_ident_char(int c);
 
 } // namespace vorg

@@ -119,7 +119,7 @@ void read_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
         read_pascal_union(cfg, diag, gr, rd, first);
     else
         read_c_union(cfg, diag, gr, rd, output, first);
-    if (cfg.language != LANG_PASCAL && (cfg.dialect.locations || cfg.dialect.announced_locations))
+    if (cfg.language != LANG_PASCAL && uses_locations(cfg.dialect))
         write_location_type(cfg, gr, output);
     int c = getch(rd);
     if (c != ';') ungetch(rd, c);
