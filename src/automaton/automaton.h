@@ -49,7 +49,8 @@ struct PredEntry {
     SymbolId symbol; // the symbol by which the state is entered
     int32_t newest;  // working form: the predecessor added last
     int32_t count;   // working form: the predecessors added
-    int32_t* states; // compact form: the predecessors, highest number first, then -1
+    int32_t at;      // compact form: where in pred_vector its predecessors start (highest
+                     // number first, then -1)
     PredEntry* next; // the next entry
 };
 
@@ -102,7 +103,7 @@ struct Automaton {
     uint16_t* complete = nullptr;    // closures: variables whose closure can no longer grow
 
     StateRecord** states = nullptr;             // indexed by state number
-    ListNode* state_buckets[HASH_BUCKETS] = {}; // state hash on item_sum: chains of state numbers
+    ListNode* state_buckets[HASH_BUCKETS] = {}; // traces: chains of state numbers on item_sum
     int nstate = 0;                             // states in use
     bool inconsistent_states = false;           // some state has STATE_SR or STATE_RR
     bool states_compacted = false;              // the states are in the compact form

@@ -31,8 +31,8 @@ struct Generator {
     uint16_t* closure_words = nullptr;
     int32_t closure_total = 0;
     // Duplicate index: open addressing over state numbers (-1 free), keyed by kernel_hash.
-    // The chains of state_buckets on item_sum stay as they are for the hash-table trace; this
-    // index only makes finding an equal state cost a probe or two instead of a walk along a
+    // The chains of state_buckets on item_sum are kept for the traces only; this
+    // index makes finding an equal state cost a probe or two instead of a walk along a
     // chain.
     int32_t* slots = nullptr;
     uint32_t slot_mask = 0; // slot count minus one (a power of two)
@@ -125,7 +125,10 @@ static StateRecord* intern_state(Settings& cfg, Grammar& gr, Stats& stats, Autom
     if (cfg.tracelevel >= 1 && cfg.tracelevel <= 4) std::printf(" new state %d\n", au.nstate);
     t->number = au.nstate;
     au.states[au.nstate] = t;
-    au.state_buckets[bucket] = pushnode(gr, au.state_buckets[bucket], au.nstate);
+    // The chains on item_sum serve only the traces (the hash-table listing and their memory
+    // figures); without a trace their nodes would be the largest part of the node pool.
+    if (cfg.tracelevel != 0)
+        au.state_buckets[bucket] = pushnode(gr, au.state_buckets[bucket], au.nstate);
     index_reserve(au, gen);
     index_insert(au, gen, au.nstate);
     return au.states[au.nstate++];
@@ -170,7 +173,7 @@ static void set_pred(Settings& cfg, Grammar& gr, Automaton& au, StateRecord* t, 
     while (e && e->symbol != x) e = e->next;
     if (!e) {
         e = new_pred(au);
-        *e = PredEntry{x, s, 1, nullptr, t->preds};
+        *e = PredEntry{x, s, 1, 0, t->preds};
         t->preds = e;
         au.pred_space += 2;
     }

@@ -208,7 +208,7 @@ void compact_states(Stats& stats, Automaton& au) {
     int32_t used = 0;
     for (int s = 0; s < au.nstate; s++) {
         for (PredEntry* e = au.states[s]->preds; e; e = e->next) {
-            e->states = au.pred_vector + used;
+            e->at = used;
             e->newest = 0;
             used += e->count + 1;
         }
@@ -221,11 +221,12 @@ void compact_states(Stats& stats, Automaton& au) {
             while (e && e->symbol != v[i].symbol) e = e->next;
             if (!e || e->newest == e->count)
                 internal_error("pspace: should be %d, is %d\n", au.pred_space, used + 1);
-            e->states[e->newest++] = s;
+            au.pred_vector[e->at + e->newest++] = s;
         }
     }
     for (int s = 0; s < au.nstate; s++)
-        for (PredEntry* e = au.states[s]->preds; e; e = e->next) e->states[e->count] = -1;
+        for (PredEntry* e = au.states[s]->preds; e; e = e->next)
+            au.pred_vector[e->at + e->count] = -1;
     au.states_compacted = true;
 }
 
@@ -241,7 +242,7 @@ int32_t getgv(Grammar& gr, Automaton& au, int32_t state, SymbolId symbol) {
 // The states that enter the state on the symbol, highest number first, then -1.
 const int32_t* getpred(Grammar& gr, Automaton& au, int32_t state, SymbolId symbol) {
     for (const PredEntry* e = au.states[state]->preds; e; e = e->next)
-        if (e->symbol == symbol) return e->states;
+        if (e->symbol == symbol) return au.pred_vector + e->at;
     internal_error("getpred(%d,%s)", state, symname(gr, symbol));
 }
 

@@ -167,7 +167,7 @@ void print_state(Grammar& gr, Automaton& au, int32_t state) {
     for (const PredEntry* e = st->preds; e; e = e->next) {
         std::printf("\t%s\tfrom ", symname(gr, e->symbol));
         if (au.states_compacted) {
-            for (const int32_t* p = e->states; *p >= 0; p++) std::printf(" %d", *p);
+            for (const int32_t* p = au.pred_vector + e->at; *p >= 0; p++) std::printf(" %d", *p);
         } else {
             vec<int32_t> preds;
             working_preds(au, st, e, preds);
