@@ -72,7 +72,8 @@ $?p$?L#endif
    A state's shift keys (token values, descending in yyact) and a variable's goto keys
    (states, descending in yygo) are runs that a lookup scans up to the key. Long runs are
    found faster, with what is worked out once per process, on the first call of yyparse: a
-   byte per state and per rule tells how. 0: its run is scanned. Up to YYHALVE: the run, of
+   byte per state and per rule tells how (made only for a table that has long runs). 0: its
+   run is scanned. Up to YYHALVE: the run, of
    that length, is searched by halving. YYDENSE: the run's keys are dense (at least 8 in each
    64 values, on average), and a bit map finds a key's place with one popcount: a bit for
    each key, 64 to a word, and beside each word the number of keys in the words above it.
@@ -178,9 +179,10 @@ static int yymapbuild(int go, int m, int n, size_t words) {
 
 /* The long runs of one table, for states or rules 0..count-1 (their runs start at yypact or
    yypgo): each gets its byte in ways and, when it needs one, enters the hash (with its map),
-   when these are given; the number of states or rules whose run needs the hash, or -1 when a
-   map could not be allocated. */
-static int yymarkruns(int go, unsigned char *ways, int count, int *hash, unsigned bits) {
+   when these are given; hashed counts the states or rules whose run needs the hash. The
+   number of long runs, or -1 when a map could not be allocated. */
+static int yymarkruns(int go, unsigned char *ways, int count, int *hash, unsigned bits,
+                      int *hashed) {
     int i, n, m, found = 0, *slot;
     size_t words;
     const int scan = go ? YYGOSCAN : YYSCAN;
@@ -189,11 +191,12 @@ static int yymarkruns(int go, unsigned char *ways, int count, int *hash, unsigne
         for (n = 0; n <= scan && yykey(go, m, n) >= 0; n++) {
         }
         if (n <= scan) continue;
+        found++;
         while (yykey(go, m, n) >= 0) n++;
         words = yydensewords(go, m, n);
         if (ways) ways[i] = (unsigned char)(words ? YYDENSE : n <= YYHALVE ? n : YYLONG);
         if (!words && n <= YYHALVE) continue;
-        found++;
+        ++*hashed;
         if (!hash) continue;
         slot = yyrunput(hash, bits, 2 * m + go);
         if (slot[1] < 0) slot[1] = words ? yymapbuild(go, m, n, words) : n;
@@ -287,26 +290,28 @@ fail:
     return 0;
 }
 
-/* Prepares the lookup once. The runs that need the hash enter a first one, sized for every
-   state and rule that has such a run, whose distinct runs then fill the lasting hash. */
+/* Prepares the lookup once. The bytes are made only for a table that has long runs. The runs
+   that need the hash enter a first one, sized for every state and rule that has such a run,
+   whose distinct runs then fill the lasting hash. */
 static void yymapall(void) {
-    int nrule = (int)(sizeof yypgo / sizeof yypgo[0]), runs = 0, i;
+    int nrule = (int)(sizeof yypgo / sizeof yypgo[0]), runs = 0, found = 0, again = 0, i;
     int gorules = YYGOCOMB && yycombgo(nrule) ? 0 : nrule; /* the rules whose goto runs are marked */
-    int found = yymarkruns(0, NULL, YYNPACT, NULL, 0) + yymarkruns(1, NULL, gorules, NULL, 0);
+    int longs = yymarkruns(0, NULL, YYNPACT, NULL, 0, &found);
+    int golongs = yymarkruns(1, NULL, gorules, NULL, 0, &found);
     unsigned bits = yyhashbits(found);
     int *all = NULL;
     int ok;
 $?p    yyindexed = 1;
-    yyactlen = (unsigned char *)calloc((size_t)YYNPACT, 1);
-    yygolen = gorules ? (unsigned char *)calloc((size_t)gorules, 1) : NULL;
-    ok = yyactlen && (yygolen || !gorules);
+    yyactlen = longs ? (unsigned char *)calloc((size_t)YYNPACT, 1) : NULL;
+    yygolen = golongs ? (unsigned char *)calloc((size_t)gorules, 1) : NULL;
+    ok = (yyactlen || !longs) && (yygolen || !golongs);
     if (ok && found) {
         all = (int *)malloc(sizeof(int) * 2 * ((size_t)1 << bits));
         ok = all != NULL;
         if (ok) {
             for (i = 0; i < 2 << bits; i++) all[i] = -1;
-            ok = yymarkruns(0, yyactlen, YYNPACT, all, bits) >= 0 &&
-                 yymarkruns(1, yygolen, gorules, all, bits) >= 0;
+            ok = yymarkruns(0, yyactlen, YYNPACT, all, bits, &again) >= 0 &&
+                 yymarkruns(1, yygolen, gorules, all, bits, &again) >= 0;
         }
         if (ok) {
             for (i = 0; i < 2 << bits; i += 2) runs += all[i] >= 0;
@@ -321,8 +326,8 @@ $?p    yyindexed = 1;
         }
         free(all);
     } else if (ok) {
-        yymarkruns(0, yyactlen, YYNPACT, NULL, 0);
-        yymarkruns(1, yygolen, gorules, NULL, 0);
+        yymarkruns(0, yyactlen, YYNPACT, NULL, 0, &again);
+        yymarkruns(1, yygolen, gorules, NULL, 0, &again);
     }
     if (!ok) {
         free(yyactlen);

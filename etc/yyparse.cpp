@@ -81,7 +81,7 @@ namespace {
 // A state's shift keys (token values, descending in yyact) and a variable's goto keys
 // (states, descending in yygo) are runs that a lookup scans up to the key. Long runs are found
 // faster, with what is worked out once, when the program starts: a byte per state and per
-// rule tells how. 0: its run is scanned. Up to YYHALVE: the run, of that length, is searched
+// rule tells how (made only for a table that has long runs). 0: its run is scanned. Up to YYHALVE: the run, of that length, is searched
 // by halving. YYDENSE: the run's keys are dense (at least 8 in each 64 values, on average),
 // and a bit map finds a key's place with one popcount: a bit for each key, 64 to a word, and
 // beside each word the number of keys in the words above it. YYLONG: a run of more keys than
@@ -171,21 +171,23 @@ int yymapbuild(std::vector<yyword>& maps, bool go, int m, int n, size_t words) {
 
 // The long runs of one table, for states or rules 0..count-1 (their runs start at yypact or
 // yypgo): each gets its byte in ways and, when it needs one, enters the hash (with its map),
-// when these are given; the number of states or rules whose run needs the hash.
+// when these are given; hashed counts the states or rules whose run needs the hash. The
+// number of long runs.
 int yymarkruns(bool go, std::vector<unsigned char>* ways, int count, std::vector<int>* hash,
-               unsigned bits, std::vector<yyword>* maps) {
+               unsigned bits, std::vector<yyword>* maps, int& hashed) {
     int found = 0;
     for (int i = 0; i < count; i++) {
         int m = go ? yypgo[i] : yypact[i], n = 0, scan = go ? YYGOSCAN : YYSCAN;
         while (n <= scan && yykey(go, m, n) >= 0) n++;
         if (n <= scan) continue;
+        found++;
         while (yykey(go, m, n) >= 0) n++;
         size_t words = yydensewords(go, m, n);
         if (ways)
             (*ways)[static_cast<size_t>(i)] =
                 static_cast<unsigned char>(words ? YYDENSE : n <= YYHALVE ? n : YYLONG);
         if (!words && n <= YYHALVE) continue;
-        found++;
+        hashed++;
         if (!hash) continue;
         int* slot = yyrunput(*hash, bits, 2 * m + (go ? 1 : 0));
         if (slot[1] < 0) slot[1] = words ? yymapbuild(*maps, go, m, n, words) : n;
@@ -269,15 +271,16 @@ yyRuns yymapall() {
     } catch (const std::bad_alloc&) {
         runs = yyRuns();
     }
-    int found = yymarkruns(false, nullptr, YYNPACT, nullptr, 0, nullptr) +
-                yymarkruns(true, nullptr, gorules, nullptr, 0, nullptr);
+    int found = 0, again = 0;
+    int longs = yymarkruns(false, nullptr, YYNPACT, nullptr, 0, nullptr, found);
+    int golongs = yymarkruns(true, nullptr, gorules, nullptr, 0, nullptr, found);
     try {
         unsigned bits = yyhashbits(found);
         std::vector<int> all(found ? size_t{2} << bits : 0, -1);
-        runs.actlen.assign(static_cast<size_t>(YYNPACT), 0);
-        runs.golen.assign(static_cast<size_t>(gorules), 0);
-        yymarkruns(false, &runs.actlen, YYNPACT, found ? &all : nullptr, bits, &runs.maps);
-        yymarkruns(true, &runs.golen, gorules, found ? &all : nullptr, bits, &runs.maps);
+        if (longs) runs.actlen.assign(static_cast<size_t>(YYNPACT), 0);
+        if (golongs) runs.golen.assign(static_cast<size_t>(gorules), 0);
+        yymarkruns(false, &runs.actlen, YYNPACT, found ? &all : nullptr, bits, &runs.maps, again);
+        yymarkruns(true, &runs.golen, gorules, found ? &all : nullptr, bits, &runs.maps, again);
         if (!found) return runs;
         int distinct = 0;
         for (size_t i = 0; i < all.size(); i += 2) distinct += all[i] >= 0;
