@@ -642,8 +642,9 @@ void parser_runs(const Grammar& g, Row& row, const fs::path& info, const fs::pat
                       BENCH_SOURCE_DIR "/bench/driver.c"});
 
     // Rounds of the three programs in turn, so that a burst of load elsewhere on the machine
-    // falls on all three alike; each run parses the input three times and counts its fastest
-    // parse; the median over the rounds.
+    // falls on all three alike; each run parses the input three times. A program's figure is
+    // its fastest parse over all rounds: load elsewhere only ever slows a parse down, so the
+    // fastest is the one it disturbed least.
     std::string tokens = (dir / "tokens").string();
     std::vector<double> base, c, cpp;
     for (int i = 0; i < rounds; i++) {
@@ -654,9 +655,9 @@ void parser_runs(const Grammar& g, Row& row, const fs::path& info, const fs::pat
         cpp.push_back(tokens_per_second(
             must({(dir / "parser_cpp").string(), "time", tokens, "3"}, dir), row.input_tokens));
     }
-    row.base = median(base);
-    row.c = median(c);
-    row.cpp = median(cpp);
+    row.base = *std::max_element(base.begin(), base.end());
+    row.c = *std::max_element(c.begin(), c.end());
+    row.cpp = *std::max_element(cpp.begin(), cpp.end());
 }
 
 // ---- the table ----
