@@ -31,9 +31,8 @@ struct Generator {
     uint16_t* closure_words = nullptr;
     int32_t closure_total = 0;
     // Duplicate index: open addressing over state numbers (-1 free), keyed by kernel_hash.
-    // The chains of state_buckets on item_sum are kept for the traces only; this
-    // index makes finding an equal state cost a probe or two instead of a walk along a
-    // chain.
+    // Finding an equal state costs a probe or two (the chains of state_buckets on item_sum
+    // are kept for the traces only).
     int32_t* slots = nullptr;
     uint32_t slot_mask = 0; // slot count minus one (a power of two)
 };
