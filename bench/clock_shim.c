@@ -3,7 +3,9 @@
    coarse for phases that take milliseconds. This library takes the place of time(): it
    returns the same whole seconds and appends the monotonic time in nanoseconds of each call
    to the file named by VORG_BENCH_CLOCK, one number a line, so the phase boundaries that
-   -m prints can be timed finely. */
+   -m prints can be timed finely. A vorg linked wholly static loads no preloaded library: the
+   benchmark's build of it has this file linked in as __wrap_time (BENCH_WRAPPED), which the
+   linker's --wrap=time puts in the place of time(). */
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <stdio.h>
@@ -14,7 +16,14 @@
 
 static int log_fd = -2; /* -2 before the first call, -1 when there is no log */
 
-time_t time(time_t* out) {
+#ifdef BENCH_WRAPPED
+#define BENCH_TIME __wrap_time
+time_t __wrap_time(time_t* out);
+#else
+#define BENCH_TIME time
+#endif
+
+time_t BENCH_TIME(time_t* out) {
     struct timespec mono, real;
     clock_gettime(CLOCK_MONOTONIC, &mono);
     clock_gettime(CLOCK_REALTIME, &real);
