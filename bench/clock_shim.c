@@ -4,8 +4,8 @@
    returns the same whole seconds and appends the monotonic time in nanoseconds of each call
    to the file named by VORG_BENCH_CLOCK, one number a line, so the phase boundaries that
    -m prints can be timed finely. A vorg linked wholly static loads no preloaded library: the
-   benchmark's build of it has this file linked in as __wrap_time (BENCH_WRAPPED), which the
-   linker's --wrap=time puts in the place of time(). */
+   suite then runs bench_vorg, which has this file linked in as __wrap_time (BENCH_WRAPPED),
+   put in the place of time() by the linker's --wrap=time. */
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <stdio.h>
