@@ -69,20 +69,19 @@ $?p$?LYYLTYPE yylloc;
 $?p$?L#endif
 
 /* ---- finding keys in the packed tables ----
-   A state's shift keys (token values, descending in yyact) and a variable's goto keys
-   (states, descending in yygo) are runs that a lookup scans up to the key. Long runs are
-   found faster, with what is worked out once per process, on the first call of yyparse: a
-   byte per state and per rule tells how (made only for a table that has long runs). 0: its
-   run is scanned. Up to YYHALVE: the run, of
-   that length, is searched by halving. YYDENSE: the run's keys are dense (at least 8 in each
-   64 values, on average), and a bit map finds a key's place with one popcount: a bit for
-   each key, 64 to a word, and beside each word the number of keys in the words above it.
-   YYLONG: a run of more keys than a byte holds, searched by halving. The maps and the long
-   lengths are found through a small hash keyed by the run's start. The gotos are found with
-   one look instead: the goto lists lie over one another in a comb, each at a base where its
-   keys (states) fall on free places, and the place base + state holds the target when its
-   check names the list, else the list's default serves. Without memory for all this (or
-   with YYGOCOMB 0 for the gotos) the runs serve; every way finds the same action. */
+   A state's shift keys (token values, descending in yyact) and a variable's goto keys (states,
+   descending in yygo) are runs that a lookup scans up to the key. Long runs are found faster,
+   with what is worked out once per process, on the first call of yyparse: a byte per state and
+   per rule tells how (made only for a table that has long runs). 0: its run is scanned. Up to
+   YYHALVE: the run, of that length, is searched by halving. YYDENSE: the run's keys are dense
+   (at least 8 in each 64 values, on average), and a bit map finds a key's place with one
+   popcount: a bit for each key, 64 to a word, and beside each word the number of keys in the
+   words above it. YYLONG: a run of more keys than a byte holds, searched by halving. The maps
+   and the long lengths are found through a small hash keyed by the run's start. The gotos are
+   found with one look instead: the goto lists lie over one another in a comb, each at a base
+   where its keys (states) fall on free places, and the place base + state holds the target when
+   its check names the list, else the list's default serves. Without memory for all this (or with
+   YYGOCOMB 0 for the gotos) the runs serve; every way finds the same action. */
 #ifndef YYGOCOMB
 #define YYGOCOMB 1 /* 0: the gotos too are found in their runs (no comb, less memory) */
 #endif
@@ -295,7 +294,7 @@ fail:
    whose distinct runs then fill the lasting hash. */
 static void yymapall(void) {
     int nrule = (int)(sizeof yypgo / sizeof yypgo[0]), runs = 0, found = 0, again = 0, i;
-    int gorules = YYGOCOMB && yycombgo(nrule) ? 0 : nrule; /* the rules whose goto runs are marked */
+    int gorules = YYGOCOMB && yycombgo(nrule) ? 0 : nrule; /* rules whose goto runs are marked */
     int longs = yymarkruns(0, NULL, YYNPACT, NULL, 0, &found);
     int golongs = yymarkruns(1, NULL, gorules, NULL, 0, &found);
     unsigned bits = yyhashbits(found);

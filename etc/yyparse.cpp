@@ -78,19 +78,19 @@ $?p$?L#endif
 namespace {
 
 // ---- finding keys in the packed tables ----
-// A state's shift keys (token values, descending in yyact) and a variable's goto keys
-// (states, descending in yygo) are runs that a lookup scans up to the key. Long runs are found
-// faster, with what is worked out once, when the program starts: a byte per state and per
-// rule tells how (made only for a table that has long runs). 0: its run is scanned. Up to YYHALVE: the run, of that length, is searched
-// by halving. YYDENSE: the run's keys are dense (at least 8 in each 64 values, on average),
-// and a bit map finds a key's place with one popcount: a bit for each key, 64 to a word, and
-// beside each word the number of keys in the words above it. YYLONG: a run of more keys than
-// a byte holds, searched by halving. The maps and the long lengths are found through a small
-// hash keyed by the run's start. The gotos are found with one look instead: the goto lists
-// lie over one another in a comb, each at a base where its keys (states) fall on free places,
-// and the place base + state holds the target when its check names the list, else the list's
-// default serves. Without memory for all this (or with YYGOCOMB 0 for the gotos) the runs
-// serve; every way finds the same action.
+// A state's shift keys (token values, descending in yyact) and a variable's goto keys (states,
+// descending in yygo) are runs that a lookup scans up to the key. Long runs are found faster, with
+// what is worked out once, when the program starts: a byte per state and per rule tells how (made
+// only for a table that has long runs). 0: its run is scanned. Up to YYHALVE: the run, of that
+// length, is searched by halving. YYDENSE: the run's keys are dense (at least 8 in each 64 values,
+// on average), and a bit map finds a key's place with one popcount: a bit for each key, 64 to a
+// word, and beside each word the number of keys in the words above it. YYLONG: a run of more keys
+// than a byte holds, searched by halving. The maps and the long lengths are found through a small
+// hash keyed by the run's start. The gotos are found with one look instead: the goto lists lie over
+// one another in a comb, each at a base where its keys (states) fall on free places, and the place
+// base + state holds the target when its check names the list, else the list's default serves.
+// Without memory for all this (or with YYGOCOMB 0 for the gotos) the runs serve; every way finds
+// the same action.
 #ifndef YYGOCOMB
 #define YYGOCOMB 1 // 0: the gotos too are found in their runs (no comb, less memory)
 #endif
