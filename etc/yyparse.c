@@ -796,25 +796,13 @@ $?v        v = s ? (YYSTYPE *)realloc(yyv, sizeof(YYSTYPE) * (size_t)newsize) : 
 $?V        v = s ? (YYSTYPE *)yygrow(yyv, sizeof(YYSTYPE) * (size_t)yysize,
 $?V                                  sizeof(YYSTYPE) * (size_t)newsize)
 $?V              : NULL;
-        if (!v) {
-$?v            yyerror($R"out of memory for the parser stacks");
-$?V            yyerror($R"memory exhausted");
-$?X            YYDESTROY(yydkey[yystate], yyval, yyloc);
-$?v            goto yyabort;
-$?V            goto yyexhausted;
-        }
+        if (!v) goto yynomemory;
         yyv = v;
 $?L        {
 $?v$?L            YYLTYPE *l = (YYLTYPE *)realloc(yyls, sizeof(YYLTYPE) * (size_t)newsize);
 $?V$?L            YYLTYPE *l = (YYLTYPE *)yygrow(yyls, sizeof(YYLTYPE) * (size_t)yysize,
 $?V$?L                                           sizeof(YYLTYPE) * (size_t)newsize);
-$?L            if (!l) {
-$?v$?L                yyerror($R"out of memory for the parser stacks");
-$?V$?L                yyerror($R"memory exhausted");
-$?X$?L                YYDESTROY(yydkey[yystate], yyval, yyloc);
-$?v$?L                goto yyabort;
-$?V$?L                goto yyexhausted;
-$?L            }
+$?L            if (!l) goto yynomemory;
 $?L            yyls = l;
 $?L        }
         yysize = newsize;
@@ -908,6 +896,13 @@ $?X        YYDESTROY(yydkey[yys[yydepth - 1]], yyv[yydepth - 1], yyls[yydepth - 
         yydepth--;
     }
     goto yyabort;
+
+yynomemory: /* a stack could not grow: the value that found no room goes too */
+$?v    yyerror($R"out of memory for the parser stacks");
+$?V    yyerror($R"memory exhausted");
+$?X    YYDESTROY(yydkey[yystate], yyval, yyloc);
+$?v    goto yyabort;
+$?V    goto yyexhausted;
 
 yyaccept:
     yyresult = 0;

@@ -157,7 +157,8 @@ const char* symname(Grammar& gr, SymbolId s) {
 }
 
 bool has_symbol(Grammar& gr, const char* name) {
-    return gr.name_index && index_slot(gr, name, name_hash(name))->symbol != FREE_SLOT;
+    SymbolId s;
+    return find_symbol(gr, name, s);
 }
 
 bool find_symbol(Grammar& gr, const char* name, SymbolId& s) {

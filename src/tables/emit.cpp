@@ -290,10 +290,6 @@ void write_error_names(Settings& cfg, Grammar& gr) {
     std::fputs("};\n", f);
 }
 
-} // namespace vorg
-
-namespace vorg {
-
 void note_destroy_keys(Grammar& gr, Automaton& au, Tables& tb) {
     if (gr.destroyed.empty()) return;
     tb.destroy_keys.assign(au.nstate, -1);
