@@ -19,15 +19,15 @@
 namespace vorg {
 
 bool pure_parser(const DialectSettings& d) {
-    return d.pure || d.announced_pure;
+    return d.pure;
 }
 
 bool uses_locations(const DialectSettings& d) {
-    return d.locations || d.announced_locations;
+    return d.locations;
 }
 
 bool classic_interface(const DialectSettings& d) {
-    return !pure_parser(d) && !d.announced_params && d.parse_params.empty() && d.lex_params.empty();
+    return !d.pure && d.parse_params.empty() && d.lex_params.empty();
 }
 
 str parse_parameter_list(const Settings& cfg) {
@@ -341,11 +341,8 @@ static void drop_outputs(Settings& cfg) {
     }
 }
 
-static void drop_provisional_header(Settings& cfg);
-
 // A successful run has written everything: a failed write must not pass for success.
 static void finish_outputs(Settings& cfg) {
-    drop_provisional_header(cfg);
     close_temp(cfg.actiontemp);
     close_temp(cfg.tabletemp);
     close_output(cfg.headerfile, cfg.headername);
@@ -455,39 +452,6 @@ static str with_prefix(const char* name, const char* prefix) {
     return text;
 }
 
-// The provisional C header: only a new file beside a regular (or missing) target, so that a
-// run that never asks for a header touches no file of that name.
-static FILE* open_provisional(Settings& cfg, OutputFile& o, StreamOpener directive_stream) {
-    struct stat st;
-    bool exists = lstat(o.name, &st) == 0;
-    if (exists ? !S_ISREG(st.st_mode) || access(o.name, W_OK) != 0 : errno != ENOENT)
-        return nullptr;
-    int fd = create_beside(cfg, o, "vorh", exists ? &st : nullptr);
-    if (fd < 0) return nullptr;
-    FILE* f =
-        !cfg.lflag ? directive_stream.open(directive_stream.context, fd, o.name) : fdopen(fd, "w");
-    if (!f) {
-        close(fd);
-        unlink(o.newname);
-        o.pending = 0;
-        return nullptr;
-    }
-    o.provisional = true;
-    return f;
-}
-
-// A provisional header nobody asked for goes without a trace.
-static void drop_provisional_header(Settings& cfg) {
-    OutputFile& o = cfg.outputs[1];
-    if (!o.provisional) return;
-    if (cfg.headerfile) std::fclose(cfg.headerfile);
-    cfg.headerfile = nullptr;
-    cfg.headername = nullptr;
-    if (o.pending) unlink(o.newname);
-    o.pending = 0;
-    o.provisional = false;
-}
-
 void apply_dialect_names(Settings& cfg) {
     if (!cfg.default_names[0]) return; // no command line was read (the reader on its own)
     const char* prefix = cfg.command_fileprefix;
@@ -503,8 +467,6 @@ void apply_dialect_names(Settings& cfg) {
                                    ? with_prefix(cfg.default_names[1], prefix)
                                    : cfg.dialect.header_name;
         cfg.headername = cfg.outputs[1].name = cfg.settled_names[1].c_str();
-        if (cfg.dialect.defines) cfg.outputs[1].provisional = false;
-        // No provisional header could be made: the header starts here, or the run ends.
         if (!cfg.headerfile &&
             !(cfg.headerfile = open_output(cfg, cfg.outputs[1], "vorh", cfg.header_opener)))
             cannot("write header file \"%s\"", cfg.headername);
@@ -534,15 +496,7 @@ void open_outputs(Settings& cfg, StreamOpener directive_stream) {
     cfg.outputs[0].name = cfg.parsername;
     cfg.outputs[1].name = cfg.headername;
     cfg.outputs[2].name = cfg.listname;
-    if (!cfg.headername && cfg.language == LANG_C && cfg.header_may_be_asked) {
-        cfg.settled_names[1] = with_prefix(cfg.default_names[1], cfg.command_fileprefix);
-        cfg.outputs[1].name = cfg.settled_names[1].c_str();
-        if ((cfg.headerfile = open_provisional(cfg, cfg.outputs[1], directive_stream)))
-            cfg.headername = cfg.outputs[1].name;
-        else
-            cfg.outputs[1].name = nullptr;
-    }
-    if (cfg.headername && !cfg.outputs[1].provisional &&
+    if (cfg.headername &&
         !(cfg.headerfile = open_output(cfg, cfg.outputs[1], "vorh", directive_stream)))
         cannot("write header file \"%s\"", cfg.headername);
     if (cfg.listname && !(cfg.listfile = open_listing(cfg.outputs[2])))

@@ -45,20 +45,12 @@ struct DialectSettings {
     vec<CodeParameter> parse_params; // %parse-param, in the order given
     vec<CodeParameter> lex_params;   // %lex-param, in the order given
     vec<Destructor> destructors;     // %destructor, in the order given
-    // The parser's interface as a look over the declarations found it before they were read
-    // (the prototype's first stage is copied when the prefix is fixed, often before these
-    // directives): a pure parser, parameters of either kind, locations. False when the
-    // grammar file could not be looked over (a pipe).
-    bool announced_pure = false;
-    bool announced_params = false;
-    bool announced_locations = false;
-    int first_stage_classic = -1; // the first stage assumed the classic interface (1) or not
 };
 
 // Whether the parser keeps the classic interface: global state, yylex() and yyerror(message).
 // A pure parser or one with parameters declares and calls them as the directives say.
 bool classic_interface(const DialectSettings& d);
-// A pure parser, and one with locations, as the directives read or announced so far ask.
+// A pure parser, and one with locations, as the directives ask.
 bool pure_parser(const DialectSettings& d);
 bool uses_locations(const DialectSettings& d);
 // yyparse's parameter declarations as the parser and its header write them: the parse
@@ -82,8 +74,7 @@ struct OutputFile {
     const char* name = nullptr; // the target
     char* newname = nullptr; // the new file beside it, or null when the target is written directly
     volatile sig_atomic_t pending = 0; // newname is on disk and not yet in place
-    bool regular = false;     // written directly into a regular file, removed after a failed write
-    bool provisional = false; // a C header nobody asked for yet (dropped at the end unless asked)
+    bool regular = false; // written directly into a regular file, removed after a failed write
 };
 
 // Lower-cases argument 0 in place, drops the extension of its last component, returns that
@@ -133,7 +124,6 @@ struct Settings {
     char* roottmp = nullptr;     // ROOTDIR's /tmp, once asked for (malloc'd)
     char* composed[4] = {};      // the names composed with the file prefix (malloc'd)
     int ncomposed = 0;
-    bool header_may_be_asked = true; // the grammar text may hold %defines (setup looks)
 
     // The grammar file's dialect directives, and what the command line chose of the file
     // names, which those directives settle only where the command line left them open
@@ -150,9 +140,8 @@ struct Settings {
 };
 // Opens the parser file and, when named, the header and listing files (parsername,
 // headername, listname); the parser and header files of C and C++ without -l through
-// directive_stream. A failure ends the run with "Cannot write ...". A C run without a header
-// still writes one, provisionally, as a new file beside the default header name (when one
-// can be made there): %defines may ask for it later; otherwise it is dropped at the end.
+// directive_stream. A failure ends the run with "Cannot write ...". A header that %defines
+// asks for is opened when the declarations have been read (apply_dialect_names).
 void open_outputs(Settings& cfg, StreamOpener directive_stream);
 // A malloc'd copy of the text, and of the two texts joined; out of memory ends the run.
 char* malloc_copy(const char* text);
@@ -175,7 +164,7 @@ void note_command_line(Settings& cfg, int argc, char** argv, const char* filepre
                        bool parser_named, bool header_named, bool listing_named,
                        const char* const defaults[3]);
 // Settles the parser, header and listing names from the dialect settings where the command
-// line left them open, and (C) keeps the provisional header when %defines asked for one.
+// line left them open, and opens the header when %defines asks for one.
 void apply_dialect_names(Settings& cfg);
 // %verbose without -v or -V: opens the listing now (before anything is listed), with the
 // command line as its first line.

@@ -124,10 +124,6 @@ void write_value_declarations(Settings& cfg, Grammar& gr, Outputs& output) {
     if (cfg.language == LANG_PASCAL) return;
     const DialectSettings& d = cfg.dialect;
     bool classic = classic_interface(d), pure = pure_parser(d);
-    if (d.first_stage_classic == 1 && !classic)
-        fatal("%s must come before the first code block or %%union when the grammar is read "
-              "from a pipe",
-              d.pure ? "A pure parser" : "%parse-param or %lex-param");
     const char* lower = gr.prefix_lower;
     const char* upper = gr.prefix_upper;
     if (cfg.language == LANG_C && cfg.parserfile && !pure)

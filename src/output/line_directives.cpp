@@ -178,10 +178,17 @@ FILE* open_directive_stream(Outputs& output, int fd, const char* name) {
     return f->stream;
 }
 
+// An origin announced for text written aside, the action text or the held first part of the
+// output files, is recorded at its offset, to take effect when the text is copied.
 static void record(Settings& cfg, Outputs& output, FILE* f, TextOrigin origin, int line,
                    bool resume) {
-    if (f && f == cfg.actiontemp.stream && cfg.language != LANG_PASCAL && !cfg.lflag)
+    if (!f || cfg.language == LANG_PASCAL || cfg.lflag) return;
+    if (f == cfg.actiontemp.stream) {
         output.lines.action_origins.push_back({std::ftell(f), origin, line, resume});
+    } else if (HeldText* h = held_text(output, f)) {
+        std::fflush(f);
+        h->marks.push_back({static_cast<long>(h->text.size()), origin, line, resume});
+    }
 }
 
 void text_from(Settings& cfg, Outputs& output, FILE* f, TextOrigin origin, int line) {
@@ -211,7 +218,7 @@ void set_prototype_origin(Outputs& output, bool from_file) {
 void action_text_at(Settings& cfg, Outputs& output, long offset) {
     while (output.lines.next_action_origin < output.lines.action_origins.size() &&
            output.lines.action_origins[output.lines.next_action_origin].offset <= offset) {
-        const ActionOrigin& a = output.lines.action_origins[output.lines.next_action_origin++];
+        const TextMark& a = output.lines.action_origins[output.lines.next_action_origin++];
         if (a.resume)
             text_resumes_at(cfg, output, cfg.parserfile, a.line);
         else
@@ -220,7 +227,7 @@ void action_text_at(Settings& cfg, Outputs& output, long offset) {
 }
 
 void clear_action_origins(Outputs& output) {
-    output.lines.action_origins = vec<ActionOrigin>();
+    output.lines.action_origins = vec<TextMark>();
     output.lines.next_action_origin = 0;
 }
 

@@ -46,12 +46,14 @@ struct LineFilter {
     char buffer[1 << 15]; // not cleared: only the used part is ever read
 };
 
-// Where an action starts in the action text, and what it came from.
-struct ActionOrigin {
-    long offset; // position in the action text
+// An origin announced for text written aside (the action text, the held first part of the
+// output files): it takes effect when the text is copied into its file.
+struct TextMark {
+    long offset; // position in the text written aside
     TextOrigin origin;
     int line;
-    bool resume; // text_resumes_at rather than text_from
+    bool resume;   // text_resumes_at rather than text_from
+    int slot = -1; // held text: the place of the first part's slot of this number, else -1
 };
 
 // The line-directive streams of one run.
@@ -60,7 +62,7 @@ struct LineDirectives {
     bool prototype_from_file = true;
     const char* grammar_name = nullptr;   // the names the directives give the grammar's text
     const char* prototype_name = nullptr; // and the prototype's (set before the files open)
-    vec<ActionOrigin> action_origins;
+    vec<TextMark> action_origins;
     size_t next_action_origin = 0;
 };
 

@@ -355,13 +355,11 @@ static void copy_stage_text(Settings& cfg, Grammar& gr, Outputs& output, int sta
     text_from(cfg, output, cfg.headerfile, FROM_OUTPUT, 0);
 }
 
-// The first output of the prototype, at the moment the name prefix is fixed: the Turbo Pascal
-// debug definition under -t, then stage 0.
+// The name prefix is fixed: the prototype is opened (a missing one ends the run here) and
+// the first stage's slot is marked.
 void start_parser_output(Settings& cfg, Grammar& gr, Outputs& output) {
-    if (cfg.language == LANG_PASCAL && cfg.tflag && cfg.parserfile)
-        std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
-    cfg.dialect.first_stage_classic = classic_interface(cfg.dialect) ? 1 : 0;
-    copy_prototype_stage(cfg, gr, output, 0);
+    if (!output.prototype) output.prototype = open_prototype(cfg, output);
+    mark_slot(cfg, gr, output, SLOT_FIRST_STAGE);
     output.stage0_copied = true;
     // C++ token constants declared before: inside the header's guard now, since a constant
     // may not be defined twice.
@@ -405,7 +403,8 @@ void append_user_code(Settings& cfg, Outputs& output) {
 }
 
 // Forgets the open prototype, so the next stage opens it afresh (used between test runs).
-void reset_parser_output(Outputs& output) {
+void reset_parser_output(Settings& cfg, Outputs& output) {
+    drop_first_part(cfg, output);
     if (output.prototype) std::fclose(output.prototype);
     output.prototype = nullptr;
     output.proto_line = 1;

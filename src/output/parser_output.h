@@ -12,6 +12,29 @@ struct Settings;
 
 struct Grammar;
 
+// The parser's interface is known only when the declarations have been read, while the
+// prototype's first stage, which declares it, stands where the name prefix is fixed, often
+// before them. So everything written into the parser and header files while the declarations
+// are read is held in memory with the origins announced for it, and the slots (the first
+// stage, the location type after %union) are marked where they stand; at the first "%%" the
+// held text is written out with the slots filled.
+enum FirstPartSlot { SLOT_FIRST_STAGE, SLOT_LOCATION_TYPE };
+
+// The held text of one output file.
+struct HeldText {
+    FILE* stream = nullptr; // the stream the writers use meanwhile, or null once closed
+    FILE* target = nullptr; // the file the text goes to, or null (a C run without a header yet)
+    str text;               // what was written through stream so far
+    vec<TextMark> marks;    // the origins announced and the slots, in the order they came
+};
+
+// The first part of the parser and header files while it is held.
+struct FirstPart {
+    bool holding = false;
+    HeldText files[2]; // the parser file, the header file
+    vec<int> slots;    // the kind of every slot, by number
+};
+
 // The output writers' state in one run.
 struct Outputs {
     FILE* prototype = nullptr;    // the prototype stream, open from the first stage on
@@ -23,12 +46,26 @@ struct Outputs {
     char* literal_name = nullptr; // the identifier inside a quoted literal, for its definition
     vec<str> unnamed_tokens;      // the names reported as no identifiers
     LineDirectives lines;
-    bool stage0_copied = false; // stage 0 (the header's guard and declarations) is written
-    str early_tokens;           // C++ token constants declared before, for the header
+    bool stage0_copied = false;         // stage 0 (the header's guard and declarations) is written
+    str early_tokens;                   // C++ token constants declared before, for the header
     bool location_type_written = false; // the location type's definition is written
+    FirstPart first_part; // the parser and header text held until the declarations are read
 };
 
-// Called when the name prefix is fixed: the Turbo Pascal debug definition and stage 0.
+// The declarations are about to be read: the parser and header files' text is held from now
+// on (cfg.parserfile and cfg.headerfile become the holding streams).
+void hold_first_part(Settings& cfg, Outputs& output);
+// A slot of the first part is here: its text is written when the held text goes out.
+void mark_slot(Settings& cfg, Grammar& gr, Outputs& output, FirstPartSlot kind);
+// The held stream of f, or null when f holds no text.
+HeldText* held_text(Outputs& output, FILE* f);
+// The declarations are read: the parser and header files are their own again (the header
+// file opened when the directives ask for one), and the held text goes into them with the
+// slots filled.
+void write_first_part(Settings& cfg, Grammar& gr, Outputs& output);
+void drop_first_part(Settings& cfg, Outputs& output);
+// Called when the name prefix is fixed: the prototype is opened and the first stage's slot
+// marked (the Turbo Pascal debug definition and stage 0 go there).
 void start_parser_output(Settings& cfg, Grammar& gr, Outputs& output);
 // Copies stage 0, 1 or 2 of the prototype into the parser file (stage 1 with the actions).
 void copy_prototype_stage(Settings& cfg, Grammar& gr, Outputs& output, int stage);
@@ -37,7 +74,8 @@ void copy_prototype_stage(Settings& cfg, Grammar& gr, Outputs& output, int stage
 FILE* user_code_destination(Settings& cfg, Outputs& output);
 // Turbo Pascal: appends the saved user code to the parser file (between stages 1 and 2).
 void append_user_code(Settings& cfg, Outputs& output);
-// Closes the prototype so that a later stage opens it afresh (for tests that run twice).
-void reset_parser_output(Outputs& output);
+// Closes the prototype so that a later stage opens it afresh (for tests that run twice), and
+// drops what is still held, giving the output files back to the settings.
+void reset_parser_output(Settings& cfg, Outputs& output);
 
 } // namespace vorg

@@ -61,6 +61,7 @@ void begin_grammar(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
     rd.pending_set = nullptr;
     rd.untagged_result = false;
     begin_dialect(cfg, rd);
+    hold_first_part(cfg, output);
 }
 
 // %token, %left, %right, %nonassoc, %precedence and %type applied to the names just read. Every
@@ -265,10 +266,12 @@ void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
     }
 }
 
-// The first "%%": the prefix is fixed, the value declarations and the %code text kept for
-// this point are written, and from now on new identifiers are variables.
+// The first "%%": the prefix is fixed, the declarations are complete, so the first part of
+// the output files goes out; the value declarations and the %code text kept for this point
+// follow, and from now on new identifiers are variables.
 void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     set_prefix(cfg, diag, gr, rd, output, nullptr);
+    write_first_part(cfg, gr, output);
     write_value_declarations(cfg, gr, output);
     write_pending_code(cfg, diag, rd, output);
     open_dialect_listing(cfg);

@@ -33,86 +33,6 @@ void begin_dialect(Settings& cfg, Reader& rd) {
     rd.param_kind = PARAM_PARSE;
     rd.pending_code = vec<PendingCode>();
     rd.define_name = str();
-    look_over_declarations(cfg, rd);
-}
-
-// Looks over the declarations section, before it is read, for the directives that change
-// the parser's interface (%pure-parser, %define api.pure, %parse-param, %lex-param,
-// %locations, %define locations): the prototype's first stage, which declares the interface,
-// is copied as soon as the prefix is fixed, often before them. Code blocks, braces, comments
-// and literals are passed over. A file that cannot be read twice (a pipe) is not looked over.
-void look_over_declarations(Settings& cfg, Reader& rd) {
-    FILE* in = rd.input;
-    long start = std::ftell(in);
-    if (start < 0 || std::fseek(in, start, SEEK_SET) != 0) return;
-    DialectSettings& d = cfg.dialect;
-    int c = std::getc(in), depth = 0;
-    bool line_start = true, in_block = false;
-    auto word = [&](str& w) {
-        w.clear();
-        while (c != EOF && is_ident_char(c)) {
-            w.push_back(static_cast<char>(c));
-            c = std::getc(in);
-        }
-    };
-    auto blanks = [&] {
-        while (c == ' ' || c == '\t') c = std::getc(in);
-    };
-    str w, name, value;
-    while (c != EOF) {
-        bool at_start = line_start;
-        line_start = c == '\n';
-        if (c == '/') {
-            c = std::getc(in);
-            if (c == '*') {
-                int last = 0;
-                while ((c = std::getc(in)) != EOF && !(last == '*' && c == '/')) last = c;
-            } else if (c == '/') {
-                while (c != EOF && c != '\n') c = std::getc(in);
-                continue;
-            } else {
-                continue;
-            }
-        } else if (c == '"' || c == '\'') {
-            int quote = c;
-            while ((c = std::getc(in)) != EOF && c != quote && c != '\n')
-                if (c == '\\') c = std::getc(in);
-        } else if (c == '{') {
-            depth++;
-        } else if (c == '}') {
-            depth -= depth > 0;
-        } else if (c == '%' && (depth == 0 || in_block)) {
-            c = std::getc(in);
-            if (in_block) {
-                in_block = c != '}';
-                if (!in_block) depth = 0;
-                continue;
-            }
-            if (c == '{') {
-                in_block = true;
-            } else if (c == '%' && at_start) {
-                break;
-            } else {
-                word(w);
-                if (w == "pure-parser") d.announced_pure = true;
-                if (w == "locations") d.announced_locations = true;
-                if (w == "parse-param" || w == "lex-param") d.announced_params = true;
-                if (w == "define") {
-                    blanks();
-                    word(name);
-                    blanks();
-                    if (c == '{' || c == '"') c = std::getc(in);
-                    word(value);
-                    if (name == "api.pure") d.announced_pure = value != "false";
-                    if (name == "locations") d.announced_locations = value != "false";
-                }
-                continue;
-            }
-        }
-        if (c != EOF) c = std::getc(in);
-    }
-    std::clearerr(in);
-    std::fseek(in, start, SEEK_SET);
 }
 
 // A feature the Turbo Pascal prototype does not have yet is a counted error there.
@@ -205,36 +125,19 @@ void set_name_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
     set_prefix(cfg, diag, gr, rd, output, unquoted(literal, rd.lextext_len).c_str());
 }
 
-// The file names the directives give where the command line left them open; the line
-// directives that return to the output files' own lines name them from now on.
-static void settle_file_names(Settings& cfg, Outputs& output) {
-    apply_dialect_names(cfg);
-    rename_directive_stream(output, cfg.parserfile, cfg.parsername);
-    rename_directive_stream(output, cfg.headerfile, cfg.headername);
-}
-
-// %debug or %define parse.trace: as -t (which wins). When the first prototype stage has been
-// copied already, the parser file defines the debugging switch again from here on.
-static void set_trace(Settings& cfg, Grammar& gr, bool on) {
+// %debug or %define parse.trace: as -t (which wins).
+static void set_trace(Settings& cfg, bool on) {
     cfg.dialect.trace = on;
-    if (!on || cfg.tflag) return;
-    cfg.tflag = true;
-    if (!prefix_is_fixed(gr) || !cfg.parserfile) return;
-    if (cfg.language == LANG_PASCAL)
-        std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
-    else
-        std::fprintf(cfg.parserfile, "#undef %sDEBUG\n#define %sDEBUG 1\n", gr.prefix_upper,
-                     gr.prefix_upper);
+    if (on) cfg.tflag = true;
 }
 
-void set_switch(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int which) {
+void set_switch(Settings& cfg, Diagnostics& diag, int which) {
     switch (which) {
     case SWITCH_DEBUG:
-        set_trace(cfg, gr, true);
+        set_trace(cfg, true);
         break;
     case SWITCH_VERBOSE:
         cfg.dialect.verbose = true;
-        settle_file_names(cfg, output);
         break;
     case SWITCH_PURE_PARSER:
         needs_c(cfg, diag, "a pure parser");
@@ -251,14 +154,12 @@ void set_switch(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, 
     }
 }
 
-void set_file_option(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output, int which,
-                     const char* literal) {
+void set_file_option(Settings& cfg, Diagnostics& diag, Reader& rd, int which, const char* literal) {
     static const char* const words[] = {"defines", "output", "file-prefix"};
     str text = literal ? unquoted(literal, rd.lextext_len) : str();
     if (which == FILE_DEFINES) {
         cfg.dialect.defines = true;
         cfg.dialect.header_name = text;
-        settle_file_names(cfg, output);
         return;
     }
     if (text.empty()) {
@@ -270,7 +171,6 @@ void set_file_option(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& outp
         return;
     }
     (which == FILE_OUTPUT ? cfg.dialect.output_name : cfg.dialect.file_prefix) = text;
-    settle_file_names(cfg, output);
 }
 
 // Reads code in braces ("{" read) up to the brace that balances it, and returns it without
@@ -455,7 +355,7 @@ void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
             if (on) needs_c(cfg, diag, "%define locations");
             cfg.dialect.locations = on;
         } else {
-            set_trace(cfg, gr, on);
+            set_trace(cfg, on);
         }
     } else {
         count_error(diag, "Unknown %%define variable: %s", name);

@@ -195,10 +195,10 @@ dialect_directive
                 : EXPECT NUMBER                 { set_expect(cfg, $1, $2); }
                 | NAME_PREFIX opt_equals LITERAL
                                                 { set_name_prefix(cfg, diag, gr, rd, output, rd.lextext); }
-                | SWITCH                        { set_switch(cfg, diag, gr, output, $1); }
-                | FILE_OPTION                   { set_file_option(cfg, diag, rd, output, $1, nullptr); }
+                | SWITCH                        { set_switch(cfg, diag, $1); }
+                | FILE_OPTION                   { set_file_option(cfg, diag, rd, $1, nullptr); }
                 | FILE_OPTION opt_equals LITERAL
-                                                { set_file_option(cfg, diag, rd, output, $1, rd.lextext); }
+                                                { set_file_option(cfg, diag, rd, $1, rd.lextext); }
                 | CODE code_qualifier '{'       { copy_dialect_code(cfg, diag, gr, rd, output, $2); }
                 | define_name define_value
                 | param_head param_blocks

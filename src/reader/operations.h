@@ -45,12 +45,11 @@ bool alias_follows(Grammar& gr, Reader& rd,
 void name_tokens_by_alias(Grammar& gr, Reader& rd);    // end of the rules: aliases become names
 const Alias* find_alias(Reader& rd, const char* text); // the alias written so, or null
 void begin_dialect(Settings& cfg, Reader& rd);
-void look_over_declarations(Settings& cfg, Reader& rd); // the interface directives, ahead
 void set_expect(Settings& cfg, int kind, int count);
 void set_name_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                      const char* literal);
-void set_switch(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int which);
-void set_file_option(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output, int which,
+void set_switch(Settings& cfg, Diagnostics& diag, int which);
+void set_file_option(Settings& cfg, Diagnostics& diag, Reader& rd, int which,
                      const char* literal); // literal: the quoted name, or null
 int code_place(Diagnostics& diag, const char* qualifier);
 void copy_dialect_code(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,

@@ -119,8 +119,7 @@ void read_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
         read_pascal_union(cfg, diag, gr, rd, first);
     else
         read_c_union(cfg, diag, gr, rd, output, first);
-    if (cfg.language != LANG_PASCAL && uses_locations(cfg.dialect))
-        write_location_type(cfg, gr, output);
+    mark_slot(cfg, gr, output, SLOT_LOCATION_TYPE);
     int c = getch(rd);
     if (c != ';') ungetch(rd, c);
 }

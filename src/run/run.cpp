@@ -78,7 +78,7 @@ static void run_phases(Run& r, int argc, char** argv) {
 // records go and every block the run still holds is released, so that the next run starts as
 // the first did.
 static void release_run(Run& r) {
-    reset_parser_output(r.output);
+    reset_parser_output(r.cfg, r.output);
     release_files(r.cfg);
     release_signals();
 }

@@ -30,36 +30,6 @@ static const char* option_value(Settings& cfg, int& i, int argc, char** argv, co
     return argv[++i];
 }
 
-// Whether the grammar text can ask for a header with %defines, so that a C run without one
-// needs a provisional header: a regular file is searched for the word and read again from
-// where it was; other input (a pipe) cannot be read twice, so it might.
-static bool may_ask_for_header(FILE* f) {
-    struct stat st;
-    long start = std::ftell(f);
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || start < 0) return true;
-    static constexpr char word[] = "%defines";
-    constexpr size_t keep = sizeof word - 2; // a word split between two reads is still found
-    char buffer[1 << 16];
-    size_t have = 0;
-    bool found = false;
-    for (;;) {
-        size_t n = std::fread(buffer + have, 1, sizeof buffer - have, f);
-        if (n == 0) break;
-        have += n;
-        if (std::search(buffer, buffer + have, word, word + sizeof word - 1) != buffer + have) {
-            found = true;
-            break;
-        }
-        if (have > keep) {
-            std::memmove(buffer, buffer + have - keep, keep);
-            have = keep;
-        }
-    }
-    std::clearerr(f);
-    if (std::fseek(f, start, SEEK_SET) != 0) return true;
-    return found;
-}
-
 void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv) {
     catch_signals(cfg, diag);
     if (argc < 2) usage(cfg, nullptr);
@@ -177,7 +147,6 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
     if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
         cannot("open grammar file \"%s\"", grammar);
     diag.grammarname = grammar;
-    cfg.header_may_be_asked = may_ask_for_header(stdin);
 
     if (cfg.language != LANG_C && !cfg.headername)
         cfg.headername = default_header_name[cfg.language];
@@ -192,14 +161,16 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
         std::strcat(p, name + 1);
         return cfg.composed[cfg.ncomposed++] = p;
     };
+    // The header's default name is the one -d chose (in the language given before it).
+    const char* header_default =
+        cfg.headername && !header_given ? cfg.headername : default_header_name[cfg.language];
     if (cfg.headername && !header_given) cfg.headername = prefixed(cfg.headername);
     if (cfg.listname && !list_given) cfg.listname = prefixed(cfg.listname);
     if (cfg.dotname && !dot_given) cfg.dotname = prefixed(cfg.dotname);
     bool parser_given = cfg.parsername != nullptr;
     if (!cfg.parsername) cfg.parsername = prefixed(default_parser_name[cfg.language]);
 
-    const char* const defaults[3] = {default_parser_name[cfg.language],
-                                     default_header_name[cfg.language], "y.out"};
+    const char* const defaults[3] = {default_parser_name[cfg.language], header_default, "y.out"};
     note_command_line(cfg, argc, argv, fileprefix, parser_given, header_given, list_given,
                       defaults);
     auto open_stream = [](void* context, int fd, const char* name) {

@@ -49,7 +49,7 @@ StageTexts run_prototype(const std::string& proto, const std::string& actions, b
 
     cfg.parserfile = std::tmpfile();
     cfg.headerfile = with_header ? std::tmpfile() : nullptr;
-    reset_parser_output(output);
+    reset_parser_output(cfg, output);
     StageTexts r;
     long at = 0;
     for (int stage = 0; stage < 3; stage++) {
@@ -60,7 +60,7 @@ StageTexts run_prototype(const std::string& proto, const std::string& actions, b
         std::fseek(cfg.parserfile, 0, SEEK_END);
     }
     if (cfg.headerfile) r.header = contents(cfg.headerfile);
-    reset_parser_output(output);
+    reset_parser_output(cfg, output);
     std::fclose(cfg.parserfile);
     if (cfg.headerfile) std::fclose(cfg.headerfile);
     cfg.parserfile = cfg.headerfile = nullptr;
@@ -178,13 +178,13 @@ TEST(OutputPrototype, PascalDebugDefinitionAndFinalNewline) {
     cfg.protoname = path;
     gr.prefix_upper = const_cast<char*>("PP");
     cfg.parserfile = std::tmpfile();
-    reset_parser_output(output);
+    reset_parser_output(cfg, output);
     start_parser_output(cfg, gr, output);
     EXPECT_EQ(contents(cfg.parserfile), "{$DEFINE PPDEBUG}\nzero");
     std::fseek(cfg.parserfile, 0, SEEK_END);
     copy_prototype_stage(cfg, gr, output, 2);
     EXPECT_EQ(contents(cfg.parserfile), "{$DEFINE PPDEBUG}\nzero\n");
-    reset_parser_output(output);
+    reset_parser_output(cfg, output);
     std::fclose(cfg.parserfile);
     cfg.parserfile = nullptr;
     unlink(path);

@@ -46,7 +46,7 @@ ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
     cfg.default_prefix = prefix;
     diag.grammarname = "g.y";
     cfg.protoname = const_cast<char*>("/dev/null");
-    reset_parser_output(output);
+    reset_parser_output(cfg, output);
     cfg.parserfile = cfg.headerfile = nullptr;
     cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
     EXPECT_TRUE(tempname(cfg, cfg.actiontemp, "/tmp"));

@@ -24,6 +24,17 @@ g++ $CXXFLAGS -I. -o calc -DHEADER='"ytab.hpp"' ytab.cpp main.cpp
 run calc empty.txt out-cpp.txt
 same expected.txt out-cpp.txt
 
+# Read from a pipe, with %pure-parser after the code blocks: the same pure parser.
+grep -v 'api.pure' "$G/pure_calc.y" | sed '/^%token <n> NUM/i %pure-parser' >piped.y
+"$VORG" -P "$SRC/etc/yyparse.c" -d - <piped.y
+gcc $CFLAGS -I. -o calc -DHEADER='"ytab.h"' ytab.c "$G/pure_calc_main.c"
+run calc empty.txt out-pipe-c.txt
+same expected.txt out-pipe-c.txt
+"$VORG" -LC -P "$SRC/etc/yyparse.cpp" - <piped.y
+g++ $CXXFLAGS -I. -o calc -DHEADER='"ytab.hpp"' ytab.cpp main.cpp
+run calc empty.txt out-pipe-cpp.txt
+same expected.txt out-pipe-cpp.txt
+
 # Two prefixes: the user's functions and the parser's macros carry them too.
 sed -e 's/yy/aa/g' -e 's/YY/AA/g' "$G/pure_calc.y" >aa.y
 sed -e 's/yy/bb/g' -e 's/YY/BB/g' -e 's/NUM/BB_NUM/g' "$G/pure_calc.y" >bb.y
@@ -81,11 +92,15 @@ int main(void) {
 }
 EOF2
 printf '%s\n' 'total 10, status 0, lookahead 0' 'exit 0' >expected-params.txt
+# %define api.pure false, written after the code block, asks for the same impure parser.
+sed '/^%token NUM/i %define api.pure false' params.y >impure.y
 for lang in c cpp; do
-    gen $lang params.y
-    build $lang params
-    run params empty.txt out-params.txt
-    same expected-params.txt out-params.txt
+    for grammar in params impure; do
+        gen $lang $grammar.y
+        build $lang params
+        run params empty.txt out-params.txt
+        same expected-params.txt out-params.txt
+    done
 done
 
 # The two-token lookahead in a pure parser reads its second token with the lex parameter.

@@ -1,0 +1,4 @@
+{**}
+#ifndef YYDEBUG
+#define YYDEBUG 1
+{**}

@@ -1,6 +1,0 @@
-{**}
-#define YYDEBUG 0
-{**}
-#undef YYDEBUG
-#define YYDEBUG 1
-{**}
