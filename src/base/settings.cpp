@@ -67,6 +67,8 @@ static const char* const help_text[] = {
     "-G dot\twrite the graph into 'dot'",
     "-n focus draw only state 'focus', the states of rule 'focus' or the",
     "\t'conflicts', with their neighbours",
+    "-y\twrite the interface of the widely used generators' parsers",
+    "-Y var[=value] as '%define var value' (the interface of -y)",
     "'gram.y' is the name of any grammar ('-' implies standard input).",
     "The prototype for Pascal code is /etc/yyparse.pas.",
     "The prototype for C++ code is /etc/yyparse.cpp.",

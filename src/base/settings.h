@@ -31,6 +31,9 @@ struct Destructor {
 // for, filled while the grammar is read (the file-name and switch directives reach the
 // settings above only where the command line did not set them).
 struct DialectSettings {
+    // The run asks for the interface of the widely used generators: -y, or one of their
+    // directives read so far.
+    bool compatible = false;
     bool pure = false;           // %pure-parser, %define api.pure [full|true]
     bool locations = false;      // %locations, %define locations
     bool verbose_errors = false; // %error-verbose, %define parse.error verbose
@@ -101,7 +104,11 @@ struct Settings {
     char* protoname = nullptr;         // path of the parser prototype (-P or the language default)
     const char* program_name = "vorg"; // the program's own name for the usage texts (progname)
     // Conflict examples and the automaton graph (-x, -g, -G, -n).
-    bool xflag = false;            // an example for every conflict (-x)
+    bool xflag = false; // an example for every conflict (-x)
+    // The interface of the widely used generators (-y; also asked for by their directives),
+    // and the %define variables given on the command line (-Y NAME[=VALUE]), in their order.
+    bool yflag = false;
+    vec<str> command_defines;
     const char* dotname = nullptr; // the graph file (-g: "y.dot" with the file prefix; -G), or null
     const char* graph_focus =
         nullptr; // -n: a state number, a variable or "conflicts"; null for all

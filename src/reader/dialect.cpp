@@ -29,6 +29,7 @@ void begin_dialect(Settings& cfg, Reader& rd) {
     rd.aliases = vec<Alias>();
     rd.declaring = 0;
     cfg.dialect = DialectSettings();
+    cfg.dialect.compatible = cfg.yflag || !cfg.command_defines.empty();
     rd.empty_seen = false;
     rd.param_kind = PARAM_PARSE;
     rd.pending_code = vec<PendingCode>();
@@ -359,6 +360,25 @@ void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
         }
     } else {
         count_error(diag, "Unknown %%define variable: %s", name);
+    }
+}
+
+// The command line's -Y NAME[=VALUE], before the grammar is read: each as %define NAME VALUE,
+// the value as it would stand in braces or quotes (which it may keep).
+void apply_command_defines(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd,
+                           Outputs& output) {
+    for (const str& d : cfg.command_defines) {
+        size_t eq = d.find('=');
+        rd.define_name = trimmed(d.substr(0, eq));
+        if (eq == str::npos) {
+            set_define(cfg, diag, gr, rd, output, nullptr);
+            continue;
+        }
+        str value = trimmed(d.substr(eq + 1));
+        if (value.size() >= 2 && ((value.front() == '{' && value.back() == '}') ||
+                                  (value.front() == '"' && value.back() == '"')))
+            value = value.substr(1, value.size() - 2);
+        set_define(cfg, diag, gr, rd, output, value.c_str());
     }
 }
 

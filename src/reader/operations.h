@@ -60,6 +60,8 @@ void write_code_requires(Settings& cfg, Diagnostics& diag, Reader& rd,
 void write_pending_code(Settings& cfg, Diagnostics& diag, Reader& rd,
                         Outputs& output); // the %code text that waits for the first "%%"
 void begin_define(Reader& rd, const char* name);
+void apply_command_defines(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd,
+                           Outputs& output); // -Y, before the grammar is read
 void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                 const char* value); // null: no value
 void set_define_literal(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,

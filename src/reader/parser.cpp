@@ -52,12 +52,15 @@ int parse_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Out
     int token = -1, tokval = 0; // the waiting token (-1: none) and its value
     int errflag = 0;            // tokens still to shift before recovery is over
     Outcome result = GO_ON;
+    apply_command_defines(cfg, diag, gr, rd, output);
     int previous = -1; // the token read before, to find where each alternative starts
     auto read_token = [&] {
         if (token < 0) {
             token = scan(diag, rd);
             if (token < 0) token = T_END;
             tokval = rd.lexval;
+            // A directive of the widely used generators asks for their interface.
+            if (token >= T_DIALECT_FIRST && token <= T_DIALECT_LAST) cfg.dialect.compatible = true;
             if (previous == T_C_IDENT || previous == '|') rd.body_line = rd.token_line;
             previous = token;
         }

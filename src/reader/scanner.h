@@ -42,6 +42,8 @@ enum TokenCode {
     T_DEFINE = 279,      // %define
     T_PARAM = 280,       // %parse-param, %lex-param (lexval: PARAM_PARSE, PARAM_LEX)
     T_DESTRUCTOR = 281,  // %destructor
+    T_DIALECT_FIRST = T_EXPECT,
+    T_DIALECT_LAST = T_DESTRUCTOR,
 };
 
 enum ExpectKind { EXPECT_SR, EXPECT_RR };

@@ -109,6 +109,13 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
             case 'x':
                 cfg.xflag = true;
                 break;
+            case 'y':
+                cfg.yflag = true;
+                break;
+            case 'Y':
+                cfg.command_defines.push_back(
+                    str(option_value(cfg, i, argc, argv, "variable definition", 'Y')));
+                break;
             case 'g':
                 cfg.dotname = "y.dot";
                 dot_given = false;
