@@ -133,6 +133,8 @@ if diff -r "$work/ref/" "$work/new/" >"$work/diff.txt"; then
 else
   grep '^diff\|^Only' "$work/diff.txt" | head -20
   head -60 "$work/diff.txt"
+  echo "grammars that differ:" $(grep '^diff\|^Only' "$work/diff.txt" |
+    sed -E 's|.*/(ref\|new)/([0-9]+_[^/ :]*)\.y\..*|\2|' | sort -u)
   echo "DIFFERENT: $(grep -c '^diff\|^Only' "$work/diff.txt") files differ"
   exit 1
 fi

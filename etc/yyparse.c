@@ -11,13 +11,20 @@
 /* Compiled as C++: the debugging name tables are char * arrays of string literals. */
 #pragma GCC diagnostic ignored "-Wwrite-strings"
 #endif
-$?Cint yylex(void);
-$?Cvoid yyerror(const char *message);
+$?C$?yint yylex(void);
+$?C$?yvoid yyerror(const char *message);
 $?Cint yyparse(void);
 $?pextern int yynerrs, yydebug;
 $?Pextern int yydebug;
-$H#ifndef YYPARSE_HEADER_INCLUDED
-#define YYPARSE_HEADER_INCLUDED
+$?Y/* The macros of the actions, for the user code too. */
+$?Y#define yyerrok (yyerrflag = 0)
+$?Y#define yyclearin (yychar = -1)
+$?Y#define YYACCEPT goto yyaccept
+$?Y#define YYABORT goto yyabort
+$?Y#define YYERROR goto yyrecover
+$?Y#define YYRECOVERING() (yyerrflag != 0)
+$H#ifndef $G
+#define $G
 $?Cint yyparse(void);
 $?Cextern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
@@ -28,12 +35,12 @@ $E$@
 #ifndef YYINITDEPTH
 #define YYINITDEPTH 200 /* entries allocated at the start of a parse */
 #endif
-#define yyerrok (yyerrflag = 0)
-#define yyclearin (yychar = -1)
-#define YYACCEPT goto yyaccept
-#define YYABORT goto yyabort
-#define YYERROR goto yyrecover
-#define YYRECOVERING() (yyerrflag != 0)
+$?y#define yyerrok (yyerrflag = 0)
+$?y#define yyclearin (yychar = -1)
+$?y#define YYACCEPT goto yyaccept
+$?y#define YYABORT goto yyabort
+$?y#define YYERROR goto yyrecover
+$?y#define YYRECOVERING() (yyerrflag != 0)
 
 $?pint yychar = -1;  /* the lookahead token, -1 when none is waiting */
 $?pint yyerrflag;    /* 3 after an error, counted down by each shifted token */
@@ -938,4 +945,4 @@ $?V$?L    YYSTACKFREE(yyls);
 }
 $@$H
 #endif
-$E
+$E$?y

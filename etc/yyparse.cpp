@@ -14,13 +14,25 @@
 #define YYDEBUG $Y
 #endif
 $?Cint yyparse();
-$?Cint yylex();
-$?Cvoid yyerror(const char* message);
-$H#ifndef YYPARSE_HEADER_INCLUDED
-#define YYPARSE_HEADER_INCLUDED
+$?C$?yint yylex();
+$?C$?yvoid yyerror(const char* message);
+$?Y// The macros of the actions, for the user code too.
+$?Y#define yyerrok (yyerrflag = 0)
+$?Y#define yyclearin (yychar = -1)
+$?Y#define YYACCEPT return 0
+$?Y#define YYABORT return 1
+$?Y#define YYERROR                                                                              \
+$?Y    do { /* the rule's right side goes, then recovery as after a syntax error */            \
+$?Y        yydepth -= static_cast<size_t>(yylen);                                               \
+$?Y        yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
+$?Y        goto yyrecover;                                                                      \
+$?Y    } while (0)
+$?Y#define YYRECOVERING() (yyerrflag != 0)
+$H#ifndef $G
+#define $G
 $?Cint yyparse();                 // 0 when the input was accepted, 1 otherwise
-$?Cint yylex();                   // supplied by the user: the next token, 0 or less at the end
-$?Cvoid yyerror(const char* message); // supplied by the user: reports a syntax error
+$?C$?yint yylex();                   // supplied by the user: the next token, 0 or less at the end
+$?C$?yvoid yyerror(const char* message); // supplied by the user: reports a syntax error
 $?Cextern int yychar, yyerrflag, yynerrs, yydebug;
 $E$@
 // ---- the parser proper: settings, state, stacks ----
@@ -30,17 +42,17 @@ $E$@
 #ifndef YYINITDEPTH
 #define YYINITDEPTH 200 // entries reserved at the start of a parse
 #endif
-#define yyerrok (yyerrflag = 0)
-#define yyclearin (yychar = -1)
-#define YYACCEPT return 0
-#define YYABORT return 1
-#define YYERROR                                                                              \
-    do { /* the rule's right side goes, then recovery as after a syntax error */            \
-        yydepth -= static_cast<size_t>(yylen);                                               \
-        yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
-        goto yyrecover;                                                                      \
-    } while (0)
-#define YYRECOVERING() (yyerrflag != 0)
+$?y#define yyerrok (yyerrflag = 0)
+$?y#define yyclearin (yychar = -1)
+$?y#define YYACCEPT return 0
+$?y#define YYABORT return 1
+$?y#define YYERROR                                                                              \
+$?y    do { /* the rule's right side goes, then recovery as after a syntax error */            \
+$?y        yydepth -= static_cast<size_t>(yylen);                                               \
+$?y        yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
+$?y        goto yyrecover;                                                                      \
+$?y    } while (0)
+$?y#define YYRECOVERING() (yyerrflag != 0)
 
 $?pint yychar = -1; // the lookahead token, -1 when none is waiting
 $?pint yyerrflag;   // 3 after an error, counted down by each shifted token
@@ -798,4 +810,4 @@ $?L        yyls.pop_back();
 }
 $@$H
 #endif
-$E
+$E$?y

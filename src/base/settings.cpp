@@ -68,6 +68,7 @@ static const char* const help_text[] = {
     "-n focus draw only state 'focus', the states of rule 'focus' or the",
     "\t'conflicts', with their neighbours",
     "-y\twrite the interface of the widely used generators' parsers",
+    "-N pfx\tthe external names of that interface begin with 'pfx' (%name-prefix)",
     "-Y var[=value] as '%define var value' (the interface of -y)",
     "'gram.y' is the name of any grammar ('-' implies standard input).",
     "The prototype for Pascal code is /etc/yyparse.pas.",

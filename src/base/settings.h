@@ -35,6 +35,7 @@ struct DialectSettings {
     // directives read so far.
     bool compatible = false;
     bool pure = false;           // %pure-parser, %define api.pure [full|true]
+    bool pure_full = false;      // %define api.pure full: yyerror gets the location too
     bool locations = false;      // %locations, %define locations
     bool verbose_errors = false; // %error-verbose, %define parse.error verbose
     bool trace = false;          // %debug, %define parse.trace
@@ -48,6 +49,13 @@ struct DialectSettings {
     vec<CodeParameter> parse_params; // %parse-param, in the order given
     vec<CodeParameter> lex_params;   // %lex-param, in the order given
     vec<Destructor> destructors;     // %destructor, in the order given
+    // The names of the compatible interface.
+    str name_prefix;   // %name-prefix "p", -N p: the external names' prefix, or empty
+    str api_prefix;    // %define api.prefix {p}: the same, and the macros' (upper-cased)
+    str token_prefix;  // %define api.token.prefix {P}: the token kinds' prefix, or empty
+    str value_type;    // %define api.value.type {T}: the value type, or empty
+    str location_type; // %define api.location.type {T}: the location type, or empty
+    str union_tag;     // %union NAME: the value type's tag, or empty (YYSTYPE)
 };
 
 // Whether the parser keeps the classic interface: global state, yylex() and yyerror(message).
@@ -109,6 +117,7 @@ struct Settings {
     // and the %define variables given on the command line (-Y NAME[=VALUE]), in their order.
     bool yflag = false;
     vec<str> command_defines;
+    const char* name_prefix_option = nullptr; // -N p: as %name-prefix "p" (which it overrides)
     const char* dotname = nullptr; // the graph file (-g: "y.dot" with the file prefix; -G), or null
     const char* graph_focus =
         nullptr; // -n: a state number, a variable or "conflicts"; null for all

@@ -10,6 +10,7 @@
 #include "output/header.h"
 #include "output/line_directives.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vorg {
@@ -31,13 +32,48 @@ FILE*& file_of(Settings& cfg, int k) {
 }
 
 // What a slot writes, into the files themselves.
-void fill_slot(Settings& cfg, Grammar& gr, Outputs& output, int kind) {
-    if (kind == SLOT_FIRST_STAGE) {
+void fill_slot(Settings& cfg, Grammar& gr, Outputs& output, const Slot& slot) {
+    const FirstPart& fp = output.first_part;
+    switch (slot.kind) {
+    case SLOT_NAMES:
+        write_external_names(cfg, gr);
+        break;
+    case SLOT_FIRST_STAGE:
         if (cfg.language == LANG_PASCAL && cfg.tflag && cfg.parserfile)
             std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
         copy_prototype_stage(cfg, gr, output, 0);
-    } else if (cfg.language != LANG_PASCAL && uses_locations(cfg.dialect)) {
-        write_location_type(cfg, gr, output);
+        output.stage0_copied = true;
+        // C++ token constants defined before: inside the header's guard now, since a constant
+        // may not be defined twice.
+        if (!output.early_tokens.empty()) header_printf(cfg, "%s", output.early_tokens.c_str());
+        str().swap(output.early_tokens);
+        write_token_kinds(cfg, gr, output, fp.tokens);
+        break;
+    case SLOT_TOKENS:
+        // The compatible interface defines every token with the token kinds.
+        if (cfg.dialect.compatible) break;
+        for (size_t i = slot.first; i < slot.first + slot.count; i++)
+            write_token_definition(cfg, output, gr.tokens[fp.tokens[i].token].name,
+                                   fp.tokens[i].value);
+        break;
+    case SLOT_LOCATION_TYPE:
+        if (cfg.language != LANG_PASCAL && uses_locations(cfg.dialect))
+            write_location_type(cfg, gr, output);
+        break;
+    default:
+        write_value_declarations(cfg, gr, output, fp.files[0].text);
+        break;
+    }
+}
+
+// Marks a slot of the given kind where both held files stand.
+void put_slot(FirstPart& fp, int kind) {
+    int number = static_cast<int>(fp.slots.size());
+    fp.slots.push_back(Slot{kind, 0, 0, {}});
+    for (HeldText& h : fp.files) {
+        std::fflush(h.stream);
+        h.marks.push_back(
+            TextMark{static_cast<long>(h.text.size()), FROM_OUTPUT, 0, false, number});
     }
 }
 
@@ -79,7 +115,9 @@ void hold_first_part(Settings& cfg, Outputs& output) {
         file_of(cfg, k) = h.stream;
     }
     fp.slots.clear();
+    fp.tokens.clear();
     fp.holding = true;
+    put_slot(fp, SLOT_NAMES);
 }
 
 HeldText* held_text(Outputs& output, FILE* f) {
@@ -91,14 +129,34 @@ HeldText* held_text(Outputs& output, FILE* f) {
 
 void mark_slot(Settings& cfg, Grammar& gr, Outputs& output, FirstPartSlot kind) {
     FirstPart& fp = output.first_part;
-    if (!fp.holding) return fill_slot(cfg, gr, output, kind);
-    int number = static_cast<int>(fp.slots.size());
-    fp.slots.push_back(kind);
-    for (HeldText& h : fp.files) {
-        std::fflush(h.stream);
-        h.marks.push_back(
-            TextMark{static_cast<long>(h.text.size()), FROM_OUTPUT, 0, false, number});
+    if (fp.holding)
+        put_slot(fp, kind);
+    else
+        fill_slot(cfg, gr, output, Slot{kind, 0, 0, {}});
+}
+
+void hold_token_definition(Settings& cfg, Grammar& gr, Outputs& output, int token, int value) {
+    FirstPart& fp = output.first_part;
+    if (!fp.holding) {
+        write_token_definition(cfg, output, gr.tokens[token].name, value);
+        return;
     }
+    for (HeldText& h : fp.files) std::fflush(h.stream);
+    size_t now[4] = {fp.files[0].text.size(), fp.files[0].marks.size(), fp.files[1].text.size(),
+                     fp.files[1].marks.size()};
+    // Definitions with nothing written between them share one slot.
+    if (fp.slots.empty() || fp.slots.back().kind != SLOT_TOKENS ||
+        !std::equal(now, now + 4, fp.slots.back().after)) {
+        put_slot(fp, SLOT_TOKENS);
+        Slot& s = fp.slots.back();
+        s.first = fp.tokens.size();
+        s.after[0] = fp.files[0].text.size();
+        s.after[1] = fp.files[0].marks.size();
+        s.after[2] = fp.files[1].text.size();
+        s.after[3] = fp.files[1].marks.size();
+    }
+    fp.slots.back().count++;
+    fp.tokens.push_back(HeldToken{token, value});
 }
 
 void write_first_part(Settings& cfg, Grammar& gr, Outputs& output) {
@@ -126,7 +184,8 @@ void write_first_part(Settings& cfg, Grammar& gr, Outputs& output) {
         str().swap(fp.files[k].text);
         vec<TextMark>().swap(fp.files[k].marks);
     }
-    vec<int>().swap(fp.slots);
+    vec<Slot>().swap(fp.slots);
+    vec<HeldToken>().swap(fp.tokens);
 }
 
 // The run ends while the text is held: the holding streams go and the files are the
@@ -148,7 +207,8 @@ void drop_first_part(Settings& cfg, Outputs& output) {
         str().swap(h.text);
         vec<TextMark>().swap(h.marks);
     }
-    vec<int>().swap(fp.slots);
+    vec<Slot>().swap(fp.slots);
+    vec<HeldToken>().swap(fp.tokens);
     fp.holding = false;
 }
 

@@ -155,7 +155,8 @@ static int proto_getc(Outputs& output) {
 
 // The conditions of "$?" lines: P a pure parser, C the classic interface (impure, no
 // parameters), L locations, V verbose syntax errors, X destructors (some symbol's discarded
-// values have one); the lower-case letters their negations. -1 for another letter.
+// values have one), Y the interface of the widely used generators; the lower-case letters
+// their negations. -1 for another letter.
 static int interface_condition(Settings& cfg, Grammar& gr, int which) {
     const DialectSettings& d = cfg.dialect;
     switch (which) {
@@ -174,9 +175,33 @@ static int interface_condition(Settings& cfg, Grammar& gr, int which) {
     case 'X':
     case 'x':
         return gr.destroyed.empty() == (which == 'x');
+    case 'Y':
+    case 'y':
+        return d.compatible == (which == 'Y');
     default:
         return -1;
     }
+}
+
+// $G: the header's include guard. The compatible interface makes it of the header's name and
+// the prefix, so that a program can include the headers of several parsers.
+static void write_header_guard(Settings& cfg, Grammar& gr, FILE* destination) {
+    if (!destination) return;
+    if (!cfg.dialect.compatible) {
+        std::fprintf(destination, "%sPARSE_HEADER_INCLUDED", gr.prefix_upper);
+        return;
+    }
+    str guard = macro_prefix(cfg, gr) + "_" + external_prefix(cfg, gr) + "_";
+    const char* name = cfg.headername ? cfg.headername : "";
+    if (const char* slash = std::strrchr(name, '/')) name = slash + 1;
+    guard += name;
+    guard += "_INCLUDED";
+    for (char& c : guard)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            c = '_';
+    std::fputs(guard.c_str(), destination);
 }
 
 // The parameter lists of the interface: $Q the declarations of yyparse's parameters ("void"
@@ -191,7 +216,10 @@ static void write_parameters(Settings& cfg, Grammar& gr, FILE* destination, int 
         return;
     }
     const vec<CodeParameter>& list = which == 'R' ? d.parse_params : d.lex_params;
-    if (which == 'R' && d.pure && d.locations && destination)
+    // A pure parser with locations passes the location first with api.pure full, and with
+    // parse parameters.
+    if (which == 'R' && d.pure && d.locations && (d.pure_full || !d.parse_params.empty()) &&
+        destination)
         std::fprintf(destination, "&%slloc, ", gr.prefix_lower);
     for (size_t i = 0; i < list.size(); i++) {
         if (which == 'D' || which == 'K' || (i > 0 && (which == 'N' || which == 'd')))
@@ -217,6 +245,8 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
     // (a line directive cannot stand inside a macro).
     int tail[2] = {0, 0};
     bool resync = false;
+    const str header_macros_text = macro_prefix(cfg, gr);
+    const char* header_macros = header_macros_text.c_str();
     prototype_text(cfg, output, destination);
     for (;;) {
         int c = proto_getc(output);
@@ -224,7 +254,11 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
         if (c == 'y' || c == 'Y') {
             int next = proto_getc(output);
             if (next == c) {
-                puts_to(destination, c == 'y' ? gr.prefix_lower : gr.prefix_upper);
+                // The header's names are the ones the program shares with the parser.
+                if (destination && destination == cfg.headerfile)
+                    puts_to(destination, c == 'y' ? external_prefix(cfg, gr) : header_macros);
+                else
+                    puts_to(destination, c == 'y' ? gr.prefix_lower : gr.prefix_upper);
                 continue;
             }
             put(destination, c);
@@ -305,6 +339,9 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
         case 'P':
             puts_to(destination, cfg.protoname);
             break;
+        case 'G':
+            write_header_guard(cfg, gr, destination);
+            break;
         case '?': {
             int which = proto_getc(output);
             int holds = interface_condition(cfg, gr, which);
@@ -360,11 +397,6 @@ static void copy_stage_text(Settings& cfg, Grammar& gr, Outputs& output, int sta
 void start_parser_output(Settings& cfg, Grammar& gr, Outputs& output) {
     if (!output.prototype) output.prototype = open_prototype(cfg, output);
     mark_slot(cfg, gr, output, SLOT_FIRST_STAGE);
-    output.stage0_copied = true;
-    // C++ token constants declared before: inside the header's guard now, since a constant
-    // may not be defined twice.
-    if (!output.early_tokens.empty()) header_printf(cfg, "%s", output.early_tokens.c_str());
-    str().swap(output.early_tokens);
 }
 
 // One stage of the prototype copy. Stage 1 reads the action text for its $A escapes; the

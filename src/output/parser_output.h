@@ -12,13 +12,20 @@ struct Settings;
 
 struct Grammar;
 
-// The parser's interface is known only when the declarations have been read, while the
-// prototype's first stage, which declares it, stands where the name prefix is fixed, often
-// before them. So everything written into the parser and header files while the declarations
-// are read is held in memory with the origins announced for it, and the slots (the first
-// stage, the location type after %union) are marked where they stand; at the first "%%" the
-// held text is written out with the slots filled.
-enum FirstPartSlot { SLOT_FIRST_STAGE, SLOT_LOCATION_TYPE };
+// The parser's interface is known only when the grammar has been read, while the prototype's
+// first stage, which declares it, stands where the name prefix is fixed, often before the
+// directives that shape it (and an action's @n may still ask for locations). So everything
+// written into the parser and header files while the declarations and rules are read is held
+// in memory with the origins announced for it, and the slots whose text depends on the whole
+// grammar are marked where they stand; at the end of the rules the held text is written out
+// with the slots filled.
+enum FirstPartSlot {
+    SLOT_NAMES,              // the compatible interface's renamed external names (the top)
+    SLOT_FIRST_STAGE,        // prototype stage 0 (and the compatible interface's token kinds)
+    SLOT_TOKENS,             // token definitions (a run of them)
+    SLOT_LOCATION_TYPE,      // the location type after %union, when locations are used
+    SLOT_VALUE_DECLARATIONS, // the value declarations of the first "%%"
+};
 
 // The held text of one output file.
 struct HeldText {
@@ -28,11 +35,25 @@ struct HeldText {
     vec<TextMark> marks;    // the origins announced and the slots, in the order they came
 };
 
+// A token definition waiting in a slot: the token and the value it was given then.
+struct HeldToken {
+    int token;
+    int value;
+};
+
+struct Slot {
+    int kind;        // a FirstPartSlot
+    size_t first;    // SLOT_TOKENS: the first of its definitions in FirstPart::tokens
+    size_t count;    // and how many
+    size_t after[4]; // SLOT_TOKENS: text and mark counts of both files after it was marked
+};
+
 // The first part of the parser and header files while it is held.
 struct FirstPart {
     bool holding = false;
-    HeldText files[2]; // the parser file, the header file
-    vec<int> slots;    // the kind of every slot, by number
+    HeldText files[2];     // the parser file, the header file
+    vec<Slot> slots;       // by number
+    vec<HeldToken> tokens; // the token definitions of the SLOT_TOKENS slots
 };
 
 // The output writers' state in one run.
@@ -55,17 +76,22 @@ struct Outputs {
 // The declarations are about to be read: the parser and header files' text is held from now
 // on (cfg.parserfile and cfg.headerfile become the holding streams).
 void hold_first_part(Settings& cfg, Outputs& output);
-// A slot of the first part is here: its text is written when the held text goes out.
+// A slot of the first part is here: its text is written when the held text goes out (at
+// once when nothing is held).
 void mark_slot(Settings& cfg, Grammar& gr, Outputs& output, FirstPartSlot kind);
+// A token definition (of a name that has one): held in a slot, which consecutive definitions
+// share, or written at once when nothing is held.
+void hold_token_definition(Settings& cfg, Grammar& gr, Outputs& output, int token, int value);
 // The held stream of f, or null when f holds no text.
 HeldText* held_text(Outputs& output, FILE* f);
-// The declarations are read: the parser and header files are their own again (the header
-// file opened when the directives ask for one), and the held text goes into them with the
-// slots filled.
+// The rules are read: the parser and header files are their own again (the header file
+// opened when the directives ask for one), and the held text goes into them with the slots
+// filled.
 void write_first_part(Settings& cfg, Grammar& gr, Outputs& output);
 void drop_first_part(Settings& cfg, Outputs& output);
 // Called when the name prefix is fixed: the prototype is opened and the first stage's slot
-// marked (the Turbo Pascal debug definition and stage 0 go there).
+// marked (the Turbo Pascal debug definition and stage 0 go there, and the C++ token constants
+// declared before).
 void start_parser_output(Settings& cfg, Grammar& gr, Outputs& output);
 // Copies stage 0, 1 or 2 of the prototype into the parser file (stage 1 with the actions).
 void copy_prototype_stage(Settings& cfg, Grammar& gr, Outputs& output, int stage);

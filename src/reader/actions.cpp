@@ -120,6 +120,17 @@ static void location_reference(Diagnostics& diag, Grammar& gr, Reader& rd) {
     std::fprintf(rd.actiontext, "%slpvt[%d]", gr.prefix_lower, n - k);
 }
 
+// In the compatible interface an action's @$, @n or @-n asks for locations, as a
+// %locations would (C and C++).
+static bool at_reference(Settings& cfg, Reader& rd) {
+    if (!cfg.dialect.compatible || cfg.language == LANG_PASCAL) return false;
+    int c = getch(rd);
+    ungetch(rd, c);
+    if (c != '$' && c != '-' && !is_digit(c)) return false;
+    cfg.dialect.locations = true;
+    return true;
+}
+
 void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                  int closing) {
     const LanguageDescriptor& d = descriptor(cfg);
@@ -149,7 +160,7 @@ void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
             if (diag.lineno != line) text_resumes_at(cfg, output, rd.actiontext, diag.lineno);
             break;
         case '@':
-            if (!cfg.dialect.locations) {
+            if (!cfg.dialect.locations && !at_reference(cfg, rd)) {
                 std::fputc(c, rd.actiontext);
                 break;
             }

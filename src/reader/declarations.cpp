@@ -109,7 +109,8 @@ void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
     t.value = value;
     if (code_requires_waiting(rd))
         set_prefix(cfg, diag, gr, rd, output, nullptr); // the %code requires text comes first
-    write_token_definition(cfg, diag, output, t.name, value);
+    if (token_definable(cfg, diag, output, t.name))
+        hold_token_definition(cfg, gr, output, s, value);
 }
 
 int find_type(Grammar& gr, const char* text) {
@@ -140,6 +141,14 @@ void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type) {
     int& t = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
     if (t != 0 && t != type) warn(diag, "Warning: redeclaration of type of %s", symname(gr, s));
     t = type;
+}
+
+// The symbol an identifier names, made when it is new. In the compatible interface YYEOF,
+// unless the grammar declares it, names the end of the input.
+SymbolId named_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text) {
+    if (cfg.dialect.compatible && std::strcmp(text, "YYEOF") == 0 && !has_symbol(gr, text))
+        return 0;
+    return newsym(cfg, gr, text, rd.ident_kind, 0);
 }
 
 void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, const char* text) {
@@ -266,17 +275,22 @@ void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
     }
 }
 
-// The first "%%": the prefix is fixed, the declarations are complete, so the first part of
-// the output files goes out; the value declarations and the %code text kept for this point
-// follow, and from now on new identifiers are variables.
+// The first "%%": the prefix is fixed, the value declarations (a slot: the rules' actions
+// may still ask for locations) and the %code text kept for this point follow, and from now
+// on new identifiers are variables.
 void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
     set_prefix(cfg, diag, gr, rd, output, nullptr);
-    write_first_part(cfg, gr, output);
-    write_value_declarations(cfg, gr, output);
+    mark_slot(cfg, gr, output, SLOT_VALUE_DECLARATIONS);
     write_pending_code(cfg, diag, rd, output);
-    open_dialect_listing(cfg);
     rd.ident_kind = KIND_VARIABLE;
     rd.in_rules = true;
+}
+
+// The end of the rules: the grammar's interface is complete, so the first part of the output
+// files goes out with its slots filled, and the listing that %verbose asks for opens.
+void end_rules(Settings& cfg, Grammar& gr, Outputs& output) {
+    write_first_part(cfg, gr, output);
+    open_dialect_listing(cfg);
 }
 
 // The third section of the grammar file (after the second "%%"), from its first non-blank

@@ -29,7 +29,10 @@ void begin_dialect(Settings& cfg, Reader& rd) {
     rd.aliases = vec<Alias>();
     rd.declaring = 0;
     cfg.dialect = DialectSettings();
-    cfg.dialect.compatible = cfg.yflag || !cfg.command_defines.empty();
+    cfg.dialect.compatible =
+        (cfg.yflag || !cfg.command_defines.empty() || cfg.name_prefix_option != nullptr) &&
+        cfg.language != LANG_PASCAL;
+    if (cfg.name_prefix_option) cfg.dialect.name_prefix = cfg.name_prefix_option;
     rd.empty_seen = false;
     rd.param_kind = PARAM_PARSE;
     rd.pending_code = vec<PendingCode>();
@@ -121,9 +124,15 @@ void set_expect(Settings& cfg, int kind, int count) {
     (kind == EXPECT_RR ? cfg.dialect.expect_rr : cfg.dialect.expect_sr) = count;
 }
 
+// %name-prefix "p": the external names of the compatible interface begin with p; Turbo
+// Pascal has no such interface, and the prefix is the name prefix there.
 void set_name_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                      const char* literal) {
-    set_prefix(cfg, diag, gr, rd, output, unquoted(literal, rd.lextext_len).c_str());
+    str prefix = unquoted(literal, rd.lextext_len);
+    if (cfg.language == LANG_PASCAL)
+        set_prefix(cfg, diag, gr, rd, output, prefix.c_str());
+    else if (!cfg.name_prefix_option)
+        cfg.dialect.name_prefix = prefix;
 }
 
 // %debug or %define parse.trace: as -t (which wins).
@@ -314,47 +323,92 @@ void set_define_literal(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& r
     set_define(cfg, diag, gr, rd, output, unquoted(text, len).c_str());
 }
 
+// Whether -Y defined the variable: the command line wins over the grammar's %define.
+static bool defined_on_command_line(const Settings& cfg, const char* name) {
+    size_t n = std::strlen(name);
+    for (const str& d : cfg.command_defines)
+        if (trimmed(d.substr(0, d.find('='))) == str(name, n)) return true;
+    return false;
+}
+
 // %define NAME [VALUE]: the variables the dialect's grammars use. An unknown name or a value
-// the variable does not take is a counted error.
+// the variable does not take is a counted error, and so is a variable whose meaning vorg does
+// not have.
 void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                 const char* value) {
     const char* name = rd.define_name.c_str();
+    if (!rd.command_defining && defined_on_command_line(cfg, name)) return;
     str v = value ? trimmed(str(value)) : str(); // blanks around a braced value drop
     bool given = value != nullptr;
+    DialectSettings& d = cfg.dialect;
     auto is = [&](const char* word) { return v == word; };
+    auto named = [&](const char* variable) { return std::strcmp(name, variable) == 0; };
     auto bad_value = [&] {
         count_error(diag, "%%define %s does not take the value \"%s\"", name, v.c_str());
     };
-    if (std::strcmp(name, "api.pure") == 0) {
+    auto needs_value = [&](str& into) {
+        if (v.empty())
+            count_error(diag, "%%define %s needs a value", name);
+        else
+            into = v;
+    };
+    if (named("api.pure")) {
         if (!given || is("full") || is("true")) {
             needs_c(cfg, diag, "a pure parser");
-            cfg.dialect.pure = true;
+            d.pure = true;
+            d.pure_full = is("full");
         } else if (is("false")) {
-            cfg.dialect.pure = false;
+            d.pure = d.pure_full = false;
         } else {
             bad_value();
         }
-    } else if (std::strcmp(name, "api.prefix") == 0) {
+    } else if (named("api.prefix")) {
         if (v.empty())
             count_error(diag, "%%define api.prefix needs a prefix");
-        else
+        else if (cfg.language == LANG_PASCAL)
             set_prefix(cfg, diag, gr, rd, output, v.c_str());
-    } else if (std::strcmp(name, "parse.error") == 0) {
-        if (is("verbose")) {
+        else
+            d.api_prefix = v;
+    } else if (named("api.token.prefix")) {
+        d.token_prefix = v;
+    } else if (named("api.value.type")) {
+        if (is("union") || is("variant"))
+            count_error(diag, "Sorry, %%define api.value.type %s is not available", v.c_str());
+        else
+            needs_value(d.value_type);
+    } else if (named("api.location.type")) {
+        needs_value(d.location_type);
+    } else if (named("api.header.include")) {
+        // The parser file holds the header's definitions itself: nothing to include.
+    } else if (named("api.push-pull")) {
+        if (!is("pull"))
+            count_error(diag, "Sorry, %%define api.push-pull %s is not available", v.c_str());
+    } else if (named("lr.type")) {
+        if (!is("lalr"))
+            count_error(diag,
+                        "Sorry, %%define lr.type %s is not available: vorg builds LALR(1) "
+                        "tables",
+                        v.c_str());
+    } else if (named("parse.error")) {
+        if (is("verbose") || is("detailed")) {
             needs_c(cfg, diag, "%define parse.error verbose");
-            cfg.dialect.verbose_errors = true;
+            d.verbose_errors = true;
         } else if (is("simple")) {
-            cfg.dialect.verbose_errors = false;
+            d.verbose_errors = false;
+        } else if (is("custom")) {
+            count_error(diag, "Sorry, %%define parse.error custom is not available");
         } else {
             bad_value();
         }
-    } else if (std::strcmp(name, "parse.trace") == 0 || std::strcmp(name, "locations") == 0) {
+    } else if (named("parse.lac")) {
+        if (!is("none") && !is("full")) bad_value();
+    } else if (named("parse.trace") || named("locations")) {
         bool on = !given || is("true");
         if (!on && !is("false")) {
             bad_value();
         } else if (name[0] == 'l') {
             if (on) needs_c(cfg, diag, "%define locations");
-            cfg.dialect.locations = on;
+            d.locations = on;
         } else {
             set_trace(cfg, on);
         }
@@ -367,6 +421,7 @@ void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
 // the value as it would stand in braces or quotes (which it may keep).
 void apply_command_defines(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd,
                            Outputs& output) {
+    rd.command_defining = true;
     for (const str& d : cfg.command_defines) {
         size_t eq = d.find('=');
         rd.define_name = trimmed(d.substr(0, eq));
@@ -380,6 +435,7 @@ void apply_command_defines(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader
             value = value.substr(1, value.size() - 2);
         set_define(cfg, diag, gr, rd, output, value.c_str());
     }
+    rd.command_defining = false;
 }
 
 // A parameter's name: the last identifier of its declaration ("int *count" names count).

@@ -2,7 +2,7 @@
    action. vorg turns this file into gram_tables.inc (the packed tables, the constants and
    the action switch perform()) with the prototype gram_proto.cpp.in; parser.cpp runs the
    parse loop over them. Regenerate with the CMake target regen-grammar. The numbers in the
-   comments are the rule numbers (YYr1 .. YYr100); $n is a value on the parser's stack (the
+   comments are the rule numbers (YYr1 .. YYr102); $n is a value on the parser's stack (the
    SymbolId of a symbol, the type number of a tag, the code or number of a token) and $$ the
    value of the phrase, preset to $1. */
 
@@ -83,7 +83,7 @@ symbol          : LITERAL
                 | IDENT
                     {
                         if (cfg.tracelevel == 1) std::printf("see ID %s\n", rd.lextext);
-                        $$ = newsym(cfg, gr, rd.lextext, rd.ident_kind, 0);
+                        $$ = named_symbol(cfg, gr, rd, rd.lextext);
                     }
                 ;
 /* 25 */
@@ -174,8 +174,12 @@ set_members     :
 set_marker      : [ '{' '=' ]
                 ;
 /* 65 66 */
-tail            :
-                | MARK                          { copy_user_code(cfg, diag, rd, output); }
+tail            :                               { end_rules(cfg, gr, output); }
+                | MARK
+                    {
+                        end_rules(cfg, gr, output);
+                        copy_user_code(cfg, diag, rd, output);
+                    }
                 ;
 
 /* The directives of the widely used generators' notation (the dialect), continuing the
@@ -246,4 +250,9 @@ destructor_target
                 | '<' IDENT '>'                 { add_destructor_target(cfg, "<", rd.lextext); }
                 | '<' '*' '>'                   { add_destructor_target(cfg, "<", "*"); }
                 | '<' '>'                       { add_destructor_target(cfg, "<", ""); }
+                ;
+/* 101 102: %union NAME { ... }, the value type's tag in the compatible interface */
+definition      : UNION union_tag '{'           { set_prefix(cfg, diag, gr, rd, output, nullptr); read_union(cfg, diag, gr, rd, output); }
+                ;
+union_tag       : IDENT                         { cfg.dialect.union_tag = rd.lextext; }
                 ;

@@ -20,6 +20,7 @@ void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
 int find_type(Grammar& gr, const char* text);
 int add_type(Grammar& gr, const char* text);
 void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type);
+SymbolId named_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text);
 void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, const char* text);
 void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                 const char* text); // null: fix the default prefix unless already fixed
@@ -27,6 +28,7 @@ bool prefix_is_fixed(Grammar& gr);
 void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                      FILE* dest);
 void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output);
+void end_rules(Settings& cfg, Grammar& gr, Outputs& output);
 void release_types(Grammar& gr);
 void copy_quoted(Settings& cfg, Diagnostics& diag, Reader& rd, FILE* dest, int quote);
 void write_line_marker(Settings& cfg, Diagnostics& diag, FILE* dest, bool newline_first);

@@ -60,7 +60,9 @@ int parse_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Out
             if (token < 0) token = T_END;
             tokval = rd.lexval;
             // A directive of the widely used generators asks for their interface.
-            if (token >= T_DIALECT_FIRST && token <= T_DIALECT_LAST) cfg.dialect.compatible = true;
+            // (Turbo Pascal has no such interface.)
+            if (token >= T_DIALECT_FIRST && token <= T_DIALECT_LAST && cfg.language != LANG_PASCAL)
+                cfg.dialect.compatible = true;
             if (previous == T_C_IDENT || previous == '|') rd.body_line = rd.token_line;
             previous = token;
         }

@@ -61,6 +61,7 @@ struct Reader {
     vec<Alias> aliases;            // the token aliases
     vec<PendingCode> pending_code; // the %code text that waits for its place
     str define_name;               // the variable of the %define being read
+    bool command_defining = false; // the -Y definitions are applied (before the grammar)
 };
 
 // Start-up of the reader: the action text, the working lists, the type table.

@@ -73,23 +73,32 @@ static void read_pascal_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Rea
 }
 
 // C and C++: the body is copied as it stands into a typedef (C: header and parser file,
-// C++: the header only).
+// C++: the header only). The compatible interface names the union (YYSTYPE or the tag of
+// %union NAME), as programs that declare their scanner over union YYSTYPE expect, and defines
+// it once, so that a code block may include the header before the parser file defines it.
 static void read_c_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                          int first) {
     bool both = cfg.language == LANG_C;
-    auto put = [&](const char* text) {
+    auto put = [&](const char* format, auto... args) {
         if (both)
-            printboth(cfg, "%s", text);
+            printboth(cfg, format, args...);
         else
-            header_printf(cfg, "%s", text);
+            header_printf(cfg, format, args...);
     };
     // The typedef's first and last lines carry the body's first and last lines.
     auto origin = [&](TextOrigin o, int line) {
         text_from(cfg, output, cfg.headerfile, o, line);
         if (both) text_from(cfg, output, cfg.parserfile, o, line);
     };
+    const bool compat = cfg.dialect.compatible;
+    const str type = macro_prefix(cfg, gr) + "STYPE";
+    const str tag = cfg.dialect.union_tag.empty() ? type : cfg.dialect.union_tag;
+    if (compat) put("#if !defined %s && !defined %s_IS_DECLARED\n", type.c_str(), type.c_str());
     origin(FROM_GRAMMAR, first);
-    put("typedef union {");
+    if (compat)
+        put("union %s {", tag.c_str());
+    else
+        put("typedef union {");
     int depth = 1;
     for (;;) {
         int c = getch(rd);
@@ -102,14 +111,18 @@ static void read_c_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& 
             if (cfg.headerfile) std::fputc(0, cfg.headerfile);
             if (both && cfg.parserfile) std::fputc(0, cfg.parserfile);
         } else {
-            put(one);
+            put("%s", one);
         }
     }
-    if (both)
-        printboth(cfg, "} %sSTYPE;\n", gr.prefix_upper);
-    else
-        header_printf(cfg, "} %sSTYPE;\n", gr.prefix_upper);
+    if (!compat) {
+        put("} %sSTYPE;\n", gr.prefix_upper);
+        origin(FROM_OUTPUT, 0);
+        return;
+    }
+    put("};\n");
     origin(FROM_OUTPUT, 0);
+    put("typedef union %s %s;\n#define %s_IS_TRIVIAL 1\n#define %s_IS_DECLARED 1\n#endif\n",
+        tag.c_str(), type.c_str(), type.c_str(), type.c_str());
 }
 
 void read_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {

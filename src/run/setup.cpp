@@ -112,6 +112,9 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
             case 'y':
                 cfg.yflag = true;
                 break;
+            case 'N':
+                cfg.name_prefix_option = option_value(cfg, i, argc, argv, "prefix", 'N');
+                break;
             case 'Y':
                 cfg.command_defines.push_back(
                     str(option_value(cfg, i, argc, argv, "variable definition", 'Y')));

@@ -297,7 +297,7 @@ static ActionCode fill_row(Settings& cfg, Grammar& gr, Stats& stats, Automaton& 
         int count = st->gotos[0].symbol;
         for (int i = 1; i < count; i++) {
             const GotoEntry& g = st->gotos[i];
-            if (g.symbol <= 0) continue;
+            if (g.symbol < 0) continue; // a goto; $end is shifted where a rule names it (YYEOF)
             set_cell(tb, rw, g.symbol, shift_code(g.target));
             if (tracing(cfg, 6))
                 std::printf("\t%s\tshift %d\n", gr.tokens[g.symbol].name, g.target);

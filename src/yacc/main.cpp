@@ -1,11 +1,14 @@
 // vorg-yacc: the POSIX yacc command line over vorg. It reads
-//     vorg-yacc [-dltvy] [-b file_prefix] [-p sym_prefix] [-W...] [long options] grammar
-// and runs the vorg installed beside it with the matching file names: the parser goes to
-// y.tab.c, the header (-d) to y.tab.h, the listing (-v) to y.output, or to P.tab.c, P.tab.h and
-// P.output with -b P. The long options that build tools pass are read too (--defines[=FILE],
-// --header[=FILE], --output=FILE, --verbose, --debug, --no-lines, --file-prefix=P,
-// --name-prefix=P, --yacc, --warnings[=...], --version, --help). vorg replaces this process,
-// so its messages and exit status are the command's own.
+//     vorg-yacc [-dltvy] [-b file_prefix] [-p sym_prefix] [-D name[=value]] [-W...]
+//               [long options] grammar
+// and runs the vorg installed beside it, asking for the interface of the widely used
+// generators (-y), with the matching file names: the parser goes to y.tab.c, the header (-d)
+// to y.tab.h, the listing (-v) to y.output, or to P.tab.c, P.tab.h and P.output with -b P.
+// -p renames the external names only (vorg's -N). The long options that build tools pass are
+// read too (--defines[=FILE], --header[=FILE], --output=FILE, --verbose, --debug, --no-lines,
+// --file-prefix=P, --name-prefix=P, --define=NAME[=VALUE], --yacc, --warnings[=...],
+// --version, --help). vorg replaces this process, so its messages and exit status are the
+// command's own.
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -17,7 +20,8 @@
 
 namespace {
 
-const char* const usage_line = "Usage: vorg-yacc [-dltvy] [-b file_prefix] [-p sym_prefix] grammar";
+const char* const usage_line =
+    "Usage: vorg-yacc [-dltvy] [-b file_prefix] [-p sym_prefix] [-D name[=value]] grammar";
 
 #ifndef VORG_VERSION
 #define VORG_VERSION "unknown"
@@ -33,6 +37,7 @@ struct YaccOptions {
     const char* sym_prefix = nullptr;  // -p, --name-prefix
     const char* output = nullptr;      // --output: the parser file
     const char* header_file = nullptr; // --defines=FILE, --header=FILE
+    std::vector<const char*> defines;  // -D, --define: %define variables, in their order
     const char* grammar = nullptr;
 };
 
@@ -48,7 +53,9 @@ const char* const help_text =
     "                         write the header (y.tab.h, or FILE)\n"
     "  -l, --no-lines         no #line directives\n"
     "  -o FILE, --output=FILE write the parser to FILE (the header beside it, .h)\n"
-    "  -p P, --name-prefix=P  begin the parser's global names with P instead of yy\n"
+    "  -p P, --name-prefix=P  begin the parser's external names with P instead of yy\n"
+    "  -D N[=V], --define=N[=V]\n"
+    "                         as %define N V in the grammar (and over it)\n"
     "  -t, --debug            compile the trace into the parser\n"
     "  -v, --verbose          write the listing (y.output)\n"
     "  -y, --yacc             accepted: this is the POSIX command line already\n"
@@ -87,6 +94,8 @@ bool read_long(YaccOptions& o, int argc, char** argv, int& i) {
         o.file_prefix = long_value(arg, "file-prefix", argc, argv, i, true);
     } else if (is("name-prefix")) {
         o.sym_prefix = long_value(arg, "name-prefix", argc, argv, i, true);
+    } else if (is("define")) {
+        o.defines.push_back(long_value(arg, "define", argc, argv, i, true));
     } else if (is("verbose")) {
         o.listing = true;
     } else if (is("debug")) {
@@ -128,11 +137,16 @@ YaccOptions read_options(int argc, char** argv) {
                 read_warnings(o, p + 1);
                 break;
             }
-            if (letter == 'b' || letter == 'p' || letter == 'o') {
+            if (letter == 'b' || letter == 'p' || letter == 'o' || letter == 'D') {
                 // The value is the rest of this argument, or else the next argument.
                 const char* value = p[1] ? p + 1 : (i + 1 < argc ? argv[++i] : nullptr);
                 if (!value) usage(std::string("option -") + letter + " needs a value");
-                (letter == 'b' ? o.file_prefix : letter == 'p' ? o.sym_prefix : o.output) = value;
+                if (letter == 'D')
+                    o.defines.push_back(value);
+                else
+                    (letter == 'b'   ? o.file_prefix
+                     : letter == 'p' ? o.sym_prefix
+                                     : o.output) = value;
                 break;
             }
             switch (letter) {
@@ -198,11 +212,12 @@ int main(int argc, char** argv) {
     }
     if (o.header_file) header = o.header_file;
 
-    std::vector<const char*> args{"vorg"};
+    std::vector<const char*> args{"vorg", "-y"};
     if (o.quiet) args.push_back("-q");
     if (o.no_lines) args.push_back("-l");
     if (o.debug) args.push_back("-t");
-    if (o.sym_prefix) args.insert(args.end(), {"-p", o.sym_prefix});
+    if (o.sym_prefix) args.insert(args.end(), {"-N", o.sym_prefix});
+    for (const char* d : o.defines) args.insert(args.end(), {"-Y", d});
     args.insert(args.end(), {"-o", parser.c_str()});
     if (o.header) args.insert(args.end(), {"-D", header.c_str()});
     if (o.listing) args.insert(args.end(), {"-V", listing.c_str()});

@@ -31,14 +31,14 @@ while IFS='|' read -r options files line; do
     parser=$(ls ./*.tab.c)
     grep -q -- "$line" "$parser" || fail "vorg-yacc $options: no '$line' in $parser"
 done <<'END'
-|y.tab.c |^/\* vorg -o y.tab.c g.y \*/$
--d|y.tab.c y.tab.h |^/\* vorg -o y.tab.c -D y.tab.h g.y \*/$
+|y.tab.c |^/\* vorg -y -o y.tab.c g.y \*/$
+-d|y.tab.c y.tab.h |^/\* vorg -y -o y.tab.c -D y.tab.h g.y \*/$
 -v|y.output y.tab.c |^#line
--dv -b gram|gram.output gram.tab.c gram.tab.h |^/\* vorg -o gram.tab.c -D gram.tab.h -V gram.output g.y
+-dv -b gram|gram.output gram.tab.c gram.tab.h |^/\* vorg -y -o gram.tab.c -D gram.tab.h -V gram.output g.y
 -bgram -d|gram.tab.c gram.tab.h |^#line
--ltb x.y|x.y.tab.c |^/\* vorg -l -t -o x.y.tab.c g.y
+-ltb x.y|x.y.tab.c |^/\* vorg -y -l -t -o x.y.tab.c g.y
 -p calc_|y.tab.c |calc_parse
--- |y.tab.c |^/\* vorg -o y.tab.c g.y
+-- |y.tab.c |^/\* vorg -y -o y.tab.c g.y
 END
 # The long options that build tools pass, and -y, -W, -o.
 while IFS='|' read -r options files line; do
@@ -49,14 +49,14 @@ while IFS='|' read -r options files line; do
         fail "vorg-yacc $options: wrote $(ls ./*.tab.* ./*.output ./out.* 2>/dev/null | tr '\n' ' ')"
     grep -q -- "$line" "${files%% *}" || fail "vorg-yacc $options: no '$line' in ${files%% *}"
 done <<'END'
--y --defines|y.tab.c y.tab.h |^/\* vorg -o y.tab.c -D y.tab.h g.y \*/$
+-y --defines|y.tab.c y.tab.h |^/\* vorg -y -o y.tab.c -D y.tab.h g.y \*/$
 --header=out.hh --yacc|out.hh y.tab.c |^#define A
---output=out.c --defines --verbose|out.c out.h out.output |^/\* vorg -o out.c -D out.h -V out.output g.y
--o out.c -d|out.c out.h |^/\* vorg -o out.c -D out.h g.y
---debug --no-lines --file-prefix=gram --name-prefix=zz|gram.tab.c |^/\* vorg -l -t -p zz -o gram.tab.c g.y
--Wall --warnings=error -Wno-yacc|y.tab.c |^/\* vorg -o y.tab.c g.y
--Wnone|y.tab.c |^/\* vorg -q -o y.tab.c g.y
---warnings=none --file-prefix gram|gram.tab.c |^/\* vorg -q -o gram.tab.c g.y
+--output=out.c --defines --verbose|out.c out.h out.output |^/\* vorg -y -o out.c -D out.h -V out.output g.y
+-o out.c -d|out.c out.h |^/\* vorg -y -o out.c -D out.h g.y
+--debug --no-lines --file-prefix=gram --name-prefix=zz|gram.tab.c |^/\* vorg -y -l -t -N zz -o gram.tab.c g.y
+-Wall --warnings=error -Wno-yacc|y.tab.c |^/\* vorg -y -o y.tab.c g.y
+-Wnone|y.tab.c |^/\* vorg -y -q -o y.tab.c g.y
+--warnings=none --file-prefix gram|gram.tab.c |^/\* vorg -y -q -o gram.tab.c g.y
 END
 "$YACC" --version | grep -q '^vorg-yacc (vorg) [0-9]' || fail "--version"
 "$YACC" --help | grep -q -- '--output=FILE' || fail "--help"
@@ -88,7 +88,7 @@ PATH=/nonexistent alone/vorg-yacc g.y 2>err.txt || status=$?
 [ $status = 1 ] && grep -q "^vorg-yacc: cannot run vorg: " err.txt || fail "no vorg: status $status"
 
 # Usage errors (status 1, the message and the usage line) and vorg's own status.
-usage="Usage: vorg-yacc [-dltvy] [-b file_prefix] [-p sym_prefix] grammar"
+usage="Usage: vorg-yacc [-dltvy] [-b file_prefix] [-p sym_prefix] [-D name[=value]] grammar"
 while IFS='|' read -r options message; do
     status=0
     # shellcheck disable=SC2086

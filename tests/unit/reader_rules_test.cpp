@@ -280,22 +280,33 @@ TEST(ReaderDialect, DestructorsReachTheirSymbols) {
 }
 
 // %define: the names the dialect's grammars use, with and without values, in braces, quotes
-// or bare; a later one overrides an earlier one.
+// or bare; a later one overrides an earlier one. The prefixes are those of the compatible
+// interface's external names, which leave vorg's own name prefix alone.
 TEST(ReaderDialect, DefineVariables) {
-    ReadResult r = read_grammar("%define api.pure full\n%define locations\n"
-                                "%define parse.error verbose\n%define parse.trace\n"
-                                "%define api.prefix {zz}\n%%\ns : ;\n");
+    ReadResult r =
+        read_grammar("%define api.pure full\n%define locations\n"
+                     "%define parse.error verbose\n%define parse.trace\n"
+                     "%define api.prefix {zz}\n%define api.value.type {long}\n%%\ns : ;\n");
     ASSERT_EQ(r.status, 0);
-    EXPECT_TRUE(cfg.dialect.pure && cfg.dialect.locations && cfg.dialect.verbose_errors &&
-                cfg.dialect.trace);
-    EXPECT_STREQ(gr.prefix_lower, "zz");
-    EXPECT_STREQ(gr.prefix_upper, "ZZ");
+    EXPECT_TRUE(cfg.dialect.pure && cfg.dialect.pure_full && cfg.dialect.locations &&
+                cfg.dialect.verbose_errors && cfg.dialect.trace && cfg.dialect.compatible);
+    EXPECT_EQ(cfg.dialect.api_prefix, "zz");
+    EXPECT_EQ(cfg.dialect.value_type, "long");
+    EXPECT_STREQ(gr.prefix_lower, "yy");
     r = read_grammar("%define api.pure\n%define api.pure false\n%define parse.error simple\n"
                      "%define api.prefix \"q\"\n%%\ns : ;\n");
     ASSERT_EQ(r.status, 0);
     EXPECT_FALSE(cfg.dialect.pure || cfg.dialect.verbose_errors);
-    EXPECT_STREQ(gr.prefix_lower, "q");
+    EXPECT_EQ(cfg.dialect.api_prefix, "q");
+    r = read_grammar("%define api.pure true\n%define parse.error detailed\n%%\ns : ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(cfg.dialect.pure && !cfg.dialect.pure_full && cfg.dialect.verbose_errors);
     r = read_grammar("%name-prefix=\"np\"\n%%\ns : ;\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(cfg.dialect.name_prefix, "np");
+    EXPECT_STREQ(gr.prefix_lower, "yy");
+    // Turbo Pascal has no such interface: the prefix is vorg's own there.
+    r = read_grammar("%name-prefix=\"np\"\n%%\ns : ;\n", LANG_PASCAL);
     ASSERT_EQ(r.status, 0);
     EXPECT_STREQ(gr.prefix_lower, "np");
 }
@@ -303,9 +314,11 @@ TEST(ReaderDialect, DefineVariables) {
 // Each of these is a counted error, so the parse fails; the same directives pass for C.
 TEST(ReaderDialect, CountedErrors) {
     const char* const failing[] = {
-        "%define api.value.type {int}\n%%\ns : ;\n",
+        "%define api.value.type union\n%%\ns : ;\n",
         "%define api.pure maybe\n%%\ns : ;\n",
-        "%define parse.error detailed\n%%\ns : ;\n",
+        "%define parse.error custom\n%%\ns : ;\n",
+        "%define api.push-pull push\n%%\ns : ;\n",
+        "%define lr.type ielr\n%%\ns : ;\n",
         "%define locations false\n%define locations no\n%%\ns : ;\n",
         "%code elsewhere { }\n%%\ns : ;\n",
         "%output\n%%\ns : ;\n",

@@ -2,24 +2,35 @@
 #line 1 "g.y"
  /* top */ 
 #line 5 "ytab.c"
-#define A	257
 {**}
-int yylex(void);
-void yyerror(const char *message);
 int yyparse(void);
 extern int yynerrs, yydebug;
+{**}
+enum yytokentype {
+{**}
+#define A	257
+#define B	258
 #line 3 "g.y"
  typedef int Req; 
+#line 48 "ytab.c"
+#if !defined YYSTYPE && !defined YYSTYPE_IS_DECLARED
 #line 6 "g.y"
-typedef union { Req r; } YYSTYPE;
+union YYSTYPE { Req r; };
+#line 52 "ytab.c"
+typedef union YYSTYPE YYSTYPE;
+#define YYSTYPE_IS_TRIVIAL 1
+#define YYSTYPE_IS_DECLARED 1
+#endif
 
+#line 8 "g.y"
 /* after the union */
-#line 30 "ytab.c"
-#define B	258
+#line 60 "ytab.c"
 extern int yychar, yyerrflag;
 extern YYSTYPE yylval;
+int yylex(void);
+void yyerror(const char *);
 #line 4 "g.y"
  void provided(void); 
  static int plain; 
-#line 37 "ytab.c"
+#line 68 "ytab.c"
 {**}

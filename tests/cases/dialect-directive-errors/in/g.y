@@ -1,6 +1,6 @@
-%define api.value.type {int}
+%define api.value.type union
 %define api.pure maybe
-%define parse.error detailed
+%define parse.error custom
 %define locations false
 %define api.prefix
 %code elsewhere { int x; }
