@@ -33,7 +33,7 @@ $E$@
 #define YYMAXDEPTH 10000 /* most entries the stacks may grow to */
 #endif
 #ifndef YYINITDEPTH
-#define YYINITDEPTH 200 /* entries allocated at the start of a parse */
+#define YYINITDEPTH 200 /* entries the stacks have in the frame of yyparse */
 #endif
 $?y#define yyerrok (yyerrflag = 0)
 $?y#define yyclearin (yychar = -1)
@@ -682,26 +682,32 @@ $?c}
 $?c#define yyresolve(stack, depth) yyresolvein(stack, depth, yychar, &yysource$K)
 #endif
 
-$?V/* Grows a stack's block of used bytes to size bytes: through YYMALLOC and YYFREE when the
-$?V   program defines them, else with realloc; null without memory (the old block stays). */
-$?V#if defined(YYMALLOC) && defined(YYFREE)
-$?V#define YYSTACKFREE YYFREE
-$?Vstatic void *yygrow(void *old, size_t used, size_t size) {
-$?V    void *p = YYMALLOC(size);
-$?V    if (p && old) {
-$?V        memcpy(p, old, used);
-$?V        YYFREE(old);
-$?V    }
-$?V    return p;
-$?V}
-$?V#else
-$?V#define YYSTACKFREE free
-$?Vstatic void *yygrow(void *old, size_t used, size_t size) {
-$?V    (void)used;
-$?V    return realloc(old, size);
-$?V}
-$?V#endif
-$?V
+/* The stacks: their first YYINITDEPTH entries live in yyparse's frame, so that a parse left
+   by a jump (a yyerror that calls longjmp) leaves nothing allocated; a deeper parse moves
+   each stack into a block of twice the entries, up to YYSTACKLIMIT, through YYMALLOC and
+   YYFREE when the program defines them, else malloc and free. */
+#if defined(YYMALLOC) && defined(YYFREE)
+#define YYSTACKALLOC YYMALLOC
+#define YYSTACKFREE YYFREE
+#else
+#define YYSTACKALLOC malloc
+#define YYSTACKFREE free
+#endif
+$?y#define YYSTACKLIMIT YYMAXDEPTH
+$?Y#define YYSTACKLIMIT (YYMAXDEPTH - 1) /* as the programs of this interface count it */
+#define YYFIRSTSIZE (YYINITDEPTH < YYSTACKLIMIT ? YYINITDEPTH : YYSTACKLIMIT)
+
+/* A block of size bytes with the used bytes of the stack at old, which goes unless it is the
+   stack's part in the frame; null without memory (the old block stays). */
+static void *yygrow(void *old, const void *frame, size_t used, size_t size) {
+    void *p = YYSTACKALLOC(size);
+    if (p) {
+        memcpy(p, old, used);
+        if (old != frame) YYSTACKFREE(old);
+    }
+    return p;
+}
+
 $?V/* Appends text to the message in buffer (size bytes, used of them in use); returns the new use. */
 $?Vstatic size_t yyappend(char *buffer, size_t size, size_t used, const char *text) {
 $?V    while (*text && used + 1 < size) buffer[used++] = *text++;
@@ -750,14 +756,17 @@ $?P    YYSTYPE yylval;       /* the value of the token the scanner returned last
 $?P    YYSTYPE yyval;        /* the value of the phrase being reduced */
 $?c    yyinput yysource;     /* the scanner's side */
 $?P$?L    YYLTYPE yylloc;       /* the location of the token the scanner returned last */
-$?L    YYLTYPE *yyls = NULL; /* location stack, parallel to the state stack */
+$?L    YYLTYPE yylsa[YYINITDEPTH];  /* location stack, parallel to the state stack */
+$?L    YYLTYPE *yyls = yylsa;
 $?L    YYLTYPE yyloc;        /* the location of the phrase being reduced */
 $?L    YYLTYPE *yylpvt;      /* top of the location stack while an action runs */
 $?L    YYLTYPE yyerange[3];  /* error recovery: [1] where the error token starts, [2] ends */
 $?L    int yyerrtop = -1;    /* the entry of the error token shifted last */
-    int *yys = NULL;       /* state stack */
-    YYSTYPE *yyv = NULL;   /* value stack, parallel to the state stack */
-    int yysize = 0;        /* entries allocated */
+    int yyssa[YYINITDEPTH];       /* state stack */
+    int *yys = yyssa;
+    YYSTYPE yyvsa[YYINITDEPTH];   /* value stack, parallel to the state stack */
+    YYSTYPE *yyv = yyvsa;
+    int yysize = YYFIRSTSIZE; /* entries the stacks have room for */
     int yydepth = 0;       /* entries in use */
     int yystate = YYS0;    /* the state to push next */
     int yym, yylen, yyresult;
@@ -783,32 +792,29 @@ $?c    memset(&yysource.savedlval, 0, sizeof yysource.savedlval);
     yynerrs = 0;
     memset(&yyval, 0, sizeof yyval);
 
-yypush: /* push yystate with yyval, growing the stacks up to YYMAXDEPTH */
+yypush: /* push yystate with yyval, growing the stacks up to YYSTACKLIMIT */
     if (yydepth >= yysize) {
-        int newsize = yysize ? 2 * yysize : YYINITDEPTH;
+        int newsize = 2 * yysize;
         int *s;
         YYSTYPE *v;
-        if (yysize >= YYMAXDEPTH) {
-$?v            yyerror($R"parser stack overflow");
-$?V            yyerror($R"memory exhausted");
+        if (yysize >= YYSTACKLIMIT) {
+$?e            yyerror($R"parser stack overflow");
+$?E            yyerror($R"memory exhausted");
 $?X            YYDESTROY(yydkey[yystate], yyval, yyloc); /* the value that found no room */
-$?v            goto yyabort;
-$?V            goto yyexhausted;
+$?e            goto yyabort;
+$?E            goto yyexhausted;
         }
-        if (newsize > YYMAXDEPTH) newsize = YYMAXDEPTH;
-$?v        s = (int *)realloc(yys, sizeof(int) * (size_t)newsize);
-$?V        s = (int *)yygrow(yys, sizeof(int) * (size_t)yysize, sizeof(int) * (size_t)newsize);
+        if (newsize > YYSTACKLIMIT) newsize = YYSTACKLIMIT;
+        s = (int *)yygrow(yys, yyssa, sizeof(int) * (size_t)yysize, sizeof(int) * (size_t)newsize);
         if (s) yys = s;
-$?v        v = s ? (YYSTYPE *)realloc(yyv, sizeof(YYSTYPE) * (size_t)newsize) : NULL;
-$?V        v = s ? (YYSTYPE *)yygrow(yyv, sizeof(YYSTYPE) * (size_t)yysize,
-$?V                                  sizeof(YYSTYPE) * (size_t)newsize)
-$?V              : NULL;
+        v = s ? (YYSTYPE *)yygrow(yyv, yyvsa, sizeof(YYSTYPE) * (size_t)yysize,
+                                  sizeof(YYSTYPE) * (size_t)newsize)
+              : NULL;
         if (!v) goto yynomemory;
         yyv = v;
 $?L        {
-$?v$?L            YYLTYPE *l = (YYLTYPE *)realloc(yyls, sizeof(YYLTYPE) * (size_t)newsize);
-$?V$?L            YYLTYPE *l = (YYLTYPE *)yygrow(yyls, sizeof(YYLTYPE) * (size_t)yysize,
-$?V$?L                                           sizeof(YYLTYPE) * (size_t)newsize);
+$?L            YYLTYPE *l = (YYLTYPE *)yygrow(yyls, yylsa, sizeof(YYLTYPE) * (size_t)yysize,
+$?L                                           sizeof(YYLTYPE) * (size_t)newsize);
 $?L            if (!l) goto yynomemory;
 $?L            yyls = l;
 $?L        }
@@ -905,20 +911,20 @@ $?X        YYDESTROY(yydkey[yys[yydepth - 1]], yyv[yydepth - 1], yyls[yydepth - 
     goto yyabort;
 
 yynomemory: /* a stack could not grow: the value that found no room goes too */
-$?v    yyerror($R"out of memory for the parser stacks");
-$?V    yyerror($R"memory exhausted");
+$?e    yyerror($R"out of memory for the parser stacks");
+$?E    yyerror($R"memory exhausted");
 $?X    YYDESTROY(yydkey[yystate], yyval, yyloc);
-$?v    goto yyabort;
-$?V    goto yyexhausted;
+$?e    goto yyabort;
+$?E    goto yyexhausted;
 
 yyaccept:
     yyresult = 0;
     goto yyreturn;
 yyabort:
     yyresult = 1;
-$?V    goto yyreturn;
-$?Vyyexhausted: /* the stacks cannot grow */
-$?V    yyresult = 2;
+$?E    goto yyreturn;
+$?Eyyexhausted: /* the stacks cannot grow */
+$?E    yyresult = 2;
 yyreturn:
 $?X    /* the values still held: the lookahead, the one read ahead and the stacks' (the start
 $?X       symbol's after acceptance) */
@@ -935,12 +941,9 @@ $?X    }
 $?C#ifdef YYLR2
 $?C    yysaved = -1;
 $?C#endif
-$?v    free(yys);
-$?v    free(yyv);
-$?v$?L    free(yyls);
-$?V    YYSTACKFREE(yys);
-$?V    YYSTACKFREE(yyv);
-$?V$?L    YYSTACKFREE(yyls);
+    if (yys != yyssa) YYSTACKFREE(yys);
+    if (yyv != yyvsa) YYSTACKFREE(yyv);
+$?L    if (yyls != yylsa) YYSTACKFREE(yyls);
     return yyresult;
 }
 $@$H

@@ -42,6 +42,8 @@ $E$@
 #ifndef YYINITDEPTH
 #define YYINITDEPTH 200 // entries reserved at the start of a parse
 #endif
+$?y#define YYSTACKLIMIT YYMAXDEPTH
+$?Y#define YYSTACKLIMIT (YYMAXDEPTH - 1) // as the programs of this interface count it
 $?y#define yyerrok (yyerrflag = 0)
 $?y#define yyclearin (yychar = -1)
 $?y#define YYACCEPT return 0
@@ -668,7 +670,7 @@ $?L    size_t yyerrtop = 0;         // the entry of the error token shifted last
     YYSTYPE* yypvt = nullptr;  // top of the value stack while an action runs
 $A
     yys.resize(static_cast<size_t>(
-        std::max(0L, std::min(static_cast<long>(YYINITDEPTH), static_cast<long>(YYMAXDEPTH)))));
+        std::max(0L, std::min(static_cast<long>(YYINITDEPTH), static_cast<long>(YYSTACKLIMIT)))));
     yyv.reserve(YYINITDEPTH);
 $?L    yyls.reserve(YYINITDEPTH);
     yychar = -1;
@@ -694,16 +696,16 @@ $?X        decltype(yydiscard)& discard;
 $?X        ~yyGuard() { discard(); }
 $?X    } yyguard{yydiscard};
 
-yypush: // push yystate with yyval; the stacks grow up to YYMAXDEPTH
+yypush: // push yystate with yyval; the stacks grow up to YYSTACKLIMIT
     if (yydepth == yys.size()) {
-        if (yydepth >= static_cast<size_t>(YYMAXDEPTH)) {
-$?v            yyerror($R"parser stack overflow");
-$?V            yyerror($R"memory exhausted");
+        if (yydepth >= static_cast<size_t>(YYSTACKLIMIT)) {
+$?e            yyerror($R"parser stack overflow");
+$?E            yyerror($R"memory exhausted");
 $?X            YYDESTROY(yydkey[yystate], yyval, yyloc); // the value that found no room
-$?v            return 1;
-$?V            return 2;
+$?e            return 1;
+$?E            return 2;
         }
-        yys.resize(std::min(std::max(2 * yydepth, size_t{1}), static_cast<size_t>(YYMAXDEPTH)));
+        yys.resize(std::min(std::max(2 * yydepth, size_t{1}), static_cast<size_t>(YYSTACKLIMIT)));
     }
     yyv.push_back(yyval); // first the value, so the depth never counts an entry without one
 $?L    yyls.push_back(yyloc);

@@ -155,8 +155,9 @@ static int proto_getc(Outputs& output) {
 
 // The conditions of "$?" lines: P a pure parser, C the classic interface (impure, no
 // parameters), L locations, V verbose syntax errors, X destructors (some symbol's discarded
-// values have one), Y the interface of the widely used generators; the lower-case letters
-// their negations. -1 for another letter.
+// values have one), Y the interface of the widely used generators, E stacks that overflow with
+// "memory exhausted" (verbose errors or that interface); the lower-case letters their
+// negations. -1 for another letter.
 static int interface_condition(Settings& cfg, Grammar& gr, int which) {
     const DialectSettings& d = cfg.dialect;
     switch (which) {
@@ -172,6 +173,9 @@ static int interface_condition(Settings& cfg, Grammar& gr, int which) {
     case 'V':
     case 'v':
         return d.verbose_errors == (which == 'V');
+    case 'E':
+    case 'e':
+        return (d.verbose_errors || d.compatible) == (which == 'E');
     case 'X':
     case 'x':
         return gr.destroyed.empty() == (which == 'x');

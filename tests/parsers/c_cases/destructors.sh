@@ -56,10 +56,9 @@ rejected d
   free word e
 recovered
 status 0, 0 strings left
-parser stack overflow
-  free word b
-  free group a
-status 1, 0 strings left
+memory exhausted
+  free word a
+status 2, 0 strings left
 syntax error
   free group a
 status 1, 0 strings left
