@@ -480,9 +480,23 @@ static const char *yylhsname(int m) {
     do {                                                                                     \
         if (yydebug) fprintf args;                                                          \
     } while (0)
+$?Y#ifdef YYPRINTVALUE
+$?Y/* A shifted token with its value, as its %printer code writes it. */
+$?Y#define YYTRACESHIFT(token, value, location)                                                 \
+$?Y    do {                                                                                     \
+$?Y        if (yydebug) {                                                                       \
+$?Y            fprintf(stderr, "shift %s (", yytokname(token));                                 \
+$?Y            YYPRINTVALUE(token, value, location);                                            \
+$?Y            fputs(")\n", stderr);                                                            \
+$?Y        }                                                                                    \
+$?Y    } while (0)
+$?Y#endif
 #else
 #define YYTRACE(args) ((void)0)
 #endif
+$?Y#ifndef YYTRACESHIFT
+$?Y#define YYTRACESHIFT(token, value, location) YYTRACE((stderr, "shift %s\n", yytokname(token)))
+$?Y#endif
 
 $?Cstatic int yyeof; /* the scanner has reported the end of the input */
 $?C#ifdef YYLR2
@@ -791,6 +805,7 @@ $?c    memset(&yysource.savedlval, 0, sizeof yysource.savedlval);
     yyerrflag = 0;
     yynerrs = 0;
     memset(&yyval, 0, sizeof yyval);
+$?Y$I
 
 yypush: /* push yystate with yyval, growing the stacks up to YYSTACKLIMIT */
     if (yydepth >= yysize) {
@@ -837,7 +852,8 @@ yytry: /* the action of the state on top for the waiting token */
     }
 #endif
     if (yym < 0) { /* shift */
-        YYTRACE((stderr, "shift %s\n", yytokname(yychar)));
+$?y        YYTRACE((stderr, "shift %s\n", yytokname(yychar)));
+$?Y        YYTRACESHIFT(yychar, yylval, yylloc);
         yystate = ~yym;
         yyval = yylval;
 $?L        yyloc = yylloc;

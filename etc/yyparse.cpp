@@ -430,9 +430,23 @@ const char* yylhsname(int m) {
     do {                                                                                     \
         if (yydebug) std::fprintf(stderr, __VA_ARGS__);                                     \
     } while (0)
+$?Y#ifdef YYPRINTVALUE
+$?Y// A shifted token with its value, as its %printer code writes it.
+$?Y#define YYTRACESHIFT(token, value, location)                                                 \
+$?Y    do {                                                                                     \
+$?Y        if (yydebug) {                                                                       \
+$?Y            std::fprintf(stderr, "shift %s (", yytokname(token));                            \
+$?Y            YYPRINTVALUE(token, value, location);                                            \
+$?Y            std::fputs(")\n", stderr);                                                       \
+$?Y        }                                                                                    \
+$?Y    } while (0)
+$?Y#endif
 #else
 #define YYTRACE(...) ((void)0)
 #endif
+$?Y#ifndef YYTRACESHIFT
+$?Y#define YYTRACESHIFT(token, value, location) YYTRACE("shift %s\n", yytokname(token))
+$?Y#endif
 
 $?C// The scanner side of the parser: the token read ahead by the two-token lookahead, if any,
 $?C// and whether the scanner has reported the end of the input.
@@ -677,6 +691,7 @@ $?L    yyls.reserve(YYINITDEPTH);
     yyerrflag = 0;
     yynerrs = 0;
     yyval = YYSTYPE();
+$?Y$I
 $?X    size_t yyrhs = 0; // while an action runs: its right side, still on the stacks
 $?X    // At every return, and when an exception leaves the parse, the values still held go to
 $?X    // their destructors: the lookahead's, the one read ahead and the stacks' (the start
@@ -726,7 +741,8 @@ $?c        yym = yyresolve(yys.data(), yydepth, yyinput, yychar$K);
     }
 #endif
     if (yym < 0) { // shift
-        YYTRACE("shift %s\n", yytokname(yychar));
+$?y        YYTRACE("shift %s\n", yytokname(yychar));
+$?Y        YYTRACESHIFT(yychar, yylval, yylloc);
         yystate = ~yym;
         yyval = yylval;
 $?L        yyloc = yylloc;

@@ -26,6 +26,7 @@ struct Destructor {
     int line;         // the grammar-file line of the opening brace
     vec<str> targets; // symbol names as written ("expr", "'+'", "\"==\""), tags with their
                       // brackets ("<sval>"), "<*>" (every tagged symbol) and "<>" (untagged)
+    bool printer = false; // a %printer: the code writes the value to yyo (for the trace)
 };
 // What the grammar file's directives in the notation of the widely used generators asked
 // for, filled while the grammar is read (the file-name and switch directives reach the
@@ -56,6 +57,9 @@ struct DialectSettings {
     str value_type;    // %define api.value.type {T}: the value type, or empty
     str location_type; // %define api.location.type {T}: the location type, or empty
     str union_tag;     // %union NAME: the value type's tag, or empty (YYSTYPE)
+    str initial_action;       // %initial-action: the code run as yyparse begins, or empty
+    int initial_action_line = 0; // its grammar-file line
+    bool token_table = false;    // %token-table: the parser has the symbols' names (yytname)
 };
 
 // Whether the parser keeps the classic interface: global state, yylex() and yyerror(message).

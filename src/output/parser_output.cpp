@@ -11,6 +11,7 @@
 #include "output/line_directives.h"
 #include "output/output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -208,6 +209,46 @@ static void write_header_guard(Settings& cfg, Grammar& gr, FILE* destination) {
     std::fputs(guard.c_str(), destination);
 }
 
+// $I: the %initial-action code, in braces, with $$ (or $<tag>$) naming the first token's value
+// and @$ its location, strings, characters and comments as they stand.
+static void write_initial_action(Settings& cfg, Grammar& gr, Outputs& output, FILE* destination) {
+    const str& code = cfg.dialect.initial_action;
+    if (!destination || code.empty()) return;
+    text_from(cfg, output, destination, FROM_GRAMMAR, cfg.dialect.initial_action_line);
+    str out = "{";
+    size_t n = code.size();
+    for (size_t i = 0; i < n; i++) {
+        char c = code[i];
+        char next = i + 1 < n ? code[i + 1] : '\0';
+        if (c == '"' || c == '\'') {
+            size_t j = i + 1;
+            while (j < n && code[j] != c && code[j] != '\n') j += code[j] == '\\' ? 2 : 1;
+            out.append(code, i, std::min(j + 1, n) - i);
+            i = j;
+        } else if (c == '/' && (next == '*' || next == '/')) {
+            size_t end = next == '*' ? code.find("*/", i + 2) : code.find('\n', i);
+            end = end == str::npos ? n : next == '*' ? end + 2 : end;
+            out.append(code, i, end - i);
+            i = end - 1;
+        } else if (c == '$' && next == '$') {
+            out += str(gr.prefix_lower) + "lval";
+            i++;
+        } else if (c == '$' && next == '<' && code.find(">$", i) != str::npos) {
+            size_t close = code.find(">$", i);
+            out += str(gr.prefix_lower) + "lval." + code.substr(i + 2, close - i - 2);
+            i = close + 1;
+        } else if (c == '@' && next == '$') {
+            out += str(gr.prefix_lower) + "lloc";
+            i++;
+        } else {
+            out += c;
+        }
+    }
+    out += "}";
+    std::fputs(out.c_str(), destination);
+    text_from(cfg, output, destination, FROM_OUTPUT, 0);
+}
+
 // The parameter lists of the interface: $Q the declarations of yyparse's parameters ("void"
 // in C when there are none), $R the leading arguments of a yyerror call (the location in a
 // pure parser with locations, then the parse parameters, each followed by ", "), $D and $K
@@ -344,7 +385,16 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             puts_to(destination, cfg.protoname);
             break;
         case 'G':
-            write_header_guard(cfg, gr, destination);
+        case 'I':
+            // C and C++ only: a Turbo Pascal prototype writes {$I file} and {$IFDEF ...}.
+            if (cfg.language == LANG_PASCAL) {
+                put(destination, '$');
+                put(destination, e);
+            } else if (e == 'G') {
+                write_header_guard(cfg, gr, destination);
+            } else {
+                write_initial_action(cfg, gr, output, destination);
+            }
             break;
         case '?': {
             int which = proto_getc(output);

@@ -287,9 +287,11 @@ void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
 }
 
 // The end of the rules: the grammar's interface is complete, so the first part of the output
-// files goes out with its slots filled, and the listing that %verbose asks for opens.
-void end_rules(Settings& cfg, Grammar& gr, Outputs& output) {
+// files goes out with its slots filled, then the token table; and the listing that %verbose
+// asks for opens.
+void end_rules(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
     write_first_part(cfg, gr, output);
+    write_token_table(cfg, gr, rd);
     open_dialect_listing(cfg);
 }
 

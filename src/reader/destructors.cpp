@@ -1,8 +1,9 @@
-// Destructors: at the end of the rules each %destructor's symbols and tags are resolved to the
-// symbols whose discarded values its code frees, and the parser file gets the function that
-// runs that code, one case for each group of symbols of one value type. A case is keyed as
-// the parser keys the symbol of a stack entry or of the lookahead: a token by its value,
-// variable n by -1 - n.
+// Destructors and printers: at the end of the rules each %destructor's symbols and tags are
+// resolved to the symbols whose discarded values its code frees, and the parser file gets the
+// function that runs that code, one case for each group of symbols of one value type; the
+// %printer code, which writes a value for the trace, the same way. A case is keyed as the
+// parser keys the symbol of a stack entry or of the lookahead: a token by its value, variable
+// n by -1 - n.
 // Reads the dialect settings, the symbol and type tables and the aliases; writes
 // Grammar::destroyed and the parser file.
 #include "base/diagnostics.h"
@@ -26,10 +27,16 @@ struct Owners {
     int tagged = -1, untagged = -1;
 };
 
+// The two kinds of code for values.
+struct Kind {
+    bool printers;         // %printer rather than %destructor
+    const char* directive; // its name, for the messages
+};
+
 // Records destructor i as the owner in slot; a second owner is an error.
-void claim(Diagnostics& diag, int& slot, int i, const str& target) {
+void claim(Diagnostics& diag, const Kind& kind, int& slot, int i, const str& target) {
     if (slot >= 0 && slot != i)
-        count_error(diag, "%s has a %%destructor already", target.c_str());
+        count_error(diag, "%s has a %s already", target.c_str(), kind.directive);
     else
         slot = i;
 }
@@ -46,7 +53,8 @@ bool target_symbol(Grammar& gr, Reader& rd, const str& target, SymbolId& s) {
 // The code of a destructor for values of the given type: $$ and $<tag>$ name the value, @$
 // (with locations) its location; strings, characters and comments stay as they stand. Other
 // value references are reported, when diag is given.
-str translated(Settings& cfg, Diagnostics* diag, Grammar& gr, const str& code, int type) {
+str translated(Settings& cfg, Diagnostics* diag, const Kind& kind, Grammar& gr, const str& code,
+               int type) {
     const str value = str("(*") + gr.prefix_lower + "valuep)";
     str out;
     size_t n = code.size();
@@ -80,7 +88,7 @@ str translated(Settings& cfg, Diagnostics* diag, Grammar& gr, const str& code, i
             out += value + "." + code.substr(j + 1, close - j - 1);
             i = close + 1;
         } else if (c == '$' && (at(j) == '<' || at(j) == '-' || (at(j) >= '0' && at(j) <= '9'))) {
-            if (diag) count_error(*diag, "Only $$ and @$ may be used in %%destructor code");
+            if (diag) count_error(*diag, "Only $$ and @$ may be used in %s code", kind.directive);
             diag = nullptr;
             out += c;
         } else {
@@ -90,28 +98,31 @@ str translated(Settings& cfg, Diagnostics* diag, Grammar& gr, const str& code, i
     return out;
 }
 
-void resolve_targets(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Owners& o) {
+void resolve_targets(Settings& cfg, Diagnostics& diag, const Kind& kind, Grammar& gr, Reader& rd,
+                     Owners& o) {
     const vec<Destructor>& list = cfg.dialect.destructors;
     for (int i = 0; i < static_cast<int>(list.size()); i++) {
+        if (list[i].printer != kind.printers) continue;
         diag.lineno = list[i].line;
-        translated(cfg, &diag, gr, list[i].code, 0); // reports the value references it cannot take
+        // Reports the value references it cannot take.
+        translated(cfg, &diag, kind, gr, list[i].code, 0);
         for (const str& target : list[i].targets) {
             if (target[0] == '<') {
                 str tag = target.substr(1, target.size() - 2);
                 int t = tag == "*" || tag.empty() ? 0 : find_type(gr, tag.c_str());
                 if (tag == "*")
-                    claim(diag, o.tagged, i, target);
+                    claim(diag, kind, o.tagged, i, target);
                 else if (tag.empty())
-                    claim(diag, o.untagged, i, target);
+                    claim(diag, kind, o.untagged, i, target);
                 else if (t > 0) // a tag no symbol has frees nothing
-                    claim(diag, o.tag[t], i, target);
+                    claim(diag, kind, o.tag[t], i, target);
                 continue;
             }
             SymbolId s = 0;
             if (!target_symbol(gr, rd, target, s)) // it has no values to free
-                warn(diag, "Warning: unknown symbol in %%destructor: %s", target.c_str());
+                warn(diag, "Warning: unknown symbol in %s: %s", kind.directive, target.c_str());
             else
-                claim(diag, is_token(s) ? o.token[s] : o.var[-s], i, target);
+                claim(diag, kind, is_token(s) ? o.token[s] : o.var[-s], i, target);
         }
     }
 }
@@ -137,16 +148,23 @@ void put_comment_name(FILE* f, const char* name) {
 
 } // namespace
 
-void write_destructors(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
+// The function that runs the code of one kind for a symbol's value: yydestruct, called
+// through YYDESTROY (which the parser uses only for symbols in Grammar::destroyed), or
+// yyprintvalue, which writes to yyo and is called through YYPRINTVALUE by the trace.
+static void write_value_code(Settings& cfg, Diagnostics& diag, const Kind& kind, Grammar& gr,
+                             Reader& rd, Outputs& output) {
     const vec<Destructor>& list = cfg.dialect.destructors;
-    gr.destroyed.clear();
-    if (list.empty() || cfg.language == LANG_PASCAL) return;
+    if (!kind.printers) gr.destroyed.clear();
+    if (cfg.language == LANG_PASCAL ||
+        std::none_of(list.begin(), list.end(),
+                     [&](const Destructor& d) { return d.printer == kind.printers; }))
+        return;
     int line = diag.lineno;
     Owners o;
     o.token.assign(gr.ntoken, -1);
     o.var.assign(gr.nvar, -1);
     o.tag.assign(gr.ntypes, -1);
-    resolve_targets(cfg, diag, gr, rd, o);
+    resolve_targets(cfg, diag, kind, gr, rd, o);
     // The cases: the symbols of one destructor and one type share one, in the order of the
     // destructors, then tokens before variables, each in the order of first appearance.
     struct Group {
@@ -162,11 +180,11 @@ void write_destructors(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd
         int d = owner(gr, o, s);
         if (d < 0) continue;
         int type = gr.ntypes > 1 ? (is_token(s) ? gr.tokens[s].type : gr.vars[-s].type) : 0;
-        gr.destroyed.push_back(s);
+        if (!kind.printers) gr.destroyed.push_back(s);
         auto g = std::find_if(groups.begin(), groups.end(),
                               [&](const Group& x) { return x.destructor == d && x.type == type; });
         if (g == groups.end()) {
-            str code = translated(cfg, nullptr, gr, list[d].code, type);
+            str code = translated(cfg, nullptr, kind, gr, list[d].code, type);
             g = groups.insert(groups.end(), Group{d, type, {}, code});
         }
         g->symbols.push_back(s);
@@ -180,13 +198,22 @@ void write_destructors(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd
     const char* lower = gr.prefix_lower;
     const char* upper = gr.prefix_upper;
     const DialectSettings& dl = cfg.dialect;
-    std::fprintf(f, "\n/* Runs the %%destructor code of a discarded value; key names its symbol "
-                    "(a token by its\n   value, variable n by -1 - n). */\n");
-    std::fprintf(f, "static void %sdestruct(int %skey, %sSTYPE *%svaluep", lower, lower, upper,
-                 lower);
+    const char* name = kind.printers ? "printvalue" : "destruct";
+    if (kind.printers)
+        std::fprintf(f,
+                     "\n#if %sDEBUG\n/* Writes a value to yyo with its %%printer code, for the "
+                     "trace; key names its\n   symbol (a token by its value, variable n by -1 - "
+                     "n). */\n",
+                     upper);
+    else
+        std::fprintf(f, "\n/* Runs the %%destructor code of a discarded value; key names its "
+                        "symbol (a token by its\n   value, variable n by -1 - n). */\n");
+    std::fprintf(f, "static void %s%s(%sint %skey, %sSTYPE *%svaluep", lower, name,
+                 kind.printers ? "FILE *yyo, " : "", lower, upper, lower);
     if (dl.locations) std::fprintf(f, ", %sLTYPE *%slocationp", upper, lower);
     for (const CodeParameter& p : dl.parse_params) std::fprintf(f, ", %s", p.decl.c_str());
     std::fprintf(f, ") {\n    (void)%svaluep;\n", lower);
+    if (kind.printers) std::fputs("    (void)yyo;\n", f);
     if (dl.locations) std::fprintf(f, "    (void)%slocationp;\n", lower);
     for (const CodeParameter& p : dl.parse_params)
         std::fprintf(f, "    (void)%s;\n", p.name.c_str());
@@ -205,11 +232,21 @@ void write_destructors(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd
     std::fputs("    default:\n        break;\n    }\n}\n", f);
     // The parser's call: without locations the location is left out; the parse parameters
     // are passed on.
-    std::fprintf(f, "#define %sDESTROY(key, value, location) %sdestruct(key, &(value)", upper,
-                 lower);
+    if (kind.printers)
+        std::fprintf(
+            f, "#define %sPRINTVALUE(key, value, location) %sprintvalue(stderr, key, &(value)",
+            upper, lower);
+    else
+        std::fprintf(f, "#define %sDESTROY(key, value, location) %sdestruct(key, &(value)", upper,
+                     lower);
     if (dl.locations) std::fputs(", &(location)", f);
     for (const CodeParameter& p : dl.parse_params) std::fprintf(f, ", %s", p.name.c_str());
-    std::fputs(")\n", f);
+    std::fputs(kind.printers ? ")\n#endif\n" : ")\n", f);
+}
+
+void write_destructors(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
+    write_value_code(cfg, diag, Kind{false, "%destructor"}, gr, rd, output);
+    write_value_code(cfg, diag, Kind{true, "%printer"}, gr, rd, output);
 }
 
 } // namespace vorg

@@ -157,6 +157,9 @@ void set_switch(Settings& cfg, Diagnostics& diag, int which) {
         needs_c(cfg, diag, "%locations");
         cfg.dialect.locations = true;
         break;
+    case SWITCH_TOKEN_TABLE:
+        cfg.dialect.token_table = true;
+        break;
     default:
         needs_c(cfg, diag, "%error-verbose");
         cfg.dialect.verbose_errors = true;
@@ -438,6 +441,50 @@ void apply_command_defines(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader
     rd.command_defining = false;
 }
 
+// %token-table, at the end of the rules (before the user code, which may use it): the symbols'
+// names in yytname, the tokens ($end, error, $undefined for a value no token has, then the
+// grammar's tokens in their order, an aliased one by its alias) and then the variables;
+// YYNTOKENS counts the tokens, and YYTRANSLATE turns a token value into its place there.
+void write_token_table(Settings& cfg, Grammar& gr, Reader& rd) {
+    if (!cfg.dialect.token_table || cfg.language == LANG_PASCAL || !cfg.parserfile) return;
+    FILE* f = cfg.parserfile;
+    const char* lower = gr.prefix_lower;
+    const char* upper = gr.prefix_upper;
+    auto name = [&](const char* text) {
+        std::fputs("\t\"", f);
+        put_c_string_body(f, text, true);
+        std::fputs("\",\n", f);
+    };
+    const char* unused = "#if defined(__GNUC__)\n__attribute__((unused))\n#endif\n";
+    std::fprintf(f,
+                 "/* The symbols' names (%%token-table): the tokens, placed by %sTRANSLATE, then "
+                 "the variables. */\n#define %sNTOKENS %d\n%sstatic const char *const %stname[] "
+                 "= {\n",
+                 upper, upper, gr.ntoken + 1, unused, lower);
+    name("$end");
+    name("error");
+    name("$undefined");
+    for (SymbolId t = 2; t < gr.ntoken; t++) {
+        auto a = std::find_if(rd.aliases.begin(), rd.aliases.end(),
+                              [&](const Alias& x) { return x.token == t; });
+        name(a != rd.aliases.end() ? a->text.c_str() : gr.tokens[t].name);
+    }
+    for (int v = 0; v < gr.nvar; v++) name(gr.vars[v].name);
+    std::fputs("\t0\n};\n", f);
+    int top = 256;
+    for (int t = 2; t < gr.ntoken; t++) top = std::max(top, gr.tokens[t].value);
+    vec<int> place(static_cast<size_t>(top) + 1, 2);
+    place[0] = 0;
+    place[256] = 1;
+    for (int t = 2; t < gr.ntoken; t++)
+        if (gr.tokens[t].value >= 0) place[static_cast<size_t>(gr.tokens[t].value)] = t + 1;
+    std::fprintf(f, "%sstatic const int %stranslate[%d] = {", unused, lower, top + 1);
+    for (size_t v = 0; v < place.size(); v++)
+        std::fprintf(f, "%s%d", v == 0 ? "" : v % 16 == 0 ? ",\n\t" : ", ", place[v]);
+    std::fprintf(f, "};\n#define %sTRANSLATE(t) ((t) >= 0 && (t) <= %d ? %stranslate[t] : 2)\n",
+                 upper, top, lower);
+}
+
 // A parameter's name: the last identifier of its declaration ("int *count" names count).
 static str last_identifier(const str& decl) {
     str name;
@@ -457,19 +504,21 @@ static str last_identifier(const str& decl) {
     return name;
 }
 
-// One "{decl}" of %parse-param or %lex-param ("{" read).
+// One "{decl}" of %parse-param, %lex-param or %param (both) ("{" read).
 void add_parameter(Settings& cfg, Diagnostics& diag, Reader& rd) {
     int line = diag.lineno;
     str decl = trimmed(read_braced_text(diag, rd));
-    needs_c(cfg, diag, rd.param_kind == PARAM_LEX ? "%lex-param" : "%parse-param");
+    static const char* const names[] = {"%parse-param", "%lex-param", "%param"};
+    needs_c(cfg, diag, names[rd.param_kind]);
     str name = last_identifier(decl);
     if (name.empty()) {
         count_error(diag, "Parameter declaration \"%s\" has no name", decl.c_str());
         return;
     }
-    vec<CodeParameter>& list =
-        rd.param_kind == PARAM_LEX ? cfg.dialect.lex_params : cfg.dialect.parse_params;
-    list.push_back(CodeParameter{decl, name, line});
+    if (rd.param_kind != PARAM_LEX)
+        cfg.dialect.parse_params.push_back(CodeParameter{decl, name, line});
+    if (rd.param_kind != PARAM_PARSE)
+        cfg.dialect.lex_params.push_back(CodeParameter{decl, name, line});
 }
 
 // %destructor: the code ("{" read); the symbols and tags follow.
@@ -478,6 +527,37 @@ void begin_destructor(Settings& cfg, Diagnostics& diag, Reader& rd) {
     str code = read_braced_text(diag, rd);
     needs_c(cfg, diag, "%destructor");
     cfg.dialect.destructors.push_back(Destructor{code, line, {}});
+}
+
+// %printer: the code ("{" read) that writes a value for the trace; the symbols and tags follow.
+void begin_printer(Settings& cfg, Diagnostics& diag, Reader& rd) {
+    int line = diag.lineno;
+    str code = read_braced_text(diag, rd);
+    needs_c(cfg, diag, "%printer");
+    cfg.dialect.destructors.push_back(Destructor{code, line, {}, true});
+}
+
+// %initial-action: the code ("{" read) that yyparse runs before it reads the first token.
+void set_initial_action(Settings& cfg, Diagnostics& diag, Reader& rd) {
+    int line = diag.lineno;
+    str code = read_braced_text(diag, rd);
+    needs_c(cfg, diag, "%initial-action");
+    cfg.dialect.initial_action = code;
+    cfg.dialect.initial_action_line = line;
+}
+
+// The directives for parsers that vorg does not write: a counted error naming the directive.
+// %language "C" asks for what vorg writes anyway.
+void unavailable(Settings& cfg, Diagnostics& diag, int which, const char* literal) {
+    static const char* const names[] = {"%glr-parser", "%skeleton", "%language"};
+    str value = literal ? str(literal) : str();
+    if (which == UNAVAILABLE_LANGUAGE && (value == "\"C\"" || value == "\"c\"") &&
+        cfg.language == LANG_C)
+        return;
+    if (value.empty())
+        count_error(diag, "Sorry, %s is not available", names[which]);
+    else
+        count_error(diag, "Sorry, %s %s is not available", names[which], value.c_str());
 }
 
 // A target of the last %destructor: a symbol name as written, or (open "<") a tag, "*" or

@@ -2,14 +2,15 @@
    action. vorg turns this file into gram_tables.inc (the packed tables, the constants and
    the action switch perform()) with the prototype gram_proto.cpp.in; parser.cpp runs the
    parse loop over them. Regenerate with the CMake target regen-grammar. The numbers in the
-   comments are the rule numbers (YYr1 .. YYr102); $n is a value on the parser's stack (the
+   comments are the rule numbers (YYr1 .. YYr108); $n is a value on the parser's stack (the
    SymbolId of a symbol, the type number of a tag, the code or number of a token) and $$ the
    value of the phrase, preset to $1. */
 
-/* Token values 257 .. 281 in this order, as the scanner returns them. */
+/* Token values 257 .. 285 in this order, as the scanner returns them. */
 %token IDENT C_IDENT LCURL LEFT RIGHT NONASSOC LITERAL MARK
 %token NUMBER PREC START TOKEN TYPE UNION PREFIX
 %token EXPECT NAME_PREFIX PRECEDENCE EMPTY SWITCH FILE_OPTION CODE DEFINE PARAM DESTRUCTOR
+%token REQUIRE INITIAL_ACTION PRINTER UNAVAILABLE
 
 %start spec
 
@@ -174,10 +175,10 @@ set_members     :
 set_marker      : [ '{' '=' ]
                 ;
 /* 65 66 */
-tail            :                               { end_rules(cfg, gr, output); }
+tail            :                               { end_rules(cfg, gr, rd, output); }
                 | MARK
                     {
-                        end_rules(cfg, gr, output);
+                        end_rules(cfg, gr, rd, output);
                         copy_user_code(cfg, diag, rd, output);
                     }
                 ;
@@ -255,4 +256,15 @@ destructor_target
 definition      : UNION union_tag '{'           { set_prefix(cfg, diag, gr, rd, output, nullptr); read_union(cfg, diag, gr, rd, output); }
                 ;
 union_tag       : IDENT                         { cfg.dialect.union_tag = rd.lextext; }
+                ;
+/* 103 104 105 106 107 108: %require (any version), %initial-action, %printer and the
+   directives vorg has no meaning for */
+dialect_directive
+                : REQUIRE LITERAL
+                | INITIAL_ACTION '{'            { set_initial_action(cfg, diag, rd); }
+                | printer_head destructor_targets
+                | UNAVAILABLE                   { unavailable(cfg, diag, $1, nullptr); }
+                | UNAVAILABLE LITERAL           { unavailable(cfg, diag, $1, rd.lextext); }
+                ;
+printer_head    : PRINTER '{'                   { begin_printer(cfg, diag, rd); }
                 ;

@@ -28,7 +28,7 @@ bool prefix_is_fixed(Grammar& gr);
 void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                      FILE* dest);
 void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output);
-void end_rules(Settings& cfg, Grammar& gr, Outputs& output);
+void end_rules(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output);
 void release_types(Grammar& gr);
 void copy_quoted(Settings& cfg, Diagnostics& diag, Reader& rd, FILE* dest, int quote);
 void write_line_marker(Settings& cfg, Diagnostics& diag, FILE* dest, bool newline_first);
@@ -44,8 +44,9 @@ SymbolId literal_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& r
                         int value); // a literal's symbol (aliases resolved)
 bool alias_follows(Grammar& gr, Reader& rd,
                    SymbolId s); // the lookahead literal will be the alias of the name s
-void name_tokens_by_alias(Grammar& gr, Reader& rd);    // end of the rules: aliases become names
-const Alias* find_alias(Reader& rd, const char* text); // the alias written so, or null
+void name_tokens_by_alias(Grammar& gr, Reader& rd); // end of the rules: aliases become names
+void write_token_table(Settings& cfg, Grammar& gr, Reader& rd); // %token-table
+const Alias* find_alias(Reader& rd, const char* text);          // the alias written so, or null
 void begin_dialect(Settings& cfg, Reader& rd);
 void set_expect(Settings& cfg, int kind, int count);
 void set_name_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
@@ -69,8 +70,12 @@ void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
 void set_define_literal(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                         const char* text, int len);
 str read_braced_text(Diagnostics& diag, Reader& rd); // "{" read: the text up to the balancing "}"
-void add_parameter(Settings& cfg, Diagnostics& diag, Reader& rd);    // "{" read
-void begin_destructor(Settings& cfg, Diagnostics& diag, Reader& rd); // "{" read
+void add_parameter(Settings& cfg, Diagnostics& diag, Reader& rd);      // "{" read
+void begin_destructor(Settings& cfg, Diagnostics& diag, Reader& rd);   // "{" read
+void begin_printer(Settings& cfg, Diagnostics& diag, Reader& rd);      // "{" read
+void set_initial_action(Settings& cfg, Diagnostics& diag, Reader& rd); // "{" read
+void unavailable(Settings& cfg, Diagnostics& diag, int which,
+                 const char* literal); // %glr-parser, %skeleton, %language
 void add_destructor_target(Settings& cfg, const char* open, const char* text);
 // The end of the rules: resolves the destructors' symbols and tags (Grammar::destroyed) and
 // writes the function that runs their code into the parser file.

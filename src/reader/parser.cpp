@@ -61,8 +61,8 @@ int parse_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Out
             tokval = rd.lexval;
             // A directive of the widely used generators asks for their interface.
             // (Turbo Pascal has no such interface.)
-            if (token >= T_DIALECT_FIRST && token <= T_DIALECT_LAST && cfg.language != LANG_PASCAL)
-                cfg.dialect.compatible = true;
+            if (rd.dialect_word && cfg.language != LANG_PASCAL) cfg.dialect.compatible = true;
+            rd.dialect_word = false;
             if (previous == T_C_IDENT || previous == '|') rd.body_line = rd.token_line;
             previous = token;
         }

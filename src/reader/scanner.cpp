@@ -137,6 +137,16 @@ static const DialectWord dialect_words[] = {
     {"parse-param", T_PARAM, PARAM_PARSE},
     {"lex-param", T_PARAM, PARAM_LEX},
     {"destructor", T_DESTRUCTOR, T_DESTRUCTOR},
+    {"header", T_FILE_OPTION, FILE_DEFINES},
+    {"nterm", T_TYPE, T_TYPE},
+    {"param", T_PARAM, PARAM_BOTH},
+    {"token-table", T_SWITCH, SWITCH_TOKEN_TABLE},
+    {"require", T_REQUIRE, T_REQUIRE},
+    {"initial-action", T_INITIAL_ACTION, T_INITIAL_ACTION},
+    {"printer", T_PRINTER, T_PRINTER},
+    {"glr-parser", T_UNAVAILABLE, UNAVAILABLE_GLR},
+    {"skeleton", T_UNAVAILABLE, UNAVAILABLE_SKELETON},
+    {"language", T_UNAVAILABLE, UNAVAILABLE_LANGUAGE},
 };
 
 // A word starting with an upper-case letter is compared with its upper-case letters lowered.
@@ -145,6 +155,7 @@ static int lookup_reserved(Reader& rd, const char* word) {
     for (const DialectWord& d : dialect_words)
         if (std::strcmp(d.word, word) == 0) {
             rd.lexval = d.value;
+            rd.dialect_word = true;
             return d.code;
         }
     size_t n = std::strlen(word);
@@ -256,9 +267,10 @@ static int scan_token(Diagnostics& diag, Reader& rd) {
                 read_ident(diag, rd, c);
             }
             rd.lexval = 0;
+            rd.dialect_word = false;
             int code = lookup_reserved(rd, rd.lextext);
             if (!code) fatal("Unknown reserved word: %%%s", rd.lextext);
-            if (code < T_EXPECT) rd.lexval = code;
+            if (code < T_EXPECT && !rd.dialect_word) rd.lexval = code;
             return code;
         }
         case '\'':

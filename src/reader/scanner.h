@@ -32,18 +32,20 @@ enum TokenCode {
     T_PREFIX = 271,
     // The directives of the widely used generators' notation. Words that share a code tell
     // themselves apart by lexval (the enumerations below).
-    T_EXPECT = 272,      // %expect, %expect-rr (lexval: EXPECT_SR, EXPECT_RR)
-    T_NAME_PREFIX = 273, // %name-prefix
-    T_PRECEDENCE = 274,  // %precedence (lexval: its own code, as the other declarations)
-    T_EMPTY = 275,       // %empty
-    T_SWITCH = 276,      // %debug, %verbose, ... (lexval: a DialectSwitch)
-    T_FILE_OPTION = 277, // %defines, %output, %file-prefix (lexval: a FileOption)
-    T_CODE = 278,        // %code
-    T_DEFINE = 279,      // %define
-    T_PARAM = 280,       // %parse-param, %lex-param (lexval: PARAM_PARSE, PARAM_LEX)
-    T_DESTRUCTOR = 281,  // %destructor
-    T_DIALECT_FIRST = T_EXPECT,
-    T_DIALECT_LAST = T_DESTRUCTOR,
+    T_EXPECT = 272,         // %expect, %expect-rr (lexval: EXPECT_SR, EXPECT_RR)
+    T_NAME_PREFIX = 273,    // %name-prefix
+    T_PRECEDENCE = 274,     // %precedence (lexval: its own code, as the other declarations)
+    T_EMPTY = 275,          // %empty
+    T_SWITCH = 276,         // %debug, %verbose, ... (lexval: a DialectSwitch)
+    T_FILE_OPTION = 277,    // %defines, %output, %file-prefix (lexval: a FileOption)
+    T_CODE = 278,           // %code
+    T_DEFINE = 279,         // %define
+    T_PARAM = 280,          // %parse-param, %lex-param (lexval: PARAM_PARSE, PARAM_LEX)
+    T_DESTRUCTOR = 281,     // %destructor
+    T_REQUIRE = 282,        // %require
+    T_INITIAL_ACTION = 283, // %initial-action
+    T_PRINTER = 284,        // %printer
+    T_UNAVAILABLE = 285,    // %glr-parser, %skeleton, %language (lexval: an Unavailable)
 };
 
 enum ExpectKind { EXPECT_SR, EXPECT_RR };
@@ -53,9 +55,11 @@ enum DialectSwitch {
     SWITCH_PURE_PARSER,
     SWITCH_LOCATIONS,
     SWITCH_ERROR_VERBOSE,
+    SWITCH_TOKEN_TABLE,
 };
 enum FileOption { FILE_DEFINES, FILE_OUTPUT, FILE_PREFIX };
-enum ParamKind { PARAM_PARSE, PARAM_LEX };
+enum ParamKind { PARAM_PARSE, PARAM_LEX, PARAM_BOTH };
+enum Unavailable { UNAVAILABLE_GLR, UNAVAILABLE_SKELETON, UNAVAILABLE_LANGUAGE };
 
 // Reads the grammar from f (standard input unless a test says otherwise), from its start.
 void set_grammar_input(Reader& rd, FILE* f);

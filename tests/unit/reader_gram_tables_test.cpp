@@ -151,7 +151,11 @@ TEST(GramTables, TokenNamesFollowTheScannersCodes) {
                  {T_CODE, "CODE"},
                  {T_DEFINE, "DEFINE"},
                  {T_PARAM, "PARAM"},
-                 {T_DESTRUCTOR, "DESTRUCTOR"}};
+                 {T_DESTRUCTOR, "DESTRUCTOR"},
+                 {T_REQUIRE, "REQUIRE"},
+                 {T_INITIAL_ACTION, "INITIAL_ACTION"},
+                 {T_PRINTER, "PRINTER"},
+                 {T_UNAVAILABLE, "UNAVAILABLE"}};
     ASSERT_EQ(names.size(), std::size(codes));
     for (const auto& c : codes) EXPECT_EQ(names.at(c.code - 256), c.name);
 }
