@@ -54,6 +54,10 @@ at-n-turns-locations-on c,cpp A at line 7
 pure-yyerror-arguments c,cpp yyerror: syntax error
 END
 
+# The parser file ends with one newline, as a text file does.
+[ "$(tail -c 2 yyempty.c/y.tab.c | od -An -c | tr -d ' ')" = '}\n' ] ||
+    fail "y.tab.c does not end with one newline"
+
 # The prefix renames the external names, whether it stands before or after the code blocks.
 for name in prefix-after-code-block prefix-renames-external-names; do
     nm "$name.c/prog.o" | grep -q ' T x_yyparse$' || fail "$name defines no x_yyparse"
