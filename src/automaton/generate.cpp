@@ -2,7 +2,6 @@
 // duplicates by their kernels, records transitions, predecessors and flags, writes each
 // state's item list as it is done, then compacts the storage. Writes states, nstate,
 // inconsistent_states, the state chains (state_buckets) and the counters.
-#include "analysis/analysis.h"
 #include "automaton/storage.h"
 #include "base/memory.h"
 #include "base/settings.h"

@@ -1,7 +1,6 @@
 // LALR(1) lookaheads: for every final item of every inconsistent state, one search backwards
 // over the rule (epred), forwards over what can be read after its left side (trans), and
 // through nullable tails into outer contexts (lalr1). Pushes states[].lookaheads entries.
-#include "analysis/analysis.h"
 #include "automaton/automaton.h"
 #include "base/diagnostics.h"
 #include "base/memory.h"

@@ -6,7 +6,6 @@
 // prefix found really lets the token follow. Then both readings' continuations are expanded
 // side by side, best first, until they derive one input (an ambiguity) or the step budget
 // runs out. Reads the compact states, the item tables, the rules and nullable.
-#include "analysis/analysis.h"
 #include "automaton/automaton.h"
 #include "base/diagnostics.h"
 #include "explain/explain.h"
