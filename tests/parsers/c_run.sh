@@ -46,6 +46,17 @@ same() {
     diff -u "$1" "$2" || { echo "output differs from $1" >&2; exit 1; }
 }
 
+# check PROGRAM INPUT EXPECTED-LINE...: the program run on the input line prints the expected
+# lines (its exit status last, as run writes it).
+check() {
+    local program=$1 input=$2
+    shift 2
+    printf '%s\n' "$input" >in.txt
+    printf '%s\n' "$@" >expected.txt
+    run "$program" in.txt out.txt
+    same expected.txt out.txt
+}
+
 fail() {
     echo "$*" >&2
     exit 1

@@ -3,13 +3,13 @@
 # test), runs it on the case's input and compares standard output, standard error and status.
 #
 # Usage: pascal_run.sh VORG CASEDIR WORKDIR
-# A case folder holds:
+# A case folder holds, in the words of tests/cases:
 #   example   NAME [RUN]: the grammar examples/pascal/NAME.y runs on examples/RUN.in (RUN is
 #             NAME when not given), and its output followed by the line "exit STATUS" must
 #             equal examples/RUN.expected
-#   grammar   path of the grammar, relative to the repository root, or g.y in the folder
-#   args      optional further vorg options (before the grammar)
-#   input     standard input of the parser (empty when missing)
+#   grammar   path of the grammar, relative to the repository root, or in/g.y in the folder
+#   cmd       optional further vorg options (before the grammar; the run adds -LP, -P, -D, -o)
+#   stdin     standard input of the parser (empty when missing)
 #   stdout    expected standard output (empty when missing)
 #   stderr    expected standard error (empty when missing)
 #   status    expected exit status (0 when missing)
@@ -29,11 +29,11 @@ if [ -n "$example" ]; then
 elif [ -f "$case/grammar" ]; then
     grammar=$root/$(cat "$case/grammar")
 else
-    grammar=$case/g.y
+    grammar=$case/in/g.y
 fi
 name=$(basename "$grammar" .y)
 args=""
-[ -f "$case/args" ] && args=$(cat "$case/args")
+[ -f "$case/cmd" ] && args=$(cat "$case/cmd")
 
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 cp "$grammar" "$name.y"
@@ -53,7 +53,7 @@ if ! fpc -Mtp -vw "$name.pas" >fpc.out 2>&1 || grep -q "Warning:\|Error:" fpc.ou
 fi
 
 input=/dev/null
-[ -f "$case/input" ] && input=$case/input
+[ -f "$case/stdin" ] && input=$case/stdin
 [ -n "$example" ] && input=$root/examples/$run.in
 "./$name" <"$input" >run.out 2>run.err
 status=$?

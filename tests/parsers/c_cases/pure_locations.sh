@@ -86,3 +86,44 @@ for lang in c cpp; do
     run impure in3.txt out3.txt
     same expected3.txt out3.txt
 done
+
+# An empty rule after a symbol that spans lines sits at that symbol's end (its last line and
+# column, not its first line).
+cat >empty.y <<'EOF2'
+%locations
+%{
+#include <stdio.h>
+#ifdef __cplusplus
+#include "ytab.hpp"
+#endif
+int yylex(void);
+void yyerror(const char *message);
+%}
+%%
+s   :   'a' e           { printf("a %d.%d-%d.%d\n", @1.first_line, @1.first_column,
+                                 @1.last_line, @1.last_column); }
+    ;
+e   :   %empty          { printf("e %d.%d-%d.%d\n", @$.first_line, @$.first_column,
+                                 @$.last_line, @$.last_column); }
+    ;
+%%
+int yylex(void) {
+    static int n;
+    if (n++) return 0;
+    yylloc.first_line = 1;
+    yylloc.first_column = 2;
+    yylloc.last_line = 3;
+    yylloc.last_column = 4;
+    return 'a';
+}
+void yyerror(const char *message) { printf("%s\n", message); }
+int main(void) { return yyparse(); }
+EOF2
+: >empty.txt
+printf '%s\n' 'e 3.4-3.4' 'a 1.2-3.4' 'exit 0' >expected-empty.txt
+for lang in c cpp; do
+    gen $lang empty.y
+    build $lang empty
+    run empty empty.txt out-empty.txt
+    same expected-empty.txt out-empty.txt
+done

@@ -2,26 +2,18 @@
 # message per error, resynchronisation at ';'), YYERROR, YYACCEPT, YYABORT, YYRECOVERING,
 # yyerrok, yyclearin, and the end of input during recovery.
 G=$SRC/tests/parsers/grammars/control.y
-check() { # INPUT EXPECTED-LINES...
-    local input=$1
-    shift
-    printf '%s\n' "$input" >in.txt
-    printf '%s\n' "$@" >expected.txt
-    run control in.txt out.txt
-    same expected.txt out.txt
-}
 for lang in c cpp; do
     gen $lang "$G"
     build $lang control
-    check '1; 1000; 5; 7; 2 3 4; 8; ; quit; 9;' 'num 1' 'too big: 1000' \
+    check control '1; 1000; 5; 7; 2 3 4; 8; ; quit; 9;' 'num 1' 'too big: 1000' \
         'recovered while recovering' 'num 7' 'syntax error' 'recovered while recovering' \
         'num 8' 'syntax error' 'recovered while recovering' 'quit' \
         'yyparse 0, 2 syntax errors' 'exit 0'
-    check '1; abort; 2;' 'num 1' 'abort' 'yyparse 1, 0 syntax errors' 'exit 1'
-    check '1 2' 'syntax error' 'yyparse 1, 1 syntax errors' 'exit 1'
-    check '; ; ;' 'syntax error' 'recovered while recovering' 'syntax error' \
+    check control '1; abort; 2;' 'num 1' 'abort' 'yyparse 1, 0 syntax errors' 'exit 1'
+    check control '1 2' 'syntax error' 'yyparse 1, 1 syntax errors' 'exit 1'
+    check control '; ; ;' 'syntax error' 'recovered while recovering' 'syntax error' \
         'recovered while recovering' 'syntax error' 'recovered while recovering' \
         'yyparse 0, 3 syntax errors' 'exit 0'
-    check '' 'yyparse 0, 0 syntax errors' 'exit 0'
-    check 's 1 2 ; 5;' 'skip 2 numbers' 'num 5' 'yyparse 0, 0 syntax errors' 'exit 0'
+    check control '' 'yyparse 0, 0 syntax errors' 'exit 0'
+    check control 's 1 2 ; 5;' 'skip 2 numbers' 'num 5' 'yyparse 0, 0 syntax errors' 'exit 0'
 done

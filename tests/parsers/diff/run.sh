@@ -6,8 +6,9 @@
 #
 #   run.sh VORG SOURCE_DIR DIFFGEN WORK GRAMMAR|--random SEED|--case DIR
 #
-# A case folder holds g.y, input (sentences in token names, one parse per line), expected
-# (what each parser prints for them) and optionally modes (one vorg option list per line).
+# A case folder holds, in the words of tests/cases, in/g.y, stdin (sentences in token names,
+# one parse per line), stdout (what each parser prints for them) and optionally modes (one
+# vorg option list per line).
 # Without fpc the Pascal parser is left out.
 set -euo pipefail
 VORG=$1 SRC=$2 DIFFGEN=$3 WORK=$4
@@ -19,8 +20,8 @@ expected=""
 case $1 in
 --random) "$DIFFGEN" --random "$2" "$WORK" --count 60 ;;
 --case)
-    "$DIFFGEN" "$2/g.y" "$WORK" --input "$2/input"
-    expected=$2/expected
+    "$DIFFGEN" "$2/in/g.y" "$WORK" --input "$2/stdin"
+    expected=$2/stdout
     if [ -f "$2/modes" ]; then mapfile -t modes <"$2/modes"; fi
     ;;
 *) "$DIFFGEN" "$1" "$WORK" --seed 7 --count 60 ;;
