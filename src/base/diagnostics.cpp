@@ -101,6 +101,14 @@ void count_error(Diagnostics& diag, const char* format, ...) {
     diag.nerrors++;
 }
 
+void type_error(Diagnostics& diag, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    vwarn(diag, format, ap);
+    va_end(ap);
+    diag.type_errors++;
+}
+
 void printboth(const Settings& cfg, const char* format, ...) {
     va_list ap;
     if (cfg.headerfile) {

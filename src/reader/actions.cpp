@@ -67,7 +67,7 @@ static void value_reference(Settings& cfg, Diagnostics& diag, Grammar& gr, Reade
                 if (t == 0) t = add_type(gr, tag);
             } else {
                 t = gr.vars[rd.current_lhs].type;
-                if (t == 0) warn(diag, "Need a type for $$");
+                if (t == 0) type_error(diag, "Need a type for $$");
                 rd.untagged_result = true;
             }
             write_type(gr, rd, t);
@@ -87,7 +87,7 @@ static void value_reference(Settings& cfg, Diagnostics& diag, Grammar& gr, Reade
                 warn(diag, "Type is <%s> should be <%s>", gr.type_names[d], tag);
             write_type(gr, rd, d);
         } else if (!tag) {
-            warn(diag, "Need a type for %s", symname(gr, s));
+            type_error(diag, "Need a type for %s", symname(gr, s));
             write_type(gr, rd, 0);
         } else {
             int t = tag_type(diag, gr, tag);

@@ -46,6 +46,7 @@ static void run_phases(Run& r, int argc, char** argv) {
     list_rules(cfg, gr);
     check_undefined(gr);
     check_useless(cfg, gr);
+    if (diag.type_errors != 0) no_parser(); // the actions would not compile
     mark_nulls(cfg, gr);
     seti(cfg, gr, au);
     close_variables(cfg, gr, au);

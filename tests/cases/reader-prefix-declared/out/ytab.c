@@ -15,7 +15,7 @@ P1 mylex[]
 [
 case MYr1: {	/* s :  A */
 #line 9 "g.y"
- myval.NoneDefined = mypvt[0].i; 
+ myval.i = mypvt[0].i; 
 #line 72 "ytab.c"
 } break;]
 #line 4 "p"
