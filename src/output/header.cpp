@@ -55,8 +55,8 @@ static bool first_report(Outputs& output, const char* name) {
 
 // 'IF' defines IF; a quoted text that is no identifier ('+', 'a b') defines nothing, and
 // neither does a double-quoted literal, whose text is no name in any output language. A name
-// that is no identifier of the output language (-5, a.b, x-y) gets no definition either, so
-// the output still compiles, and a warning.
+// that is no identifier of the output language (-5, a.b, x-y, a reserved word such as int) gets
+// no definition either, so the output still compiles, and a warning.
 void write_token_definition(Settings& cfg, Diagnostics& diag, Outputs& output, const char* name,
                             int value) {
     if (name[0] == '"') return;
@@ -71,7 +71,7 @@ void write_token_definition(Settings& cfg, Diagnostics& diag, Outputs& output, c
         output.literal_name[n] = '\0';
         name = output.literal_name;
     }
-    if (!output_identifier(name)) {
+    if (!output_identifier(name) || output_keyword(cfg, name)) {
         if (first_report(output, name))
             warn(diag, "Warning: %s is not a valid identifier; no definition written", name);
         return;

@@ -16,6 +16,8 @@ struct Grammar;
 // One token definition, for a name that is an identifier or a quoted identifier such as 'IF'.
 void write_token_definition(Settings& cfg, Diagnostics& diag, Outputs& output, const char* name,
                             int value);
+// A reserved word of the output language (int, if, begin), which no definition may name.
+bool output_keyword(const Settings& cfg, const char* name);
 // Writes into the header file when it is open.
 void header_printf(Settings& cfg, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The declarations of the parser's value variables (first "%%").
