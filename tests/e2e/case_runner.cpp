@@ -126,8 +126,10 @@ RunResult run_vorg(const fs::path& dir, const std::vector<std::string>& args,
                    const std::vector<std::string>& env, const std::string& input, int sig = 0) {
     fs::path in = dir / ".stdin", out = dir / ".stdout", err = dir / ".stderr";
     int pipefd[2] = {-1, -1};
-    if (sig == 0) std::ofstream(in, std::ios::binary) << input;
-    else if (pipe(pipefd) != 0) return {"", "pipe failed", -1};
+    if (sig == 0)
+        std::ofstream(in, std::ios::binary) << input;
+    else if (pipe(pipefd) != 0)
+        return {"", "pipe failed", -1};
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
@@ -137,8 +139,10 @@ RunResult run_vorg(const fs::path& dir, const std::vector<std::string>& args,
         dup2(fi, 0);
         dup2(fo, 1);
         dup2(fe, 2);
-        if (sig) close(pipefd[1]);
-        else unlink(in.c_str());
+        if (sig)
+            close(pipefd[1]);
+        else
+            unlink(in.c_str());
         unsetenv("ROOTDIR");
         unsetenv("TMPDIR");
         for (const auto& e : env) putenv(strdup(e.c_str()));
@@ -175,8 +179,8 @@ RunResult run_vorg(const fs::path& dir, const std::vector<std::string>& args,
 }
 
 int signal_number(const std::string& name) {
-    for (auto [text, number] : {std::pair{"INT", SIGINT}, {"TERM", SIGTERM}, {"HUP", SIGHUP},
-                                {"QUIT", SIGQUIT}})
+    for (auto [text, number] :
+         {std::pair{"INT", SIGINT}, {"TERM", SIGTERM}, {"HUP", SIGHUP}, {"QUIT", SIGQUIT}})
         if (name == text) return number;
     return -1;
 }
