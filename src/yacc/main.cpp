@@ -9,10 +9,10 @@
 // (the conflict report and counts) goes to standard error, as a yacc writes it.
 #include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -190,8 +190,7 @@ void reports_to_standard_error(const std::vector<std::string*>& names) {
     if (fcntl(2, F_GETFD) < 0) return;
     bool copied = false;
     for (std::string* name : names) {
-        if (*name != "/dev/stdout" && *name != "/dev/fd/1" && *name != "/proc/self/fd/1")
-            continue;
+        if (*name != "/dev/stdout" && *name != "/dev/fd/1" && *name != "/proc/self/fd/1") continue;
         if (!copied && dup2(1, 3) != 3) return;
         copied = true;
         *name = "/dev/fd/3";
