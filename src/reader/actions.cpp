@@ -126,8 +126,7 @@ void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
     if (cfg.language == LANG_PASCAL) output.action_starts.push_back(std::ftell(rd.actiontext));
     // The case line is the parser file's own text. Every text of the action text ends by
     // saying so; before the first one (no code block after the first "%%") nothing has.
-    if (output.lines.action_origins.empty())
-        text_from(cfg, output, rd.actiontext, FROM_OUTPUT, 0);
+    if (output.lines.action_origins.empty()) text_from(cfg, output, rd.actiontext, FROM_OUTPUT, 0);
     std::fprintf(rd.actiontext, d.action_begin_form, gr.prefix_upper, gr.nrule);
     std::fprintf(rd.actiontext, "\t%s %s :  ", d.comment_open, gr.vars[rd.current_lhs].name);
     for (int i = 0; i < rd.symbol_fill; i++)
