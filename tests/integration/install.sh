@@ -21,7 +21,8 @@ grep -q "default prototypes: <prefix>/etc/yyparse.* else $PREFIX/etc/yyparse" co
 cmake --build build -j 4 >build.out
 cmake --install build >install.out 2>&1
 for f in bin/vorg bin/vorg-yacc etc/yyparse.c etc/yyparse.cpp etc/yyparse.pas \
-    share/man/man1/vorg.1 share/man/man1/vorg-yacc.1 lib/cmake/vorg/vorgConfig.cmake \
+    share/man/man1/vorg.1 share/man/man1/vorg-yacc.1 share/doc/vorg/LICENSE \
+    lib/cmake/vorg/vorgConfig.cmake \
     lib/cmake/vorg/vorgConfigVersion.cmake lib/cmake/vorg/vorgAddParser.cmake; do
     [ -f "$PREFIX/$f" ] || fail "not installed: $f"
 done
