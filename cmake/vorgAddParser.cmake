@@ -131,7 +131,8 @@ function(vorg_add_parser name)
     list(APPEND command -V "${listing}")
   endif()
   if(graph)
-    # So does a later -G -g: the graph goes to a file of this parser's own.
+    # A later -G overrides -g and an earlier -G: the graph goes to a file of this parser's
+    # own.
     list(APPEND outputs "${graph}")
     list(APPEND command -G "${graph}")
   endif()

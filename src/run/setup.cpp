@@ -18,9 +18,9 @@
 
 namespace vorg {
 
-// The root of the default prototype paths fixed when vorg was configured (the install
-// prefix), and the folder of the installed programs under the prefix ("bin"; empty when it is
-// no folder under the prefix).
+// Fixed when vorg was configured: the root of the default prototype paths (the install
+// prefix), the folder of the installed programs under the prefix ("bin"; empty or absolute
+// when it is no folder under the prefix) and the project's version.
 #ifndef VORG_PROTOTYPE_ROOT
 #define VORG_PROTOTYPE_ROOT ""
 #endif

@@ -31,7 +31,8 @@ done
 # The version is the project's, in both programs.
 version=$(sed -n 's/^project(vorg VERSION \([0-9.]*\).*/\1/p' "$SRC/CMakeLists.txt")
 [ "$("$PREFIX/bin/vorg" --version)" = "vorg $version" ] || fail "vorg --version"
-[ "$("$PREFIX/bin/vorg-yacc" --version)" = "vorg-yacc (vorg) $version" ] || fail "vorg-yacc --version"
+[ "$("$PREFIX/bin/vorg-yacc" --version)" = "vorg-yacc (vorg) $version" ] ||
+    fail "vorg-yacc --version"
 
 # Each language's default prototype: the installed file, the file under ROOTDIR, and the
 # built-in copy when the installed file is missing (the parser is then the same, and no #line
@@ -81,7 +82,8 @@ cmake --install build --prefix "$ELSEWHERE" >elsewhere.out 2>&1
 for f in bin/vorg etc/yyparse.c etc/yyparse.cpp etc/yyparse.pas; do
     [ -f "$ELSEWHERE/$f" ] || fail "not installed into the other prefix: $f"
 done
-"$ELSEWHERE/bin/vorg" --help | grep -q "^The prototype for C++ code is $ELSEWHERE/etc/yyparse.cpp.$" ||
+"$ELSEWHERE/bin/vorg" --help |
+    grep -q "^The prototype for C++ code is $ELSEWHERE/etc/yyparse.cpp.$" ||
     fail "the help does not name the prototype of the other prefix"
 printf 'elsewhere$@$@\n' >"$ELSEWHERE/etc/yyparse.c"
 printf 'configured$@$@\n' >"$PREFIX/etc/yyparse.c"
@@ -122,7 +124,8 @@ for f in usr/bin/vorg etc/yyparse.c etc/yyparse.cpp etc/yyparse.pas; do
 done
 "$WORK/dest-etc/usr/bin/vorg" g.y
 if command -v strace >/dev/null; then
-    strace -f -e trace=open,openat,stat,newfstatat,statx -o trace.out "$WORK/dest-etc/usr/bin/vorg" g.y
+    strace -f -e trace=open,openat,stat,newfstatat,statx -o trace.out \
+        "$WORK/dest-etc/usr/bin/vorg" g.y
     grep -q "\"$WORK/dest-etc/usr/etc/yyparse.c\"" trace.out ||
         fail "the root /etc: the prototype beside the program is not looked for first"
     grep -q '"/etc/yyparse.c"' trace.out || fail "the root /etc: /etc/yyparse.c is not read"
