@@ -111,7 +111,9 @@ jobs_for() { # vorg outdir
 }
 # Every run calls the binary as "vorg" (the parser's first comment and the listing's first line
 # name the program as it was called). The reference outputs are kept in a cache per binary.
-cache=${COMPARE_CACHE:-/tmp/vorg-compare-cache}/$(cat "$ref" "$0" | sha1sum | cut -c1-16)-$step
+# The key covers the corpus as well: its files are numbered, so a grammar added to the test
+# cases renumbers the rest.
+cache=${COMPARE_CACHE:-/tmp/vorg-compare-cache}/$( (cat "$ref" "$0"; ls "$work/corpus"; cat "$work"/corpus/*; env | grep '^ROOTDIR=') | sha1sum | cut -c1-16)-$step
 for side in ref new; do
   vorg=$ref
   [ $side = new ] && vorg=$new
@@ -134,7 +136,7 @@ else
   grep '^diff\|^Only' "$work/diff.txt" | head -20
   head -60 "$work/diff.txt"
   echo "grammars that differ:" $(grep '^diff\|^Only' "$work/diff.txt" |
-    sed -E 's|.*/(ref\|new)/([0-9]+_[^/ :]*)\.y\..*|\2|' | sort -u)
+    sed -E 's#.*/(ref|new)/([0-9]+_[^/ :]*)\.y\..*#\2#' | sort -u)
   echo "DIFFERENT: $(grep -c '^diff\|^Only' "$work/diff.txt") files differ"
   exit 1
 fi

@@ -4,16 +4,18 @@
 # Adds the custom command that runs vorg on the grammar and sets, in the caller's scope:
 #   VORG_<Name>_DEFINED        TRUE
 #   VORG_<Name>_INPUT          the grammar file
-#   VORG_<Name>_OUTPUTS        every file written: parser, header, listing
+#   VORG_<Name>_OUTPUTS        every file written: parser, header, listing, graph
 #   VORG_<Name>_OUTPUT_SOURCE  the parser file
 #   VORG_<Name>_OUTPUT_HEADER  the header file (empty for C without HEADER)
 # so that add_executable(calc ${VORG_calc_OUTPUTS}) builds the parser.
 #
-# Relative GRAMMAR paths and -P prototypes are taken from the current source directory,
-# relative OUTPUT, HEADER and -V files from the current binary directory. The parser file is
-# <Name>.tab.c, .tab.cpp or .tab.pas unless OUTPUT names it; C writes a header only with
-# HEADER, C++ and Turbo Pascal always (<Name>.tab.hpp, <Name>.tab.hp by default). -v in
-# OPTIONS writes the listing to <Name>.output. The command reruns when the grammar, the -P
+# OPTIONS are vorg's other options: -2, -l, -m, -q, -t, -v, -x, -g, -p PREFIX, -P PROTOTYPE,
+# -V LISTING, -G GRAPH, -n FOCUS (and the trace level -z N), grouped or not. Relative GRAMMAR
+# paths and -P prototypes are taken from the current source directory, relative OUTPUT, HEADER,
+# -V and -G files from the current binary directory. The parser file is <Name>.tab.c, .tab.cpp
+# or .tab.pas unless OUTPUT names it; C writes a header only with HEADER, C++ and Turbo Pascal
+# always (<Name>.tab.hpp, <Name>.tab.hp by default). -v in OPTIONS writes the listing to
+# <Name>.output, -g the graph to <Name>.dot. The command reruns when the grammar, the -P
 # prototype or vorg changes. File names and the language are set by the arguments above, so
 # OPTIONS may not hold -o, -D, -d, -b, -L or -h.
 
@@ -63,13 +65,17 @@ function(vorg_add_parser name)
 
   # Reads OPTIONS as vorg does (grouped letters; each letter that takes a value takes the next
   # argument), to find the files they name: the -P prototype becomes a dependency, the listing
-  # an output.
+  # and the graph outputs.
   set(options "")
   set(depends "${grammar}")
   set(listing "")
-  set(wanted "") # the letters still waiting for their values, in order
+  set(graph "")
+  # The letters still waiting for their values, in order (tested by its length: "n" alone
+  # would be false).
+  set(wanted "")
   foreach(option IN LISTS arg_OPTIONS)
-    if(wanted)
+    list(LENGTH wanted waiting)
+    if(waiting)
       list(POP_FRONT wanted letter)
       if(letter STREQUAL "P")
         get_filename_component(option "${option}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -82,8 +88,11 @@ function(vorg_add_parser name)
       elseif(letter STREQUAL "V")
         get_filename_component(option "${option}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
         set(listing "${option}")
+      elseif(letter STREQUAL "G")
+        get_filename_component(option "${option}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+        set(graph "${option}")
       endif()
-    elseif(option MATCHES "^-([2lmqtvpPVz]+)$")
+    elseif(option MATCHES "^-([2lmqtvxgpPVGnz]+)$")
       set(letters "${CMAKE_MATCH_1}")
       string(LENGTH "${letters}" count)
       math(EXPR last "${count} - 1")
@@ -91,11 +100,13 @@ function(vorg_add_parser name)
         string(SUBSTRING "${letters}" ${i} 1 letter)
         if(letter STREQUAL "v")
           set(listing "${CMAKE_CURRENT_BINARY_DIR}/${name}.output")
-        elseif(letter MATCHES "^[pPVz]$")
+        elseif(letter STREQUAL "g")
+          set(graph "${CMAKE_CURRENT_BINARY_DIR}/${name}.dot")
+        elseif(letter MATCHES "^[pPVGnz]$")
           list(APPEND wanted "${letter}")
         endif()
       endforeach()
-    elseif(option MATCHES "^-[2lmqtvpPVzoDdbh]*(L[CP]?[2lmqtvpPVzoDdbh]*)*$")
+    elseif(option MATCHES "^-[2lmqtvxgpPVGnzoDdbh]*(L[CP]?[2lmqtvxgpPVGnzoDdbh]*)*$")
       message(FATAL_ERROR "vorg_add_parser(${name}): '${option}' in OPTIONS: -o, -D, -d, -b, "
                           "-L and -h are not for OPTIONS (use OUTPUT, HEADER and LANGUAGE)")
     else()
@@ -103,7 +114,8 @@ function(vorg_add_parser name)
     endif()
     list(APPEND options "${option}")
   endforeach()
-  if(wanted)
+  list(LENGTH wanted waiting)
+  if(waiting)
     message(FATAL_ERROR "vorg_add_parser(${name}): a value is missing in OPTIONS ${arg_OPTIONS}")
   endif()
 
@@ -117,6 +129,12 @@ function(vorg_add_parser name)
     # A later -V overrides -v; the listing goes to a file of this parser's own.
     list(APPEND outputs "${listing}")
     list(APPEND command -V "${listing}")
+  endif()
+  if(graph)
+    # A later -G overrides -g and an earlier -G: the graph goes to a file of this parser's
+    # own.
+    list(APPEND outputs "${graph}")
+    list(APPEND command -G "${graph}")
   endif()
   list(APPEND command "${grammar}")
 

@@ -93,12 +93,24 @@ void warn(const Diagnostics& diag, const char* format, ...) {
     va_end(ap);
 }
 
+// A message that is reported like a warning and counted.
+static void vcount(const Diagnostics& diag, int& count, const char* format, va_list ap) {
+    vwarn(diag, format, ap);
+    count++;
+}
+
 void count_error(Diagnostics& diag, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    vwarn(diag, format, ap);
+    vcount(diag, diag.nerrors, format, ap);
     va_end(ap);
-    diag.nerrors++;
+}
+
+void type_error(Diagnostics& diag, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    vcount(diag, diag.type_errors, format, ap);
+    va_end(ap);
 }
 
 void printboth(const Settings& cfg, const char* format, ...) {

@@ -16,6 +16,8 @@ struct Diagnostics {
     int lineno = 1;             // current line of the grammar file; the scanner and the raw-text
                                 // readers advance it
     int nerrors = 0;            // recoverable errors counted so far
+    int type_errors = 0;        // value references without a type: the actions would not
+                                // compile, so no parser is produced
     bool in_bug = false;        // set while an internal error is being reported
     void (*report)(void* context) = nullptr; // the statistics report (set_statistics_report)
     void* report_context = nullptr;          // the records it reads
@@ -38,6 +40,9 @@ void statistics_report(Diagnostics& diag);
 void warn(const Diagnostics& diag, const char* format, ...) VORG_PRINTF(2, 3);
 // A recoverable error: reported like a warning and counted in nerrors.
 void count_error(Diagnostics& diag, const char* format, ...) VORG_PRINTF(2, 3);
+// A value reference that has no type: reported like a warning and counted in type_errors. The
+// grammar is read to its end; then the run stops with the no-parser stop.
+void type_error(Diagnostics& diag, const char* format, ...) VORG_PRINTF(2, 3);
 // Writes into the header file (when open) and then the parser file (when open).
 void printboth(const Settings& cfg, const char* format, ...) VORG_PRINTF(2, 3);
 // How a run ends. Every early way out of a run throws a RunEnd to the entry point, which

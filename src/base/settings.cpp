@@ -7,6 +7,7 @@
 #include "base/signals.h"
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdarg>
 #include <cstdlib>
@@ -40,11 +41,16 @@ str parse_parameter_list(const Settings& cfg) {
     return list;
 }
 
+// The help text. %C, %P and %X stand for the paths of the default prototypes of C, Pascal and
+// C++.
 static const char* const help_text[] = {
     "vorg -- parser generator language",
-    "Usage: vorg [-dBhlmqtv2] [-D head] [-o out] [-p pfx] [-P proto]",
-    "\t[-V stats] [-b fileprefix] gram.y",
+    "Usage: vorg [-dghlmqtvxy2] [-LC|-LP] [-D head] [-o out] [-p pfx] [-P proto]",
+    "\t[-V stats] [-b fileprefix] [-G dot] [-n focus] [-N pfx] [-Y var[=value]] gram.y",
+    "       vorg --help | --version",
     "-h\tprint this message and stop",
+    "--help\tprint this message to standard output and stop",
+    "--version print the version and stop",
     "-d\tgenerate header file 'ytab.h'",
     "-LP\tgenerate Turbo Pascal output into 'ytab.pas',",
     "\tand header into 'ytab.hp'.",
@@ -55,7 +61,7 @@ static const char* const help_text[] = {
     "-m\tshow memory usage and timing statistics for each pass",
     "-o out\tput parser into 'out' rather than 'ytab.c'",
     "-p pfx\tall variables will use prefix 'pfx' rather than 'yy' and 'YY'",
-    "-P proto parser prototype is in 'proto' rather than '/etc/yyparse.c'",
+    "-P proto parser prototype is in 'proto' rather than '%C'",
     "-q\tquiet mode--no warnings",
     "-t\tdefine YYDEBUG symbol for debugging code and tables",
     "-v\tgenerate verbose statistics file 'y.out'",
@@ -71,8 +77,10 @@ static const char* const help_text[] = {
     "-N pfx\tthe external names of that interface begin with 'pfx' (%name-prefix)",
     "-Y var[=value] as '%define var value' (the interface of -y)",
     "'gram.y' is the name of any grammar ('-' implies standard input).",
-    "The prototype for Pascal code is /etc/yyparse.pas.",
-    "The prototype for C++ code is /etc/yyparse.cpp.",
+    "The prototype for Pascal code is %P.",
+    "The prototype for C++ code is %X.",
+    "A missing default prototype is replaced by the copy built into vorg;",
+    "ROOTDIR=dir reads the prototypes in dir/etc instead.",
 };
 
 void usage(Settings& cfg, const char* format, ...) {
@@ -84,9 +92,12 @@ void usage(Settings& cfg, const char* format, ...) {
         std::fputc('\n', stderr);
     }
     std::fprintf(stderr,
-                 "Usage: %s [-dhlmqtv2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
+                 "Usage: %s [-dghlmqtvxy2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
                  cfg.program_name);
-    std::fprintf(stderr, "\t[-L[C|P]] [-V %s] [-b fileprefix] gram.y\n", "y.out");
+    std::fprintf(stderr,
+                 "\t[-L[C|P]] [-V %s] [-b fileprefix] [-G dotfile] [-n focus] [-N prefix]\n"
+                 "\t[-Y var[=value]] gram.y\n",
+                 "y.out");
     std::fprintf(stderr, "try '%s -h' for more information\n", cfg.program_name);
     throw RunEnd{1, END_PLAIN};
 }
@@ -116,6 +127,31 @@ const char* progname(char* argv0) {
     if (last == argv0 && last[0] && last[1] == ':') last += 2;
     if (char* dot = std::strrchr(last, '.')) *dot = '\0';
     return last;
+}
+
+char* find_program_file(const char* argv0) {
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n > 0) {
+        buffer[n] = '\0';
+        return malloc_copy(buffer);
+    }
+    if (!argv0 || !*argv0) return nullptr;
+    if (std::strchr(argv0, '/')) return realpath(argv0, nullptr);
+    for (const char* dir = std::getenv("PATH"); dir && *dir;) {
+        size_t len = std::strcspn(dir, ":");
+        char* candidate = static_cast<char*>(std::malloc(len + std::strlen(argv0) + 2));
+        if (!candidate) return nullptr;
+        std::memcpy(candidate, dir, len);
+        candidate[len] = '/';
+        std::strcpy(candidate + len + 1, argv0);
+        char* found =
+            len > 0 && access(candidate, X_OK) == 0 ? realpath(candidate, nullptr) : nullptr;
+        std::free(candidate);
+        if (found) return found;
+        dir += dir[len] ? len + 1 : len;
+    }
+    return nullptr;
 }
 
 char* malloc_copy(const char* text) {
@@ -420,7 +456,8 @@ void release_files(Settings& s) {
     s.ncomposed = 0;
     std::free(s.protoname);
     std::free(s.roottmp);
-    s.protoname = s.roottmp = nullptr;
+    std::free(s.program_file);
+    s.protoname = s.roottmp = s.program_file = nullptr;
 }
 
 void close_output(FILE*& file, const char* name) {
@@ -431,8 +468,19 @@ void close_output(FILE*& file, const char* name) {
     if (bad) write_failed(name);
 }
 
-void print_help() {
-    for (const char* line : help_text) std::fprintf(stderr, "%s\n", line);
+void print_help(FILE* out, const char* const prototypes[3]) {
+    for (const char* line : help_text) {
+        // %C, %X and %P stand for the C, C++ and Turbo Pascal prototypes' paths.
+        const char* at = std::strchr(line, '%');
+        while (at && !std::strchr("CXP", at[1] ? at[1] : ' ')) at = std::strchr(at + 1, '%');
+        if (!at) {
+            std::fprintf(out, "%s\n", line);
+            continue;
+        }
+        Language language = at[1] == 'P' ? LANG_PASCAL : at[1] == 'X' ? LANG_CPP : LANG_C;
+        std::fprintf(out, "%.*s%s%s\n", static_cast<int>(at - line), line, prototypes[language],
+                     at + 2);
+    }
 }
 
 void note_command_line(Settings& cfg, int argc, char** argv, const char* fileprefix,

@@ -95,8 +95,12 @@ struct OutputFile {
 // Lower-cases argument 0 in place, drops the extension of its last component, returns that
 // component.
 const char* progname(char* argv0);
-// The help text of -h, on standard error.
-void print_help();
+// The help text of -h (on standard error) and --help (on standard output), naming the paths
+// of the default prototypes of C, Turbo Pascal and C++ (indexed by Language).
+void print_help(FILE* out, const char* const prototypes[3]);
+// This program's own file, for the files installed with it: as the system reports it, else
+// argument 0 as given (with a slash, or found through PATH); a malloc'd path, or null.
+char* find_program_file(const char* argv0);
 // A stream on fd (which it then owns) that puts line directives into the text written to it;
 // null when none can be made.
 struct StreamOpener {
@@ -115,6 +119,7 @@ struct Settings {
     const char* default_prefix = "yy"; // default name prefix of generated identifiers (-p)
     char* protoname = nullptr;         // path of the parser prototype (-P or the language default)
     const char* program_name = "vorg"; // the program's own name for the usage texts (progname)
+    char* program_file = nullptr;      // the program's own file (find_program_file), or null
     // Conflict examples and the automaton graph (-x, -g, -G, -n).
     bool xflag = false; // an example for every conflict (-x)
     // The interface of the widely used generators (-y; also asked for by their directives),

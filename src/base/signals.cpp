@@ -94,7 +94,7 @@ static void on_signal(int number) {
 void hold_signals() {
     sigset_t set;
     sigemptyset(&set);
-    for (int s : {SIGINT, SIGQUIT, SIGALRM}) sigaddset(&set, s);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM}) sigaddset(&set, s);
     sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
@@ -112,8 +112,10 @@ void catch_signals(Settings& cfg, const Diagnostics& diag) {
     sa.sa_handler = on_signal;
     for (const SignalRow* row = signal_table; row->number != -1; row++)
         sigaction(row->number, &sa, nullptr);
+    // The termination and hang-up signals (kill, a closed terminal) end the run as the
+    // interrupt does.
     sa.sa_handler = on_interrupt;
-    sigaction(SIGINT, &sa, nullptr);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
 }
 
 } // namespace vorg

@@ -1,5 +1,5 @@
-// Signal handling: the interrupt ends the run cleanly with status 2, the fatal signals are
-// reported as internal errors.
+// Signal handling: the interrupt, termination and hang-up signals end the run cleanly with
+// status 2, the fatal signals are reported as internal errors.
 #pragma once
 
 namespace vorg {

@@ -75,12 +75,16 @@ static const char* candidate_name(Settings& cfg, Outputs& output, const char* na
     return output.literal_name;
 }
 
-// A name that is no identifier of the output language (-5, a.b, x-y) gets no definition, so
-// the output still compiles, and a warning.
+// A name that is no identifier of the output language (-5, a.b, x-y, a reserved word such as
+// int) gets no definition, so the output still compiles, and a warning.
+static bool definable(const Settings& cfg, const char* name) {
+    return output_identifier(name) && !output_keyword(cfg, name);
+}
+
 bool token_definable(Settings& cfg, Diagnostics& diag, Outputs& output, const char* token) {
     const char* name = candidate_name(cfg, output, token);
     if (!name) return false;
-    if (output_identifier(name)) return true;
+    if (definable(cfg, name)) return true;
     if (first_report(output, name))
         warn(diag, "Warning: %s is not a valid identifier; no definition written", name);
     return false;
@@ -88,7 +92,7 @@ bool token_definable(Settings& cfg, Diagnostics& diag, Outputs& output, const ch
 
 void write_token_definition(Settings& cfg, Outputs& output, const char* token, int value) {
     const char* name = candidate_name(cfg, output, token);
-    if (!name || !output_identifier(name)) return;
+    if (!name || !definable(cfg, name)) return;
     switch (cfg.language) {
     case LANG_C:
         printboth(cfg, "#define %s\t%d\n", name, value);

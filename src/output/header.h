@@ -22,6 +22,8 @@ void write_token_definition(Settings& cfg, Outputs& output, const char* token, i
 // the top of the parser file), and the token kinds (after the first stage).
 void write_external_names(Settings& cfg, Grammar& gr);
 void write_token_kinds(Settings& cfg, Grammar& gr, Outputs& output, const vec<HeldToken>& defined);
+// A reserved word of the output language (int, if, begin), which no definition may name.
+bool output_keyword(const Settings& cfg, const char* name);
 // Writes into the header file when it is open.
 void header_printf(Settings& cfg, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The declarations of the parser's value variables (first "%%"); prologue is the parser

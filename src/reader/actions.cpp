@@ -67,7 +67,7 @@ static void value_reference(Settings& cfg, Diagnostics& diag, Grammar& gr, Reade
                 if (t == 0) t = add_type(gr, tag);
             } else {
                 t = gr.vars[rd.current_lhs].type;
-                if (t == 0) warn(diag, "Need a type for $$");
+                if (t == 0) type_error(diag, "Need a type for $$");
                 rd.untagged_result = true;
             }
             write_type(gr, rd, t);
@@ -87,7 +87,7 @@ static void value_reference(Settings& cfg, Diagnostics& diag, Grammar& gr, Reade
                 warn(diag, "Type is <%s> should be <%s>", gr.type_names[d], tag);
             write_type(gr, rd, d);
         } else if (!tag) {
-            warn(diag, "Need a type for %s", symname(gr, s));
+            type_error(diag, "Need a type for %s", symname(gr, s));
             write_type(gr, rd, 0);
         } else {
             int t = tag_type(diag, gr, tag);
@@ -135,6 +135,9 @@ void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
                  int closing) {
     const LanguageDescriptor& d = descriptor(cfg);
     if (cfg.language == LANG_PASCAL) output.action_starts.push_back(std::ftell(rd.actiontext));
+    // The case line is the parser file's own text. Every text of the action text ends by
+    // saying so; before the first one (no code block after the first "%%") nothing has.
+    if (output.lines.action_origins.empty()) text_from(cfg, output, rd.actiontext, FROM_OUTPUT, 0);
     std::fprintf(rd.actiontext, d.action_begin_form, gr.prefix_upper, gr.nrule);
     std::fprintf(rd.actiontext, "\t%s %s :  ", d.comment_open, gr.vars[rd.current_lhs].name);
     for (int i = 0; i < rd.symbol_fill; i++)

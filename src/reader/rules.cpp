@@ -83,7 +83,7 @@ SymbolId make_midrule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd)
             }
         }
     }
-    if (rd.untagged_result) warn(diag, "Need a type for $$");
+    if (rd.untagged_result) type_error(diag, "Need a type for $$");
     char name[24];
     std::snprintf(name, sizeof name, "$%d", gr.nrule);
     SymbolId v = newsym(cfg, gr, name, KIND_VARIABLE, 0);

@@ -32,6 +32,7 @@ static void run_phases(Run& r, int argc, char** argv) {
     start_clock(stats);
     set_statistics_report(
         diag, [](void* run) { report_statistics(*static_cast<Run*>(run)); }, &r);
+    cfg.program_file = find_program_file(argv[0]); // before progname changes argument 0
     cfg.program_name = progname(argv[0]);
     setup(cfg, diag, gr, output, argc, argv);
 
@@ -46,6 +47,7 @@ static void run_phases(Run& r, int argc, char** argv) {
     list_rules(cfg, gr);
     check_undefined(gr);
     check_useless(cfg, gr);
+    if (diag.type_errors != 0) no_parser(); // the actions would not compile
     mark_nulls(cfg, gr);
     seti(cfg, gr, au);
     close_variables(cfg, gr, au);

@@ -18,10 +18,68 @@
 
 namespace vorg {
 
-// The root of the default prototype paths when ROOTDIR is not set.
+// Fixed when vorg was configured: the root of the default prototype paths (the install
+// prefix), the folder of the installed programs under the prefix ("bin"; empty or absolute
+// when it is no folder under the prefix) and the project's version.
 #ifndef VORG_PROTOTYPE_ROOT
 #define VORG_PROTOTYPE_ROOT ""
 #endif
+#ifndef VORG_INSTALL_BINDIR
+#define VORG_INSTALL_BINDIR "bin"
+#endif
+#ifndef VORG_VERSION
+#define VORG_VERSION "unknown"
+#endif
+
+// The prefix this program is installed under: PREFIX for PREFIX/bin/vorg (the layout the
+// install makes), null when the program's folder is not the install's folder of programs (a
+// build tree, say). A malloc'd path.
+static char* installed_prefix(const Settings& cfg) {
+    const char* bindir = VORG_INSTALL_BINDIR;
+    if (!cfg.program_file || !*bindir || bindir[0] == '/') return nullptr;
+    const char* slash = std::strrchr(cfg.program_file, '/');
+    if (!slash) return nullptr;
+    size_t dir = static_cast<size_t>(slash - cfg.program_file), n = std::strlen(bindir);
+    if (dir < n + 1 || cfg.program_file[dir - n - 1] != '/' ||
+        std::strncmp(cfg.program_file + dir - n, bindir, n) != 0)
+        return nullptr;
+    char* prefix = malloc_copy(cfg.program_file);
+    prefix[dir - n - 1] = '\0';
+    return prefix;
+}
+
+// The default prototype of a language, looked for in this order: under ROOTDIR when it is set;
+// the one installed with this program (PREFIX/etc/yyparse.c beside PREFIX/bin/vorg) when that
+// file is there; else the one under the root fixed when vorg was configured. (When the file
+// named is missing, the parser is made from the copy built into vorg.) The C path keeps one
+// character of its extension ("/etc/yyparse.cpp" becomes "/etc/yyparse.c"). A malloc'd path.
+static char* default_prototype(const Settings& cfg, Language language) {
+    static const LanguageDescriptor* const descriptors[3] = {&c_descriptor, &pascal_descriptor,
+                                                             &cpp_descriptor};
+    const char* path = descriptors[language]->prototype_path;
+    auto cut = [language](char* p) {
+        if (language == LANG_C) cut_extension(p);
+        return p;
+    };
+    if (std::getenv("ROOTDIR")) return cut(rootpath(path));
+    if (char* prefix = installed_prefix(cfg)) {
+        char* installed = cut(malloc_join(prefix, path));
+        std::free(prefix);
+        struct stat st;
+        if (stat(installed, &st) == 0 && S_ISREG(st.st_mode)) return installed;
+        std::free(installed);
+    }
+    return cut(malloc_join(VORG_PROTOTYPE_ROOT, path));
+}
+
+// --help and -h: the help text with the paths of the default prototypes.
+static void help(const Settings& cfg, FILE* out) {
+    char* paths[3];
+    for (Language language : {LANG_C, LANG_PASCAL, LANG_CPP})
+        paths[language] = default_prototype(cfg, language);
+    print_help(out, paths);
+    for (char* p : paths) std::free(p);
+}
 
 // The value of an option that takes the next argument.
 static const char* option_value(Settings& cfg, int& i, int argc, char** argv, const char* what,
@@ -46,6 +104,14 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
             i++;
             break;
         }
+        if (std::strcmp(arg, "--help") == 0) {
+            help(cfg, stdout);
+            throw RunEnd{0, END_PLAIN};
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            std::printf("vorg %s\n", VORG_VERSION);
+            throw RunEnd{0, END_PLAIN};
+        }
         int at = i; // the argument whose letters are read; values consume later arguments
         for (const char* p = argv[at] + 1; *p; p++) {
             switch (*p) {
@@ -65,7 +131,7 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
                 header_given = true;
                 break;
             case 'h':
-                print_help();
+                help(cfg, stderr);
                 throw RunEnd{0, END_PLAIN};
             case 'l':
                 cfg.lflag = true;
@@ -143,16 +209,12 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
     if (argc - i != 1) usage(cfg, "No input file");
     const char* grammar = argv[i];
 
-    // The prototype: the descriptor's path under ROOTDIR, or -P; C keeps one character of
-    // the extension of the last path component (".cpp" becomes ".c"). Without ROOTDIR the
-    // path is taken under the root fixed when vorg was configured (the install prefix, or
-    // nothing for /usr), so an installed vorg reads the prototypes installed with it.
-    if (!cfg.protoname) {
-        const char* path = descriptor(cfg).prototype_path;
-        cfg.protoname =
-            std::getenv("ROOTDIR") ? rootpath(path) : malloc_join(VORG_PROTOTYPE_ROOT, path);
-    }
-    if (cfg.language == LANG_C) cut_extension(cfg.protoname);
+    // The prototype: -P, whose path C cuts as the default one (x.skel becomes x.s), or the
+    // language's default.
+    if (!cfg.protoname)
+        cfg.protoname = default_prototype(cfg, cfg.language);
+    else if (cfg.language == LANG_C)
+        cut_extension(cfg.protoname);
 
     if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
         cannot("open grammar file \"%s\"", grammar);

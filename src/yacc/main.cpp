@@ -8,12 +8,14 @@
 // read too (--defines[=FILE], --header[=FILE], --output=FILE, --verbose, --debug, --no-lines,
 // --file-prefix=P, --name-prefix=P, --define=NAME[=VALUE], --yacc, --warnings[=...],
 // --version, --help). vorg replaces this process, so its messages and exit status are the
-// command's own.
+// command's own; what vorg reports on standard output (the conflict report and counts) goes
+// to standard error, as a yacc writes it.
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -60,7 +62,8 @@ const char* const help_text =
     "  -v, --verbose          write the listing (y.output)\n"
     "  -y, --yacc             accepted: this is the POSIX command line already\n"
     "  -W..., --warnings[=...] accepted; none (-Wnone) silences vorg's warnings\n"
-    "  --version, --help      print the version or this text\n";
+    "  --version, --help      print the version or this text\n"
+    "The conflict report and counts go to standard error.\n";
 
 // A long option's value: after "=", or else the next argument when the option needs one.
 const char* long_value(const char* arg, const char* name, int argc, char** argv, int& i,
@@ -193,6 +196,22 @@ std::string vorg_path(const char* argv0) {
     return "vorg";
 }
 
+// vorg's standard output becomes standard error, so that standard output carries only the
+// files named for it: a file named /dev/stdout (/dev/fd/1, /proc/self/fd/1) is written through
+// a copy of standard output, always descriptor 3 (vorg reads no descriptor it inherits but
+// the standard ones), named /dev/fd/3. Without a standard error, nothing changes.
+void reports_to_standard_error(const std::vector<std::string*>& names) {
+    if (fcntl(2, F_GETFD) < 0) return;
+    bool copied = false;
+    for (std::string* name : names) {
+        if (*name != "/dev/stdout" && *name != "/dev/fd/1" && *name != "/proc/self/fd/1") continue;
+        if (!copied && dup2(1, 3) != 3) return;
+        copied = true;
+        *name = "/dev/fd/3";
+    }
+    dup2(2, 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -211,6 +230,7 @@ int main(int argc, char** argv) {
         listing = base + ".output";
     }
     if (o.header_file) header = o.header_file;
+    reports_to_standard_error({&parser, &header, &listing});
 
     std::vector<const char*> args{"vorg", "-y"};
     if (o.quiet) args.push_back("-q");

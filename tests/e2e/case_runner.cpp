@@ -9,6 +9,9 @@
 //   status   expected exit status (missing means 0)
 //   out/     files expected in the working directory afterwards, byte for byte
 //   absent   names of files that must not exist afterwards, one per line
+//   signal   optional: INT, TERM, HUP or QUIT, sent once the run has made its temporary files
+//            (standard input is then a pipe that stays open after the stdin text, so a run
+//            reading the grammar from it waits there)
 // In expected texts "{*}" matches any run of characters within a line, and a line that is just
 // "{**}" matches any number of whole lines.
 // Unless the command sets a trace level (-z), no temporary file may be left behind, nor a new
@@ -111,19 +114,35 @@ struct RunResult {
     int status;
 };
 
+bool is_temp_name(const std::string& n) {
+    return n.size() == 12 && n.compare(0, 3, "vor") == 0 && std::strchr("tabdph", n[3]) &&
+           n[8] == '.';
+}
+
+// Runs vorg in dir. With a signal, standard input is a pipe holding `input` and left open;
+// once the run has made its action temporary file ("vora...") and had time to read the
+// input, it receives the signal.
 RunResult run_vorg(const fs::path& dir, const std::vector<std::string>& args,
-                   const std::vector<std::string>& env, const std::string& input) {
+                   const std::vector<std::string>& env, const std::string& input, int sig = 0) {
     fs::path in = dir / ".stdin", out = dir / ".stdout", err = dir / ".stderr";
-    std::ofstream(in, std::ios::binary) << input;
+    int pipefd[2] = {-1, -1};
+    if (sig == 0)
+        std::ofstream(in, std::ios::binary) << input;
+    else if (pipe(pipefd) != 0)
+        return {"", "pipe failed", -1};
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
-        int fi = open(in.c_str(), O_RDONLY), fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+        int fi = sig ? pipefd[0] : open(in.c_str(), O_RDONLY),
+            fo = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
             fe = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fi, 0);
         dup2(fo, 1);
         dup2(fe, 2);
-        unlink(in.c_str());
+        if (sig)
+            close(pipefd[1]);
+        else
+            unlink(in.c_str());
         unsetenv("ROOTDIR");
         unsetenv("TMPDIR");
         for (const auto& e : env) putenv(strdup(e.c_str()));
@@ -134,17 +153,36 @@ RunResult run_vorg(const fs::path& dir, const std::vector<std::string>& args,
         execv(VORG_BINARY, argv.data());
         _exit(127);
     }
+    if (sig) {
+        close(pipefd[0]);
+        ssize_t written = write(pipefd[1], input.data(), input.size());
+        (void)written;
+        for (int i = 0; i < 500; i++) {
+            bool made = false;
+            for (auto& e : fs::directory_iterator(dir)) {
+                std::string n = e.path().filename();
+                made = made || (is_temp_name(n) && n.compare(0, 4, "vora") == 0);
+            }
+            if (made) break;
+            usleep(10000);
+        }
+        usleep(300000); // time to read the input that was written
+        kill(pid, sig);
+    }
     int st = 0;
     waitpid(pid, &st, 0);
+    if (sig) close(pipefd[1]);
     RunResult r{slurp(out), slurp(err), WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st)};
     fs::remove(out);
     fs::remove(err);
     return r;
 }
 
-bool is_temp_name(const std::string& n) {
-    return n.size() == 12 && n.compare(0, 3, "vor") == 0 && std::strchr("tabdph", n[3]) &&
-           n[8] == '.';
+int signal_number(const std::string& name) {
+    for (auto [text, number] :
+         {std::pair{"INT", SIGINT}, {"TERM", SIGTERM}, {"HUP", SIGHUP}, {"QUIT", SIGQUIT}})
+        if (name == text) return number;
+    return -1;
 }
 
 class Case : public ::testing::TestWithParam<std::string> {};
@@ -167,7 +205,13 @@ TEST_P(Case, Runs) {
             env.push_back(line);
         }
     std::string input = fs::exists(cdir / "stdin") ? slurp(cdir / "stdin") : "";
-    RunResult r = run_vorg(work, split_args(cmd), env, input);
+    int sig = 0;
+    if (fs::exists(cdir / "signal")) {
+        std::string name = lines_of(slurp(cdir / "signal"))[0];
+        sig = signal_number(name);
+        ASSERT_GT(sig, 0) << "no signal " << name;
+    }
+    RunResult r = run_vorg(work, split_args(cmd), env, input, sig);
 
     auto expect_text = [&](const char* name, const std::string& actual) {
         std::string expected = fs::exists(cdir / name) ? slurp(cdir / name) : "";
@@ -233,37 +277,11 @@ void signal_run(int sig, const std::string& input, bool traced, int* status, std
     fs::remove_all(work);
     fs::create_directories(work);
     if (old_parser && !old_parser->empty()) std::ofstream(work / "ytab.c") << *old_parser;
-    int pipefd[2];
-    ASSERT_EQ(pipe(pipefd), 0);
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(work.c_str()) != 0) _exit(127);
-        dup2(pipefd[0], 0);
-        close(pipefd[1]);
-        int fe = open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fe, 2);
-        int fo = open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fo, 1);
-        if (traced) execl(VORG_BINARY, "vorg", "-z", "1", "-", (char*)nullptr);
-        else execl(VORG_BINARY, "vorg", "-", (char*)nullptr);
-        _exit(127);
-    }
-    close(pipefd[0]);
-    ASSERT_EQ(write(pipefd[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-    // Wait until the run has made its temporary files, then signal it.
-    for (int i = 0; i < 500; i++) {
-        int n = 0;
-        for (auto& e : fs::directory_iterator(work)) n += is_temp_name(e.path().filename().string());
-        if (n >= 2) break;
-        usleep(10000);
-    }
-    usleep(300000); // time to read the input that was written
-    kill(pid, sig);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    close(pipefd[1]);
-    *status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    *err = slurp(work / "err.txt");
+    std::vector<std::string> args{"-"};
+    if (traced) args = {"-z", "1", "-"};
+    RunResult r = run_vorg(work, args, {}, input, sig);
+    *status = r.status;
+    *err = r.err;
     *temps_left = 0;
     for (auto& e : fs::directory_iterator(work)) *temps_left += is_temp_name(e.path().filename().string());
     if (old_parser) *old_parser = fs::exists(work / "ytab.c") ? slurp(work / "ytab.c") : "absent";

@@ -34,14 +34,25 @@ calc header:
 calc outputs: $B/calc.tab.c
 calcxx source: $B/calcxx.tab.cpp
 calcxx header: $B/ytab.hpp
-calcxx outputs: $B/calcxx.tab.cpp;$B/ytab.hpp;$B/calcxx.output
+calcxx outputs: $B/calcxx.tab.cpp;$B/ytab.hpp;$B/calcxx.output;$B/calcxx.dot
 calcpas outputs: $B/pascal/calc.pas;$B/calc.hp
+calcall outputs: $B/calcall.tab.c;$B/lists/calc.list;$B/graphs/calc.dot
 END
 same expected.txt build/variables.txt
-for f in calcxx.output pascal/calc.pas calc.hp; do
+for f in calcxx.output calcxx.dot pascal/calc.pas calc.hp calcall.tab.c; do
     [ -s build/$f ] || fail "not generated: $f"
 done
 [ ! -e build/y.out ] || fail "the listing went to y.out"
+[ ! -e build/y.dot ] || fail "the graph went to y.dot"
+# What the options of calcall did: -p, -t, -l; -m and -x in the listing; -n in the graph.
+grep -q 'calc_parse' build/calcall.tab.c || fail "-p calc_ did not apply"
+grep -q '^#define CALC_DEBUG 1$' build/calcall.tab.c || fail "-t did not apply"
+! grep -q '^#line' build/calcall.tab.c || fail "-l did not apply"
+grep -q '^Memory: max = ' build/lists/calc.list || fail "-m did not apply"
+grep -q '^  Example: ' build/lists/calc.list || fail "-x did not apply"
+grep -q '^digraph' build/graphs/calc.dot || fail "no graph"
+[ "$(grep -c '^  s[0-9]* \[label' build/graphs/calc.dot)" -lt \
+    "$(grep -c '^  s[0-9]* \[label' build/calcxx.dot)" ] || fail "-n expr drew the whole graph"
 
 # Nothing to do when nothing changed; the prototype given by -P regenerates only the C++
 # parser, the grammar (and the installed vorg) all three.
@@ -51,11 +62,11 @@ sleep 1
 touch proto.cxx
 [ "$(generated)" = 1 ] || fail "changing the prototype does not regenerate just the C++ parser"
 touch calc.y
-[ "$(generated)" = 3 ] || fail "changing the grammar does not regenerate every parser"
+[ "$(generated)" = 4 ] || fail "changing the grammar does not regenerate every parser"
 if [ "$MODE" = package ]; then
     sleep 1
     touch "$PREFIX/bin/vorg"
-    [ "$(generated)" = 3 ] || fail "a newer vorg does not regenerate every parser"
+    [ "$(generated)" = 4 ] || fail "a newer vorg does not regenerate every parser"
 fi
 
 # OPTIONS that would change the files or the language, or that are no options: configuring fails
@@ -73,6 +84,8 @@ if [ "$MODE" = package ]; then
 -LC|bad): '-LC' in OPTIONS: -o, -D,
 x.c|bad): 'x.c' in OPTIONS is not a
 -P|bad): a value is missing in OPTIONS
+-xG|bad): a value is missing in OPTIONS
+-y|bad): '-y' in OPTIONS is not a
 END
 fi
 echo ok

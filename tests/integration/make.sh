@@ -58,6 +58,22 @@ done <<'END'
 -Wnone|y.tab.c |^/\* vorg -y -q -o y.tab.c g.y
 --warnings=none --file-prefix gram|gram.tab.c |^/\* vorg -y -q -o gram.tab.c g.y
 END
+# The conflict report and counts go to standard error: standard output, a pipe too, gets only
+# the file named /dev/stdout, and otherwise nothing.
+printf '%%token IF THEN ELSE X\n%%%%\ns : IF X THEN s | IF X THEN s ELSE s | X ;\n' >conflict.y
+"$YACC" -d -o file.c conflict.y >stdout.txt 2>report.txt
+[ ! -s stdout.txt ] || fail "the conflict report went to standard output"
+grep -q '^1 shift/reduce conflicts$' report.txt || fail "no conflict count on standard error"
+"$YACC" -o /dev/stdout conflict.y 2>stderr.txt | cat >piped.c
+same report.txt stderr.txt
+# vorg writes standard output as /dev/fd/3, and its command line on the first line names it.
+tail -n +2 file.c | sed 's|"file.c"|"/dev/fd/3"|' >expected.txt
+tail -n +2 piped.c >actual.txt
+same expected.txt actual.txt
+"$YACC" -o file.c --defines=/dev/stdout conflict.y 2>stderr.txt | cat >piped.h
+same report.txt stderr.txt
+sed -e 's|"file.h"|"/dev/fd/3"|' -e 's|YY_YY_FILE_H_INCLUDED|YY_YY_3_INCLUDED|' file.h >expected.txt
+same expected.txt piped.h
 "$YACC" --version | grep -q '^vorg-yacc (vorg) [0-9]' || fail "--version"
 "$YACC" --help | grep -q -- '--output=FILE' || fail "--help"
 status=0

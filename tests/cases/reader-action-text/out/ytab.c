@@ -22,7 +22,7 @@ int helper;
 #line 95 "ytab.c"
 case YYr1: {	/* e :  e PLUS t */
 #line 10 "g.y"
- yyval.i = yypvt[-2].i + yypvt[0].i; yypvt[-1].NoneDefined; yypvt[-1].q; yypvt[-1].q; 
+ yyval.i = yypvt[-2].i + yypvt[0].i; yypvt[-1].q; yypvt[-1].q; yypvt[-1].q; 
 #line 99 "ytab.c"
 } break;
 
@@ -58,7 +58,7 @@ case YYr7: {	/* t :  STR '(' */
 
 case YYr10: {	/* u :  NUM NUM */
 #line 20 "g.y"
- yyval.NoneDefined = 1; 
+ yyval.i = 1; 
 #line 135 "ytab.c"
 } break;]
 #line 4 "p"

@@ -1,4 +1,4 @@
-%token 'IF' 300 '+' 301 'a.b' "<=" 302
+%token 'WHEN' 300 '+' 301 'a.b' "<=" 302
 %union { i: (iv: integer); s: (sv: string); }
 %{
 var q: string;
@@ -8,7 +8,7 @@ var q: string;
 %%
 e : e '+' e { $$ := $1 + $3;
       writeln('a'' }', #39) }
-  | 'IF' = $$ := 1;
+  | 'WHEN' = $$ := 1;
   ;
 %%
 begin

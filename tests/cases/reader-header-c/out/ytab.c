@@ -16,22 +16,23 @@ extern YYSTYPE yylval;
 #line 2 "p"
 P1[]
 [
+#line 84 "ytab.c"
 case YYr1: {	/* e :  e '+' e */
 #line 11 "g.y"
  yyval.ival = yypvt[-2].ival + yypvt[0].ival; 
-#line 87 "ytab.c"
+#line 88 "ytab.c"
 } break;
 
 case YYr4: {	/* e :  '(' e ')' */
 #line 14 "g.y"
  yyval.ival = yypvt[-1].ival; 
-#line 93 "ytab.c"
+#line 94 "ytab.c"
 } break;
 
 case YYr5: {	/* e :  'IF' "<=" ID */
 #line 15 "g.y"
  yyval.ival = 0; 
-#line 99 "ytab.c"
+#line 100 "ytab.c"
 } break;]
 #line 4 "p"
 P2

@@ -11,7 +11,7 @@ ZZr1: begin	(* e :  e '+' e *)
 {LINE 10 g.y}      writeln('a'' }', #39) 
 end;
 
-ZZr2: begin	(* e :  'IF' *)
+ZZr2: begin	(* e :  'WHEN' *)
 {LINE 11 g.y}zzval.i := 1;
 end;]
 {LINE 14 g.y}begin

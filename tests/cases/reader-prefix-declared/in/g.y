@@ -6,4 +6,4 @@ int code;
 %prefix other
 %token <i> A
 %%
-s : A { $$ = $1; } ;
+s : A { $<i>$ = $1; } ;

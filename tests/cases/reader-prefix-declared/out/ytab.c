@@ -13,10 +13,11 @@ extern MYSTYPE mylval;
 #line 2 "p"
 P1 mylex[]
 [
+#line 69 "ytab.c"
 case MYr1: {	/* s :  A */
 #line 9 "g.y"
- myval.NoneDefined = mypvt[0].i; 
-#line 72 "ytab.c"
+ myval.i = mypvt[0].i; 
+#line 73 "ytab.c"
 } break;]
 #line 4 "p"
 P2

@@ -1,13 +1,15 @@
-/* Token names that are no Pascal identifiers (-5, A.B, x-y, 'a.b') get no definition, and a
-   double-quoted literal keeps its quotes in the name table: the parser compiles. */
+/* Token names that are no Pascal identifiers (-5, A.B, x-y, 'a.b', the reserved words begin
+   and Then, whatever their case) get no definition, and a double-quoted literal keeps its
+   quotes in the name table: the parser compiles. */
 %{
 {$I g.hp}
 %}
 %token NUM -5
 %token TSTR "abc" 300
 %token A.B x-y 'a.b'
+%token begin Then
 %%
-s : NUM TSTR | A.B | x-y | 'a.b' | "abc" ;
+s : NUM TSTR | A.B | x-y | 'a.b' | "abc" | begin | Then ;
 %%
 function yylex: integer;
 begin

@@ -1,0 +1,1 @@
+/* the parser of the last good run */

@@ -1,0 +1,1 @@
+#define A 257 /* the header of the last good run */
