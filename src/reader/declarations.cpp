@@ -60,6 +60,7 @@ void begin_grammar(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
     rd.action_seen = false;
     rd.pending_set = nullptr;
     rd.untagged_result = false;
+    rd.line_comments = cfg.language != LANG_PASCAL;
     begin_dialect(cfg, rd);
     hold_first_part(cfg, output);
 }
@@ -221,7 +222,8 @@ void copy_quoted(Settings& cfg, Diagnostics& diag, Reader& rd, FILE* dest, int q
 }
 
 // A "%{ ... %}" block ("%{" read), copied unchanged but for line markers; strings and
-// comments are copied whole, so a "%}" inside them does not end the block.
+// comments ("/* */", and in C and C++ "//") are copied whole, so a "%}" inside them does not
+// end the block.
 void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                      FILE* dest) {
     set_prefix(cfg, diag, gr, rd, output, nullptr);
@@ -247,6 +249,13 @@ void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
         } else if (c == '/') {
             put(dest, '/');
             c = getch(rd);
+            if (c == '/' && rd.line_comments) {
+                // A "//" comment runs to the line end; a "%}" or a quote in it is its text.
+                put(dest, '/');
+                line_comment(diag, rd, true, [&](int k) { put(dest, k); });
+                c = getch(rd);
+                continue;
+            }
             if (c != '*') continue;
             put(dest, '*');
             int start = diag.lineno;

@@ -53,6 +53,7 @@ struct Reader {
     FILE* actiontext = nullptr;      // the action text stream, open while the grammar is read
     int body_line = 0;               // line of the first token of the alternative being read
     int lextoken = 0;                // code of the last token
+    bool line_comments = true;       // "//" opens a comment to the line end (C and C++)
 
     // The dialect's directives.
     bool empty_seen = false;       // %empty was read in the alternative being read
