@@ -132,6 +132,10 @@ enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
 void init_symbols(Settings& cfg, Diagnostics& diag, Grammar& gr);
 // The symbol of that name, entered as a new token or variable when there is none.
 SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value);
+// Makes the variable v, which no rule defines yet, the token of the same name and type (the
+// last token); the variables after it move down by one, in the name hash and the start symbol
+// too. Returns the token.
+SymbolId variable_to_token(Grammar& gr, SymbolId v);
 // A symbol of that name exists.
 bool has_symbol(Grammar& gr, const char* name);
 // The symbol of that name, when there is one (s is left alone otherwise).

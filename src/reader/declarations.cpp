@@ -98,6 +98,24 @@ void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int 
     rd.declaring = 0;
 }
 
+// The symbol an identifier names, entered as a token or a variable (ident_kind) when it is
+// new. In the compatible interface the declarations may name a symbol in %type before its
+// %token, %left, %right, %nonassoc or %precedence: the variable %type made becomes a token
+// then (unless it is the start symbol), and the names read so far follow its renumbering.
+SymbolId ident_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text) {
+    SymbolId s = newsym(cfg, gr, text, rd.ident_kind, 0);
+    bool token_declaration = rd.declaring == T_TOKEN || rd.declaring == T_LEFT ||
+                             rd.declaring == T_RIGHT || rd.declaring == T_NONASSOC ||
+                             rd.declaring == T_PRECEDENCE;
+    if (!cfg.dialect.compatible || !token_declaration || rd.in_rules || is_token(s) ||
+        s == gr.start_symbol)
+        return s;
+    SymbolId t = variable_to_token(gr, s);
+    for (int i = 0; i < rd.symbol_fill; i++)
+        if (rd.symbol_list[i] < s) rd.symbol_list[i]++;
+    return t;
+}
+
 void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                      SymbolId s, int value) {
     if (!is_token(s)) return;

@@ -83,7 +83,7 @@ symbol          : LITERAL
                 | IDENT
                     {
                         if (cfg.tracelevel == 1) std::printf("see ID %s\n", rd.lextext);
-                        $$ = newsym(cfg, gr, rd.lextext, rd.ident_kind, 0);
+                        $$ = ident_symbol(cfg, gr, rd, rd.lextext);
                     }
                 ;
 /* 25 */

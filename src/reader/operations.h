@@ -12,6 +12,7 @@
 namespace vorg {
 
 void append_symbol(Reader& rd, SymbolId s);
+SymbolId ident_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text);
 
 // Declarations.
 void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int tag);
