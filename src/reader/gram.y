@@ -114,7 +114,7 @@ alternatives    : body                          { finish_rule(cfg, diag, gr, rd,
                 | alternatives '|' body         { finish_rule(cfg, diag, gr, rd, rd.current_lhs); }
                 ;
 /* 35 36 */
-rule_end        :                               { warn(diag, "Warning: missing ; at end of rule"); }
+rule_end        :                               { missing_semicolon(cfg, diag); }
                 | ';'
                 ;
 /* 37 38 39 */

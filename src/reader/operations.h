@@ -84,6 +84,7 @@ void begin_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const
 void finish_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, int32_t lhs);
 SymbolId make_midrule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd);
 void set_rule_prec(Diagnostics& diag, Grammar& gr, Reader& rd, SymbolId s);
+void missing_semicolon(Settings& cfg, Diagnostics& diag);
 void open_set(Grammar& gr, Reader& rd);
 void add_to_set(Grammar& gr, Reader& rd, SymbolId s);
 void close_set(Diagnostics& diag, Grammar& gr, Reader& rd, int sign);
