@@ -358,6 +358,15 @@ void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
         } else {
             set_trace(cfg, on);
         }
+    } else if (std::strcmp(name, "lr.default-reduction") == 0) {
+        if (is("most"))
+            cfg.dialect.default_reduction = DEFAULT_MOST;
+        else if (is("consistent"))
+            cfg.dialect.default_reduction = DEFAULT_CONSISTENT;
+        else if (is("accepting"))
+            cfg.dialect.default_reduction = DEFAULT_ACCEPTING;
+        else
+            bad_value();
     } else {
         count_error(diag, "Unknown %%define variable: %s", name);
     }

@@ -6,12 +6,12 @@
 %right <i> POW
 %type <i> POW
 %type <i> NEG
-%token NEG "negation"
-%precedence NEG
+%token NEG
+%nonassoc NEG
 %%
 s : e { $$ = $1; } ;
 e : NUM { $$ = $1; }
   | e PLUS e { $$ = $1 + $3 + $2; }
   | e POW e { $$ = $1 * $3 + $2; }
-  | "negation" e %prec NEG { $$ = $1 - $2; }
+  | NEG e %prec NEG { $$ = $1 - $2; }
   ;
