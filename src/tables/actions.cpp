@@ -274,8 +274,9 @@ static void order_touched(Grammar& gr, Tables& tb, SparseRow& rw) {
 // the state shifts: where vorg's own choice reports an error at once, the parser reduces
 // first and reports it in the state the reductions lead to, with what that state expects.
 // "consistent" takes the reduction of a state that does nothing else, "accepting" none.
-static ActionCode compatible_default(Settings& cfg, Grammar& gr, Tables& tb, SparseRow& rw,
-                                     const StateRecord* st, ActionCode last, bool all_same) {
+static ActionCode compatible_default(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb,
+                                     SparseRow& rw, const StateRecord* st, ActionCode last,
+                                     bool all_same) {
     ActionCode none = error_code(gr);
     if (is_shift(cell(tb, rw, 1)) || last == 0) return none;
     auto real = [&](ActionCode a) { return is_reduce(a) && action_target(a) < gr.nrule - 3; };
@@ -294,19 +295,10 @@ static ActionCode compatible_default(Settings& cfg, Grammar& gr, Tables& tb, Spa
     work.clear();
     for (int32_t t : rw.touched)
         if (real(tb.row[t])) work.push_back(tb.row[t]);
+    if (work.empty()) return none;
     std::sort(work.begin(), work.end());
-    ActionCode result = none;
-    size_t score = 0;
-    for (size_t i = 0; i < work.size();) {
-        size_t j = i;
-        while (j < work.size() && work[j] == work[i]) j++;
-        if (j - i > score) {
-            result = work[i];
-            score = j - i;
-        }
-        i = j;
-    }
-    return result;
+    // The most frequent value, ties to the smallest: the goto rows' choice.
+    return best_sorted(gr, au, work, GOTO_ROW);
 }
 
 // Notes the result of one cell for the default: the last surviving reduction and whether all
@@ -397,7 +389,7 @@ void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automat
 
         ActionCode d;
         if (cfg.dialect.compatible) {
-            d = compatible_default(cfg, gr, tb, rw, st, last, all_same);
+            d = compatible_default(cfg, gr, au, tb, rw, st, last, all_same);
         } else if (is_shift(cell(tb, rw, 1)) || last == 0) {
             d = error_code(gr);
         } else if (all_same &&
