@@ -7,6 +7,7 @@
 namespace vorg {
 
 struct Settings;
+struct Diagnostics;
 
 struct Grammar;
 
@@ -14,6 +15,8 @@ void squeeze(Settings& cfg, Grammar& gr);
 void set_rule_precedence(Grammar& gr);
 void check_undefined(Grammar& gr);
 void check_useless(Settings& cfg, Grammar& gr);
+// The compatible interface: warns about useless variables and rules and drops them.
+void drop_useless(Settings& cfg, Diagnostics& diag, Grammar& gr);
 void mark_nulls(Settings& cfg, Grammar& gr);
 
 } // namespace vorg

@@ -28,6 +28,10 @@ struct Destructor {
                       // brackets ("<sval>"), "<*>" (every tagged symbol) and "<>" (untagged)
     bool printer = false; // a %printer: the code writes the value to yyo (for the trace)
 };
+// The states in which the compatible interface lets a reduction be the default action
+// (%define lr.default-reduction): every state that reduces (the most common reduction), the
+// consistent states (one reduction and nothing else), or none (the accepting state's accept).
+enum DefaultReduction { DEFAULT_MOST, DEFAULT_CONSISTENT, DEFAULT_ACCEPTING };
 // What the grammar file's directives in the notation of the widely used generators asked
 // for, filled while the grammar is read (the file-name and switch directives reach the
 // settings above only where the command line did not set them).
@@ -44,6 +48,7 @@ struct DialectSettings {
     bool verbose = false;        // %verbose
     int expect_sr = -1;          // %expect N: shift/reduce conflicts expected, -1 when not given
     int expect_rr = -1;          // %expect-rr N: reduce/reduce conflicts expected, or -1
+    int default_reduction = 0;   // %define lr.default-reduction: a DefaultReduction
     str header_name;             // %defines "f": the header file's name, empty when none
     str output_name;             // %output "f": the parser file's name, empty when none
     str file_prefix;             // %file-prefix "p": the prefix of the default names, or empty

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/memory.h"
+#include "grammar/bitset.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -115,6 +116,11 @@ struct Grammar {
     SymbolId start_symbol = 0; // the start symbol, 0 until one is known
     int rin = 0;               // first mapped index after the rules with an action
 
+    // Left by drop_useless when the compatible interface dropped useless rules (else empty).
+    vec<int32_t> rule_label;     // each rule's number as the action text names it ("YYr12")
+    vec<int32_t> dropped_labels; // those numbers of the dropped rules that have an action
+    vec<uint16_t> useless;       // the useless variables, left without rules (a variable set)
+
     // Words of the bit sets over the grammar's universes.
     int tokenset_words = 0;       // token sets (fixed at the end of parsing)
     int varset_words = 0;         // variable sets (fixed at the end of parsing)
@@ -132,6 +138,10 @@ enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
 void init_symbols(Settings& cfg, Diagnostics& diag, Grammar& gr);
 // The symbol of that name, entered as a new token or variable when there is none.
 SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value);
+// Makes the variable v, which no rule defines yet, the token of the same name and type (the
+// last token); the variables after it move down by one, in the name hash and the start symbol
+// too. Returns the token.
+SymbolId variable_to_token(Grammar& gr, SymbolId v);
 // A symbol of that name exists.
 bool has_symbol(Grammar& gr, const char* name);
 // The symbol of that name, when there is one (s is left alone otherwise).
@@ -143,6 +153,15 @@ const char* symname(Grammar& gr, SymbolId s);
 int symhash(const char* name);
 inline bool is_token(SymbolId s) {
     return s >= 0;
+}
+// The number by which the action text and the parser's rule constants name rule r: the rule
+// number itself, unless useless rules were dropped after the actions were written.
+inline int32_t rule_label(const Grammar& gr, int32_t r) {
+    return gr.rule_label.empty() ? r : gr.rule_label[r];
+}
+// Whether variable v was dropped as useless (it has no rules then).
+inline bool dropped_useless(const Grammar& gr, int32_t v) {
+    return !gr.useless.empty() && set_has(gr.useless.data(), v);
 }
 // The key by which the parser's destructor function knows a symbol: a token's value, or
 // -1 - n for variable n.

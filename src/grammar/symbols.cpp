@@ -6,6 +6,7 @@
 #include "base/settings.h"
 #include "grammar/bitset.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -169,6 +170,44 @@ bool find_symbol(Grammar& gr, const char* name, SymbolId& s) {
     return true;
 }
 
+// A new token record with the name (which it owns from now on), value and type.
+static SymbolId append_token(Grammar& gr, char* name, int value, int type) {
+    if (gr.ntoken == gr.token_capacity - 1) {
+        grow_step(gr.tokens, gr.token_capacity);
+    }
+    int len = static_cast<int>(std::strlen(name));
+    if (len > gr.maxtoklen) gr.maxtoklen = len;
+    gr.tokens[gr.ntoken] = TokenRecord{name, value, 0, 0, type};
+    return gr.ntoken++;
+}
+
+// The variables after the one removed move down by one: their SymbolIds grow by one.
+static SymbolId after_removal(SymbolId s, SymbolId removed, SymbolId token) {
+    if (s == removed) return token;
+    return s < removed ? s + 1 : s;
+}
+
+SymbolId variable_to_token(Grammar& gr, SymbolId v) {
+    int n = -v;
+    if (n <= 0 || n >= gr.nvar) internal_error("variable_to_token: no variable %d", n);
+    VariableRecord old = gr.vars[n];
+    if (old.rules_list || old.rules) internal_error("variable_to_token: %s has rules", old.name);
+    SymbolId t = append_token(gr, old.name, 0, old.type);
+    for (int k = n; k + 1 < gr.nvar; k++) gr.vars[k] = gr.vars[k + 1];
+    gr.vars[--gr.nvar] = VariableRecord{};
+    gr.maxvarlen = 0;
+    for (int k = 0; k < gr.nvar; k++)
+        gr.maxvarlen = std::max(gr.maxvarlen, static_cast<int>(std::strlen(gr.vars[k].name)));
+    for (ListNode* chain : gr.buckets)
+        for (ListNode* p = chain; p; p = p->next)
+            if (p->value < 0) p->value = after_removal(p->value, v, t);
+    for (uint32_t i = 0; i < gr.index_capacity; i++)
+        if (gr.name_index[i].symbol != FREE_SLOT && gr.name_index[i].symbol < 0)
+            gr.name_index[i].symbol = after_removal(gr.name_index[i].symbol, v, t);
+    if (gr.start_symbol < 0) gr.start_symbol = after_removal(gr.start_symbol, v, t);
+    return t;
+}
+
 SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value) {
     int h = symhash(name);
     uint32_t nh = name_hash(name);
@@ -181,14 +220,10 @@ SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int valu
                     value);
     int len = static_cast<int>(std::strlen(name));
     if (kind == KIND_TOKEN) {
-        if (gr.ntoken == gr.token_capacity - 1) {
-            grow_step(gr.tokens, gr.token_capacity);
-        }
-        if (len > gr.maxtoklen) gr.maxtoklen = len;
-        gr.tokens[gr.ntoken] = TokenRecord{xstrdup(name), value, 0, 0, 0};
-        gr.buckets[h] = pushnode(gr, gr.buckets[h], gr.ntoken);
-        index_add(gr, nh, gr.ntoken);
-        return gr.ntoken++;
+        SymbolId t = append_token(gr, xstrdup(name), value, 0);
+        gr.buckets[h] = pushnode(gr, gr.buckets[h], t);
+        index_add(gr, nh, t);
+        return t;
     }
     if (gr.nvar == gr.var_capacity - 1) {
         grow_step(gr.vars, gr.var_capacity);

@@ -50,8 +50,8 @@ void fill_slot(Settings& cfg, Grammar& gr, Outputs& output, const Slot& slot) {
         write_token_kinds(cfg, gr, output, fp.tokens);
         break;
     case SLOT_TOKENS:
-        // The compatible interface defines every token with the token kinds.
-        if (cfg.dialect.compatible) break;
+        // The compatible interface defines every token with the token kinds (C and C++).
+        if (cfg.dialect.compatible && cfg.language != LANG_PASCAL) break;
         for (size_t i = slot.first; i < slot.first + slot.count; i++)
             write_token_definition(cfg, output, gr.tokens[fp.tokens[i].token].name,
                                    fp.tokens[i].value);

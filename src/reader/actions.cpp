@@ -172,8 +172,12 @@ void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
             break;
         case '/':
             c = getch(rd);
-            if (c == '*') {
-                skip_comment(diag, rd);
+            if (c == '*' || (c == '/' && rd.line_comments)) {
+                // A comment is dropped: "/* */", or "//" to the line end (C and C++).
+                if (c == '*')
+                    skip_comment(diag, rd);
+                else
+                    line_comment(diag, rd, true, [](int) {});
                 if (diag.lineno != line) text_resumes_at(cfg, output, rd.actiontext, diag.lineno);
                 break;
             }

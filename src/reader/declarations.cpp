@@ -60,6 +60,7 @@ void begin_grammar(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
     rd.action_seen = false;
     rd.pending_set = nullptr;
     rd.untagged_result = false;
+    rd.line_comments = cfg.language != LANG_PASCAL;
     begin_dialect(cfg, rd);
     hold_first_part(cfg, output);
 }
@@ -95,6 +96,27 @@ void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int 
     rd.next_prec_level++;
     rd.symbol_fill = 0;
     rd.declaring = 0;
+}
+
+// The symbol an identifier names, entered as a token or a variable (ident_kind) when it is
+// new. In the compatible interface the declarations may name a symbol in %type before its
+// %token, %left, %right, %nonassoc or %precedence: the variable %type made becomes a token
+// then (unless it is the start symbol), and the names read so far follow its renumbering.
+SymbolId ident_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text) {
+    // YYEOF, unless the grammar declares it, names the end of the input.
+    if (cfg.dialect.compatible && std::strcmp(text, "YYEOF") == 0 && !has_symbol(gr, text))
+        return 0;
+    SymbolId s = newsym(cfg, gr, text, rd.ident_kind, 0);
+    bool token_declaration = rd.declaring == T_TOKEN || rd.declaring == T_LEFT ||
+                             rd.declaring == T_RIGHT || rd.declaring == T_NONASSOC ||
+                             rd.declaring == T_PRECEDENCE;
+    if (!cfg.dialect.compatible || !token_declaration || rd.in_rules || is_token(s) ||
+        s == gr.start_symbol)
+        return s;
+    SymbolId t = variable_to_token(gr, s);
+    for (int i = 0; i < rd.symbol_fill; i++)
+        if (rd.symbol_list[i] < s) rd.symbol_list[i]++;
+    return t;
 }
 
 void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
@@ -141,14 +163,6 @@ void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type) {
     int& t = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
     if (t != 0 && t != type) warn(diag, "Warning: redeclaration of type of %s", symname(gr, s));
     t = type;
-}
-
-// The symbol an identifier names, made when it is new. In the compatible interface YYEOF,
-// unless the grammar declares it, names the end of the input.
-SymbolId named_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text) {
-    if (cfg.dialect.compatible && std::strcmp(text, "YYEOF") == 0 && !has_symbol(gr, text))
-        return 0;
-    return newsym(cfg, gr, text, rd.ident_kind, 0);
 }
 
 void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, const char* text) {
@@ -230,7 +244,8 @@ void copy_quoted(Settings& cfg, Diagnostics& diag, Reader& rd, FILE* dest, int q
 }
 
 // A "%{ ... %}" block ("%{" read), copied unchanged but for line markers; strings and
-// comments are copied whole, so a "%}" inside them does not end the block.
+// comments ("/* */", and in C and C++ "//") are copied whole, so a "%}" inside them does not
+// end the block.
 void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                      FILE* dest) {
     set_prefix(cfg, diag, gr, rd, output, nullptr);
@@ -256,6 +271,13 @@ void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
         } else if (c == '/') {
             put(dest, '/');
             c = getch(rd);
+            if (c == '/' && rd.line_comments) {
+                // A "//" comment runs to the line end; a "%}" or a quote in it is its text.
+                put(dest, '/');
+                line_comment(diag, rd, true, [&](int k) { put(dest, k); });
+                c = getch(rd);
+                continue;
+            }
             if (c != '*') continue;
             put(dest, '*');
             int start = diag.lineno;

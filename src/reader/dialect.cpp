@@ -30,8 +30,7 @@ void begin_dialect(Settings& cfg, Reader& rd) {
     rd.declaring = 0;
     cfg.dialect = DialectSettings();
     cfg.dialect.compatible =
-        (cfg.yflag || !cfg.command_defines.empty() || cfg.name_prefix_option != nullptr) &&
-        cfg.language != LANG_PASCAL;
+        cfg.yflag || !cfg.command_defines.empty() || cfg.name_prefix_option != nullptr;
     if (cfg.name_prefix_option) cfg.dialect.name_prefix = cfg.name_prefix_option;
     rd.empty_seen = false;
     rd.param_kind = PARAM_PARSE;
@@ -415,6 +414,15 @@ void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
         } else {
             set_trace(cfg, on);
         }
+    } else if (std::strcmp(name, "lr.default-reduction") == 0) {
+        if (is("most"))
+            cfg.dialect.default_reduction = DEFAULT_MOST;
+        else if (is("consistent"))
+            cfg.dialect.default_reduction = DEFAULT_CONSISTENT;
+        else if (is("accepting"))
+            cfg.dialect.default_reduction = DEFAULT_ACCEPTING;
+        else
+            bad_value();
     } else {
         count_error(diag, "Unknown %%define variable: %s", name);
     }

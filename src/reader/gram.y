@@ -84,7 +84,7 @@ symbol          : LITERAL
                 | IDENT
                     {
                         if (cfg.tracelevel == 1) std::printf("see ID %s\n", rd.lextext);
-                        $$ = named_symbol(cfg, gr, rd, rd.lextext);
+                        $$ = ident_symbol(cfg, gr, rd, rd.lextext);
                     }
                 ;
 /* 25 */
@@ -115,7 +115,7 @@ alternatives    : body                          { finish_rule(cfg, diag, gr, rd,
                 | alternatives '|' body         { finish_rule(cfg, diag, gr, rd, rd.current_lhs); }
                 ;
 /* 35 36 */
-rule_end        :                               { warn(diag, "Warning: missing ; at end of rule"); }
+rule_end        :                               { missing_semicolon(cfg, diag); }
                 | ';'
                 ;
 /* 37 38 39 */

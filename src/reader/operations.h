@@ -12,6 +12,7 @@
 namespace vorg {
 
 void append_symbol(Reader& rd, SymbolId s);
+SymbolId ident_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text);
 
 // Declarations.
 void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int tag);
@@ -20,7 +21,6 @@ void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
 int find_type(Grammar& gr, const char* text);
 int add_type(Grammar& gr, const char* text);
 void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type);
-SymbolId named_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text);
 void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, const char* text);
 void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                 const char* text); // null: fix the default prefix unless already fixed
@@ -90,6 +90,7 @@ void begin_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const
 void finish_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, int32_t lhs);
 SymbolId make_midrule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd);
 void set_rule_prec(Diagnostics& diag, Grammar& gr, Reader& rd, SymbolId s);
+void missing_semicolon(Settings& cfg, Diagnostics& diag);
 void open_set(Grammar& gr, Reader& rd);
 void add_to_set(Grammar& gr, Reader& rd, SymbolId s);
 void close_set(Diagnostics& diag, Grammar& gr, Reader& rd, int sign);

@@ -60,8 +60,7 @@ int parse_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Out
             if (token < 0) token = T_END;
             tokval = rd.lexval;
             // A directive of the widely used generators asks for their interface.
-            // (Turbo Pascal has no such interface.)
-            if (rd.dialect_word && cfg.language != LANG_PASCAL) cfg.dialect.compatible = true;
+            if (rd.dialect_word) cfg.dialect.compatible = true;
             rd.dialect_word = false;
             if (previous == T_C_IDENT || previous == '|') rd.body_line = rd.token_line;
             previous = token;

@@ -54,6 +54,7 @@ struct Reader {
     int body_line = 0;               // line of the first token of the alternative being read
     int lextoken = 0;                // code of the last token
     bool dialect_word = false;       // the last reserved word is a directive of the dialect
+    bool line_comments = true;       // "//" opens a comment to the line end (C and C++)
 
     // The dialect's directives.
     bool empty_seen = false;       // %empty was read in the alternative being read

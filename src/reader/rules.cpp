@@ -63,6 +63,11 @@ void finish_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, int3
     if (cfg.tracelevel == 1) std::printf("recognised rule %d\n", number);
 }
 
+// A rule without its final ';': vorg's interface warns, the compatible one takes it silently.
+void missing_semicolon(Settings& cfg, Diagnostics& diag) {
+    if (!cfg.dialect.compatible) warn(diag, "Warning: missing ; at end of rule");
+}
+
 static bool same_list(const ListNode* a, const ListNode* b) {
     for (; a && b; a = a->next, b = b->next)
         if (a->value != b->value) return false;

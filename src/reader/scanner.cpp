@@ -59,6 +59,11 @@ void skip_comment(Diagnostics& diag, Reader& rd) {
     }
 }
 
+// A "//" comment between the symbols of the declarations and rules: its line end ends it.
+static void skip_line_comment(Diagnostics& diag, Reader& rd) {
+    line_comment(diag, rd, false, [](int) {});
+}
+
 // The identifier rule, shared by identifiers and reserved words: up to MAXIDENT characters
 // are kept, the rest dropped with one warning; then white space and comments are skipped and
 // a following ':' is taken with the identifier.
@@ -84,11 +89,14 @@ bool read_ident(Diagnostics& diag, Reader& rd, int first) {
             newline_seen(diag);
         } else if (c == '/') {
             int d = getch(rd);
-            if (d != '*') {
+            if (d == '*') {
+                skip_comment(diag, rd);
+            } else if (d == '/' && rd.line_comments) {
+                skip_line_comment(diag, rd);
+            } else {
                 ungetch(rd, d);
                 break;
             }
-            skip_comment(diag, rd);
         } else {
             break;
         }
@@ -292,6 +300,10 @@ static int scan_token(Diagnostics& diag, Reader& rd) {
             c = getch(rd);
             if (c == '*') {
                 skip_comment(diag, rd);
+                continue;
+            }
+            if (c == '/' && rd.line_comments) {
+                skip_line_comment(diag, rd);
                 continue;
             }
             ungetch(rd, c);

@@ -80,6 +80,29 @@ int scan(Diagnostics& diag, Reader& rd);
 bool read_ident(Diagnostics& diag, Reader& rd, int first);
 // Skips the rest of a comment whose "/*" has been read.
 void skip_comment(Diagnostics& diag, Reader& rd);
+// Reads the rest of a "//" comment whose two slashes have been read, up to its line end,
+// which is left to be read, and passes each character to put. Spliced (C and C++ code): a
+// backslash right before a newline continues the comment on the next line, as the compiler
+// splices the lines.
+template <class Put> void line_comment(Diagnostics& diag, Reader& rd, bool spliced, Put put) {
+    for (;;) {
+        int c = getch(rd);
+        if (c == '\n' || c == EOF) {
+            ungetch(rd, c);
+            return;
+        }
+        put(c);
+        if (c == '\\' && spliced) {
+            int d = getch(rd);
+            if (d == '\n') {
+                newline_seen(diag);
+                put(d);
+            } else {
+                ungetch(rd, d);
+            }
+        }
+    }
+}
 // A character of an identifier after its first: a letter, a digit, '_', '.' or '-'.
 bool is_ident_char(int c);
 

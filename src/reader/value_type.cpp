@@ -85,6 +85,15 @@ static void read_c_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& 
         else
             header_printf(cfg, format, args...);
     };
+    auto put_char = [&](int c) {
+        char one[2] = {static_cast<char>(c), '\0'};
+        if (c == 0) {
+            if (cfg.headerfile) std::fputc(0, cfg.headerfile);
+            if (both && cfg.parserfile) std::fputc(0, cfg.parserfile);
+        } else {
+            put("%s", one);
+        }
+    };
     // The typedef's first and last lines carry the body's first and last lines.
     auto origin = [&](TextOrigin o, int line) {
         text_from(cfg, output, cfg.headerfile, o, line);
@@ -104,15 +113,19 @@ static void read_c_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& 
         int c = getch(rd);
         if (c == EOF) union_never_ends(first);
         if (c == '\n') newline_seen(diag);
+        if (c == '/' && rd.line_comments) {
+            // A "//" comment runs to the line end: a brace in it is its text.
+            int d = getch(rd);
+            if (d == '/') {
+                put("%s", "//");
+                line_comment(diag, rd, true, put_char);
+                continue;
+            }
+            ungetch(rd, d);
+        }
         if (c == '{') depth++;
         if (c == '}' && --depth == 0) break;
-        char one[2] = {static_cast<char>(c), '\0'};
-        if (c == 0) {
-            if (cfg.headerfile) std::fputc(0, cfg.headerfile);
-            if (both && cfg.parserfile) std::fputc(0, cfg.parserfile);
-        } else {
-            put("%s", one);
-        }
+        put_char(c);
     }
     if (!compat) {
         put("} %sSTYPE;\n", gr.prefix_upper);

@@ -43,6 +43,7 @@ static void run_phases(Run& r, int argc, char** argv) {
     phase(cfg, diag, stats, "Post-Parse");
     squeeze(cfg, gr);
     set_rule_precedence(gr);
+    drop_useless(cfg, diag, gr);
     dump_grammar(cfg, gr);
     list_rules(cfg, gr);
     check_undefined(gr);

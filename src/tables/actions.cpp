@@ -134,7 +134,10 @@ ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, i
             return existing;
         }
     }
-    if (token == 1) return existing;
+    // On error the shift wins. vorg's own interface does not count that as a conflict; the
+    // compatible one counts and reports it, as the widely used generators do (so that their
+    // %expect holds), and still shifts.
+    if (token == 1 && !cfg.dialect.compatible) return existing;
     if (tracing(cfg, 6)) std::printf("S/R conflict (%d,%d) on %s\n", p, c, gr.tokens[token].name);
     if (cfg.listfile)
         std::fprintf(cfg.listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c,
@@ -142,7 +145,7 @@ ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, i
     stats.sr_conflicts += 1;
     note_conflict(gr, tb, state, token, existing);
     note_conflict(gr, tb, state, token, reduce_code(c));
-    return cfg.lr2flag ? lookahead_code(gr) : existing;
+    return cfg.lr2flag && token != 1 ? lookahead_code(gr) : existing;
 }
 
 // Picks the default of a row: in action mode the reduction filling the most cells, more
@@ -264,6 +267,40 @@ static void order_touched(Grammar& gr, Tables& tb, SparseRow& rw) {
         if (tb.row[t] != 0) rw.touched.push_back(t);
 }
 
+// The default action as the widely used generators choose it (the compatible interface, after
+// %define lr.default-reduction). A state that shifts error, or where no reduction survived,
+// defaults to error, as in vorg's own choice. Otherwise "most" takes the reduction that fills
+// the most cells of the row (ties to the rule written first), an empty rule's too, whatever
+// the state shifts: where vorg's own choice reports an error at once, the parser reduces
+// first and reports it in the state the reductions lead to, with what that state expects.
+// "consistent" takes the reduction of a state that does nothing else, "accepting" none.
+static ActionCode compatible_default(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb,
+                                     SparseRow& rw, const StateRecord* st, ActionCode last,
+                                     bool all_same) {
+    ActionCode none = error_code(gr);
+    if (is_shift(cell(tb, rw, 1)) || last == 0) return none;
+    auto real = [&](ActionCode a) { return is_reduce(a) && action_target(a) < gr.nrule - 3; };
+    switch (cfg.dialect.default_reduction) {
+    case DEFAULT_ACCEPTING:
+        return none;
+    case DEFAULT_CONSISTENT:
+        return (st->flags & (STATE_SHIFTS | STATE_RR)) || !real(last) ? none : last;
+    default:
+        break;
+    }
+    if (all_same) return real(last) ? last : none;
+    write_out_fill(gr, tb, rw);
+    order_touched(gr, tb, rw);
+    vec<int32_t>& work = tb.best_work;
+    work.clear();
+    for (int32_t t : rw.touched)
+        if (real(tb.row[t])) work.push_back(tb.row[t]);
+    if (work.empty()) return none;
+    std::sort(work.begin(), work.end());
+    // The most frequent value, ties to the smallest: the goto rows' choice.
+    return best_sorted(gr, au, work, GOTO_ROW);
+}
+
 // Notes the result of one cell for the default: the last surviving reduction and whether all
 // reductions were the same.
 static void note_result(Tables& tb, ActionCode a, ActionCode& last, bool& all_same) {
@@ -351,7 +388,9 @@ void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automat
         ActionCode last = fill_row(cfg, gr, stats, au, tb, rw, s, all_same);
 
         ActionCode d;
-        if (is_shift(cell(tb, rw, 1)) || last == 0) {
+        if (cfg.dialect.compatible) {
+            d = compatible_default(cfg, gr, au, tb, rw, st, last, all_same);
+        } else if (is_shift(cell(tb, rw, 1)) || last == 0) {
             d = error_code(gr);
         } else if (all_same &&
                    (!(st->flags & STATE_SHIFTS) || au.rule_length[action_target(last)] > 0)) {

@@ -187,13 +187,19 @@ void emit_tables(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables
     std::fprintf(cfg.parserfile, d.named_constant_form, gr.prefix_upper, "NDEF", tb.NDEF);
     std::fputs("\n", cfg.parserfile);
     for (int32_t m = 0; m < gr.rin; m++)
-        std::fprintf(cfg.parserfile, d.rule_number_form, gr.prefix_upper, tb.rinverse[m], m);
+        std::fprintf(cfg.parserfile, d.rule_number_form, gr.prefix_upper,
+                     rule_label(gr, tb.rinverse[m]), m);
+    // The action cases of dropped useless rules stay in the switch under numbers above every
+    // mapped index, never chosen.
+    for (size_t i = 0; i < gr.dropped_labels.size(); i++)
+        std::fprintf(cfg.parserfile, d.rule_number_form, gr.prefix_upper, gr.dropped_labels[i],
+                     gr.nrule + static_cast<int>(i));
     std::fprintf(cfg.parserfile, d.rule_alias_form, gr.prefix_upper, "ACCEPT", gr.prefix_upper,
-                 gr.nrule - 3);
+                 rule_label(gr, gr.nrule - 3));
     std::fprintf(cfg.parserfile, d.rule_alias_form, gr.prefix_upper, "ERROR", gr.prefix_upper,
-                 gr.nrule - 2);
+                 rule_label(gr, gr.nrule - 2));
     std::fprintf(cfg.parserfile, d.rule_alias_form, gr.prefix_upper, "LR2", gr.prefix_upper,
-                 gr.nrule - 1);
+                 rule_label(gr, gr.nrule - 1));
 }
 
 void release_pending(Tables& tb) {

@@ -119,6 +119,29 @@ TEST(ReaderScanner, TokenSequences) {
     }
 }
 
+// "//" comments run to the line end between the symbols (C and C++ grammars): quotes, braces
+// and a trailing backslash in them mean nothing; Turbo Pascal grammars keep the slashes as tokens.
+TEST(ReaderScanner, LineComments) {
+    const Tok end{T_END, "", -1};
+    struct Case {
+        const char* text;
+        std::vector<Tok> want;
+    } cases[] = {
+        {"a // don't { \n b", {{T_IDENT, "a", -1}, {T_IDENT, "b", -1}, end}},
+        {"a // the colon follows\n : b", {{T_C_IDENT, "a", -1}, {T_IDENT, "b", -1}, end}},
+        {"a// x \\\n%%", {{T_IDENT, "a", -1}, {T_MARK, "", -1}, end}},
+        {"// \"x\n'y' // end", {{T_LITERAL, "'y'", 'y'}, end}},
+        {"a / /b", {{T_IDENT, "a", -1}, {'/', "", -1}, {'/', "", -1}, {T_IDENT, "b", -1}, end}},
+    };
+    for (const Case& c : cases) expect_tokens(c.text, c.want);
+    expect_tokens("a // b\n c", {{T_IDENT, "a", -1}, {T_IDENT, "c", -1}, end});
+    EXPECT_EQ(diag.lineno, 2);
+    rd.line_comments = false;
+    expect_tokens("a // b",
+                  {{T_IDENT, "a", -1}, {'/', "", -1}, {'/', "", -1}, {T_IDENT, "b", -1}, end});
+    rd.line_comments = true;
+}
+
 TEST(ReaderScanner, NulByteEndsTheFile) {
     expect_tokens(std::string("a\0b", 3), {{T_IDENT, "a", -1}, {T_END, "", -1}});
 }

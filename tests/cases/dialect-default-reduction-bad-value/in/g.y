@@ -1,0 +1,4 @@
+%define lr.default-reduction all
+%token A
+%%
+s : A ;

@@ -1,0 +1,4 @@
+%token A
+%%
+s : s A ;
+t : A ;
