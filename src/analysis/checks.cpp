@@ -25,13 +25,24 @@ static bool tracing(Settings& cfg) {
     return cfg.tracelevel == 1 || cfg.tracelevel == 2;
 }
 
+// Where the grammar file names variable v first, and where its first rule begins (editor
+// form only; else no place).
+static SourcePlace used_at(const Grammar& gr, int v) {
+    return static_cast<size_t>(v) < gr.used_at.size() ? gr.used_at[v] : SourcePlace{};
+}
+static SourcePlace defined_at(const Grammar& gr, int v) {
+    SourcePlace at =
+        static_cast<size_t>(v) < gr.defined_at.size() ? gr.defined_at[v] : SourcePlace{};
+    return at.line > 0 ? at : used_at(gr, v);
+}
+
 // Every variable but $accept needs at least one rule. The messages are not warnings: they
 // are written even under -q, since the run stops because of them.
-void check_undefined(Grammar& gr) {
+void check_undefined(const Diagnostics& diag, Grammar& gr) {
     bool found = false;
     for (int v = 1; v < gr.nvar; v++) {
         if (gr.vars[v].rules != gr.vars[v].rules_end || dropped_useless(gr, v)) continue;
-        std::fprintf(stderr, "Undefined nonterminal '%s'\n", gr.vars[v].name);
+        error_at(diag, used_at(gr, v), "Undefined nonterminal '%s'", gr.vars[v].name);
         found = true;
     }
     if (found) no_parser();
@@ -147,15 +158,20 @@ static void drop_rules(Grammar& gr, const vec<char>& keep) {
 
 // Every variable but $accept must be both grounded and reachable; the others are listed on
 // one line and the run stops.
-void check_useless(Settings& cfg, Grammar& gr) {
+// The editor form names each at its first rule.
+void check_useless(Settings& cfg, const Diagnostics& diag, Grammar& gr) {
     Usefulness u = {set_new(gr.varset_words), set_new(gr.varset_words), set_new(gr.tokenset_words)};
     grounding(tracing(cfg), gr, u.grounded);
     access(cfg, gr, u);
     bool found = false;
     for (int v = 1; v < gr.nvar; v++) {
         if ((set_has(u.grounded, v) && set_has(u.reachable, v)) || dropped_useless(gr, v)) continue;
-        if (!found) std::fputs("Useless variables: ", stderr);
-        std::fprintf(stderr, " %s", gr.vars[v].name);
+        if (diag.editor_form && defined_at(gr, v).line > 0) {
+            error_at(diag, defined_at(gr, v), "Useless variables:  %s", gr.vars[v].name);
+        } else {
+            if (!found) std::fputs("Useless variables: ", stderr);
+            std::fprintf(stderr, " %s", gr.vars[v].name);
+        }
         found = true;
     }
     if (found) no_parser();
@@ -209,10 +225,11 @@ void drop_useless(Settings& cfg, Diagnostics& diag, Grammar& gr) {
     for (int v = 1; v < gr.nvar; v++) {
         if (useful(v) || gr.vars[v].name[0] == '$') continue;
         int32_t first = *std::min_element(gr.vars[v].rules, gr.vars[v].rules_end);
-        warn(diag, "%s: line %d: Warning: useless variable %s: %s", diag.grammarname,
-             gr.rules[first].line, gr.vars[v].name,
-             set_has(grounded.data(), v) ? "the start symbol does not reach it"
-                                         : "it derives no token string");
+        SourcePlace at = defined_at(gr, v);
+        if (at.line == 0) at.line = gr.rules[first].line;
+        warn_at(diag, at, "Warning: useless variable %s: %s", gr.vars[v].name,
+                set_has(grounded.data(), v) ? "the start symbol does not reach it"
+                                            : "it derives no token string");
     }
     vec<char> keep(gr.nrule);
     for (int r = 0; r < gr.nrule; r++) {
@@ -224,8 +241,8 @@ void drop_useless(Settings& cfg, Diagnostics& diag, Grammar& gr) {
             text += ' ';
             text += symname(gr, *p);
         }
-        warn(diag, "%s: line %d: Warning: useless rule %s :%s", diag.grammarname, rule.line,
-             gr.vars[rule.lhs].name, text.c_str());
+        warn_at(diag, SourcePlace{rule.line, 0}, "Warning: useless rule %s :%s",
+                gr.vars[rule.lhs].name, text.c_str());
     }
     drop_rules(gr, keep);
     gr.useless.assign(gr.varset_words, 0);

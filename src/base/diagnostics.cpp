@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace vorg {
 
@@ -56,12 +57,58 @@ static void report_before_end(Diagnostics& diag) {
     }
 }
 
+// The editor form of a message at a place: FILE:LINE:COLUMN: error|warning: TEXT (a warning
+// without its "Warning: "), then the grammar's line and a caret under the column (the line's
+// tabs kept, so that the caret stands under the place in any tab width).
+static void editor_message(const Diagnostics& diag, bool error, SourcePlace at, const char* text) {
+    const char* body = text;
+    if (!error && std::strncmp(body, "Warning: ", 9) == 0) body += 9;
+    int column = at.column > 0 ? at.column : 1;
+    std::fprintf(stderr, "%s:%d:%d: %s: %s\n", diag.grammarname, at.line, column,
+                 error ? "error" : "warning", body);
+    if (!diag.source) return;
+    // The line's text, as far as it has been read.
+    const str& s = *diag.source;
+    size_t start = 0;
+    for (int line = 1; line < at.line && start != str::npos; line++) {
+        start = s.find('\n', start);
+        if (start != str::npos) start++;
+    }
+    if (start == str::npos || start >= s.size()) return;
+    size_t end = s.find('\n', start);
+    str line = s.substr(start, end == str::npos ? str::npos : end - start);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    for (int i = 0; i + 1 < column; i++)
+        std::fputc(static_cast<size_t>(i) < line.size() && line[static_cast<size_t>(i)] == '\t'
+                       ? '\t'
+                       : ' ',
+                   stderr);
+    std::fputs("^\n", stderr);
+}
+
+// The column of the place the reader stands at, when it is known on the current line.
+static int here(const Diagnostics& diag) {
+    return diag.column_line == diag.lineno ? diag.column : 0;
+}
+
+static void veditor_message(const Diagnostics& diag, bool error, SourcePlace at, const char* format,
+                            va_list ap) {
+    char text[4096];
+    std::vsnprintf(text, sizeof text, format, ap);
+    editor_message(diag, error, at, text);
+}
+
 void write_end_message(Diagnostics& diag, const RunEnd& end) {
     switch (end.message) {
     case MESSAGE_NONE:
         return;
     case MESSAGE_FATAL:
-        if (diag.phasenum == 1) std::fprintf(stderr, "%s, line %d:  ", diag.grammarname, diag.lineno);
+        if (diag.phasenum == 1 && diag.editor_form) {
+            editor_message(diag, true, SourcePlace{diag.lineno, here(diag)}, end.text);
+            return;
+        }
+        if (diag.phasenum == 1)
+            std::fprintf(stderr, "%s, line %d:  ", diag.grammarname, diag.lineno);
         std::fprintf(stderr, "%s\n", end.text);
         if (diag.phasenum > 1) report_before_end(diag);
         return;
@@ -69,7 +116,8 @@ void write_end_message(Diagnostics& diag, const RunEnd& end) {
         if (diag.in_bug) std::_Exit(1);
         diag.in_bug = true;
         std::fputs("\nBug:  ", stderr);
-        if (diag.phasenum == 1) std::fprintf(stderr, "%s: line %d: ", diag.grammarname, diag.lineno);
+        if (diag.phasenum == 1)
+            std::fprintf(stderr, "%s: line %d: ", diag.grammarname, diag.lineno);
         std::fprintf(stderr, "%s\n", end.text);
         if (diag.phasenum > 1) report_before_end(diag);
         return;
@@ -80,10 +128,18 @@ void write_end_message(Diagnostics& diag, const RunEnd& end) {
     }
 }
 
-static void vwarn(const Diagnostics& diag, const char* format, va_list ap) {
+static void vmessage(const Diagnostics& diag, bool error, const char* format, va_list ap) {
     if (!diag.warnings) return;
+    if (diag.editor_form && diag.phasenum == 1) {
+        veditor_message(diag, error, SourcePlace{diag.lineno, here(diag)}, format, ap);
+        return;
+    }
     if (diag.phasenum == 1) std::fprintf(stderr, "%s: line %d: ", diag.grammarname, diag.lineno);
     vreport(format, ap);
+}
+
+static void vwarn(const Diagnostics& diag, const char* format, va_list ap) {
+    vmessage(diag, false, format, ap);
 }
 
 void warn(const Diagnostics& diag, const char* format, ...) {
@@ -93,10 +149,33 @@ void warn(const Diagnostics& diag, const char* format, ...) {
     va_end(ap);
 }
 
-// A message that is reported like a warning and counted.
+// A message that is reported like a warning, as an error, and counted.
 static void vcount(const Diagnostics& diag, int& count, const char* format, va_list ap) {
-    vwarn(diag, format, ap);
+    vmessage(diag, true, format, ap);
     count++;
+}
+
+void warn_at(const Diagnostics& diag, SourcePlace at, const char* format, ...) {
+    if (!diag.warnings) return;
+    va_list ap;
+    va_start(ap, format);
+    if (diag.editor_form && at.line > 0) {
+        veditor_message(diag, false, at, format, ap);
+    } else {
+        if (at.line > 0) std::fprintf(stderr, "%s: line %d: ", diag.grammarname, at.line);
+        vreport(format, ap);
+    }
+    va_end(ap);
+}
+
+void error_at(const Diagnostics& diag, SourcePlace at, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    if (diag.editor_form && at.line > 0)
+        veditor_message(diag, true, at, format, ap);
+    else
+        vreport(format, ap);
+    va_end(ap);
 }
 
 void count_error(Diagnostics& diag, const char* format, ...) {

@@ -2,23 +2,38 @@
 // and counted errors, all on standard error, and the one way out of a run.
 #pragma once
 
+#include "base/memory.h"
+
 #include <cstdint>
 
 namespace vorg {
 
 struct Settings;
 
+// A place in the grammar file: its line and column (from 1; 0 when it is not known).
+struct SourcePlace {
+    int line = 0;
+    int column = 0;
+};
+
 // The state of the run's messages.
 struct Diagnostics {
     const char* grammarname = nullptr; // grammar file name as given, "-" for standard input
-    bool warnings = true;       // warnings and counted errors are printed (-q clears it)
-    int phasenum = 0;           // 1 during "Parsing", 2 during "Post-Parse", and so on
-    int lineno = 1;             // current line of the grammar file; the scanner and the raw-text
-                                // readers advance it
-    int nerrors = 0;            // recoverable errors counted so far
-    int type_errors = 0;        // value references without a type: the actions would not
-                                // compile, so no parser is produced
-    bool in_bug = false;        // set while an internal error is being reported
+    bool warnings = true;              // warnings and counted errors are printed (-q clears it)
+    int phasenum = 0;                  // 1 during "Parsing", 2 during "Post-Parse", and so on
+    int lineno = 1;      // current line of the grammar file; the scanner and the raw-text
+                         // readers advance it
+    int nerrors = 0;     // recoverable errors counted so far
+    int type_errors = 0; // value references without a type: the actions would not
+                         // compile, so no parser is produced
+    bool in_bug = false; // set while an internal error is being reported
+    // -e: a message with a place is written as FILE:LINE:COLUMN: error|warning: TEXT, with the
+    // grammar's line and a caret under the place.
+    bool editor_form = false;
+    int column = 0;      // the column of the place the next message of "Parsing" names (the
+                         // current token's, or where the reader stands), 0 if none
+    int column_line = 0; // the line that column is on: on another line the column is not known
+    const str* source = nullptr;             // the editor form: the grammar text read so far
     void (*report)(void* context) = nullptr; // the statistics report (set_statistics_report)
     void* report_context = nullptr;          // the records it reads
 };
@@ -43,6 +58,12 @@ void count_error(Diagnostics& diag, const char* format, ...) VORG_PRINTF(2, 3);
 // A value reference that has no type: reported like a warning and counted in type_errors. The
 // grammar is read to its end; then the run stops with the no-parser stop.
 void type_error(Diagnostics& diag, const char* format, ...) VORG_PRINTF(2, 3);
+// A message of a later phase about a place of the grammar (an undefined or useless symbol),
+// written even under -q: plain, or in the editor form at the place.
+void error_at(const Diagnostics& diag, SourcePlace at, const char* format, ...) VORG_PRINTF(3, 4);
+// A warning about a place of the grammar in any phase: plain with the file and the place's
+// line ("g.y: line 4: "), or in the editor form at the place; silent under -q.
+void warn_at(const Diagnostics& diag, SourcePlace at, const char* format, ...) VORG_PRINTF(3, 4);
 // Writes into the header file (when open) and then the parser file (when open).
 void printboth(const Settings& cfg, const char* format, ...) VORG_PRINTF(2, 3);
 // How a run ends. Every early way out of a run throws a RunEnd to the entry point, which
@@ -58,10 +79,10 @@ enum Ending {
 };
 enum EndMessage { MESSAGE_NONE, MESSAGE_FATAL, MESSAGE_BUG, MESSAGE_NO_PARSER };
 struct RunEnd {
-    int status;                          // the exit status of the run
-    Ending how;                          // the clean-up it needs
-    EndMessage message = MESSAGE_NONE;   // the message still to be written
-    char text[4096] = {};                // its text (fatal and internal errors)
+    int status;                        // the exit status of the run
+    Ending how;                        // the clean-up it needs
+    EndMessage message = MESSAGE_NONE; // the message still to be written
+    char text[4096] = {};              // its text (fatal and internal errors)
 };
 // Writes the message a RunEnd carries.
 void write_end_message(Diagnostics& diag, const RunEnd& end);
@@ -70,7 +91,8 @@ void write_end_message(Diagnostics& diag, const RunEnd& end);
 int end_run(Settings& cfg, RunEnd end);
 // Runs body and ends the run: with status 0 and the ending done when body returns by itself
 // (a successful run ends without an exception), else as the RunEnd it throws says.
-template <class F> int guarded(Settings& cfg, Diagnostics& diag, F&& body, Ending done = END_PLAIN) {
+template <class F>
+int guarded(Settings& cfg, Diagnostics& diag, F&& body, Ending done = END_PLAIN) {
     try {
         body();
     } catch (const RunEnd& end) {

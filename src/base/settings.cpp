@@ -45,7 +45,7 @@ str parse_parameter_list(const Settings& cfg) {
 // C++.
 static const char* const help_text[] = {
     "vorg -- parser generator language",
-    "Usage: vorg [-dghlmqtvxy2] [-LC|-LP] [-D head] [-o out] [-p pfx] [-P proto]",
+    "Usage: vorg [-deghlmqtvxy2] [-LC|-LP] [-D head] [-o out] [-p pfx] [-P proto]",
     "\t[-V stats] [-b fileprefix] [-G dot] [-n focus] [-N pfx] [-Y var[=value]] gram.y",
     "       vorg --help | --version",
     "-h\tprint this message and stop",
@@ -73,6 +73,7 @@ static const char* const help_text[] = {
     "-G dot\twrite the graph into 'dot'",
     "-n focus draw only state 'focus', the states of rule 'focus' or the",
     "\t'conflicts', with their neighbours",
+    "-e\tmessages as FILE:LINE:COLUMN: error: TEXT, with the line and a caret",
     "-y\twrite the interface of the widely used generators' parsers",
     "-N pfx\tthe external names of that interface begin with 'pfx' (%name-prefix)",
     "-Y var[=value] as '%define var value' (the interface of -y)",
@@ -92,7 +93,7 @@ void usage(Settings& cfg, const char* format, ...) {
         std::fputc('\n', stderr);
     }
     std::fprintf(stderr,
-                 "Usage: %s [-dghlmqtvxy2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
+                 "Usage: %s [-deghlmqtvxy2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
                  cfg.program_name);
     std::fprintf(stderr,
                  "\t[-L[C|P]] [-V %s] [-b fileprefix] [-G dotfile] [-n focus] [-N prefix]\n"
@@ -241,7 +242,8 @@ bool tempname(Settings& cfg, TempFile& t, const char* dir) {
 FILE* openfile(const char* name, const char* mode) {
     FILE* f = std::fopen(name, mode);
     if (!f) {
-        std::fprintf(stderr, "Cannot %s file '%s'\n", mode[0] == 'r' ? "read" : "write", name);
+        std::fprintf(stderr, "Cannot %s file '%s': %s\n", mode[0] == 'r' ? "read" : "write", name,
+                     std::strerror(errno));
         quit(1);
     }
     return f;
@@ -520,7 +522,7 @@ void apply_dialect_names(Settings& cfg) {
         cfg.headername = cfg.outputs[1].name = cfg.settled_names[1].c_str();
         if (!cfg.headerfile &&
             !(cfg.headerfile = open_output(cfg, cfg.outputs[1], "vorh", cfg.header_opener)))
-            cannot("write header file \"%s\"", cfg.headername);
+            cannot("write header file \"%s\": %s", cfg.headername, std::strerror(errno));
     }
     if (cfg.command_listing) return;
     str name = with_prefix(cfg.default_names[2], prefix);
@@ -536,7 +538,7 @@ void open_dialect_listing(Settings& cfg) {
     if (!cfg.dialect.verbose || cfg.listfile || !cfg.listname) return;
     cfg.outputs[2].name = cfg.listname;
     if (!(cfg.listfile = open_listing(cfg.outputs[2])))
-        cannot("write listing file \"%s\"", cfg.listname);
+        cannot("write listing file \"%s\": %s", cfg.listname, std::strerror(errno));
     for (int a = 0; a < cfg.command_argc; a++)
         std::fprintf(cfg.listfile, "%s ", cfg.command_argv[a]);
     std::fputs("\n\n", cfg.listfile);
@@ -549,11 +551,11 @@ void open_outputs(Settings& cfg, StreamOpener directive_stream) {
     cfg.outputs[2].name = cfg.listname;
     if (cfg.headername &&
         !(cfg.headerfile = open_output(cfg, cfg.outputs[1], "vorh", directive_stream)))
-        cannot("write header file \"%s\"", cfg.headername);
+        cannot("write header file \"%s\": %s", cfg.headername, std::strerror(errno));
     if (cfg.listname && !(cfg.listfile = open_listing(cfg.outputs[2])))
-        cannot("write listing file \"%s\"", cfg.listname);
+        cannot("write listing file \"%s\": %s", cfg.listname, std::strerror(errno));
     if (!(cfg.parserfile = open_output(cfg, cfg.outputs[0], "vorp", directive_stream)))
-        cannot("write parser file \"%s\"", cfg.parsername);
+        cannot("write parser file \"%s\": %s", cfg.parsername, std::strerror(errno));
 }
 
 } // namespace vorg

@@ -3,6 +3,7 @@
 // Filled by the grammar reader, squeezed by the analysis, only read afterwards.
 #pragma once
 
+#include "base/diagnostics.h"
 #include "base/memory.h"
 #include "grammar/bitset.h"
 
@@ -130,6 +131,11 @@ struct Grammar {
 
     // The symbols whose discarded values a %destructor frees, ascending (left by the reader).
     vec<SymbolId> destroyed;
+
+    // For the messages of the editor form (-e) only, per variable number: where the grammar
+    // file names the variable first, and where its first rule begins (left by the reader).
+    vec<SourcePlace> used_at;
+    vec<SourcePlace> defined_at;
 };
 
 enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };

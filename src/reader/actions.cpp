@@ -35,7 +35,10 @@ static int reference_number(Diagnostics& diag, Reader& rd, int c, const char* ma
     else
         ungetch(rd, c);
     int number = 1;
-    if (scan(diag, rd) == T_NUMBER)
+    int column = diag.column; // the place stays the reference's
+    int token = scan(diag, rd);
+    diag.column = column;
+    if (token == T_NUMBER)
         number = rd.lexval;
     else
         warn(diag, "%s", mangled);
@@ -158,6 +161,10 @@ void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
             write_line_marker(cfg, diag, rd.actiontext, true);
             break;
         case '$':
+            if (rd.keep_source) { // a type clash names the $
+                diag.column = source_column(rd);
+                diag.column_line = diag.lineno;
+            }
             value_reference(cfg, diag, gr, rd);
             // The number or tag may have been read across lines that are not copied.
             if (diag.lineno != line) text_resumes_at(cfg, output, rd.actiontext, diag.lineno);

@@ -98,6 +98,14 @@ void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int 
     rd.declaring = 0;
 }
 
+// The editor form of messages: the place of the last token, for variable s unless it has one.
+void note_place(vec<SourcePlace>& places, const Reader& rd, SymbolId s) {
+    if (!rd.keep_source || s >= 0) return;
+    size_t v = static_cast<size_t>(-s);
+    if (places.size() <= v) places.resize(v + 1);
+    if (places[v].line == 0) places[v] = SourcePlace{rd.token_line, rd.token_column};
+}
+
 // The symbol an identifier names, entered as a token or a variable (ident_kind) when it is
 // new. In the compatible interface the declarations may name a symbol in %type before its
 // %token, %left, %right, %nonassoc or %precedence: the variable %type made becomes a token
@@ -107,12 +115,14 @@ SymbolId ident_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text) 
     if (cfg.dialect.compatible && std::strcmp(text, "YYEOF") == 0 && !has_symbol(gr, text))
         return 0;
     SymbolId s = newsym(cfg, gr, text, rd.ident_kind, 0);
+    note_place(gr.used_at, rd, s);
     bool token_declaration = rd.declaring == T_TOKEN || rd.declaring == T_LEFT ||
                              rd.declaring == T_RIGHT || rd.declaring == T_NONASSOC ||
                              rd.declaring == T_PRECEDENCE;
     if (!cfg.dialect.compatible || !token_declaration || rd.in_rules || is_token(s) ||
         s == gr.start_symbol)
         return s;
+    if (static_cast<size_t>(-s) < gr.used_at.size()) gr.used_at.erase(gr.used_at.begin() - s);
     SymbolId t = variable_to_token(gr, s);
     for (int i = 0; i < rd.symbol_fill; i++)
         if (rd.symbol_list[i] < s) rd.symbol_list[i]++;
@@ -165,8 +175,9 @@ void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type) {
     t = type;
 }
 
-void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, const char* text) {
+void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const char* text) {
     SymbolId s = newsym(cfg, gr, text, KIND_VARIABLE, 0);
+    note_place(gr.used_at, rd, s);
     if (is_token(s)) {
         warn(diag, "Start symbol must be a variable");
         return;

@@ -33,7 +33,7 @@ definitions     :
 /* 5 6 7 8 9 */
 definition      : decl_keyword tag name_list    { declare_names(diag, gr, rd, $1, $2); }
                 | PREFIX IDENT                  { set_prefix(cfg, diag, gr, rd, output, rd.lextext); }
-                | START IDENT                   { set_start_symbol(cfg, diag, gr, rd.lextext); }
+                | START IDENT                   { set_start_symbol(cfg, diag, gr, rd, rd.lextext); }
                 | LCURL                         { copy_code_block(cfg, diag, gr, rd, output, cfg.parserfile); }
                 | UNION '{'                     { set_prefix(cfg, diag, gr, rd, output, nullptr); read_union(cfg, diag, gr, rd, output); }
                 ;

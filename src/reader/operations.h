@@ -21,7 +21,8 @@ void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
 int find_type(Grammar& gr, const char* text);
 int add_type(Grammar& gr, const char* text);
 void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type);
-void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, const char* text);
+void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const char* text);
+void note_place(vec<SourcePlace>& places, const Reader& rd, SymbolId s); // the editor form
 void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                 const char* text); // null: fix the default prefix unless already fixed
 bool prefix_is_fixed(Grammar& gr);

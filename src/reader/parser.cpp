@@ -52,6 +52,9 @@ int parse_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Out
     int token = -1, tokval = 0; // the waiting token (-1: none) and its value
     int errflag = 0;            // tokens still to shift before recovery is over
     Outcome result = GO_ON;
+    keep_source(diag, rd);
+    vec<SourcePlace>().swap(gr.used_at);
+    vec<SourcePlace>().swap(gr.defined_at);
     apply_command_defines(cfg, diag, gr, rd, output);
     int previous = -1; // the token read before, to find where each alternative starts
     auto read_token = [&] {

@@ -6,6 +6,7 @@
 #include "output/parser_output.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace vorg {
 
@@ -32,6 +33,7 @@ struct Reader {
     char lextext[MAXIDENT + 1] = {}; // text of the last identifier, reserved word or literal
     int lextext_len = 0;             // its length (a literal may hold NUL bytes)
     int token_line = 0;              // line of the first character of the last token
+    int token_column = 0;            // and its column (the editor form of messages only)
     FILE* input = stdin;             // the grammar file
     int pending[2] = {};             // pushed-back characters, the last one pushed on top
     int npending = 0;
@@ -54,7 +56,13 @@ struct Reader {
     int body_line = 0;               // line of the first token of the alternative being read
     int lextoken = 0;                // code of the last token
     bool dialect_word = false;       // the last reserved word is a directive of the dialect
-    bool line_comments = true;       // "//" opens a comment to the line end (C and C++)
+    bool keep_source = false;        // the text is kept (the editor form of messages)
+    str source;                      // the grammar's text, when it is kept
+    struct CloseFile {
+        void operator()(FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<FILE, CloseFile> memory_input; // the stream over source, when it is kept
+    bool line_comments = true; // "//" opens a comment to the line end (C and C++)
 
     // The dialect's directives.
     bool empty_seen = false;       // %empty was read in the alternative being read

@@ -15,6 +15,8 @@ namespace vorg {
 
 void begin_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const char* text) {
     SymbolId s = newsym(cfg, gr, text, rd.ident_kind, 0);
+    note_place(gr.used_at, rd, s);
+    note_place(gr.defined_at, rd, s);
     if (is_token(s)) {
         count_error(diag, "Symbol on left side of rule must be a variable; %s isn't",
                     symname(gr, s));

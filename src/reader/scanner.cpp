@@ -5,6 +5,7 @@
 
 #include "base/diagnostics.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -26,6 +27,32 @@ int getch(Reader& rd) {
         if (n != EOF) std::ungetc(n, rd.input);
     }
     return c;
+}
+
+void keep_source(Diagnostics& diag, Reader& rd) {
+    str().swap(rd.source);
+    diag.source = nullptr;
+    rd.keep_source = diag.editor_form;
+    if (!rd.keep_source) return;
+    char buffer[1 << 14];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, rd.input)) > 0;)
+        rd.source.append(buffer, n);
+    rd.memory_input.reset(fmemopen(rd.source.data(), rd.source.size(), "r"));
+    if (rd.source.empty()) rd.memory_input.reset(std::fopen("/dev/null", "r"));
+    if (!rd.memory_input) fatal("Cannot keep the grammar's text for the messages");
+    rd.input = rd.memory_input.get();
+    diag.source = &rd.source;
+}
+
+int source_column(const Reader& rd) {
+    long at = std::ftell(rd.input);
+    size_t read = at < 0 ? 0
+                         : static_cast<size_t>(at) -
+                               std::min(static_cast<size_t>(at), static_cast<size_t>(rd.npending));
+    if (read == 0) return 1;
+    size_t last = read - 1; // the character read last
+    size_t newline = last == 0 ? str::npos : rd.source.rfind('\n', last - 1);
+    return static_cast<int>(newline == str::npos ? last + 1 : last - newline);
 }
 
 int grammar_getc(Reader& rd) {
@@ -254,6 +281,10 @@ static int scan_token(Diagnostics& diag, Reader& rd) {
     for (;;) {
         int c = getch(rd);
         rd.token_line = diag.lineno;
+        if (rd.keep_source) {
+            diag.column = rd.token_column = source_column(rd);
+            diag.column_line = diag.lineno;
+        }
         switch (c) {
         case ' ':
         case '\t':

@@ -66,6 +66,11 @@ void set_grammar_input(Reader& rd, FILE* f);
 // The next character as the reference text mode delivers it: a carriage return directly
 // before a newline is dropped. EOF at the end.
 int getch(Reader& rd);
+// The editor form of messages shows the grammar's lines: the whole text is read into memory
+// first (also from a pipe) and the reader reads it there.
+void keep_source(Diagnostics& diag, Reader& rd);
+// The column of the character read last (from 1), when the text is kept (keep_source).
+int source_column(const Reader& rd);
 // The same input for the readers outside the reader (the user-code copy).
 int grammar_getc(Reader& rd);
 // Pushes a character back (up to two may be pending; EOF is ignored).

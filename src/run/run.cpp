@@ -46,8 +46,8 @@ static void run_phases(Run& r, int argc, char** argv) {
     drop_useless(cfg, diag, gr);
     dump_grammar(cfg, gr);
     list_rules(cfg, gr);
-    check_undefined(gr);
-    check_useless(cfg, gr);
+    check_undefined(diag, gr);
+    check_useless(cfg, diag, gr);
     if (diag.type_errors != 0) no_parser(); // the actions would not compile
     mark_nulls(cfg, gr);
     seti(cfg, gr, au);

@@ -11,6 +11,7 @@
 #include "output/output.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -175,6 +176,9 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
             case 'x':
                 cfg.xflag = true;
                 break;
+            case 'e':
+                diag.editor_form = true;
+                break;
             case 'y':
                 cfg.yflag = true;
                 break;
@@ -217,7 +221,7 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
         cut_extension(cfg.protoname);
 
     if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
-        cannot("open grammar file \"%s\"", grammar);
+        cannot("open grammar file \"%s\": %s", grammar, std::strerror(errno));
     diag.grammarname = grammar;
 
     if (cfg.language != LANG_C && !cfg.headername)
@@ -262,10 +266,10 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
     std::fprintf(cfg.parserfile, "%s\n", d.comment_close);
 
     if (!tempname(cfg, cfg.tabletemp, ".") || !tempname(cfg, cfg.actiontemp, "."))
-        cannot("get temp file");
+        cannot("get temp file: %s", std::strerror(errno));
     if (cfg.language == LANG_PASCAL &&
         (!tempname(cfg, cfg.uniontemp, ".") || !tempname(cfg, cfg.codetemp, ".")))
-        cannot("get temp file");
+        cannot("get temp file: %s", std::strerror(errno));
 
     init_symbols(cfg, diag, gr);
 }

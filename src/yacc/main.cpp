@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
     if (o.header_file) header = o.header_file;
     reports_to_standard_error({&parser, &header, &listing});
 
-    std::vector<const char*> args{"vorg", "-y"};
+    std::vector<const char*> args{"vorg", "-y", "-e"};
     if (o.quiet) args.push_back("-q");
     if (o.no_lines) args.push_back("-l");
     if (o.debug) args.push_back("-t");

@@ -31,14 +31,14 @@ while IFS='|' read -r options files line; do
     parser=$(ls ./*.tab.c)
     grep -q -- "$line" "$parser" || fail "vorg-yacc $options: no '$line' in $parser"
 done <<'END'
-|y.tab.c |^/\* vorg -y -o y.tab.c g.y \*/$
--d|y.tab.c y.tab.h |^/\* vorg -y -o y.tab.c -D y.tab.h g.y \*/$
+|y.tab.c |^/\* vorg -y -e -o y.tab.c g.y \*/$
+-d|y.tab.c y.tab.h |^/\* vorg -y -e -o y.tab.c -D y.tab.h g.y \*/$
 -v|y.output y.tab.c |^#line
--dv -b gram|gram.output gram.tab.c gram.tab.h |^/\* vorg -y -o gram.tab.c -D gram.tab.h -V gram.output g.y
+-dv -b gram|gram.output gram.tab.c gram.tab.h |^/\* vorg -y -e -o gram.tab.c -D gram.tab.h -V gram.output g.y
 -bgram -d|gram.tab.c gram.tab.h |^#line
--ltb x.y|x.y.tab.c |^/\* vorg -y -l -t -o x.y.tab.c g.y
+-ltb x.y|x.y.tab.c |^/\* vorg -y -e -l -t -o x.y.tab.c g.y
 -p calc_|y.tab.c |calc_parse
--- |y.tab.c |^/\* vorg -y -o y.tab.c g.y
+-- |y.tab.c |^/\* vorg -y -e -o y.tab.c g.y
 END
 # The long options that build tools pass, and -y, -W, -o.
 while IFS='|' read -r options files line; do
@@ -49,14 +49,14 @@ while IFS='|' read -r options files line; do
         fail "vorg-yacc $options: wrote $(ls ./*.tab.* ./*.output ./out.* 2>/dev/null | tr '\n' ' ')"
     grep -q -- "$line" "${files%% *}" || fail "vorg-yacc $options: no '$line' in ${files%% *}"
 done <<'END'
--y --defines|y.tab.c y.tab.h |^/\* vorg -y -o y.tab.c -D y.tab.h g.y \*/$
+-y --defines|y.tab.c y.tab.h |^/\* vorg -y -e -o y.tab.c -D y.tab.h g.y \*/$
 --header=out.hh --yacc|out.hh y.tab.c |^#define A
---output=out.c --defines --verbose|out.c out.h out.output |^/\* vorg -y -o out.c -D out.h -V out.output g.y
--o out.c -d|out.c out.h |^/\* vorg -y -o out.c -D out.h g.y
---debug --no-lines --file-prefix=gram --name-prefix=zz|gram.tab.c |^/\* vorg -y -l -t -N zz -o gram.tab.c g.y
--Wall --warnings=error -Wno-yacc|y.tab.c |^/\* vorg -y -o y.tab.c g.y
--Wnone|y.tab.c |^/\* vorg -y -q -o y.tab.c g.y
---warnings=none --file-prefix gram|gram.tab.c |^/\* vorg -y -q -o gram.tab.c g.y
+--output=out.c --defines --verbose|out.c out.h out.output |^/\* vorg -y -e -o out.c -D out.h -V out.output g.y
+-o out.c -d|out.c out.h |^/\* vorg -y -e -o out.c -D out.h g.y
+--debug --no-lines --file-prefix=gram --name-prefix=zz|gram.tab.c |^/\* vorg -y -e -l -t -N zz -o gram.tab.c g.y
+-Wall --warnings=error -Wno-yacc|y.tab.c |^/\* vorg -y -e -o y.tab.c g.y
+-Wnone|y.tab.c |^/\* vorg -y -e -q -o y.tab.c g.y
+--warnings=none --file-prefix gram|gram.tab.c |^/\* vorg -y -e -q -o gram.tab.c g.y
 END
 # The conflict report and counts go to standard error: standard output, a pipe too, gets only
 # the file named /dev/stdout, and otherwise nothing.

@@ -52,7 +52,7 @@ TEST(GrammarChecks, UndefinedNonterminalsAreListedInIndexOrderAndStopTheRun) {
     no_traces();
     build_grammar("S : A B | C ; C : c ;");
     squeeze(cfg, gr);
-    fixture::Ended e = fixture::ends_run([] { check_undefined(gr); });
+    fixture::Ended e = fixture::ends_run([] { check_undefined(diag, gr); });
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.err,
               "Undefined nonterminal 'A'\nUndefined nonterminal 'B'\n\nNo parser produced\n");
@@ -62,7 +62,7 @@ TEST(GrammarChecks, UndefinedStartSymbolIsReported) {
     no_traces();
     build_grammar("%var S ; %start S ; T : t ;");
     squeeze(cfg, gr);
-    fixture::Ended e = fixture::ends_run([] { check_undefined(gr); });
+    fixture::Ended e = fixture::ends_run([] { check_undefined(diag, gr); });
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.err.rfind("Undefined nonterminal 'S'\n", 0), 0u) << e.err;
 }
@@ -83,8 +83,8 @@ TEST(GrammarChecks, UselessVariablesAreListedOnOneLine) {
     for (const Case& c : cases) {
         build_grammar(c.grammar);
         squeeze(cfg, gr);
-        check_undefined(gr);
-        fixture::Ended e = fixture::ends_run([] { check_useless(cfg, gr); });
+        check_undefined(diag, gr);
+        fixture::Ended e = fixture::ends_run([] { check_useless(cfg, diag, gr); });
         EXPECT_EQ(e.status, 1) << c.grammar;
         EXPECT_EQ(e.err, c.message) << c.grammar;
     }
@@ -96,8 +96,8 @@ TEST(GrammarChecks, SoundGrammarPassesSilently) {
     squeeze(cfg, gr);
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    check_undefined(gr);
-    check_useless(cfg, gr);
+    check_undefined(diag, gr);
+    check_useless(cfg, diag, gr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
@@ -107,7 +107,7 @@ TEST(GrammarChecks, TraceShowsGroundingAndAccessWithTheirPasses) {
     squeeze(cfg, gr);
     cfg.tracelevel = 2;
     testing::internal::CaptureStdout();
-    check_useless(cfg, gr);
+    check_useless(cfg, diag, gr);
     cfg.tracelevel = 0;
     // Grounding runs from the last rule (a placeholder of $accept) down.
     EXPECT_EQ(testing::internal::GetCapturedStdout(),

@@ -223,8 +223,8 @@ inline void build_grammar(const char* text) {
 inline void run_to_lookaheads() {
     squeeze(cfg, gr);
     set_rule_precedence(gr);
-    check_undefined(gr);
-    check_useless(cfg, gr);
+    check_undefined(diag, gr);
+    check_useless(cfg, diag, gr);
     mark_nulls(cfg, gr);
     seti(cfg, gr, au);
     close_variables(cfg, gr, au);
