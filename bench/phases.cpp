@@ -154,8 +154,8 @@ int main(int argc, char** argv) {
         set_rule_precedence(gr);
     });
     run_phase("undefined + useless", [] {
-        check_undefined(gr);
-        check_useless(cfg, gr);
+        check_undefined(diag, gr);
+        check_useless(cfg, diag, gr);
     });
     run_phase("mark_nulls", [] { mark_nulls(cfg, gr); });
     run_phase("seti", [] { seti(cfg, gr, au); });
