@@ -438,7 +438,7 @@ static inline int yygoto(int r, int state) {
 
 
 #if YYDEBUG
-/* The name of a token value for the trace: $end, a character, or a declared name. */
+/* The name of a token value for the trace: $$end, a character, or a declared name. */
 $?P/* Parses may run at once in several threads: each has its own buffer for a name. */
 $?P#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L && !defined(__STDC_NO_THREADS__)
 $?P#define YYTHREAD _Thread_local
@@ -451,7 +451,7 @@ static const char *yytokname(int token) {
 $?p    static char buffer[32];
 $?P    static YYTHREAD char buffer[32];
     int i;
-    if (token == 0) return "$end";
+    if (token == 0) return "$$end";
     if (token >= 256) {
         for (i = 0; i <= token - 256; i++)
             if (!yystoken[i]) break;
@@ -465,7 +465,7 @@ $?P    static YYTHREAD char buffer[32];
 }
 /* The left side of mapped rule m. The goto lists lie in the order of the variables, so the
    rank of the rule's goto index among those of the other rules names its variable (rule 0
-   and the three placeholder rules belong to $accept). */
+   and the three placeholder rules belong to $$accept). */
 static const char *yylhsname(int m) {
     int i, j, rank = 0;
     for (i = 0; i < yynrule; i++) {

@@ -396,11 +396,11 @@ bool yynolook(int state) {
 }
 
 #if YYDEBUG
-// The name of a token value for the trace: $end, a character, or a declared name.
+// The name of a token value for the trace: $$end, a character, or a declared name.
 const char* yytokname(int token) {
 $?p    static char buffer[32];
 $?P    static thread_local char buffer[32]; // parses may run at once in several threads
-    if (token == 0) return "$end";
+    if (token == 0) return "$$end";
     if (token >= 256) {
         int i = 0;
         while (i <= token - 256 && yystoken[i]) i++;
@@ -414,7 +414,7 @@ $?P    static thread_local char buffer[32]; // parses may run at once in several
 }
 // The left side of mapped rule m. The goto lists lie in the order of the variables, so the
 // rank of the rule's goto index among those of the other rules names its variable (rule 0
-// and the three placeholder rules belong to $accept).
+// and the three placeholder rules belong to $$accept).
 const char* yylhsname(int m) {
     auto of_accept = [](int i) { return yyrmap[i] == 0 || yyrmap[i] >= yynrule - 3; };
     int rank = 0;

@@ -246,7 +246,7 @@ function yyrulename(r: longint): longint;
 begin
   if (r >= 0) and (r <= High(yyrmap)) then yyrulename := yyrmap[r] else yyrulename := r;
 end;
-{$$ENDIF}
+{$ENDIF}
 
 {$IFDEF YYLR2}
 (* The two-token lookahead decides a cell with competing actions by trials: each runs
@@ -351,7 +351,7 @@ begin
   end;
   yyresolve := first;
 end;
-{$$ENDIF}
+{$ENDIF}
 
 $[
 (* The actions (group $#): the case of mapped rule yyn runs with the value stack yYv, its
@@ -403,7 +403,7 @@ var
   yyresult: integer;      (* how the parse goes on after an action *)
 {$IFDEF YYLR2}
   yysaved: YYSTYPE;       (* yylval while the token after the lookahead is read *)
-{$$ENDIF}
+{$ENDIF}
 
   (* Makes both stacks larger, up to YYMAXDEPTH; false when they are full. *)
   function yygrow: boolean;
@@ -439,7 +439,7 @@ var
       yychar := yynext;
 {$IFDEF YYDEBUG}
     if yydebug then writeln(StdErr, 'reading ', yytokname(yychar), ' (', yychar, ')');
-{$$ENDIF}
+{$ENDIF}
   end;
 
 begin
@@ -473,7 +473,7 @@ yypush:
   yYv^[yysp] := yyval;
 {$IFDEF YYDEBUG}
   if yydebug then writeln(StdErr, 'state ', yystatename(yystate));
-{$$ENDIF}
+{$ENDIF}
 
 yynewstate:
   if yyconstant(yystate) then
@@ -495,10 +495,10 @@ yynewstate:
     yyn := yyresolve(yys, yysp, yystate, yychar, yychar2);
 {$IFDEF YYDEBUG}
     if yydebug then writeln(StdErr, 'lookahead ', yytokname(yychar2), ' chooses ', yyn);
-{$$ENDIF}
-{$$ELSE}
+{$ENDIF}
+{$ELSE}
     yyn := YYrERROR;
-{$$ENDIF}
+{$ENDIF}
   end;
 
   if yyn < 0 then begin
@@ -506,7 +506,7 @@ yynewstate:
 {$IFDEF YYDEBUG}
     if yydebug then
       writeln(StdErr, 'shift ', yytokname(yychar), ', to state ', yystatename(not yyn));
-{$$ENDIF}
+{$ENDIF}
     yystate := not yyn;
     yyval := yylval;
     yychar := -1;
@@ -522,7 +522,7 @@ yynewstate:
 {$IFDEF YYDEBUG}
     if yydebug then
       writeln(StdErr, 'error in state ', yystatename(yystate), ' on ', yytokname(yychar));
-{$$ENDIF}
+{$ENDIF}
     if yyerrflag = 0 then begin
       yyerror('syntax error');
       yynerrs := yynerrs + 1;
@@ -532,7 +532,7 @@ yynewstate:
       if yychar = 0 then goto yyabort;
 {$IFDEF YYDEBUG}
       if yydebug then writeln(StdErr, 'discard ', yytokname(yychar));
-{$$ENDIF}
+{$ENDIF}
       yychar := -1;
       goto yynewstate;
     end;
@@ -546,7 +546,7 @@ yynewstate:
   if yym > 0 then yyval := yYv^[yysp - yym + 1] else yyval := yYv^[yysp];
 {$IFDEF YYDEBUG}
   if yydebug then writeln(StdErr, 'reduce by rule ', yyrulename(yyn));
-{$$ENDIF}
+{$ENDIF}
   yyresult := 4;
 $(  if yyresult = 4 then yyactions$#(yyn, yYv, yypvt, yyval, yyresult);
 $)  case yyresult of
@@ -577,28 +577,28 @@ yyerrlab:
     if yyn < 0 then begin
 {$IFDEF YYDEBUG}
       if yydebug then writeln(StdErr, 'shift error, to state ', yystatename(not yyn));
-{$$ENDIF}
+{$ENDIF}
       yystate := not yyn;
       yyval := yylval;
       goto yypush;
     end;
 {$IFDEF YYDEBUG}
     if yydebug then writeln(StdErr, 'pop state ', yystatename(yys^[yysp]));
-{$$ENDIF}
+{$ENDIF}
     yysp := yysp - 1;
   end;
 
 yyabort:
 {$IFDEF YYDEBUG}
   if yydebug then writeln(StdErr, 'abort');
-{$$ENDIF}
+{$ENDIF}
   yyparse := 1;
   goto yydone;
 
 yyaccept:
 {$IFDEF YYDEBUG}
   if yydebug then writeln(StdErr, 'accept');
-{$$ENDIF}
+{$ENDIF}
   yyparse := 0;
 
 yydone:

@@ -134,6 +134,16 @@ static void end_repeat(Outputs& output, Repeat& r) {
     }
 }
 
+// A "$" that begins no escape of the prototype language is an error naming it and its line
+// (docs/prototype.md lists the escapes), so a misspelt escape never passes silently.
+[[noreturn]] static void unknown_escape(Settings& cfg, Outputs& output, const char* head, int e) {
+    int line = output.proto_line - (e == '\n' ? 1 : 0);
+    if (e == EOF || e == '\n')
+        fatal("Unknown escape \"%s\" at the end of line %d of the prototype %s", head, line,
+              cfg.protoname);
+    fatal("Unknown escape \"%s%c\" in line %d of the prototype %s", head, e, line, cfg.protoname);
+}
+
 // The prototype is copied a character at a time; vorg has one thread, so the streams need
 // no locking.
 static void put(FILE* destination, int c) {
@@ -311,7 +321,9 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             put(destination, next);
             continue;
         }
-        if (c != '$') {
+        // In Turbo Pascal "{$" opens a compiler directive ({$IFDEF X}, {$I file}), no escape.
+        bool directive = c == '$' && cfg.language == LANG_PASCAL && tail[1] == '{';
+        if (c != '$' || directive) {
             put(destination, c);
             if (c == '\n' && resync && tail[1] != '\\') {
                 resync = false;
@@ -400,10 +412,7 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             int which = proto_getc(output);
             int holds = interface_condition(cfg, gr, which);
             if (holds < 0) {
-                put(destination, '$');
-                put(destination, '?');
-                if (which == EOF) return;
-                put(destination, which);
+                unknown_escape(cfg, output, "$?", which);
             } else if (!holds) {
                 while ((c = proto_getc(output)) != EOF && c != '\n') {
                 }
@@ -433,9 +442,7 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             put(destination, '$');
             break;
         default:
-            put(destination, '$');
-            put(destination, e);
-            break;
+            unknown_escape(cfg, output, "$", e);
         }
     }
 }

@@ -90,11 +90,10 @@ TEST(OutputPrototype, EscapesAndPrefixesInOneStage) {
         {"yyy", "myy"},
         {"y$A", "y$A"},
         {"Y$$Y", "Y$0"},
-        {"$$ $x $", "$ $x $"},
+        {"$$ $", "$ $"},
         {"end y", "end y"},
         {"a$pb", "amyb"},
         {"[$Y]", "[0]"},
-        {"$y", "$y"},
         {"$Lline\nnext", "next"}, // C writes its own line directives
         {"one\n$@two", "one\n"},
     };

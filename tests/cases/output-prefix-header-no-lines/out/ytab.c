@@ -1,6 +1,6 @@
 /* vorg -l -d -p my -P p.c g.y */
 #define A	257
-stage0 myparse MYSTYPE myy y$A Y$0 $ $x my
+stage0 myparse MYSTYPE myy y$A Y$0 $ my
  back
 
 int block;

@@ -1,4 +1,4 @@
-stage0 yyparse YYSTYPE yyy y$A Y$$Y $$ $x $p
+stage0 yyparse YYSTYPE yyy y$A Y$$Y $$ $p
 $L#line 2 "$P"
 $Hheader yylval $Y$E back
 $@stage1 {

@@ -1,7 +1,7 @@
 /* vorg -P p.c g.y */
 #define A	257
 #line 1 "p.c"
-stage0 yyparse YYSTYPE yyy y$A Y$0 $ $x yy
+stage0 yyparse YYSTYPE yyy y$A Y$0 $ yy
 #line 3 "p.c"
  back
 

@@ -1,0 +1,2 @@
+{$IFDEF YYDEBUG}zero{$ELSE}{$I x.inc}{$ENDIF} $$
+$@one$@two

@@ -1,0 +1,4 @@
+zero
+$@one
+two $Z
+$@three
