@@ -46,7 +46,8 @@ static int reference_number(Diagnostics& diag, Reader& rd, int c, const char* ma
 }
 
 // A value reference after '$': $$, $n, $-n, optionally with a tag $<tag>.
-static void value_reference(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd) {
+static void value_reference(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     char tagbuf[MAXIDENT + 1];
     const char* tag = nullptr;
     int c = getch(rd);
@@ -94,7 +95,7 @@ static void value_reference(Settings& cfg, Diagnostics& diag, Grammar& gr, Reade
             write_type(gr, rd, 0);
         } else {
             int t = tag_type(diag, gr, tag);
-            set_symbol_type(diag, gr, s, t);
+            set_symbol_type(rc, s, t);
             write_type(gr, rd, t);
         }
     } else if (tag) {
@@ -134,8 +135,8 @@ static bool at_reference(Settings& cfg, Reader& rd) {
     return true;
 }
 
-void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
-                 int closing) {
+void copy_action(ReadContext& rc, int closing) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     const LanguageDescriptor& d = descriptor(cfg);
     if (cfg.language == LANG_PASCAL) output.action_starts.push_back(std::ftell(rd.actiontext));
     // The case line is the parser file's own text. Every text of the action text ends by
@@ -146,7 +147,7 @@ void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
     for (int i = 0; i < rd.symbol_fill; i++)
         std::fprintf(rd.actiontext, "%s ", symname(gr, rd.symbol_list[i]));
     std::fprintf(rd.actiontext, "%s\n", d.comment_close);
-    write_line_marker(cfg, diag, rd.actiontext, false);
+    write_line_marker(rc, rd.actiontext, false);
     int first = diag.lineno;
     text_from(cfg, output, rd.actiontext, FROM_GRAMMAR, first);
     int depth = 1;
@@ -158,14 +159,14 @@ void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
             fatal("Code started at line %d never ends", first);
         case '\n':
             newline_seen(diag);
-            write_line_marker(cfg, diag, rd.actiontext, true);
+            write_line_marker(rc, rd.actiontext, true);
             break;
         case '$':
             if (rd.keep_source) { // a type clash names the $
                 diag.column = source_column(rd);
                 diag.column_line = diag.lineno;
             }
-            value_reference(cfg, diag, gr, rd);
+            value_reference(rc);
             // The number or tag may have been read across lines that are not copied.
             if (diag.lineno != line) text_resumes_at(cfg, output, rd.actiontext, diag.lineno);
             break;
@@ -213,11 +214,11 @@ void copy_action(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
             break;
         case '"':
         case '\'':
-            copy_quoted(cfg, diag, rd, rd.actiontext, c);
+            copy_quoted(rc, rd.actiontext, c);
             break;
         case '`':
             if (cfg.language == LANG_PASCAL)
-                copy_quoted(cfg, diag, rd, rd.actiontext, c);
+                copy_quoted(rc, rd.actiontext, c);
             else
                 std::fputc(c, rd.actiontext);
             break;

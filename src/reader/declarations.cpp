@@ -67,10 +67,11 @@ void begin_grammar(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
 
 // %token, %left, %right, %nonassoc, %precedence and %type applied to the names just read. Every
 // declaration but %type takes one precedence level, used or not.
-void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int tag) {
+void declare_names(ReadContext& rc, int keyword, int tag) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (keyword == T_TYPE) {
         if (tag == 0) warn(diag, "Mangled %%type construction");
-        for (int i = 0; i < rd.symbol_fill; i++) set_symbol_type(diag, gr, rd.symbol_list[i], tag);
+        for (int i = 0; i < rd.symbol_fill; i++) set_symbol_type(rc, rd.symbol_list[i], tag);
         rd.ident_kind = KIND_TOKEN;
         rd.symbol_fill = 0;
         rd.declaring = 0;
@@ -91,7 +92,7 @@ void declare_names(Diagnostics& diag, Grammar& gr, Reader& rd, int keyword, int 
                                                 : ASSOC_NONASSOC;
             t.prec = rd.next_prec_level;
         }
-        if (tag) set_symbol_type(diag, gr, s, tag);
+        if (tag) set_symbol_type(rc, s, tag);
     }
     rd.next_prec_level++;
     rd.symbol_fill = 0;
@@ -110,7 +111,8 @@ void note_place(vec<SourcePlace>& places, const Reader& rd, SymbolId s) {
 // new. In the compatible interface the declarations may name a symbol in %type before its
 // %token, %left, %right, %nonassoc or %precedence: the variable %type made becomes a token
 // then (unless it is the start symbol), and the names read so far follow its renumbering.
-SymbolId ident_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text) {
+SymbolId ident_symbol(ReadContext& rc, const char* text) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     // YYEOF, unless the grammar declares it, names the end of the input.
     if (cfg.dialect.compatible && std::strcmp(text, "YYEOF") == 0 && !has_symbol(gr, text))
         return 0;
@@ -129,8 +131,8 @@ SymbolId ident_symbol(Settings& cfg, Grammar& gr, Reader& rd, const char* text) 
     return t;
 }
 
-void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
-                     SymbolId s, int value) {
+void set_token_value(ReadContext& rc, SymbolId s, int value) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (!is_token(s)) return;
     if (value == 0 || value == 256) {
         warn(diag, "Sorry, value %d is reserved for %s", value, value == 0 ? "EOF" : "error");
@@ -139,8 +141,7 @@ void set_token_value(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
     TokenRecord& t = gr.tokens[s];
     if (t.value != 0) warn(diag, "Warning: %s redefined", t.name);
     t.value = value;
-    if (code_requires_waiting(rd))
-        set_prefix(cfg, diag, gr, rd, output, nullptr); // the %code requires text comes first
+    if (code_requires_waiting(rd)) set_prefix(rc, nullptr); // the %code requires text comes first
     if (token_definable(cfg, diag, output, t.name))
         hold_token_definition(cfg, gr, output, s, value);
 }
@@ -169,13 +170,15 @@ void release_types(Grammar& gr) {
     gr.ntypes = gr.type_capacity = 0;
 }
 
-void set_symbol_type(Diagnostics& diag, Grammar& gr, SymbolId s, int type) {
+void set_symbol_type(ReadContext& rc, SymbolId s, int type) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     int& t = is_token(s) ? gr.tokens[s].type : gr.vars[-s].type;
     if (t != 0 && t != type) warn(diag, "Warning: redeclaration of type of %s", symname(gr, s));
     t = type;
 }
 
-void set_start_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const char* text) {
+void set_start_symbol(ReadContext& rc, const char* text) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     SymbolId s = newsym(cfg, gr, text, KIND_VARIABLE, 0);
     note_place(gr.used_at, rd, s);
     if (is_token(s)) {
@@ -194,8 +197,8 @@ bool prefix_is_fixed(Grammar& gr) {
 // The prefix is fixed once, by the first %prefix, code block, %union or "%%"; fixing it
 // copies the first prototype stage. A later %prefix is reported and changes nothing, so the
 // output keeps one prefix and the prototype stages stay in step.
-void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
-                const char* text) {
+void set_prefix(ReadContext& rc, const char* text) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (!text) {
         if (gr.prefix_fixed) return;
         text = cfg.default_prefix;
@@ -208,10 +211,11 @@ void set_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
     gr.prefix_fixed++;
     replace_prefix(gr, text);
     start_parser_output(cfg, gr, output);
-    write_code_requires(cfg, diag, rd, output);
+    write_code_requires(rc);
 }
 
-void write_line_marker(Settings& cfg, Diagnostics& diag, FILE* dest, bool newline_first) {
+void write_line_marker(ReadContext& rc, FILE* dest, bool newline_first) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (!dest) return;
     if (newline_first) std::fputc('\n', dest);
     if (cfg.language == LANG_PASCAL && !cfg.lflag)
@@ -224,7 +228,8 @@ static void put(FILE* dest, int c) {
 
 // A string or character constant, copied as it stands; the language's escape character
 // protects the character after it, a newline included.
-void copy_quoted(Settings& cfg, Diagnostics& diag, Reader& rd, FILE* dest, int quote) {
+void copy_quoted(ReadContext& rc, FILE* dest, int quote) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     put(dest, quote);
     int start = diag.lineno;
     for (;;) {
@@ -237,7 +242,7 @@ void copy_quoted(Settings& cfg, Diagnostics& diag, Reader& rd, FILE* dest, int q
         if (c == '\n') {
             newline_seen(diag);
             warn(diag, "Newline in string started at line %d", start);
-            write_line_marker(cfg, diag, dest, true);
+            write_line_marker(rc, dest, true);
             return;
         }
         put(dest, c);
@@ -246,7 +251,7 @@ void copy_quoted(Settings& cfg, Diagnostics& diag, Reader& rd, FILE* dest, int q
             if (c == EOF) fatal("String started at line %d never ends", start);
             if (c == '\n') {
                 newline_seen(diag);
-                write_line_marker(cfg, diag, dest, true);
+                write_line_marker(rc, dest, true);
             } else {
                 put(dest, c);
             }
@@ -257,10 +262,10 @@ void copy_quoted(Settings& cfg, Diagnostics& diag, Reader& rd, FILE* dest, int q
 // A "%{ ... %}" block ("%{" read), copied unchanged but for line markers; strings and
 // comments ("/* */", and in C and C++ "//") are copied whole, so a "%}" inside them does not
 // end the block.
-void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
-                     FILE* dest) {
-    set_prefix(cfg, diag, gr, rd, output, nullptr);
-    write_line_marker(cfg, diag, dest, false);
+void copy_code_block(ReadContext& rc, FILE* dest) {
+    auto& [cfg, diag, gr, rd, output] = rc;
+    set_prefix(rc, nullptr);
+    write_line_marker(rc, dest, false);
     int first = diag.lineno;
     text_from(cfg, output, dest, FROM_GRAMMAR, first);
     int c = getch(rd);
@@ -268,9 +273,9 @@ void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
         if (c == EOF) fatal("Code segment started at line %d never ends", first);
         if (c == '\n') {
             newline_seen(diag);
-            write_line_marker(cfg, diag, dest, true);
+            write_line_marker(rc, dest, true);
         } else if (c == '"' || c == '\'' || c == '`') {
-            copy_quoted(cfg, diag, rd, dest, c);
+            copy_quoted(rc, dest, c);
         } else if (c == '%') {
             c = getch(rd);
             if (c == '}') {
@@ -311,10 +316,11 @@ void copy_code_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, 
 // The first "%%": the prefix is fixed, the value declarations (a slot: the rules' actions
 // may still ask for locations) and the %code text kept for this point follow, and from now
 // on new identifiers are variables.
-void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
-    set_prefix(cfg, diag, gr, rd, output, nullptr);
+void begin_rules(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
+    set_prefix(rc, nullptr);
     mark_slot(cfg, gr, output, SLOT_VALUE_DECLARATIONS);
-    write_pending_code(cfg, diag, rd, output);
+    write_pending_code(rc);
     rd.ident_kind = KIND_VARIABLE;
     rd.in_rules = true;
 }
@@ -322,29 +328,31 @@ void begin_rules(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outp
 // The end of the rules: the grammar's interface is complete, so the first part of the output
 // files goes out with its slots filled, then the token table; and the listing that %verbose
 // asks for opens.
-void end_rules(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
+void end_rules(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     write_first_part(cfg, gr, output);
-    write_token_table(cfg, gr, rd);
+    write_token_table(rc);
     open_dialect_listing(cfg);
 }
 
 // The third section of the grammar file (after the second "%%"), from its first non-blank
 // character to the end: straight into the parser file for C and C++, into codetemp for Turbo
 // Pascal (appended after stage 1), every Pascal line opened by a line marker.
-void copy_user_code(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output) {
+void copy_user_code(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     int c;
     while ((c = getch(rd)) != EOF && c != 0 && std::strchr(" \t\n\v\f\r", c)) {
         if (c == '\n') newline_seen(diag);
     }
     if (c == EOF) return;
     FILE* destination = user_code_destination(cfg, output);
-    write_line_marker(cfg, diag, destination, false);
+    write_line_marker(rc, destination, false);
     text_from(cfg, output, destination, FROM_GRAMMAR, diag.lineno);
     for (; c != EOF; c = getch(rd)) {
         if (destination) std::fputc(c, destination);
         if (c == '\n' && cfg.language == LANG_PASCAL) {
             newline_seen(diag);
-            write_line_marker(cfg, diag, destination, false);
+            write_line_marker(rc, destination, false);
         }
     }
     text_from(cfg, output, destination, FROM_OUTPUT, 0);

@@ -244,7 +244,8 @@ static void write_value_code(Settings& cfg, Diagnostics& diag, const Kind& kind,
     std::fputs(kind.printers ? ")\n#endif\n" : ")\n", f);
 }
 
-void write_destructors(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
+void write_destructors(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     write_value_code(cfg, diag, Kind{false, "%destructor"}, gr, rd, output);
     write_value_code(cfg, diag, Kind{true, "%printer"}, gr, rd, output);
 }

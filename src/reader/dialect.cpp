@@ -75,8 +75,8 @@ static SymbolId alias_target(Grammar& gr, Reader& rd, const char* text) {
 
 // A double-quoted literal written right after a token's name in %token is that token's
 // alias: its second spelling, not a token of its own.
-SymbolId literal_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const char* text,
-                        int value) {
+SymbolId literal_symbol(ReadContext& rc, const char* text, int value) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (const Alias* a = text[0] == '"' ? find_alias(rd, text) : nullptr) {
         SymbolId s = alias_target(gr, rd, text);
         if (s && s != a->token)
@@ -97,7 +97,8 @@ SymbolId literal_symbol(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& r
 
 // The name s of a declaration has just been read and the literal after it (the lookahead)
 // will be its alias: its value comes with the alias (a number may follow that).
-bool alias_follows(Grammar& gr, Reader& rd, SymbolId s) {
+bool alias_follows(ReadContext& rc, SymbolId s) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (rd.lextoken != T_LITERAL || find_alias(rd, rd.lextext) || has_symbol(gr, rd.lextext))
         return false;
     // The name goes on the list before the literal is read.
@@ -109,7 +110,8 @@ bool alias_follows(Grammar& gr, Reader& rd, SymbolId s) {
 
 // The end of the rules: an aliased token is shown by its alias from now on (messages,
 // listing, debugging tables); its definition was written under its name.
-void name_tokens_by_alias(Grammar& gr, Reader& rd) {
+void name_tokens_by_alias(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     for (const Alias& a : rd.aliases) {
         TokenRecord& t = gr.tokens[a.token];
         xfree(t.name, std::strlen(t.name) + 1);
@@ -125,11 +127,11 @@ void set_expect(Settings& cfg, int kind, int count) {
 
 // %name-prefix "p": the external names of the compatible interface begin with p; Turbo
 // Pascal has no such interface, and the prefix is the name prefix there.
-void set_name_prefix(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
-                     const char* literal) {
+void set_name_prefix(ReadContext& rc, const char* literal) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     str prefix = unquoted(literal, rd.lextext_len);
     if (cfg.language == LANG_PASCAL)
-        set_prefix(cfg, diag, gr, rd, output, prefix.c_str());
+        set_prefix(rc, prefix.c_str());
     else if (!cfg.name_prefix_option)
         cfg.dialect.name_prefix = prefix;
 }
@@ -140,7 +142,8 @@ static void set_trace(Settings& cfg, bool on) {
     if (on) cfg.tflag = true;
 }
 
-void set_switch(Settings& cfg, Diagnostics& diag, int which) {
+void set_switch(ReadContext& rc, int which) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     switch (which) {
     case SWITCH_DEBUG:
         set_trace(cfg, true);
@@ -166,7 +169,8 @@ void set_switch(Settings& cfg, Diagnostics& diag, int which) {
     }
 }
 
-void set_file_option(Settings& cfg, Diagnostics& diag, Reader& rd, int which, const char* literal) {
+void set_file_option(ReadContext& rc, int which, const char* literal) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     static const char* const words[] = {"defines", "output", "file-prefix"};
     str text = literal ? unquoted(literal, rd.lextext_len) : str();
     if (which == FILE_DEFINES) {
@@ -187,7 +191,8 @@ void set_file_option(Settings& cfg, Diagnostics& diag, Reader& rd, int which, co
 
 // Reads code in braces ("{" read) up to the brace that balances it, and returns it without
 // the braces. Braces inside strings, character constants and comments do not count.
-str read_braced_text(Diagnostics& diag, Reader& rd) {
+str read_braced_text(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     str text;
     int first = diag.lineno;
     int depth = 1;
@@ -272,10 +277,10 @@ int code_place(Diagnostics& diag, const char* qualifier) {
 // guard; a token definition or the value type fixes the prefix first, so that it follows.
 // Provides and the unqualified form wait for the first "%%", so that they follow every
 // token, value and location definition.
-void copy_dialect_code(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
-                       int place) {
+void copy_dialect_code(ReadContext& rc, int place) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     int line = diag.lineno;
-    str text = read_braced_text(diag, rd);
+    str text = read_braced_text(rc);
     if (place == CODE_TOP)
         put_grammar_text(cfg, diag, output, cfg.parserfile, text, line);
     else if (place == CODE_REQUIRES && prefix_is_fixed(gr))
@@ -308,11 +313,13 @@ static void write_code(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& ou
     rd.pending_code.swap(rest);
 }
 
-void write_code_requires(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output) {
+void write_code_requires(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     write_code(cfg, diag, rd, output, {CODE_REQUIRES});
 }
 
-void write_pending_code(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& output) {
+void write_pending_code(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     write_code(cfg, diag, rd, output, {CODE_REQUIRES, CODE_PROVIDES, CODE_PLAIN});
 }
 
@@ -320,9 +327,8 @@ void begin_define(Reader& rd, const char* name) {
     rd.define_name = name;
 }
 
-void set_define_literal(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
-                        const char* text, int len) {
-    set_define(cfg, diag, gr, rd, output, unquoted(text, len).c_str());
+void set_define_literal(ReadContext& rc, const char* text, int len) {
+    set_define(rc, unquoted(text, len).c_str());
 }
 
 // Whether -Y defined the variable: the command line wins over the grammar's %define.
@@ -336,8 +342,8 @@ static bool defined_on_command_line(const Settings& cfg, const char* name) {
 // %define NAME [VALUE]: the variables the dialect's grammars use. An unknown name or a value
 // the variable does not take is a counted error, and so is a variable whose meaning vorg does
 // not have.
-void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
-                const char* value) {
+void set_define(ReadContext& rc, const char* value) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     const char* name = rd.define_name.c_str();
     if (!rd.command_defining && defined_on_command_line(cfg, name)) return;
     str v = value ? trimmed(str(value)) : str(); // blanks around a braced value drop
@@ -368,7 +374,7 @@ void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
         if (v.empty())
             count_error(diag, "%%define api.prefix needs a prefix");
         else if (cfg.language == LANG_PASCAL)
-            set_prefix(cfg, diag, gr, rd, output, v.c_str());
+            set_prefix(rc, v.c_str());
         else
             d.api_prefix = v;
     } else if (named("api.token.prefix")) {
@@ -430,21 +436,21 @@ void set_define(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outpu
 
 // The command line's -Y NAME[=VALUE], before the grammar is read: each as %define NAME VALUE,
 // the value as it would stand in braces or quotes (which it may keep).
-void apply_command_defines(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd,
-                           Outputs& output) {
+void apply_command_defines(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     rd.command_defining = true;
     for (const str& d : cfg.command_defines) {
         size_t eq = d.find('=');
         rd.define_name = trimmed(d.substr(0, eq));
         if (eq == str::npos) {
-            set_define(cfg, diag, gr, rd, output, nullptr);
+            set_define(rc, nullptr);
             continue;
         }
         str value = trimmed(d.substr(eq + 1));
         if (value.size() >= 2 && ((value.front() == '{' && value.back() == '}') ||
                                   (value.front() == '"' && value.back() == '"')))
             value = value.substr(1, value.size() - 2);
-        set_define(cfg, diag, gr, rd, output, value.c_str());
+        set_define(rc, value.c_str());
     }
     rd.command_defining = false;
 }
@@ -453,7 +459,8 @@ void apply_command_defines(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader
 // names in yytname, the tokens ($end, error, $undefined for a value no token has, then the
 // grammar's tokens in their order, an aliased one by its alias) and then the variables;
 // YYNTOKENS counts the tokens, and YYTRANSLATE turns a token value into its place there.
-void write_token_table(Settings& cfg, Grammar& gr, Reader& rd) {
+void write_token_table(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (!cfg.dialect.token_table || cfg.language == LANG_PASCAL || !cfg.parserfile) return;
     FILE* f = cfg.parserfile;
     const char* lower = gr.prefix_lower;
@@ -513,9 +520,10 @@ static str last_identifier(const str& decl) {
 }
 
 // One "{decl}" of %parse-param, %lex-param or %param (both) ("{" read).
-void add_parameter(Settings& cfg, Diagnostics& diag, Reader& rd) {
+void add_parameter(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     int line = diag.lineno;
-    str decl = trimmed(read_braced_text(diag, rd));
+    str decl = trimmed(read_braced_text(rc));
     static const char* const names[] = {"%parse-param", "%lex-param", "%param"};
     needs_c(cfg, diag, names[rd.param_kind]);
     str name = last_identifier(decl);
@@ -530,25 +538,28 @@ void add_parameter(Settings& cfg, Diagnostics& diag, Reader& rd) {
 }
 
 // %destructor: the code ("{" read); the symbols and tags follow.
-void begin_destructor(Settings& cfg, Diagnostics& diag, Reader& rd) {
+void begin_destructor(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     int line = diag.lineno;
-    str code = read_braced_text(diag, rd);
+    str code = read_braced_text(rc);
     needs_c(cfg, diag, "%destructor");
     cfg.dialect.destructors.push_back(Destructor{code, line, {}});
 }
 
 // %printer: the code ("{" read) that writes a value for the trace; the symbols and tags follow.
-void begin_printer(Settings& cfg, Diagnostics& diag, Reader& rd) {
+void begin_printer(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     int line = diag.lineno;
-    str code = read_braced_text(diag, rd);
+    str code = read_braced_text(rc);
     needs_c(cfg, diag, "%printer");
     cfg.dialect.destructors.push_back(Destructor{code, line, {}, true});
 }
 
 // %initial-action: the code ("{" read) that yyparse runs before it reads the first token.
-void set_initial_action(Settings& cfg, Diagnostics& diag, Reader& rd) {
+void set_initial_action(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     int line = diag.lineno;
-    str code = read_braced_text(diag, rd);
+    str code = read_braced_text(rc);
     needs_c(cfg, diag, "%initial-action");
     cfg.dialect.initial_action = code;
     cfg.dialect.initial_action_line = line;
@@ -556,7 +567,8 @@ void set_initial_action(Settings& cfg, Diagnostics& diag, Reader& rd) {
 
 // The directives for parsers that vorg does not write: a counted error naming the directive.
 // %language "C" asks for what vorg writes anyway.
-void unavailable(Settings& cfg, Diagnostics& diag, int which, const char* literal) {
+void unavailable(ReadContext& rc, int which, const char* literal) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     static const char* const names[] = {"%glr-parser", "%skeleton", "%language"};
     str value = literal ? str(literal) : str();
     if (which == UNAVAILABLE_LANGUAGE && (value == "\"C\"" || value == "\"c\"") &&

@@ -19,9 +19,9 @@
 /* 1 */
 spec            : definitions first_mark rules_head rule_list tail
                     {
-                        write_destructors(cfg, diag, gr, rd, output);
+                        write_destructors(rc);
                         if (diag.nerrors) return FAIL;
-                        finish_grammar(cfg, diag, gr, rd, output);
+                        finish_grammar(rc);
                         return SUCCEED;
                     }
                 ;
@@ -31,11 +31,11 @@ definitions     :
                 | error
                 ;
 /* 5 6 7 8 9 */
-definition      : decl_keyword tag name_list    { declare_names(diag, gr, rd, $1, $2); }
-                | PREFIX IDENT                  { set_prefix(cfg, diag, gr, rd, output, rd.lextext); }
-                | START IDENT                   { set_start_symbol(cfg, diag, gr, rd, rd.lextext); }
-                | LCURL                         { copy_code_block(cfg, diag, gr, rd, output, cfg.parserfile); }
-                | UNION '{'                     { set_prefix(cfg, diag, gr, rd, output, nullptr); read_union(cfg, diag, gr, rd, output); }
+definition      : decl_keyword tag name_list    { declare_names(rc, $1, $2); }
+                | PREFIX IDENT                  { set_prefix(rc, rd.lextext); }
+                | START IDENT                   { set_start_symbol(rc, rd.lextext); }
+                | LCURL                         { copy_code_block(rc, cfg.parserfile); }
+                | UNION '{'                     { set_prefix(rc, nullptr); read_union(rc); }
                 ;
 /* 10 11 12 13 14: the value is the keyword's code */
 decl_keyword    : TOKEN                         { rd.declaring = $1; }
@@ -68,32 +68,32 @@ opt_comma       :
 /* 21 22: a token about to get its alias (the lookahead) gets its value with the alias */
 name_number     : symbol
                     {
-                        if ($1 > 0 && gr.tokens[$1].value == 0 && !alias_follows(gr, rd, $1))
-                            set_token_value(cfg, diag, gr, rd, output, $1, rd.next_token_value++);
+                        if ($1 > 0 && gr.tokens[$1].value == 0 && !alias_follows(rc, $1))
+                            set_token_value(rc, $1, rd.next_token_value++);
                     }
-                | symbol NUMBER                 { set_token_value(cfg, diag, gr, rd, output, $1, $2); }
+                | symbol NUMBER                 { set_token_value(rc, $1, $2); }
                 ;
 /* 23 24 */
 symbol          : LITERAL
                     {
                         if (cfg.tracelevel == 1) std::printf("see LITERAL %s\n", rd.lextext);
-                        $$ = literal_symbol(cfg, diag, gr, rd, rd.lextext, $1);
+                        $$ = literal_symbol(rc, rd.lextext, $1);
                         if (rd.in_rules && is_token($$) && gr.tokens[$$].value == 0)
                             gr.tokens[$$].value = rd.next_token_value++;
                     }
                 | IDENT
                     {
                         if (cfg.tracelevel == 1) std::printf("see ID %s\n", rd.lextext);
-                        $$ = ident_symbol(cfg, gr, rd, rd.lextext);
+                        $$ = ident_symbol(rc, rd.lextext);
                     }
                 ;
 /* 25 */
-first_mark      : MARK                          { begin_rules(cfg, diag, gr, rd, output); }
+first_mark      : MARK                          { begin_rules(rc); }
                 ;
 /* 26 27: the separator between the rules-head code block and the action cases */
 rules_head      :                               { std::fputs("\n%%", rd.actiontext); }
                 | LCURL
-                    { copy_code_block(cfg, diag, gr, rd, output, rd.actiontext); std::fputs("\n%%", rd.actiontext); }
+                    { copy_code_block(rc, rd.actiontext); std::fputs("\n%%", rd.actiontext); }
                 ;
 /* 28 29 */
 rule_list       : rule
@@ -107,15 +107,15 @@ rule            : rule_lhs alternatives rule_end
 rule_lhs        : C_IDENT
                     {
                         if (cfg.tracelevel == 1) std::printf("see %s:\n", rd.lextext);
-                        begin_rule(cfg, diag, gr, rd, rd.lextext);
+                        begin_rule(rc, rd.lextext);
                     }
                 ;
 /* 33 34 */
-alternatives    : body                          { finish_rule(cfg, diag, gr, rd, rd.current_lhs); }
-                | alternatives '|' body         { finish_rule(cfg, diag, gr, rd, rd.current_lhs); }
+alternatives    : body                          { finish_rule(rc, rd.current_lhs); }
+                | alternatives '|' body         { finish_rule(rc, rd.current_lhs); }
                 ;
 /* 35 36 */
-rule_end        :                               { missing_semicolon(cfg, diag); }
+rule_end        :                               { missing_semicolon(rc); }
                 | ';'
                 ;
 /* 37 38 39 */
@@ -124,8 +124,8 @@ body            :
                 | mid_parts last_part
                 ;
 /* 40 41 */
-mid_parts       : mid_part                      { append_symbol(rd, make_midrule(cfg, diag, gr, rd)); }
-                | mid_parts mid_part            { append_symbol(rd, make_midrule(cfg, diag, gr, rd)); }
+mid_parts       : mid_part                      { append_symbol(rd, make_midrule(rc)); }
+                | mid_parts mid_part            { append_symbol(rd, make_midrule(rc)); }
                 ;
 /* 42 43 */
 mid_part        : extra
@@ -147,7 +147,7 @@ symbol_seq      : symbol                        { append_symbol(rd, $1); }
                 | symbol_seq symbol             { append_symbol(rd, $2); }
                 ;
 /* 53 */
-prec_part       : PREC symbol                   { set_rule_prec(diag, gr, rd, $2); }
+prec_part       : PREC symbol                   { set_rule_prec(rc, $2); }
                 ;
 /* 54 55 56 */
 extra           : action
@@ -155,31 +155,31 @@ extra           : action
                 | lookahead_set
                 ;
 /* 57 58 */
-action          : '{'                           { copy_action(cfg, diag, gr, rd, output, '}'); rd.action_seen = true; }
-                | '='                           { copy_action(cfg, diag, gr, rd, output, ';'); rd.action_seen = true; }
+action          : '{'                           { copy_action(rc, '}'); rd.action_seen = true; }
+                | '='                           { copy_action(rc, ';'); rd.action_seen = true; }
                 ;
 /* 59 60 */
-lookahead_set   : '[' set_open set_members ']'  { close_set(diag, gr, rd, +1); }
+lookahead_set   : '[' set_open set_members ']'  { close_set(rc, +1); }
                 | '[' '^' set_open set_members ']'
-                                                { close_set(diag, gr, rd, -1); }
+                                                { close_set(rc, -1); }
                 ;
 /* 61 */
-set_open        :                               { open_set(gr, rd); }
+set_open        :                               { open_set(rc); }
                 ;
 /* 62 63 */
 set_members     :
-                | set_members symbol            { add_to_set(gr, rd, $2); }
+                | set_members symbol            { add_to_set(rc, $2); }
                 ;
 /* 64: reduced before '{' and '=', so a set directly followed by an action forms one part
    with it (55) rather than ending a part of its own (56) */
 set_marker      : [ '{' '=' ]
                 ;
 /* 65 66 */
-tail            :                               { end_rules(cfg, gr, rd, output); }
+tail            :                               { end_rules(rc); }
                 | MARK
                     {
-                        end_rules(cfg, gr, rd, output);
-                        copy_user_code(cfg, diag, rd, output);
+                        end_rules(rc);
+                        copy_user_code(rc);
                     }
                 ;
 
@@ -199,12 +199,12 @@ symbol_seq      : EMPTY                         { rd.empty_seen = true; }
 dialect_directive
                 : EXPECT NUMBER                 { set_expect(cfg, $1, $2); }
                 | NAME_PREFIX opt_equals LITERAL
-                                                { set_name_prefix(cfg, diag, gr, rd, output, rd.lextext); }
-                | SWITCH                        { set_switch(cfg, diag, $1); }
-                | FILE_OPTION                   { set_file_option(cfg, diag, rd, $1, nullptr); }
+                                                { set_name_prefix(rc, rd.lextext); }
+                | SWITCH                        { set_switch(rc, $1); }
+                | FILE_OPTION                   { set_file_option(rc, $1, nullptr); }
                 | FILE_OPTION opt_equals LITERAL
-                                                { set_file_option(cfg, diag, rd, $1, rd.lextext); }
-                | CODE code_qualifier '{'       { copy_dialect_code(cfg, diag, gr, rd, output, $2); }
+                                                { set_file_option(rc, $1, rd.lextext); }
+                | CODE code_qualifier '{'       { copy_dialect_code(rc, $2); }
                 | define_name define_value
                 | param_head param_blocks
                 | destructor_head destructor_targets
@@ -221,10 +221,10 @@ code_qualifier  :                               { $$ = CODE_PLAIN; }
 define_name     : DEFINE IDENT                  { begin_define(rd, rd.lextext); }
                 ;
 /* 85 86 87 88 */
-define_value    :                               { set_define(cfg, diag, gr, rd, output, nullptr); }
-                | IDENT                         { set_define(cfg, diag, gr, rd, output, rd.lextext); }
-                | LITERAL                       { set_define_literal(cfg, diag, gr, rd, output, rd.lextext, rd.lextext_len); }
-                | '{'                           { set_define(cfg, diag, gr, rd, output, read_braced_text(diag, rd).c_str()); }
+define_value    :                               { set_define(rc, nullptr); }
+                | IDENT                         { set_define(rc, rd.lextext); }
+                | LITERAL                       { set_define_literal(rc, rd.lextext, rd.lextext_len); }
+                | '{'                           { set_define(rc, read_braced_text(rc).c_str()); }
                 ;
 /* 89 */
 param_head      : PARAM                         { rd.param_kind = $1; }
@@ -234,10 +234,10 @@ param_blocks    : param_block
                 | param_blocks param_block
                 ;
 /* 92 */
-param_block     : '{'                           { add_parameter(cfg, diag, rd); }
+param_block     : '{'                           { add_parameter(rc); }
                 ;
 /* 93 */
-destructor_head : DESTRUCTOR '{'                { begin_destructor(cfg, diag, rd); }
+destructor_head : DESTRUCTOR '{'                { begin_destructor(rc); }
                 ;
 /* 94 95 */
 destructor_targets
@@ -253,7 +253,7 @@ destructor_target
                 | '<' '>'                       { add_destructor_target(cfg, "<", ""); }
                 ;
 /* 101 102: %union NAME { ... }, the value type's tag in the compatible interface */
-definition      : UNION union_tag '{'           { set_prefix(cfg, diag, gr, rd, output, nullptr); read_union(cfg, diag, gr, rd, output); }
+definition      : UNION union_tag '{'           { set_prefix(rc, nullptr); read_union(rc); }
                 ;
 union_tag       : IDENT                         { cfg.dialect.union_tag = rd.lextext; }
                 ;
@@ -261,10 +261,10 @@ union_tag       : IDENT                         { cfg.dialect.union_tag = rd.lex
    directives vorg has no meaning for */
 dialect_directive
                 : REQUIRE LITERAL
-                | INITIAL_ACTION '{'            { set_initial_action(cfg, diag, rd); }
+                | INITIAL_ACTION '{'            { set_initial_action(rc); }
                 | printer_head destructor_targets
-                | UNAVAILABLE                   { unavailable(cfg, diag, $1, nullptr); }
-                | UNAVAILABLE LITERAL           { unavailable(cfg, diag, $1, rd.lextext); }
+                | UNAVAILABLE                   { unavailable(rc, $1, nullptr); }
+                | UNAVAILABLE LITERAL           { unavailable(rc, $1, rd.lextext); }
                 ;
-printer_head    : PRINTER '{'                   { begin_printer(cfg, diag, rd); }
+printer_head    : PRINTER '{'                   { begin_printer(rc); }
                 ;

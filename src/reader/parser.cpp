@@ -52,10 +52,11 @@ int parse_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Out
     int token = -1, tokval = 0; // the waiting token (-1: none) and its value
     int errflag = 0;            // tokens still to shift before recovery is over
     Outcome result = GO_ON;
+    ReadContext rc{cfg, diag, gr, rd, output};
     keep_source(diag, rd);
     vec<SourcePlace>().swap(gr.used_at);
     vec<SourcePlace>().swap(gr.defined_at);
-    apply_command_defines(cfg, diag, gr, rd, output);
+    apply_command_defines(rc);
     int previous = -1; // the token read before, to find where each alternative starts
     auto read_token = [&] {
         if (token < 0) {
@@ -118,7 +119,7 @@ int parse_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Out
                 const int* last = &values[top]; // the value of the rule's last symbol
                 top -= n;
                 value = n > 0 ? values[top + 1] : 0;
-                result = perform(cfg, diag, gr, rd, output, rule, last, value);
+                result = perform(rc, rule, last, value);
                 state = goto_target(rule, states[top]);
                 break;
             }

@@ -13,7 +13,8 @@
 
 namespace vorg {
 
-void begin_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const char* text) {
+void begin_rule(ReadContext& rc, const char* text) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     SymbolId s = newsym(cfg, gr, text, rd.ident_kind, 0);
     note_place(gr.used_at, rd, s);
     note_place(gr.defined_at, rd, s);
@@ -28,7 +29,8 @@ void begin_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, const
 
 // One rule from the alternative (or mid-rule part) just read; an action already copied for it
 // carries its number, nrule, in its case label.
-void finish_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, int32_t lhs) {
+void finish_rule(ReadContext& rc, int32_t lhs) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (lhs == rd.current_lhs) {
         // %empty marks an alternative with nothing else on its right side.
         if (rd.empty_seen && rd.symbol_fill > 0)
@@ -66,7 +68,8 @@ void finish_rule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, int3
 }
 
 // A rule without its final ';': vorg's interface warns, the compatible one takes it silently.
-void missing_semicolon(Settings& cfg, Diagnostics& diag) {
+void missing_semicolon(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (!cfg.dialect.compatible) warn(diag, "Warning: missing ; at end of rule");
 }
 
@@ -78,7 +81,8 @@ static bool same_list(const ListNode* a, const ListNode* b) {
 
 // A part followed by further parts becomes a placeholder variable "$n" with an empty rule of
 // its own; identical bare lookahead sets share one placeholder.
-SymbolId make_midrule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd) {
+SymbolId make_midrule(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (rd.pending_set && !rd.action_seen) {
         for (int i = 0; i < gr.nrule; i++) {
             const RuleRecord& r = gr.rules[i];
@@ -96,12 +100,13 @@ SymbolId make_midrule(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd)
     SymbolId v = newsym(cfg, gr, name, KIND_VARIABLE, 0);
     int fill = rd.symbol_fill;
     rd.symbol_fill = 0;
-    finish_rule(cfg, diag, gr, rd, -v);
+    finish_rule(rc, -v);
     rd.symbol_fill = fill;
     return v;
 }
 
-void set_rule_prec(Diagnostics& diag, Grammar& gr, Reader& rd, SymbolId s) {
+void set_rule_prec(ReadContext& rc, SymbolId s) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     if (!is_token(s)) {
         warn(diag, "%%prec needs a token; %s isn't", symname(gr, s));
         return;
@@ -109,15 +114,18 @@ void set_rule_prec(Diagnostics& diag, Grammar& gr, Reader& rd, SymbolId s) {
     rd.rule_prec = gr.tokens[s].prec;
 }
 
-void open_set(Grammar& gr, Reader& rd) {
+void open_set(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     rd.pending_set = newnode(gr, 0);
 }
 
-void add_to_set(Grammar& gr, Reader& rd, SymbolId s) {
+void add_to_set(ReadContext& rc, SymbolId s) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     rd.pending_set->next = insertsorted(gr, rd.pending_set->next, s);
 }
 
-void close_set(Diagnostics& diag, Grammar& gr, Reader& rd, int sign) {
+void close_set(ReadContext& rc, int sign) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     rd.pending_set->value = sign;
     ListNode* prev = rd.pending_set;
     for (ListNode* p = rd.pending_set->next; p;) {
@@ -137,13 +145,14 @@ void close_set(Diagnostics& diag, Grammar& gr, Reader& rd, int sign) {
 // The end of the rules: placeholder rules, releases, rule 0's start symbol, and the mapped
 // indices: placeholders 0..2, then the rules with an action in the order of their actions,
 // then the rules with a lookahead set, then all others in rule order.
-void finish_grammar(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
+void finish_grammar(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     for (int m = 0; m < 3; m++) {
         int number = gr.nrule;
         newrule(cfg, diag, gr, 0, nullptr, nullptr, 0);
         gr.rmap[number] = m;
     }
-    name_tokens_by_alias(gr, rd);
+    name_tokens_by_alias(rc);
     xdelete(rd.symbol_list, rd.symbol_capacity);
     rd.symbol_list = nullptr;
     rd.symbol_fill = rd.symbol_capacity = 0;

@@ -138,7 +138,8 @@ static void read_c_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& 
         tag.c_str(), type.c_str(), type.c_str(), type.c_str());
 }
 
-void read_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output) {
+void read_union(ReadContext& rc) {
+    auto& [cfg, diag, gr, rd, output] = rc;
     gr.types_used = true;
     int first = diag.lineno;
     if (cfg.language == LANG_PASCAL)
