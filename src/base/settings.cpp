@@ -31,78 +31,6 @@ bool classic_interface(const DialectSettings& d) {
     return !d.pure && d.parse_params.empty() && d.lex_params.empty();
 }
 
-str parse_parameter_list(const Settings& cfg) {
-    str list;
-    for (const CodeParameter& p : cfg.dialect.parse_params) {
-        if (!list.empty()) list += ", ";
-        list += p.decl;
-    }
-    if (list.empty() && cfg.language == LANG_C) list = "void";
-    return list;
-}
-
-// The help text. %C, %P and %X stand for the paths of the default prototypes of C, Pascal and
-// C++.
-static const char* const help_text[] = {
-    "vorg -- parser generator language",
-    "Usage: vorg [-deghlmqtvxy2] [-LC|-LP] [-D head] [-o out] [-p pfx] [-P proto]",
-    "\t[-V stats] [-b fileprefix] [-G dot] [-n focus] [-N pfx] [-Y var[=value]] gram.y",
-    "       vorg --help | --version",
-    "-h\tprint this message and stop",
-    "--help\tprint this message to standard output and stop",
-    "--version print the version and stop",
-    "-d\tgenerate header file 'ytab.h'",
-    "-LP\tgenerate Turbo Pascal output into 'ytab.pas',",
-    "\tand header into 'ytab.hp'.",
-    "-LC\tgenerate C++ output into 'ytab.cpp',",
-    "\tand header into 'ytab.hpp'",
-    "-D head generate header file into 'head'",
-    "-l\tdisable generation of #line directives in output parser",
-    "-m\tshow memory usage and timing statistics for each pass",
-    "-o out\tput parser into 'out' rather than 'ytab.c'",
-    "-p pfx\tall variables will use prefix 'pfx' rather than 'yy' and 'YY'",
-    "-P proto parser prototype is in 'proto' rather than '%C'",
-    "-q\tquiet mode--no warnings",
-    "-t\tdefine YYDEBUG symbol for debugging code and tables",
-    "-v\tgenerate verbose statistics file 'y.out'",
-    "-V stats generate verbose statistics like -v into file 'stats'",
-    "-2\tenable extra LALR(2) parsing resolution code",
-    "-b pfx\tspecify output files to begin with 'pfx' rather than 'y'",
-    "-x\texplain every conflict by an example input",
-    "-g\twrite the automaton as a Graphviz graph into 'y.dot'",
-    "-G dot\twrite the graph into 'dot'",
-    "-n focus draw only state 'focus', the states of rule 'focus' or the",
-    "\t'conflicts', with their neighbours",
-    "-e\tmessages as FILE:LINE:COLUMN: error: TEXT, with the line and a caret",
-    "-y\twrite the interface of the widely used generators' parsers",
-    "-N pfx\tthe external names of that interface begin with 'pfx' (%name-prefix)",
-    "-Y var[=value] as '%define var value' (the interface of -y)",
-    "'gram.y' is the name of any grammar ('-' implies standard input).",
-    "The prototype for Pascal code is %P.",
-    "The prototype for C++ code is %X.",
-    "A missing default prototype is replaced by the copy built into vorg;",
-    "ROOTDIR=dir reads the prototypes in dir/etc instead.",
-};
-
-void usage(Settings& cfg, const char* format, ...) {
-    if (format) {
-        va_list ap;
-        va_start(ap, format);
-        std::vfprintf(stderr, format, ap);
-        va_end(ap);
-        std::fputc('\n', stderr);
-    }
-    std::fprintf(stderr,
-                 "Usage: %s [-deghlmqtvxy2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
-                 cfg.program_name);
-    std::fprintf(stderr,
-                 "\t[-L[C|P]] [-V %s] [-b fileprefix] [-G dotfile] [-n focus] [-N prefix]\n"
-                 "\t[-Y var[=value]] gram.y\n",
-                 "y.out");
-    std::fprintf(stderr, "try '%s -h' for more information\n", cfg.program_name);
-    throw RunEnd{1, END_PLAIN};
-}
-
 static void remove_created_temps(Settings& cfg) {
     for (TempFile* t : {&cfg.tabletemp, &cfg.actiontemp, &cfg.uniontemp, &cfg.codetemp})
         remove_temp(*t);
@@ -117,42 +45,6 @@ void cannot(const char* format, ...) {
     va_end(ap);
     std::fputc('\n', stderr);
     throw RunEnd{1, END_CANNOT};
-}
-
-const char* progname(char* argv0) {
-    char* last = argv0;
-    for (char* p = argv0; *p; p++) {
-        if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
-        if (*p == '/' || *p == '\\') last = p + 1;
-    }
-    if (last == argv0 && last[0] && last[1] == ':') last += 2;
-    if (char* dot = std::strrchr(last, '.')) *dot = '\0';
-    return last;
-}
-
-char* find_program_file(const char* argv0) {
-    char buffer[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n > 0) {
-        buffer[n] = '\0';
-        return malloc_copy(buffer);
-    }
-    if (!argv0 || !*argv0) return nullptr;
-    if (std::strchr(argv0, '/')) return realpath(argv0, nullptr);
-    for (const char* dir = std::getenv("PATH"); dir && *dir;) {
-        size_t len = std::strcspn(dir, ":");
-        char* candidate = static_cast<char*>(std::malloc(len + std::strlen(argv0) + 2));
-        if (!candidate) return nullptr;
-        std::memcpy(candidate, dir, len);
-        candidate[len] = '/';
-        std::strcpy(candidate + len + 1, argv0);
-        char* found =
-            len > 0 && access(candidate, X_OK) == 0 ? realpath(candidate, nullptr) : nullptr;
-        std::free(candidate);
-        if (found) return found;
-        dir += dir[len] ? len + 1 : len;
-    }
-    return nullptr;
 }
 
 char* malloc_copy(const char* text) {
@@ -310,8 +202,7 @@ static int create_beside(Settings& cfg, OutputFile& o, const char* prefix, const
 // Opens the parser or header file: a new file to be renamed over a regular (or missing)
 // target at the end, or the target itself. In C and C++ without -l the stream writes the
 // line directives. Null when the file cannot be written.
-static FILE* open_output(Settings& cfg, OutputFile& o, const char* prefix,
-                         StreamOpener directive_stream) {
+FILE* open_output(Settings& cfg, OutputFile& o, const char* prefix, StreamOpener directive_stream) {
     struct stat st;
     bool exists = lstat(o.name, &st) == 0;
     int fd = -1;
@@ -333,7 +224,7 @@ static FILE* open_output(Settings& cfg, OutputFile& o, const char* prefix,
 }
 
 // The listing, written directly as it goes: what a failed run got to is kept.
-static FILE* open_listing(OutputFile& o) {
+FILE* open_listing(OutputFile& o) {
     FILE* f = std::fopen(o.name, "w");
     struct stat st;
     o.regular = f && fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
@@ -468,80 +359,6 @@ void close_output(FILE*& file, const char* name) {
     if (std::fclose(file) != 0) bad = true;
     file = nullptr;
     if (bad) write_failed(name);
-}
-
-void print_help(FILE* out, const char* const prototypes[3]) {
-    for (const char* line : help_text) {
-        // %C, %X and %P stand for the C, C++ and Turbo Pascal prototypes' paths.
-        const char* at = std::strchr(line, '%');
-        while (at && !std::strchr("CXP", at[1] ? at[1] : ' ')) at = std::strchr(at + 1, '%');
-        if (!at) {
-            std::fprintf(out, "%s\n", line);
-            continue;
-        }
-        Language language = at[1] == 'P' ? LANG_PASCAL : at[1] == 'X' ? LANG_CPP : LANG_C;
-        std::fprintf(out, "%.*s%s%s\n", static_cast<int>(at - line), line, prototypes[language],
-                     at + 2);
-    }
-}
-
-void note_command_line(Settings& cfg, int argc, char** argv, const char* fileprefix,
-                       bool parser_named, bool header_named, bool listing_named,
-                       const char* const defaults[3]) {
-    cfg.command_argc = argc;
-    cfg.command_argv = argv;
-    cfg.command_fileprefix = fileprefix;
-    cfg.command_parser = parser_named;
-    cfg.command_header = header_named;
-    cfg.command_listing = listing_named;
-    for (int k = 0; k < 3; k++) cfg.default_names[k] = defaults[k];
-}
-
-// A default name with the file prefix (when there is one) in place of its leading "y".
-static str with_prefix(const char* name, const char* prefix) {
-    if (!prefix || !*prefix) return str(name);
-    str text(prefix);
-    text += name + 1;
-    return text;
-}
-
-void apply_dialect_names(Settings& cfg) {
-    if (!cfg.default_names[0]) return; // no command line was read (the reader on its own)
-    const char* prefix = cfg.command_fileprefix;
-    if (!prefix && !cfg.dialect.file_prefix.empty()) prefix = cfg.dialect.file_prefix.c_str();
-    if (!cfg.command_parser) {
-        cfg.settled_names[0] = cfg.dialect.output_name.empty()
-                                   ? with_prefix(cfg.default_names[0], prefix)
-                                   : cfg.dialect.output_name;
-        cfg.parsername = cfg.outputs[0].name = cfg.settled_names[0].c_str();
-    }
-    if (!cfg.command_header && (cfg.outputs[1].name || cfg.dialect.defines)) {
-        cfg.settled_names[1] = cfg.dialect.header_name.empty()
-                                   ? with_prefix(cfg.default_names[1], prefix)
-                                   : cfg.dialect.header_name;
-        cfg.headername = cfg.outputs[1].name = cfg.settled_names[1].c_str();
-        if (!cfg.headerfile &&
-            !(cfg.headerfile = open_output(cfg, cfg.outputs[1], "vorh", cfg.header_opener)))
-            cannot("write header file \"%s\": %s", cfg.headername, std::strerror(errno));
-    }
-    if (cfg.command_listing) return;
-    str name = with_prefix(cfg.default_names[2], prefix);
-    // A listing opened for -v under the default name moves to the directive's prefix.
-    if (cfg.listfile && (name == cfg.listname || rename(cfg.listname, name.c_str()) != 0)) return;
-    if (cfg.listfile || cfg.dialect.verbose) {
-        cfg.settled_names[2] = name;
-        cfg.listname = cfg.outputs[2].name = cfg.settled_names[2].c_str();
-    }
-}
-
-void open_dialect_listing(Settings& cfg) {
-    if (!cfg.dialect.verbose || cfg.listfile || !cfg.listname) return;
-    cfg.outputs[2].name = cfg.listname;
-    if (!(cfg.listfile = open_listing(cfg.outputs[2])))
-        cannot("write listing file \"%s\": %s", cfg.listname, std::strerror(errno));
-    for (int a = 0; a < cfg.command_argc; a++)
-        std::fprintf(cfg.listfile, "%s ", cfg.command_argv[a]);
-    std::fputs("\n\n", cfg.listfile);
 }
 
 void open_outputs(Settings& cfg, StreamOpener directive_stream) {

@@ -22,10 +22,10 @@ struct CodeParameter {
 };
 // A %destructor: the code run for a discarded value and the symbols or tags it applies to.
 struct Destructor {
-    str code;         // the text between the braces, as written ($$ and @$ not yet translated)
-    int line;         // the grammar-file line of the opening brace
-    vec<str> targets; // symbol names as written ("expr", "'+'", "\"==\""), tags with their
-                      // brackets ("<sval>"), "<*>" (every tagged symbol) and "<>" (untagged)
+    str code;             // the text between the braces, as written ($$ and @$ not yet translated)
+    int line;             // the grammar-file line of the opening brace
+    vec<str> targets;     // symbol names as written ("expr", "'+'", "\"==\""), tags with their
+                          // brackets ("<sval>"), "<*>" (every tagged symbol) and "<>" (untagged)
     bool printer = false; // a %printer: the code writes the value to yyo (for the trace)
 };
 // The states in which the compatible interface lets a reduction be the default action
@@ -56,13 +56,13 @@ struct DialectSettings {
     vec<CodeParameter> lex_params;   // %lex-param, in the order given
     vec<Destructor> destructors;     // %destructor, in the order given
     // The names of the compatible interface.
-    str name_prefix;   // %name-prefix "p", -N p: the external names' prefix, or empty
-    str api_prefix;    // %define api.prefix {p}: the same, and the macros' (upper-cased)
-    str token_prefix;  // %define api.token.prefix {P}: the token kinds' prefix, or empty
-    str value_type;    // %define api.value.type {T}: the value type, or empty
-    str location_type; // %define api.location.type {T}: the location type, or empty
-    str union_tag;     // %union NAME: the value type's tag, or empty (YYSTYPE)
-    str initial_action;       // %initial-action: the code run as yyparse begins, or empty
+    str name_prefix;             // %name-prefix "p", -N p: the external names' prefix, or empty
+    str api_prefix;              // %define api.prefix {p}: the same, and the macros' (upper-cased)
+    str token_prefix;            // %define api.token.prefix {P}: the token kinds' prefix, or empty
+    str value_type;              // %define api.value.type {T}: the value type, or empty
+    str location_type;           // %define api.location.type {T}: the location type, or empty
+    str union_tag;               // %union NAME: the value type's tag, or empty (YYSTYPE)
+    str initial_action;          // %initial-action: the code run as yyparse begins, or empty
     int initial_action_line = 0; // its grammar-file line
     bool token_table = false;    // %token-table: the parser has the symbols' names (yytname)
 };
@@ -73,9 +73,6 @@ bool classic_interface(const DialectSettings& d);
 // A pure parser, and one with locations, as the directives ask.
 bool pure_parser(const DialectSettings& d);
 bool uses_locations(const DialectSettings& d);
-// yyparse's parameter declarations as the parser and its header write them: the parse
-// parameters separated by ", ", "void" in C when there are none.
-str parse_parameter_list(const Settings& cfg);
 
 // One temporary file. The file is created (exclusively, owner-only) when its name is made and
 // stays reserved through the descriptor fd, so its path is never opened again for writing.
@@ -97,15 +94,6 @@ struct OutputFile {
     bool regular = false; // written directly into a regular file, removed after a failed write
 };
 
-// Lower-cases argument 0 in place, drops the extension of its last component, returns that
-// component.
-const char* progname(char* argv0);
-// The help text of -h (on standard error) and --help (on standard output), naming the paths
-// of the default prototypes of C, Turbo Pascal and C++ (indexed by Language).
-void print_help(FILE* out, const char* const prototypes[3]);
-// This program's own file, for the files installed with it: as the system reports it, else
-// argument 0 as given (with a slash, or found through PATH); a malloc'd path, or null.
-char* find_program_file(const char* argv0);
 // A stream on fd (which it then owns) that puts line directives into the text written to it;
 // null when none can be made.
 struct StreamOpener {
@@ -186,19 +174,12 @@ const char* temp_dir(Settings& cfg, const char* dir);
 // Names and creates a fresh temporary file in dir (or its fallback); false when none can be made.
 bool tempname(Settings& cfg, TempFile& t, const char* dir);
 
-// The command line and what it chose of the file names, kept for the grammar file's
-// directives (%output, %defines, %file-prefix, %verbose), which settle only what the command
-// line left open: the file prefix (-b, or null), whether -o, -D and -V named the parser,
-// header and listing files, and the default names of the three (without a prefix).
-void note_command_line(Settings& cfg, int argc, char** argv, const char* fileprefix,
-                       bool parser_named, bool header_named, bool listing_named,
-                       const char* const defaults[3]);
-// Settles the parser, header and listing names from the dialect settings where the command
-// line left them open, and opens the header when %defines asks for one.
-void apply_dialect_names(Settings& cfg);
-// %verbose without -v or -V: opens the listing now (before anything is listed), with the
-// command line as its first line.
-void open_dialect_listing(Settings& cfg);
+// Opens the parser or header file o: a new file (of the prefix "vorp" or "vorh") to be renamed
+// over a regular (or missing) target at the end, or the target itself; in C and C++ without
+// -l through directive_stream. Null when the file cannot be written (errno tells why).
+FILE* open_output(Settings& cfg, OutputFile& o, const char* prefix, StreamOpener directive_stream);
+// Opens the listing o, written directly as it goes; null when it cannot be written.
+FILE* open_listing(OutputFile& o);
 
 // The run succeeded: the new parser and header files replace their targets.
 void commit_outputs(Settings& cfg);
@@ -222,8 +203,6 @@ void close_temp(TempFile& t);
 // Deletes a temporary file now (its name stays, so a later removal does nothing).
 void remove_temp(TempFile& t);
 
-[[noreturn]] void usage(Settings& cfg, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
 [[noreturn]] void cannot(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace vorg

@@ -18,6 +18,16 @@
 
 namespace vorg {
 
+str parse_parameter_list(const Settings& cfg) {
+    str list;
+    for (const CodeParameter& p : cfg.dialect.parse_params) {
+        if (!list.empty()) list += ", ";
+        list += p.decl;
+    }
+    if (list.empty() && cfg.language == LANG_C) list = "void";
+    return list;
+}
+
 void header_printf(Settings& cfg, const char* format, ...) {
     if (!cfg.headerfile) return;
     va_list ap;

@@ -24,6 +24,9 @@ void write_external_names(Settings& cfg, Grammar& gr);
 void write_token_kinds(Settings& cfg, Grammar& gr, Outputs& output, const vec<HeldToken>& defined);
 // A reserved word of the output language (int, if, begin), which no definition may name.
 bool output_keyword(const Settings& cfg, const char* name);
+// yyparse's parameter declarations as the parser and its header write them: the parse
+// parameters separated by ", ", "void" in C when there are none.
+str parse_parameter_list(const Settings& cfg);
 // Writes into the header file when it is open.
 void header_printf(Settings& cfg, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The declarations of the parser's value variables (first "%%"); prologue is the parser

@@ -89,6 +89,21 @@ HeldText* held_text(Outputs& output, FILE* f);
 // filled.
 void write_first_part(Settings& cfg, Grammar& gr, Outputs& output);
 void drop_first_part(Settings& cfg, Outputs& output);
+// The file names the directives settle (file_names.cpp). The command line and what it chose
+// of the file names, kept for the grammar file's directives (%output, %defines,
+// %file-prefix, %verbose), which settle only what the command line left open: the file
+// prefix (-b, or null), whether -o, -D and -V named the parser, header and listing files, and
+// the default names of the three (without a prefix).
+void note_command_line(Settings& cfg, int argc, char** argv, const char* fileprefix,
+                       bool parser_named, bool header_named, bool listing_named,
+                       const char* const defaults[3]);
+// Settles the parser, header and listing names from the dialect settings where the command
+// line left them open, and opens the header when %defines asks for one.
+void apply_dialect_names(Settings& cfg);
+// %verbose without -v or -V: opens the listing now (before anything is listed), with the
+// command line as its first line.
+void open_dialect_listing(Settings& cfg);
+
 // Called when the name prefix is fixed: the prototype is opened and the first stage's slot
 // marked (the Turbo Pascal debug definition and stage 0 go there, and the C++ token constants
 // declared before).

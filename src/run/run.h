@@ -39,4 +39,18 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
 // The statistics report, to the listing file when one is open, else to standard output.
 void report_statistics(Run& r);
 
+// The command line's texts and names (command_line.cpp).
+// Lower-cases argument 0 in place, drops the extension of its last component, returns that
+// component.
+const char* progname(char* argv0);
+// This program's own file, for the files installed with it: as the system reports it, else
+// argument 0 as given (with a slash, or found through PATH); a malloc'd path, or null.
+char* find_program_file(const char* argv0);
+// The help text of -h (on standard error) and --help (on standard output), naming the paths
+// of the default prototypes of C, Turbo Pascal and C++ (indexed by Language).
+void print_help(FILE* out, const char* const prototypes[3]);
+// Writes the message (when given) and the usage text to standard error; ends the run.
+[[noreturn]] void usage(Settings& cfg, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
 } // namespace vorg

@@ -89,12 +89,19 @@ static const char* option_value(Settings& cfg, int& i, int argc, char** argv, co
     return argv[++i];
 }
 
-void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv) {
-    catch_signals(cfg, diag);
-    if (argc < 2) usage(cfg, nullptr);
-
+// What the command line says beyond the settings: the grammar file, the file prefix (-b) and
+// which file names were given rather than asked for by default (-D, -V, -G).
+struct CommandLine {
+    const char* grammar = nullptr;
     const char* fileprefix = nullptr;
     bool header_given = false, list_given = false, dot_given = false;
+};
+
+// The options, into the settings (and -q, -e into the diagnostics); a fault ends the run with
+// the usage text.
+static CommandLine read_options(Settings& cfg, Diagnostics& diag, int argc, char** argv) {
+    if (argc < 2) usage(cfg, nullptr);
+    CommandLine cl;
 
     int i = 1;
     while (i < argc) {
@@ -120,16 +127,16 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
                 cfg.lr2flag++;
                 break;
             case 'b':
-                fileprefix = option_value(cfg, i, argc, argv, "file prefix", 'b');
-                if (std::strchr(fileprefix, '.')) usage(cfg, "Bad prefix '%s'", fileprefix);
+                cl.fileprefix = option_value(cfg, i, argc, argv, "file prefix", 'b');
+                if (std::strchr(cl.fileprefix, '.')) usage(cfg, "Bad prefix '%s'", cl.fileprefix);
                 break;
             case 'd':
                 cfg.headername = default_header_name[cfg.language];
-                header_given = false;
+                cl.header_given = false;
                 break;
             case 'D':
                 cfg.headername = option_value(cfg, i, argc, argv, "file name", 'D');
-                header_given = true;
+                cl.header_given = true;
                 break;
             case 'h':
                 help(cfg, stderr);
@@ -167,11 +174,11 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
                 break;
             case 'v':
                 cfg.listname = "y.out";
-                list_given = false;
+                cl.list_given = false;
                 break;
             case 'V':
                 cfg.listname = option_value(cfg, i, argc, argv, "file name", 'V');
-                list_given = true;
+                cl.list_given = true;
                 break;
             case 'x':
                 cfg.xflag = true;
@@ -191,11 +198,11 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
                 break;
             case 'g':
                 cfg.dotname = "y.dot";
-                dot_given = false;
+                cl.dot_given = false;
                 break;
             case 'G':
                 cfg.dotname = option_value(cfg, i, argc, argv, "file name", 'G');
-                dot_given = true;
+                cl.dot_given = true;
                 break;
             case 'n':
                 cfg.graph_focus = option_value(cfg, i, argc, argv, "state or rule", 'n');
@@ -211,44 +218,58 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
         i++;
     }
     if (argc - i != 1) usage(cfg, "No input file");
-    const char* grammar = argv[i];
+    cl.grammar = argv[i];
+    return cl;
+}
 
-    // The prototype: -P, whose path C cuts as the default one (x.skel becomes x.s), or the
-    // language's default.
+// The prototype: -P, whose path C cuts as the default one (x.skel becomes x.s), or the
+// language's default.
+static void choose_prototype(Settings& cfg) {
     if (!cfg.protoname)
         cfg.protoname = default_prototype(cfg, cfg.language);
     else if (cfg.language == LANG_C)
         cut_extension(cfg.protoname);
+}
 
-    if (std::strcmp(grammar, "-") != 0 && !std::freopen(grammar, "r", stdin))
-        cannot("open grammar file \"%s\": %s", grammar, std::strerror(errno));
-    diag.grammarname = grammar;
+// The grammar file becomes standard input ("-" is standard input itself).
+static void open_grammar(Diagnostics& diag, const CommandLine& cl) {
+    if (std::strcmp(cl.grammar, "-") != 0 && !std::freopen(cl.grammar, "r", stdin))
+        cannot("open grammar file \"%s\": %s", cl.grammar, std::strerror(errno));
+    diag.grammarname = cl.grammar;
+}
 
+// The file names: the defaults with the file prefix in place of their leading "y", kept
+// (with what the command line chose) for the directives that settle the rest.
+static void compose_names(Settings& cfg, const CommandLine& cl, int argc, char** argv) {
     if (cfg.language != LANG_C && !cfg.headername)
         cfg.headername = default_header_name[cfg.language];
 
     // The file prefix replaces the leading "y" of every default name.
     // The composed names live to the end of the run.
     auto prefixed = [&](const char* name) -> const char* {
-        if (!fileprefix) return name;
-        char* p = static_cast<char*>(std::malloc(std::strlen(fileprefix) + std::strlen(name)));
+        if (!cl.fileprefix) return name;
+        char* p = static_cast<char*>(std::malloc(std::strlen(cl.fileprefix) + std::strlen(name)));
         if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
-        std::strcpy(p, fileprefix);
+        std::strcpy(p, cl.fileprefix);
         std::strcat(p, name + 1);
         return cfg.composed[cfg.ncomposed++] = p;
     };
     // The header's default name is the one -d chose (in the language given before it).
     const char* header_default =
-        cfg.headername && !header_given ? cfg.headername : default_header_name[cfg.language];
-    if (cfg.headername && !header_given) cfg.headername = prefixed(cfg.headername);
-    if (cfg.listname && !list_given) cfg.listname = prefixed(cfg.listname);
-    if (cfg.dotname && !dot_given) cfg.dotname = prefixed(cfg.dotname);
+        cfg.headername && !cl.header_given ? cfg.headername : default_header_name[cfg.language];
+    if (cfg.headername && !cl.header_given) cfg.headername = prefixed(cfg.headername);
+    if (cfg.listname && !cl.list_given) cfg.listname = prefixed(cfg.listname);
+    if (cfg.dotname && !cl.dot_given) cfg.dotname = prefixed(cfg.dotname);
     bool parser_given = cfg.parsername != nullptr;
     if (!cfg.parsername) cfg.parsername = prefixed(default_parser_name[cfg.language]);
 
     const char* const defaults[3] = {default_parser_name[cfg.language], header_default, "y.out"};
-    note_command_line(cfg, argc, argv, fileprefix, parser_given, header_given, list_given,
+    note_command_line(cfg, argc, argv, cl.fileprefix, parser_given, cl.header_given, cl.list_given,
                       defaults);
+}
+
+// The parser, header and listing files opened, with their first lines: the command line.
+static void open_files(Settings& cfg, Diagnostics& diag, Outputs& output, int argc, char** argv) {
     auto open_stream = [](void* context, int fd, const char* name) {
         return open_directive_stream(*static_cast<Outputs*>(context), fd, name);
     };
@@ -264,13 +285,26 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
     std::fprintf(cfg.parserfile, "%s ", d.comment_open);
     for (int a = 0; a < argc; a++) std::fprintf(cfg.parserfile, "%s ", argv[a]);
     std::fprintf(cfg.parserfile, "%s\n", d.comment_close);
+}
 
+// The temporary files: the table lists and the action text, and for Turbo Pascal the value
+// type and the user code.
+static void make_temp_files(Settings& cfg) {
     if (!tempname(cfg, cfg.tabletemp, ".") || !tempname(cfg, cfg.actiontemp, "."))
         cannot("get temp file: %s", std::strerror(errno));
     if (cfg.language == LANG_PASCAL &&
         (!tempname(cfg, cfg.uniontemp, ".") || !tempname(cfg, cfg.codetemp, ".")))
         cannot("get temp file: %s", std::strerror(errno));
+}
 
+void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv) {
+    catch_signals(cfg, diag);
+    CommandLine cl = read_options(cfg, diag, argc, argv);
+    choose_prototype(cfg);
+    open_grammar(diag, cl);
+    compose_names(cfg, cl, argc, argv);
+    open_files(cfg, diag, output, argc, argv);
+    make_temp_files(cfg);
     init_symbols(cfg, diag, gr);
 }
 

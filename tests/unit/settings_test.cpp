@@ -1,5 +1,6 @@
 // Program name, prototype path cut, ROOTDIR and the choice of the temporary directory.
 #include "base/settings.h"
+#include "run/run.h"
 #include "records.h"
 
 #include <gtest/gtest.h>
