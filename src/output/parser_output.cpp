@@ -332,6 +332,16 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
         case 'd':
             write_parameters(cfg, gr, destination, e);
             break;
+        case 'T':
+            if (cfg.language == LANG_PASCAL) {
+                put(destination, '$');
+                put(destination, e);
+            } else {
+                text_from(cfg, output, destination, FROM_OUTPUT, 0);
+                puts_to(destination, output.lookup_tables.c_str());
+                prototype_text(cfg, output, destination);
+            }
+            break;
         case 'Y':
             put(destination, cfg.tflag ? '1' : '0');
             break;
@@ -378,6 +388,7 @@ void copy_prototype_stage(Settings& cfg, Grammar& gr, Outputs& output, int stage
     if (stage == 1) {
         close_temp(cfg.actiontemp);
         vec<long>().swap(output.action_starts);
+        str().swap(output.lookup_tables);
     }
     if (stage == 2 && cfg.language == LANG_PASCAL && cfg.parserfile)
         std::fputc('\n', cfg.parserfile);

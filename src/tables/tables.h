@@ -111,6 +111,10 @@ void write_tables(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, A
                   Tables& tb, const TableReports& reports);
 // Packs the lists of the temp file and writes act, pact, go, pgo, rlen and the constants.
 void topt(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
+// C and C++: the lookup's own tables, derived from the packed tables (before the debugging
+// block releases them), as text for the prototype's $T.
+struct Outputs;
+void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Outputs& output);
 // The debugging block with the name tables.
 void write_debug_tables(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
 // With verbose syntax errors (C, C++): every token's value and its name for the messages, in

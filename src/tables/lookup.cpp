@@ -1,0 +1,320 @@
+// The lookup's own tables (C and C++): derived after packing from def, ex, act, pact, go, pgo
+// and rlen, and written into the parser file where the prototype asks for them ($T), so that
+// the parser finds every action and every goto with one look and prepares nothing at run
+// time. The packed tables stay what defines the parser; these only find the same answers.
+#include "automaton/automaton.h"
+#include "base/settings.h"
+#include "grammar/grammar.h"
+#include "output/parser_output.h"
+#include "tables/work.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+namespace vorg {
+
+namespace {
+
+// The entries of a row: (key, value) pairs, keys ascending.
+struct RowEntries {
+    vec<int32_t> keys, values;
+};
+
+// Rows laid over one another: a cell holds a key and its value, and belongs to the row whose
+// base plus the key is the cell's place. Every row that has cells gets a base of its own, so
+// a cell whose key is the key sought belongs to the row sought. Placing a row tries the bases
+// that put its first key on a free cell, from the lowest free cell on, until all its keys fall
+// on free cells; the rows go in by falling length, so the long ones find room early.
+struct Comb {
+    vec<int32_t> key, value;      // per cell: its key (-1 when free) and its value
+    vec<int32_t> next;            // per taken cell: a later cell, nearer the next free one
+    vec<uint8_t> taken;           // per base + offset: some row has this base
+    int32_t offset = 0;           // the largest key plus one: bases from -offset on
+    int32_t low_base = INT32_MAX; // the lowest base given
+};
+
+void reserve_cells(Comb& c, size_t cells) {
+    if (cells <= c.key.size()) return;
+    size_t old = c.key.size(), size = std::max(cells, 2 * old);
+    c.key.resize(size, -1);
+    c.value.resize(size, 0);
+    c.next.resize(size);
+    for (size_t i = old; i < size; i++) c.next[i] = static_cast<int32_t>(i);
+    c.taken.resize(size + static_cast<size_t>(c.offset) + 1, 0);
+}
+
+// The first free cell at or after cell i. A taken cell's next is a later cell, which the
+// search shortens to the free cell it found.
+int32_t free_cell(Comb& c, int32_t i) {
+    int32_t f = i;
+    for (;;) {
+        reserve_cells(c, static_cast<size_t>(f) + 1);
+        if (c.key[static_cast<size_t>(f)] < 0) break;
+        f = c.next[static_cast<size_t>(f)];
+    }
+    while (i != f) {
+        int32_t n = c.next[static_cast<size_t>(i)];
+        c.next[static_cast<size_t>(i)] = f;
+        i = n;
+    }
+    return f;
+}
+
+// The base of a row with n > 0 keys, placed at the first fitting base.
+int32_t place(Comb& c, const int32_t* keys, const int32_t* values, size_t n) {
+    int32_t top = keys[n - 1];
+    for (int32_t f = free_cell(c, 0);; f = free_cell(c, f + 1)) {
+        int32_t b = f - keys[0];
+        reserve_cells(c, static_cast<size_t>(b + top) + 1);
+        if (c.taken[static_cast<size_t>(b + c.offset)]) continue;
+        size_t j = 1;
+        while (j < n && c.key[static_cast<size_t>(b + keys[j])] < 0) j++;
+        if (j < n) continue;
+        for (j = 0; j < n; j++) {
+            c.key[static_cast<size_t>(b + keys[j])] = keys[j];
+            c.value[static_cast<size_t>(b + keys[j])] = values[j];
+            c.next[static_cast<size_t>(b + keys[j])] = b + keys[j] + 1;
+        }
+        c.taken[static_cast<size_t>(b + c.offset)] = 1;
+        c.low_base = std::min(c.low_base, b);
+        return b;
+    }
+}
+
+// The distinct rows of a table with their bases: rows with equal entries share one.
+struct Rows {
+    vec<int32_t> start, count; // per distinct row: its entries in keys/values
+    vec<int32_t> keys, values;
+    vec<int32_t> chain, head; // hash chains of the distinct rows
+    vec<int32_t> base;        // per distinct row, once placed
+};
+
+uint32_t row_hash(const RowEntries& e) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < e.keys.size(); i++)
+        h = (h ^ static_cast<uint32_t>(e.keys[i] * 31 + e.values[i])) * 16777619u;
+    return h;
+}
+
+// The number of the distinct row with these entries, entered when it is new.
+int32_t row_number(Rows& r, const RowEntries& e) {
+    if (r.head.empty()) r.head.assign(4096, -1);
+    size_t bucket = row_hash(e) % r.head.size();
+    for (int32_t i = r.head[bucket]; i >= 0; i = r.chain[static_cast<size_t>(i)]) {
+        size_t s = static_cast<size_t>(r.start[static_cast<size_t>(i)]);
+        if (static_cast<size_t>(r.count[static_cast<size_t>(i)]) == e.keys.size() &&
+            std::equal(e.keys.begin(), e.keys.end(), r.keys.begin() + static_cast<long>(s)) &&
+            std::equal(e.values.begin(), e.values.end(), r.values.begin() + static_cast<long>(s)))
+            return i;
+    }
+    int32_t i = static_cast<int32_t>(r.start.size());
+    r.start.push_back(static_cast<int32_t>(r.keys.size()));
+    r.count.push_back(static_cast<int32_t>(e.keys.size()));
+    r.keys.insert(r.keys.end(), e.keys.begin(), e.keys.end());
+    r.values.insert(r.values.end(), e.values.begin(), e.values.end());
+    r.chain.push_back(r.head[bucket]);
+    r.head[bucket] = i;
+    return i;
+}
+
+// Places every distinct row with entries, the longest first; the rows without entries get
+// one base that no other row has, below all of them.
+void place_rows(Rows& r, Comb& c, int32_t largest_key) {
+    c.offset = largest_key + 1;
+    reserve_cells(c, 64);
+    vec<int32_t> order;
+    for (size_t i = 0; i < r.start.size(); i++)
+        if (r.count[i] > 0) order.push_back(static_cast<int32_t>(i));
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+        return r.count[static_cast<size_t>(a)] > r.count[static_cast<size_t>(b)];
+    });
+    r.base.assign(r.start.size(), 0);
+    for (int32_t i : order) {
+        size_t s = static_cast<size_t>(r.start[static_cast<size_t>(i)]);
+        r.base[static_cast<size_t>(i)] = place(
+            c, &r.keys[s], &r.values[s], static_cast<size_t>(r.count[static_cast<size_t>(i)]));
+    }
+    int32_t empty = c.low_base == INT32_MAX ? 0 : c.low_base - 1;
+    for (size_t i = 0; i < r.start.size(); i++)
+        if (r.count[i] == 0) r.base[i] = empty;
+    c.low_base = std::min(c.low_base, empty);
+}
+
+// The cells in use: up to the last one that holds a key.
+size_t cells_used(const Comb& c) {
+    size_t n = c.key.size();
+    while (n > 0 && c.key[n - 1] < 0) n--;
+    return n;
+}
+
+// The shifts and exceptions of state s, keys ascending, and its default action. A token has
+// one entry: the plain lookup finds a shift before the exceptions, and the first exception of
+// a token before later ones; an exception with the default action needs no entry.
+int32_t state_entries(const PendingTables& p, int32_t s, int32_t ndef, int32_t error,
+                      RowEntries& e) {
+    e.keys.clear();
+    e.values.clear();
+    int32_t m = p.pact[static_cast<size_t>(s)];
+    for (int32_t j = 0; p.act[static_cast<size_t>(m + j)] >= 0; j++) {
+        e.keys.push_back(p.act[static_cast<size_t>(m + j)]);
+        e.values.push_back(p.act[static_cast<size_t>(m - 1 - j)]);
+    }
+    int32_t d = s >= ndef ? error : p.def[static_cast<size_t>(s)];
+    if (d < 0) {
+        size_t j = static_cast<size_t>(~d);
+        while (p.ex[j] >= 0) j += 2;
+        d = p.ex[j + 1];
+        for (j = static_cast<size_t>(~p.def[static_cast<size_t>(s)]); p.ex[j] >= 0; j += 2) {
+            if (p.ex[j + 1] == d) continue;
+            e.keys.push_back(p.ex[j]);
+            e.values.push_back(p.ex[j + 1]);
+        }
+    }
+    // By key, the earlier entry of a key first; then the later entries of a key go.
+    vec<int32_t> order(e.keys.size());
+    for (size_t i = 0; i < order.size(); i++) order[i] = static_cast<int32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+        return e.keys[static_cast<size_t>(a)] < e.keys[static_cast<size_t>(b)];
+    });
+    vec<int32_t> keys, values;
+    for (int32_t i : order) {
+        int32_t k = e.keys[static_cast<size_t>(i)];
+        if (!keys.empty() && keys.back() == k) continue;
+        keys.push_back(k);
+        values.push_back(e.values[static_cast<size_t>(i)]);
+    }
+    e.keys.swap(keys);
+    e.values.swap(values);
+    return d;
+}
+
+// The goto entries of the list at m: the explicit (state, target) pairs, states ascending.
+void goto_entries(const PendingTables& p, int32_t m, RowEntries& e) {
+    e.keys.clear();
+    e.values.clear();
+    for (int32_t j = 0; p.go[static_cast<size_t>(m + 1 + j)] >= 0; j++) {
+        e.keys.push_back(p.go[static_cast<size_t>(m + 1 + j)]);
+        e.values.push_back(~p.go[static_cast<size_t>(m - 1 - j)]);
+    }
+    std::reverse(e.keys.begin(), e.keys.end());
+    std::reverse(e.values.begin(), e.values.end());
+}
+
+// One array of the lookup in the parser file's table format: "short" when every value
+// fits 16 bits, else "int".
+void append_array(str& text, const char* prefix, const char* name, const char* comment,
+                  const vec<int32_t>& values) {
+    bool narrow = std::all_of(values.begin(), values.end(),
+                              [](int32_t v) { return v >= INT16_MIN && v <= INT16_MAX; });
+    char line[32];
+    text += str("/* ") + comment + " */\nstatic const " + (narrow ? "short " : "int ") + prefix +
+            name + "[] = {";
+    for (size_t i = 0; i < values.size(); i++) {
+        if (i % 10 == 0) text += "\n\t";
+        std::snprintf(line, sizeof line, i + 1 < values.size() ? "%4d, " : "%4d\n};\n", values[i]);
+        text += line;
+    }
+    if (values.empty()) text += "\n\t0\n};\n";
+}
+
+void append_constant(str& text, const char* prefix, const char* name, long value) {
+    char line[96];
+    std::snprintf(line, sizeof line, "#define %s%s %ld\n", prefix, name, value);
+    text += line;
+}
+
+} // namespace
+
+void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Outputs& output) {
+    output.lookup_tables.clear();
+    if (!cfg.parserfile || au.nstate == 0 || cfg.language == LANG_PASCAL) return;
+    const PendingTables& p = tb.pending;
+    const int32_t nstate = au.nstate, nrule = gr.nrule;
+    const int32_t npact = nstate - (tb.Hi - tb.Lo), delta = nstate - tb.Hi, ndef = tb.NDEF;
+    // The mapped indices of the placeholder rules: accepting, an error, the two-token lookahead.
+    const int32_t accept = gr.rmap[nrule - 3], error = gr.rmap[nrule - 2], lr2 = gr.rmap[nrule - 1];
+
+    // Actions: per state its row of shifts and exceptions and its default.
+    Rows rows;
+    vec<int32_t> state_row(static_cast<size_t>(nstate), -1), state_default(nstate, 0);
+    RowEntries e;
+    int32_t largest = 0;
+    for (int32_t s = 0; s < nstate; s++) {
+        if (s >= npact) {
+            state_default[static_cast<size_t>(s)] = s - delta;
+            continue;
+        }
+        int32_t d = state_entries(p, s, ndef, error, e);
+        state_default[static_cast<size_t>(s)] = d;
+        bool plain = d >= 0 && d != accept && d != error && d != lr2;
+        if (e.keys.empty() && plain && s < ndef && p.def[static_cast<size_t>(s)] >= 0) continue;
+        if (!e.keys.empty()) largest = std::max(largest, e.keys.back());
+        state_row[static_cast<size_t>(s)] = row_number(rows, e);
+    }
+    Comb comb;
+    place_rows(rows, comb, largest);
+    const int32_t nolook = comb.low_base - 1;
+    vec<int32_t> state_table(2 * static_cast<size_t>(nstate));
+    for (int32_t s = 0; s < nstate; s++) {
+        int32_t r = state_row[static_cast<size_t>(s)];
+        state_table[2 * static_cast<size_t>(s)] =
+            r < 0 ? nolook : rows.base[static_cast<size_t>(r)];
+        state_table[2 * static_cast<size_t>(s) + 1] = state_default[static_cast<size_t>(s)];
+    }
+    size_t cells = std::max<size_t>(cells_used(comb), 1); // a table is never empty
+    vec<int32_t> comb_table(2 * cells);
+    for (size_t i = 0; i < cells; i++) {
+        comb_table[2 * i] = comb.key[i];
+        comb_table[2 * i + 1] = comb.value[i];
+    }
+
+    // Gotos: per goto list (rules with one left side share it) its explicit pairs.
+    Rows lists;
+    vec<int32_t> rule_list(static_cast<size_t>(nrule));
+    for (int32_t r = 0; r < nrule; r++) {
+        goto_entries(p, p.pgo[static_cast<size_t>(r)], e);
+        rule_list[static_cast<size_t>(r)] = row_number(lists, e);
+    }
+    Comb gocomb;
+    place_rows(lists, gocomb, nstate);
+    vec<int32_t> rule_table(4 * static_cast<size_t>(nrule));
+    for (int32_t r = 0; r < nrule; r++) {
+        size_t at = 4 * static_cast<size_t>(r);
+        int32_t len = p.rlen[static_cast<size_t>(r)];
+        bool placeholder = r == accept || r == error || r == lr2;
+        rule_table[at] = placeholder ? -1 : len;
+        rule_table[at + 1] = len ? 1 - len : 0;
+        rule_table[at + 2] = lists.base[static_cast<size_t>(rule_list[static_cast<size_t>(r)])];
+        rule_table[at + 3] = ~p.go[static_cast<size_t>(p.pgo[static_cast<size_t>(r)])];
+    }
+    size_t gocells = std::max<size_t>(cells_used(gocomb), 1);
+    vec<int32_t> gocomb_table(2 * gocells);
+    for (size_t i = 0; i < gocells; i++) {
+        gocomb_table[2 * i] = gocomb.key[i];
+        gocomb_table[2 * i + 1] = gocomb.value[i];
+    }
+
+    str& text = output.lookup_tables;
+    const char* lower = gr.prefix_lower;
+    const char* upper = gr.prefix_upper;
+    text += "/* The lookup's own tables, derived from the tables above. */\n";
+    append_constant(text, upper, "NOLOOK", nolook);
+    append_constant(text, upper, "NCOMB", static_cast<long>(cells));
+    append_constant(text, upper, "NGOCOMB", static_cast<long>(gocells));
+    append_array(text, lower, "row",
+                 "per state: the base of its row in comb (NOLOOK: it reduces without the "
+                 "token), its default action",
+                 state_table);
+    append_array(text, lower, "comb", "per cell: the token it is for (-1 none), its action",
+                 comb_table);
+    append_array(text, lower, "rule",
+                 "per mapped rule: its length (-1 for accepting, an error and the two-token "
+                 "lookahead), the place of $$ below the top, the base of its left side's gotos in "
+                 "gocomb, the default goto",
+                 rule_table);
+    append_array(text, lower, "gocomb", "per cell: the state it is for (-1 none), the goto",
+                 gocomb_table);
+}
+
+} // namespace vorg
