@@ -1061,7 +1061,7 @@ int main(int argc, char** argv) {
     };
     add_dir(BENCH_SOURCE_DIR "/examples", "");
     add_dir(BENCH_SOURCE_DIR "/tests/parsers/grammars", "test/");
-    for (const char* real : {"c99", "sql"})
+    for (const char* real : {"awkish", "c99", "ccomp", "sql"})
         grammars.push_back(
             {real, fs::path(BENCH_SOURCE_DIR "/bench/grammars") / (std::string(real) + ".y"),
              true});

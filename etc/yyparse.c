@@ -74,9 +74,9 @@ $?p$?L#endif
    for beside the action, so a state's action on a token is one look: the cell at base + token
    when it names the token, else the state's default (no row has another's base, so a cell
    that names the token is the row's). A state that reduces without looking at the token has
-   the base YYNOLOOK. The goto lists lie the same way in yygocomb, keyed by the uncovered
-   state, at the bases that each rule's entry in yyrule gives beside its length, the place of
-   $$ below the top and the default goto. */
+   the base YYNOLOOK. The goto lists lie the same way in yygocomb, keyed by the
+   uncovered state, at the bases that each rule's entry in yyrule gives beside its length, the
+   place of $$ below the top and the default goto. */
 $T
 /* The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
    v >= 0 reduce by mapped rule v. */
@@ -88,7 +88,12 @@ static inline int yyaction(int state, int token) {
 /* The state entered on the left side of mapped rule r from the uncovered state. */
 static inline int yygoto(int r, int state) {
     unsigned i = (unsigned)yyrule[4 * r + 2] + (unsigned)state;
-    return i < YYNGOCOMB && yygocomb[2 * i] == state ? yygocomb[2 * i + 1] : yyrule[4 * r + 3];
+    int target = yyrule[4 * r + 3];
+    if (i < YYNGOCOMB) {
+        int listed = yygocomb[2 * i + 1];
+        if (yygocomb[2 * i] == state) target = listed;
+    }
+    return target;
 }
 
 #if YYDEBUG
@@ -476,14 +481,20 @@ $?L    yyls[yydepth] = yyloc;
 
 yytry: /* the action of yystate, the state on top, for the waiting token */
     yym = yyrow[2 * yystate];
-    if (yym == YYNOLOOK) { /* it reduces without looking at the token */
-        yym = yyrow[2 * yystate + 1];
-        goto yyreduce;
+    if (yychar < 0) {
+        if (yym == YYNOLOOK) { /* it reduces without looking at the token */
+            yym = yyrow[2 * yystate + 1];
+            goto yyreduce;
+        }
+        yychar = yyread();
     }
-    if (yychar < 0) yychar = yyread();
     {
         unsigned i = (unsigned)yym + (unsigned)yychar;
-        yym = i < YYNCOMB && yycomb[2 * i] == yychar ? yycomb[2 * i + 1] : yyrow[2 * yystate + 1];
+        yym = yyrow[2 * yystate + 1];
+        if (i < YYNCOMB) {
+            int action = yycomb[2 * i + 1];
+            if (yycomb[2 * i] == yychar) yym = action;
+        }
     }
 #ifdef YYLR2
 yyact: /* the action yym, also as the two-token lookahead chose it */
@@ -491,10 +502,18 @@ yyact: /* the action yym, also as the two-token lookahead chose it */
     if (yym < 0) { /* shift */
         YYTRACE((stderr, "shift %s\n", yytokname(yychar)));
         yystate = ~yym;
-        yyval = yylval;
-$?L        yyloc = yylloc;
         yychar = -1;
         if (yyerrflag > 0) yyerrflag--;
+        if (yydepth < yysize) { /* room: the token's value goes straight onto the stack */
+            yys[yydepth] = yystate;
+            yyv[yydepth] = yylval;
+$?L            yyls[yydepth] = yylloc;
+            yydepth++;
+            YYTRACE((stderr, "state %d\n", yysmap[yystate]));
+            goto yytry;
+        }
+        yyval = yylval;
+$?L        yyloc = yylloc;
         goto yypush;
     }
 

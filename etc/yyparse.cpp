@@ -81,11 +81,11 @@ namespace {
 // The generator derives the lookup's tables from the packed ones. Every state's row of shifts
 // and exceptions lies in yycomb from the state's base on, each cell holding the token it is for
 // beside the action, so a state's action on a token is one look: the cell at base + token when
-// it names the token, else the state's default (no row has another's base, so a cell that
-// names the token is the row's). A state that reduces without looking at the token has the
-// base YYNOLOOK. The goto lists lie the same way in yygocomb, keyed by the uncovered state, at
-// the bases that each rule's entry in yyrule gives beside its length, the place of $$ below
-// the top and the default goto.
+// it names the token, else the state's default (no row has another's base, so a cell that names
+// the token is the row's). A state that reduces without looking at the token has the base
+// YYNOLOOK. The goto lists lie the same way in yygocomb, keyed by the uncovered
+// state, at the bases that each rule's entry in yyrule gives beside its length, the place of $$
+// below the top and the default goto.
 $T
 // The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
 // v >= 0 reduce by mapped rule v.
@@ -97,7 +97,12 @@ inline int yyaction(int state, int token) {
 // The state entered on the left side of mapped rule r from the uncovered state.
 inline int yygoto(int r, int state) {
     unsigned i = static_cast<unsigned>(yyrule[4 * r + 2]) + static_cast<unsigned>(state);
-    return i < YYNGOCOMB && yygocomb[2 * i] == state ? yygocomb[2 * i + 1] : yyrule[4 * r + 3];
+    int target = yyrule[4 * r + 3];
+    if (i < YYNGOCOMB) {
+        int listed = yygocomb[2 * i + 1];
+        if (yygocomb[2 * i] == state) target = listed;
+    }
+    return target;
 }
 
 #if YYDEBUG
@@ -421,16 +426,21 @@ $?L    yyls.push_back(yyloc);
 
 yytry: // the action of yystate, the state on top, for the waiting token
     yym = yyrow[2 * yystate];
-    if (yym == YYNOLOOK) { // it reduces without looking at the token
-        yym = yyrow[2 * yystate + 1];
-        goto yyreduce;
+    if (yychar < 0) {
+        if (yym == YYNOLOOK) { // it reduces without looking at the token
+            yym = yyrow[2 * yystate + 1];
+            goto yyreduce;
+        }
+$?C        yychar = yyinput.read();
+$?c        yychar = yyinput.read($N);
     }
-$?C    if (yychar < 0) yychar = yyinput.read();
-$?c    if (yychar < 0) yychar = yyinput.read($N);
     {
         unsigned yyi = static_cast<unsigned>(yym) + static_cast<unsigned>(yychar);
-        yym = yyi < YYNCOMB && yycomb[2 * yyi] == yychar ? yycomb[2 * yyi + 1]
-                                                         : yyrow[2 * yystate + 1];
+        yym = yyrow[2 * yystate + 1];
+        if (yyi < YYNCOMB) {
+            int yycell = yycomb[2 * yyi + 1];
+            if (yycomb[2 * yyi] == yychar) yym = yycell;
+        }
     }
 #ifdef YYLR2
 yyact: // the action yym, also as the two-token lookahead chose it
@@ -438,10 +448,17 @@ yyact: // the action yym, also as the two-token lookahead chose it
     if (yym < 0) { // shift
         YYTRACE("shift %s\n", yytokname(yychar));
         yystate = ~yym;
-        yyval = yylval;
-$?L        yyloc = yylloc;
         yychar = -1;
         if (yyerrflag > 0) yyerrflag--;
+        if (yydepth < yys.size()) { // room: the token's value goes straight onto the stack
+            yyv.push_back(yylval);
+$?L            yyls.push_back(yylloc);
+            yys[yydepth++] = yystate;
+            YYTRACE("state %d\n", yysmap[yystate]);
+            goto yytry;
+        }
+        yyval = yylval;
+$?L        yyloc = yylloc;
         goto yypush;
     }
 

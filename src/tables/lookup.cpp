@@ -201,15 +201,15 @@ void goto_entries(const PendingTables& p, int32_t m, RowEntries& e) {
     std::reverse(e.values.begin(), e.values.end());
 }
 
-// One array of the lookup in the parser file's table format: "short" when every value
-// fits 16 bits, else "int".
+// One array of the lookup in the parser file's table format: "short" elements when every
+// value fits 16 bits, else "int".
 void append_array(str& text, const char* prefix, const char* name, const char* comment,
                   const vec<int32_t>& values) {
     bool narrow = std::all_of(values.begin(), values.end(),
                               [](int32_t v) { return v >= INT16_MIN && v <= INT16_MAX; });
+    const char* type = narrow ? "short " : "int ";
     char line[32];
-    text += str("/* ") + comment + " */\nstatic const " + (narrow ? "short " : "int ") + prefix +
-            name + "[] = {";
+    text += str("/* ") + comment + " */\nstatic const " + type + prefix + name + "[] = {";
     for (size_t i = 0; i < values.size(); i++) {
         if (i % 10 == 0) text += "\n\t";
         std::snprintf(line, sizeof line, i + 1 < values.size() ? "%4d, " : "%4d\n};\n", values[i]);
