@@ -82,16 +82,17 @@ namespace {
 // and exceptions lies in yycomb from the state's base on, each cell holding the token it is for
 // beside the action, so a state's action on a token is one look: the cell at base + token when
 // it names the token, else the state's default (no row has another's base, so a cell that names
-// the token is the row's). A state that reduces without looking at the token has the base
-// YYNOLOOK. The goto lists lie the same way in yygocomb, keyed by the uncovered
-// state, at the bases that each rule's entry in yyrule gives beside its length, the place of $$
-// below the top and the default goto.
+// the token is the row's). A state's record in yyrow holds its base (YYNOLOOK when it reduces
+// without looking at the token), its default action and the default rule's entries of yyrule:
+// its length (-1 for accepting, an error and the two-token lookahead), the place of $$ below
+// the top, and where its goto is found: the goto lists lie in yygocomb as the rows do in
+// yycomb, keyed by the uncovered state, each at its base, else the default goto serves.
 $T
 // The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
 // v >= 0 reduce by mapped rule v.
 inline int yyaction(int state, int token) {
-    unsigned i = static_cast<unsigned>(yyrow[2 * state]) + static_cast<unsigned>(token);
-    return i < YYNCOMB && yycomb[2 * i] == token ? yycomb[2 * i + 1] : yyrow[2 * state + 1];
+    unsigned i = static_cast<unsigned>(yyrow[8 * state]) + static_cast<unsigned>(token);
+    return i < YYNCOMB && yycomb[2 * i] == token ? yycomb[2 * i + 1] : yyrow[8 * state + 1];
 }
 
 // The state entered on the left side of mapped rule r from the uncovered state.
@@ -377,6 +378,9 @@ $?L    YYLTYPE yyerange[3]{};       // error recovery: [1] where the error token
 $?L    size_t yyerrtop = 0;         // the entry of the error token shifted last, plus 1
     int yystate = YYS0;        // the state to push next
     int yym = 0, yylen = 0;
+    int yyrec = 0;             // the state's record in yyrow
+    int yyvalat = 0, yygobase = 0, yygodefault = 0; // the reduction's rule: where $$ is, where
+                                                    // its goto is
     YYSTYPE* yypvt = nullptr;  // top of the value stack while an action runs
 $A
     // the packed tables define the parser; the lookup reads its own, derived from them
@@ -425,26 +429,29 @@ $?L    yyls.push_back(yyloc);
     YYTRACE("state %d\n", yysmap[yystate]);
 
 yytry: // the action of yystate, the state on top, for the waiting token
-    yym = yyrow[2 * yystate];
+    yyrec = 8 * yystate;
+    yym = yyrow[yyrec];
     if (yychar < 0) {
-        if (yym == YYNOLOOK) { // it reduces without looking at the token
-            yym = yyrow[2 * yystate + 1];
-            goto yyreduce;
-        }
+        if (yym == YYNOLOOK) goto yydefault; // it reduces without looking at the token
 $?C        yychar = yyinput.read();
 $?c        yychar = yyinput.read($N);
     }
     {
         unsigned yyi = static_cast<unsigned>(yym) + static_cast<unsigned>(yychar);
-        yym = yyrow[2 * yystate + 1];
-        if (yyi < YYNCOMB) {
-            int yycell = yycomb[2 * yyi + 1];
-            if (yycomb[2 * yyi] == yychar) yym = yycell;
+        if (yyi < YYNCOMB && yycomb[2 * yyi] == yychar) {
+            yym = yycomb[2 * yyi + 1];
+            goto yylisted;
         }
     }
-#ifdef YYLR2
-yyact: // the action yym, also as the two-token lookahead chose it
-#endif
+yydefault: // the state's default action, its rule's entries from the state's record
+    yym = yyrow[yyrec + 1];
+    yylen = yyrow[yyrec + 2];
+    yyvalat = yyrow[yyrec + 3];
+    yygobase = yyrow[yyrec + 4];
+    yygodefault = yyrow[yyrec + 5];
+    goto yyreduce;
+
+yylisted: // an action of the state's row, or the one the two-token lookahead chose
     if (yym < 0) { // shift
         YYTRACE("shift %s\n", yytokname(yychar));
         yystate = ~yym;
@@ -461,15 +468,18 @@ $?L            yyls.push_back(yylloc);
 $?L        yyloc = yylloc;
         goto yypush;
     }
+    yylen = yyrule[4 * yym];
+    yyvalat = yyrule[4 * yym + 1];
+    yygobase = yyrule[4 * yym + 2];
+    yygodefault = yyrule[4 * yym + 3];
 
 yyreduce: // reduce by mapped rule yym: pop its right side, run its action, take the goto
-    yylen = yyrule[4 * yym];
     if (yylen < 0) { // no rule: accepting, an error or the two-token lookahead
 #ifdef YYLR2
         if (yym == YYrLR2) {
 $?C            yym = yyresolve(yys.data(), yydepth, yyinput);
 $?c            yym = yyresolve(yys.data(), yydepth, yyinput, yychar$K);
-            goto yyact;
+            goto yylisted;
         }
 #endif
         // accepting only at the end of the input, even as a state's default
@@ -478,7 +488,7 @@ $?c            yym = yyresolve(yys.data(), yydepth, yyinput, yychar$K);
     }
     YYTRACE("reduce by rule %d (%s)\n", yyrmap[yym], yylhsname(yym));
     yypvt = &yyv.back();
-    yyval = yypvt[yyrule[4 * yym + 1]];
+    yyval = yypvt[yyvalat];
 $?L    yylpvt = &yyls.back();
 $?L    YYLLOC_DEFAULT(yyloc, (yylpvt - yylen), yylen);
 $?X    yyrhs = static_cast<size_t>(yylen);
@@ -489,7 +499,15 @@ $?X    yyrhs = 0;
     yydepth -= static_cast<size_t>(yylen);
     yyv.erase(yyv.end() - yylen, yyv.end()); // (a resize would also carry the growing path)
 $?L    yyls.erase(yyls.end() - yylen, yyls.end());
-    yystate = yygoto(yym, yys[yydepth - 1]);
+    { // the goto from the uncovered state
+        int yyuncovered = yys[yydepth - 1];
+        unsigned yyi = static_cast<unsigned>(yygobase) + static_cast<unsigned>(yyuncovered);
+        yystate = yygodefault;
+        if (yyi < YYNGOCOMB) {
+            int yytarget = yygocomb[2 * yyi + 1];
+            if (yygocomb[2 * yyi] == yyuncovered) yystate = yytarget;
+        }
+    }
     goto yypush;
 
 yyerrlab: // a syntax error found by the tables; the offending token is read first, even in

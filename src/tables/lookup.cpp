@@ -16,6 +16,10 @@ namespace vorg {
 
 namespace {
 
+// The entries of a rule's record and of a state's record (a power of 2, so that the parser
+// finds a record with a shift; two of a state's entries are unused).
+constexpr size_t RULE_ENTRIES = 4, STATE_ENTRIES = 8;
+
 // The entries of a row: (key, value) pairs, keys ascending.
 struct RowEntries {
     vec<int32_t> keys, values;
@@ -254,14 +258,6 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
     }
     Comb comb;
     place_rows(rows, comb, largest);
-    const int32_t nolook = comb.low_base - 1;
-    vec<int32_t> state_table(2 * static_cast<size_t>(nstate));
-    for (int32_t s = 0; s < nstate; s++) {
-        int32_t r = state_row[static_cast<size_t>(s)];
-        state_table[2 * static_cast<size_t>(s)] =
-            r < 0 ? nolook : rows.base[static_cast<size_t>(r)];
-        state_table[2 * static_cast<size_t>(s) + 1] = state_default[static_cast<size_t>(s)];
-    }
     size_t cells = std::max<size_t>(cells_used(comb), 1); // a table is never empty
     vec<int32_t> comb_table(2 * cells);
     for (size_t i = 0; i < cells; i++) {
@@ -269,7 +265,8 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
         comb_table[2 * i + 1] = comb.value[i];
     }
 
-    // Gotos: per goto list (rules with one left side share it) its explicit pairs.
+    // Gotos: per goto list (rules with one left side share it) its explicit pairs; per rule
+    // the entries its reduction reads.
     Rows lists;
     vec<int32_t> rule_list(static_cast<size_t>(nrule));
     for (int32_t r = 0; r < nrule; r++) {
@@ -278,9 +275,9 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
     }
     Comb gocomb;
     place_rows(lists, gocomb, nstate);
-    vec<int32_t> rule_table(4 * static_cast<size_t>(nrule));
+    vec<int32_t> rule_table(RULE_ENTRIES * static_cast<size_t>(nrule));
     for (int32_t r = 0; r < nrule; r++) {
-        size_t at = 4 * static_cast<size_t>(r);
+        size_t at = RULE_ENTRIES * static_cast<size_t>(r);
         int32_t len = p.rlen[static_cast<size_t>(r)];
         bool placeholder = r == accept || r == error || r == lr2;
         rule_table[at] = placeholder ? -1 : len;
@@ -295,6 +292,19 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
         gocomb_table[2 * i + 1] = gocomb.value[i];
     }
 
+    // Per state: its row's base, its default action and the default rule's entries, so that
+    // a default reduction reads one record.
+    const int32_t nolook = comb.low_base - 1;
+    vec<int32_t> state_table(STATE_ENTRIES * static_cast<size_t>(nstate), 0);
+    for (int32_t s = 0; s < nstate; s++) {
+        size_t at = STATE_ENTRIES * static_cast<size_t>(s);
+        int32_t r = state_row[static_cast<size_t>(s)], d = state_default[static_cast<size_t>(s)];
+        state_table[at] = r < 0 ? nolook : rows.base[static_cast<size_t>(r)];
+        state_table[at + 1] = d;
+        std::copy_n(&rule_table[RULE_ENTRIES * static_cast<size_t>(d)], RULE_ENTRIES,
+                    &state_table[at + 2]);
+    }
+
     str& text = output.lookup_tables;
     const char* lower = gr.prefix_lower;
     const char* upper = gr.prefix_upper;
@@ -304,7 +314,8 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
     append_constant(text, upper, "NGOCOMB", static_cast<long>(gocells));
     append_array(text, lower, "row",
                  "per state: the base of its row in comb (NOLOOK: it reduces without the "
-                 "token), its default action",
+                 "token), its default action and that rule's four entries of rule, and two "
+                 "unused (a state's record lies in one cache line)",
                  state_table);
     append_array(text, lower, "comb", "per cell: the token it is for (-1 none), its action",
                  comb_table);
