@@ -46,8 +46,9 @@ check() {
     sed "s/yy/$prefix/g; s/YY/${prefix^^}/g" "$SRC/tests/parsers/lookup/check.c" >>"$name.$ext"
     printf '#undef main\nint %scheck(void);\nint main(void) { return %scheck() != 0; }\n' \
         "$prefix" "$prefix" >"main_$name.$ext"
-    cp "$name.$hdr" "ytab.$hdr" # the name the grammars' code blocks include
-    for h in first second; do cp "$name.$hdr" "$h.$hdr"; done
+    for h in ytab first second; do # the names the grammars' code blocks include
+        [ "$h" = "$name" ] || cp "$name.$hdr" "$h.$hdr"
+    done
     "${cc[@]}" -Wall -Wextra -Werror -Dmain=example_main -I"$SRC/tests/parsers/pure" -o "$name" \
         -include "$name.$ext" "main_$name.$ext" -no-pie -Wl,--unresolved-symbols=ignore-all
     ./"$name" >"$name.out" || { cat "$name.out"; exit 1; }
@@ -87,7 +88,7 @@ for lang in c cpp; do
     wide aa.$hdr 300 >aa.y
     wide bb.$hdr 40 >bb.y
     for p in aa bb; do
-        "$VORG" "${flags[@]}" -P "$proto" -p $p -o $p.$ext -D $p.$hdr $p.y >/dev/null
+        "$VORG" "${flags[@]}" -t -P "$proto" -p $p -o $p.$ext -D $p.$hdr $p.y >/dev/null
         sed "s/yy/$p/g; s/YY/${p^^}/g" "$SRC/tests/parsers/lookup/check.c" >>$p.$ext
     done
     {
