@@ -76,14 +76,22 @@ $?p$?L#endif
    that names the token is the row's). A state's record in yyrow holds its base (YYNOLOOK when
    it reduces without looking at the token), its default action and the default rule's entries
    of yyrule: its length (-1 for accepting, an error and the two-token lookahead), the place of
-   $$ below the top, and where its goto is found: the goto lists lie in yygocomb as the rows do
+   $$$$ below the top, and where its goto is found: the goto lists lie in yygocomb as the rows do
    in yycomb, keyed by the uncovered state, each at its base, else the default goto serves. */
 $T
+/* The key of a token value in the rows: the value itself, or its number from yykey when the
+   values lie too far apart (NOKEY, which no row has, for a value that no token has). */
+#ifdef YYNKEY
+#define YYKEY(token) ((unsigned)(token) < YYNKEY ? yykey[token] : YYNOKEY)
+#else
+#define YYKEY(token) (token)
+#endif
 /* The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
    v >= 0 reduce by mapped rule v. */
 static inline int yyaction(int state, int token) {
-    unsigned i = (unsigned)yyrow[8 * state] + (unsigned)token;
-    return i < YYNCOMB && yycomb[2 * i] == token ? yycomb[2 * i + 1] : yyrow[8 * state + 1];
+    int key = YYKEY(token);
+    unsigned i = (unsigned)yyrow[8 * state] + (unsigned)key;
+    return i < YYNCOMB && yycomb[2 * i] == key ? yycomb[2 * i + 1] : yyrow[8 * state + 1];
 }
 
 /* The state entered on the left side of mapped rule r from the uncovered state. */
@@ -422,7 +430,7 @@ $?L    int yyerrtop = -1;    /* the entry of the error token shifted last */
     int yystate = YYS0;    /* the state to push next */
     int yym, yylen, yyresult;
     int yyrec;             /* the state's record in yyrow */
-    int yyvalat, yygobase, yygodefault; /* the reduction's rule: where $$ is, where its goto is */
+    int yyvalat, yygobase, yygodefault; /* the reduction's rule: where $$$$ is, where its goto is */
     YYSTYPE *yypvt;        /* top of the value stack while an action runs */
 $A
     /* the packed tables define the parser; the lookup reads its own, derived from them */
@@ -490,8 +498,9 @@ yytry: /* the action of yystate, the state on top, for the waiting token */
         yychar = yyread();
     }
     {
-        unsigned i = (unsigned)yym + (unsigned)yychar;
-        if (i < YYNCOMB && yycomb[2 * i] == yychar) {
+        int key = YYKEY(yychar);
+        unsigned i = (unsigned)yym + (unsigned)key;
+        if (i < YYNCOMB && yycomb[2 * i] == key) {
             yym = yycomb[2 * i + 1];
             goto yylisted;
         }
@@ -528,7 +537,9 @@ $?L        yyloc = yylloc;
     yygodefault = yyrule[4 * yym + 3];
 
 yyreduce: /* reduce by mapped rule yym: pop its right side, run its action, take the goto */
-    if (yylen < 0) { /* no rule: accepting, an error or the two-token lookahead */
+    if (yylen < 0) { /* no rule: accepting, an error or the two-token lookahead, which read
+                        the token even as the default of a state that reduces without it */
+        if (yychar < 0) yychar = yyread();
 #ifdef YYLR2
         if (yym == YYrLR2) {
             yym = yyresolve(yys, yydepth);

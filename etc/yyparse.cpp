@@ -84,19 +84,29 @@ namespace {
 // it names the token, else the state's default (no row has another's base, so a cell that names
 // the token is the row's). A state's record in yyrow holds its base (YYNOLOOK when it reduces
 // without looking at the token), its default action and the default rule's entries of yyrule:
-// its length (-1 for accepting, an error and the two-token lookahead), the place of $$ below
+// its length (-1 for accepting, an error and the two-token lookahead), the place of $$$$ below
 // the top, and where its goto is found: the goto lists lie in yygocomb as the rows do in
 // yycomb, keyed by the uncovered state, each at its base, else the default goto serves.
 $T
+// The key of a token value in the rows: the value itself, or its number from yykey when the
+// values lie too far apart (NOKEY, which no row has, for a value that no token has).
+#ifdef YYNKEY
+#define YYKEY(token) (static_cast<unsigned>(token) < YYNKEY ? yykey[token] : YYNOKEY)
+#else
+#define YYKEY(token) (token)
+#endif
 // The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
 // v >= 0 reduce by mapped rule v.
 inline int yyaction(int state, int token) {
-    unsigned i = static_cast<unsigned>(yyrow[8 * state]) + static_cast<unsigned>(token);
-    return i < YYNCOMB && yycomb[2 * i] == token ? yycomb[2 * i + 1] : yyrow[8 * state + 1];
+    int key = YYKEY(token);
+    unsigned i = static_cast<unsigned>(yyrow[8 * state]) + static_cast<unsigned>(key);
+    return i < YYNCOMB && yycomb[2 * i] == key ? yycomb[2 * i + 1] : yyrow[8 * state + 1];
 }
 
-// The state entered on the left side of mapped rule r from the uncovered state.
-inline int yygoto(int r, int state) {
+// The state entered on the left side of mapped rule r from the uncovered state (the parse
+// reads the rule's entries from a state's record or yyrule itself; the two-token lookahead
+// calls this).
+[[maybe_unused]] inline int yygoto(int r, int state) {
     unsigned i = static_cast<unsigned>(yyrule[4 * r + 2]) + static_cast<unsigned>(state);
     int target = yyrule[4 * r + 3];
     if (i < YYNGOCOMB) {
@@ -379,7 +389,7 @@ $?L    size_t yyerrtop = 0;         // the entry of the error token shifted last
     int yystate = YYS0;        // the state to push next
     int yym = 0, yylen = 0;
     int yyrec = 0;             // the state's record in yyrow
-    int yyvalat = 0, yygobase = 0, yygodefault = 0; // the reduction's rule: where $$ is, where
+    int yyvalat = 0, yygobase = 0, yygodefault = 0; // the reduction's rule: where $$$$ is, where
                                                     // its goto is
     YYSTYPE* yypvt = nullptr;  // top of the value stack while an action runs
 $A
@@ -437,8 +447,9 @@ $?C        yychar = yyinput.read();
 $?c        yychar = yyinput.read($N);
     }
     {
-        unsigned yyi = static_cast<unsigned>(yym) + static_cast<unsigned>(yychar);
-        if (yyi < YYNCOMB && yycomb[2 * yyi] == yychar) {
+        int yyk = YYKEY(yychar);
+        unsigned yyi = static_cast<unsigned>(yym) + static_cast<unsigned>(yyk);
+        if (yyi < YYNCOMB && yycomb[2 * yyi] == yyk) {
             yym = yycomb[2 * yyi + 1];
             goto yylisted;
         }
@@ -474,7 +485,10 @@ $?L        yyloc = yylloc;
     yygodefault = yyrule[4 * yym + 3];
 
 yyreduce: // reduce by mapped rule yym: pop its right side, run its action, take the goto
-    if (yylen < 0) { // no rule: accepting, an error or the two-token lookahead
+    if (yylen < 0) { // no rule: accepting, an error or the two-token lookahead, which read
+                     // the token even as the default of a state that reduces without it
+$?C        if (yychar < 0) yychar = yyinput.read();
+$?c        if (yychar < 0) yychar = yyinput.read($N);
 #ifdef YYLR2
         if (yym == YYrLR2) {
 $?C            yym = yyresolve(yys.data(), yydepth, yyinput);

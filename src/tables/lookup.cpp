@@ -152,16 +152,40 @@ size_t cells_used(const Comb& c) {
     return n;
 }
 
+// A token value's key in the rows: the value itself, or its number when the values are sparse.
+int32_t key_of(const vec<int32_t>& key, int32_t value) {
+    return key.empty() ? value : key[static_cast<size_t>(value)];
+}
+
+// The keys of the token values when the values are sparse (some value far above the count of
+// tokens, as with explicit numbers), so that a row spans no more than the tokens: the number of
+// each distinct value in the order of the tokens, and for every other value the number after
+// them, which no row has. Empty when the values serve as keys.
+vec<int32_t> token_keys(Grammar& gr) {
+    int32_t top = 0;
+    for (int32_t t = 0; t < gr.ntoken; t++) top = std::max(top, gr.tokens[t].value);
+    vec<int32_t> key;
+    if (top < 2 * (gr.ntoken + 256)) return key;
+    key.assign(static_cast<size_t>(top) + 1, -1);
+    int32_t n = 0;
+    for (int32_t t = 0; t < gr.ntoken; t++)
+        if (gr.tokens[t].value >= 0 && key[static_cast<size_t>(gr.tokens[t].value)] < 0)
+            key[static_cast<size_t>(gr.tokens[t].value)] = n++;
+    for (int32_t& k : key)
+        if (k < 0) k = n;
+    return key;
+}
+
 // The shifts and exceptions of state s, keys ascending, and its default action. A token has
 // one entry: the plain lookup finds a shift before the exceptions, and the first exception of
 // a token before later ones; an exception with the default action needs no entry.
-int32_t state_entries(const PendingTables& p, int32_t s, int32_t ndef, int32_t error,
-                      RowEntries& e) {
+int32_t state_entries(const PendingTables& p, const vec<int32_t>& key, int32_t s, int32_t ndef,
+                      int32_t error, RowEntries& e) {
     e.keys.clear();
     e.values.clear();
     int32_t m = p.pact[static_cast<size_t>(s)];
     for (int32_t j = 0; p.act[static_cast<size_t>(m + j)] >= 0; j++) {
-        e.keys.push_back(p.act[static_cast<size_t>(m + j)]);
+        e.keys.push_back(key_of(key, p.act[static_cast<size_t>(m + j)]));
         e.values.push_back(p.act[static_cast<size_t>(m - 1 - j)]);
     }
     int32_t d = s >= ndef ? error : p.def[static_cast<size_t>(s)];
@@ -171,7 +195,7 @@ int32_t state_entries(const PendingTables& p, int32_t s, int32_t ndef, int32_t e
         d = p.ex[j + 1];
         for (j = static_cast<size_t>(~p.def[static_cast<size_t>(s)]); p.ex[j] >= 0; j += 2) {
             if (p.ex[j + 1] == d) continue;
-            e.keys.push_back(p.ex[j]);
+            e.keys.push_back(key_of(key, p.ex[j]));
             e.values.push_back(p.ex[j + 1]);
         }
     }
@@ -243,13 +267,14 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
     Rows rows;
     vec<int32_t> state_row(static_cast<size_t>(nstate), -1), state_default(nstate, 0);
     RowEntries e;
+    vec<int32_t> key = token_keys(gr);
     int32_t largest = 0;
     for (int32_t s = 0; s < nstate; s++) {
         if (s >= npact) {
             state_default[static_cast<size_t>(s)] = s - delta;
             continue;
         }
-        int32_t d = state_entries(p, s, ndef, error, e);
+        int32_t d = state_entries(p, key, s, ndef, error, e);
         state_default[static_cast<size_t>(s)] = d;
         bool plain = d >= 0 && d != accept && d != error && d != lr2;
         if (e.keys.empty() && plain && s < ndef && p.def[static_cast<size_t>(s)] >= 0) continue;
@@ -310,6 +335,12 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
     const char* upper = gr.prefix_upper;
     text += "/* The lookup's own tables, derived from the tables above. */\n";
     append_constant(text, upper, "NOLOOK", nolook);
+    if (!key.empty()) {
+        append_constant(text, upper, "NKEY", static_cast<long>(key.size()));
+        append_constant(text, upper, "NOKEY", *std::max_element(key.begin(), key.end()));
+        append_array(text, lower, "key",
+                     "per token value: its key in the rows (the values lie too far apart)", key);
+    }
     append_constant(text, upper, "NCOMB", static_cast<long>(cells));
     append_constant(text, upper, "NGOCOMB", static_cast<long>(gocells));
     append_array(text, lower, "row",
