@@ -48,16 +48,12 @@ void reserve_cells(Comb& c, size_t cells) {
     c.taken.resize(size + static_cast<size_t>(c.offset) + 1, 0);
 }
 
-// The first free cell at or after cell i. A taken cell's next is a later cell, which the
-// search shortens to the free cell it found.
+// The first free cell at or after cell i (the cells beyond the table are free). A taken cell's
+// next is a later cell, which the search shortens to the free cell it found.
 int32_t free_cell(Comb& c, int32_t i) {
-    int32_t f = i;
-    for (;;) {
-        reserve_cells(c, static_cast<size_t>(f) + 1);
-        if (c.key[static_cast<size_t>(f)] < 0) break;
-        f = c.next[static_cast<size_t>(f)];
-    }
-    while (i != f) {
+    int32_t f = i, size = static_cast<int32_t>(c.key.size());
+    while (f < size && c.key[static_cast<size_t>(f)] >= 0) f = c.next[static_cast<size_t>(f)];
+    while (i != f && i < size) {
         int32_t n = c.next[static_cast<size_t>(i)];
         c.next[static_cast<size_t>(i)] = f;
         i = n;
@@ -70,7 +66,8 @@ int32_t place(Comb& c, const int32_t* keys, const int32_t* values, size_t n) {
     int32_t top = keys[n - 1];
     for (int32_t f = free_cell(c, 0);; f = free_cell(c, f + 1)) {
         int32_t b = f - keys[0];
-        reserve_cells(c, static_cast<size_t>(b + top) + 1);
+        if (static_cast<size_t>(b + top) >= c.key.size())
+            reserve_cells(c, static_cast<size_t>(b + top) + 1);
         if (c.taken[static_cast<size_t>(b + c.offset)]) continue;
         size_t j = 1;
         while (j < n && c.key[static_cast<size_t>(b + keys[j])] < 0) j++;
@@ -126,7 +123,7 @@ int32_t row_number(Rows& r, const RowEntries& e) {
 // one base that no other row has, below all of them.
 void place_rows(Rows& r, Comb& c, int32_t largest_key) {
     c.offset = largest_key + 1;
-    reserve_cells(c, 64);
+    reserve_cells(c, r.keys.size() + static_cast<size_t>(c.offset) + 64);
     vec<int32_t> order;
     for (size_t i = 0; i < r.start.size(); i++)
         if (r.count[i] > 0) order.push_back(static_cast<int32_t>(i));
