@@ -142,11 +142,17 @@ void place_rows(Rows& r, Comb& c, int32_t largest_key) {
     c.low_base = std::min(c.low_base, empty);
 }
 
-// The cells in use: up to the last one that holds a key.
-size_t cells_used(const Comb& c) {
+// The comb as the parser file holds it: per cell up to the last one that holds a key (at
+// least one cell, so that no table is empty), its key (-1 when free) and its value.
+vec<int32_t> cell_table(const Comb& c) {
     size_t n = c.key.size();
-    while (n > 0 && c.key[n - 1] < 0) n--;
-    return n;
+    while (n > 1 && c.key[n - 1] < 0) n--;
+    vec<int32_t> t(2 * n);
+    for (size_t i = 0; i < n; i++) {
+        t[2 * i] = c.key[i];
+        t[2 * i + 1] = c.value[i];
+    }
+    return t;
 }
 
 // A token value's key in the rows: the value itself, or its number when the values are sparse.
@@ -280,12 +286,7 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
     }
     Comb comb;
     place_rows(rows, comb, largest);
-    size_t cells = std::max<size_t>(cells_used(comb), 1); // a table is never empty
-    vec<int32_t> comb_table(2 * cells);
-    for (size_t i = 0; i < cells; i++) {
-        comb_table[2 * i] = comb.key[i];
-        comb_table[2 * i + 1] = comb.value[i];
-    }
+    vec<int32_t> comb_table = cell_table(comb);
 
     // Gotos: per goto list (rules with one left side share it) its explicit pairs; per rule
     // the entries its reduction reads.
@@ -307,12 +308,7 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
         rule_table[at + 2] = lists.base[static_cast<size_t>(rule_list[static_cast<size_t>(r)])];
         rule_table[at + 3] = ~p.go[static_cast<size_t>(p.pgo[static_cast<size_t>(r)])];
     }
-    size_t gocells = std::max<size_t>(cells_used(gocomb), 1);
-    vec<int32_t> gocomb_table(2 * gocells);
-    for (size_t i = 0; i < gocells; i++) {
-        gocomb_table[2 * i] = gocomb.key[i];
-        gocomb_table[2 * i + 1] = gocomb.value[i];
-    }
+    vec<int32_t> gocomb_table = cell_table(gocomb);
 
     // Per state: its row's base, its default action and the default rule's entries, so that
     // a default reduction reads one record.
@@ -338,8 +334,8 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
         append_array(text, lower, "key",
                      "per token value: its key in the rows (the values lie too far apart)", key);
     }
-    append_constant(text, upper, "NCOMB", static_cast<long>(cells));
-    append_constant(text, upper, "NGOCOMB", static_cast<long>(gocells));
+    append_constant(text, upper, "NCOMB", static_cast<long>(comb_table.size() / 2));
+    append_constant(text, upper, "NGOCOMB", static_cast<long>(gocomb_table.size() / 2));
     append_array(text, lower, "row",
                  "per state: the base of its row in comb (NOLOOK: it reduces without the "
                  "token), its default action and that rule's four entries of rule, and two "
