@@ -429,7 +429,7 @@ $?L    int yyerrtop = -1;    /* the entry of the error token shifted last */
     int yydepth = 0;       /* entries in use */
     int yystate = YYS0;    /* the state to push next */
     int yym, yylen, yyresult;
-    int yyrec;             /* the state's record in yyrow */
+    size_t yyrec;          /* the state's record in yyrow, or the rule's in yyrule */
     int yyvalat, yygobase, yygodefault; /* the reduction's rule: where $$$$ is, where its goto is */
     YYSTYPE *yypvt;        /* top of the value stack while an action runs */
 $A
@@ -491,7 +491,7 @@ $?L    yyls[yydepth] = yyloc;
     YYTRACE((stderr, "state %d\n", yysmap[yystate]));
 
 yytry: /* the action of yystate, the state on top, for the waiting token */
-    yyrec = 8 * yystate;
+    yyrec = 8 * (size_t)yystate;
     yym = yyrow[yyrec];
     if (yychar < 0) {
         if (yym == YYNOLOOK) goto yydefault; /* it reduces without looking at the token */
@@ -499,7 +499,7 @@ yytry: /* the action of yystate, the state on top, for the waiting token */
     }
     {
         int key = YYKEY(yychar);
-        unsigned i = (unsigned)yym + (unsigned)key;
+        size_t i = (unsigned)yym + (unsigned)key;
         if (i < YYNCOMB && yycomb[2 * i] == key) {
             yym = yycomb[2 * i + 1];
             goto yylisted;
@@ -531,10 +531,11 @@ $?L            yyls[yydepth] = yylloc;
 $?L        yyloc = yylloc;
         goto yypush;
     }
-    yylen = yyrule[4 * yym];
-    yyvalat = yyrule[4 * yym + 1];
-    yygobase = yyrule[4 * yym + 2];
-    yygodefault = yyrule[4 * yym + 3];
+    yyrec = 4 * (size_t)yym; /* the rule's record in yyrule */
+    yylen = yyrule[yyrec];
+    yyvalat = yyrule[yyrec + 1];
+    yygobase = yyrule[yyrec + 2];
+    yygodefault = yyrule[yyrec + 3];
 
 yyreduce: /* reduce by mapped rule yym: pop its right side, run its action, take the goto */
     if (yylen < 0) { /* no rule: accepting, an error or the two-token lookahead, which read
@@ -561,7 +562,7 @@ $A
     }
     { /* the goto from the uncovered state */
         int uncovered = yys[yydepth - 1];
-        unsigned i = (unsigned)yygobase + (unsigned)uncovered;
+        size_t i = (unsigned)yygobase + (unsigned)uncovered;
         yystate = yygodefault;
         if (i < YYNGOCOMB) {
             int target = yygocomb[2 * i + 1];

@@ -388,7 +388,7 @@ $?L    YYLTYPE yyerange[3]{};       // error recovery: [1] where the error token
 $?L    size_t yyerrtop = 0;         // the entry of the error token shifted last, plus 1
     int yystate = YYS0;        // the state to push next
     int yym = 0, yylen = 0;
-    int yyrec = 0;             // the state's record in yyrow
+    size_t yyrec = 0;          // the state's (or rule's) record in yyrow (yyrule)
     int yyvalat = 0, yygobase = 0, yygodefault = 0; // the reduction's rule: where $$$$ is, where
                                                     // its goto is
     YYSTYPE* yypvt = nullptr;  // top of the value stack while an action runs
@@ -439,7 +439,7 @@ $?L    yyls.push_back(yyloc);
     YYTRACE("state %d\n", yysmap[yystate]);
 
 yytry: // the action of yystate, the state on top, for the waiting token
-    yyrec = 8 * yystate;
+    yyrec = 8 * static_cast<size_t>(yystate);
     yym = yyrow[yyrec];
     if (yychar < 0) {
         if (yym == YYNOLOOK) goto yydefault; // it reduces without looking at the token
@@ -448,7 +448,7 @@ $?c        yychar = yyinput.read($N);
     }
     {
         int yyk = YYKEY(yychar);
-        unsigned yyi = static_cast<unsigned>(yym) + static_cast<unsigned>(yyk);
+        size_t yyi = static_cast<unsigned>(yym) + static_cast<unsigned>(yyk);
         if (yyi < YYNCOMB && yycomb[2 * yyi] == yyk) {
             yym = yycomb[2 * yyi + 1];
             goto yylisted;
@@ -479,10 +479,11 @@ $?L            yyls.push_back(yylloc);
 $?L        yyloc = yylloc;
         goto yypush;
     }
-    yylen = yyrule[4 * yym];
-    yyvalat = yyrule[4 * yym + 1];
-    yygobase = yyrule[4 * yym + 2];
-    yygodefault = yyrule[4 * yym + 3];
+    yyrec = 4 * static_cast<size_t>(yym); // the rule's record in yyrule
+    yylen = yyrule[yyrec];
+    yyvalat = yyrule[yyrec + 1];
+    yygobase = yyrule[yyrec + 2];
+    yygodefault = yyrule[yyrec + 3];
 
 yyreduce: // reduce by mapped rule yym: pop its right side, run its action, take the goto
     if (yylen < 0) { // no rule: accepting, an error or the two-token lookahead, which read
@@ -515,7 +516,7 @@ $?X    yyrhs = 0;
 $?L    yyls.erase(yyls.end() - yylen, yyls.end());
     { // the goto from the uncovered state
         int yyuncovered = yys[yydepth - 1];
-        unsigned yyi = static_cast<unsigned>(yygobase) + static_cast<unsigned>(yyuncovered);
+        size_t yyi = static_cast<unsigned>(yygobase) + static_cast<unsigned>(yyuncovered);
         yystate = yygodefault;
         if (yyi < YYNGOCOMB) {
             int yytarget = yygocomb[2 * yyi + 1];
