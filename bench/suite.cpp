@@ -809,9 +809,10 @@ void parser_runs(const Grammar& g, Row& row, const fs::path& info, const fs::pat
                     *p.speed, tokens_per_second(must({p.path, "time", p.tokens.string(), "3"}, dir),
                                                 row.input_tokens));
     }
-    // The whole process on the 2-token input, in rounds too: the fastest of 21 runs each.
+    // The whole process on the 2-token input, in rounds too: the fastest of 61 runs each (11 with
+    // --quick).
     for (const Program& p : programs) row.start[p.index] = 1e9;
-    for (int i = 0; i < (opt.quick ? 7 : 21); i++)
+    for (int i = 0; i < (opt.quick ? 11 : 61); i++)
         for (const Program& p : programs)
             row.start[p.index] = std::min(row.start[p.index], start_ms(p.path, p.start, dir));
     if (valgrind_present)

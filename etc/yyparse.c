@@ -498,10 +498,10 @@ yytry: /* the action of yystate, the state on top, for the waiting token */
         yychar = yyread();
     }
     {
-        int key = YYKEY(yychar);
-        size_t i = (unsigned)yym + (unsigned)key;
-        if (i < YYNCOMB && yycomb[2 * i] == key) {
-            yym = yycomb[2 * i + 1];
+        int yyk = YYKEY(yychar);
+        size_t yyi = (unsigned)yym + (unsigned)yyk;
+        if (yyi < YYNCOMB && yycomb[2 * yyi] == yyk) {
+            yym = yycomb[2 * yyi + 1];
             goto yylisted;
         }
     }
@@ -561,12 +561,12 @@ $?L    YYLLOC_DEFAULT(yyloc, (yylpvt - yylen), yylen);
 $A
     }
     { /* the goto from the uncovered state */
-        int uncovered = yys[yydepth - 1];
-        size_t i = (unsigned)yygobase + (unsigned)uncovered;
+        int yyuncovered = yys[yydepth - 1];
+        size_t yyi = (unsigned)yygobase + (unsigned)yyuncovered;
         yystate = yygodefault;
-        if (i < YYNGOCOMB) {
-            int target = yygocomb[2 * i + 1];
-            if (yygocomb[2 * i] == uncovered) yystate = target;
+        if (yyi < YYNGOCOMB) {
+            int yytarget = yygocomb[2 * yyi + 1];
+            if (yygocomb[2 * yyi] == yyuncovered) yystate = yytarget;
         }
     }
     goto yypush;

@@ -23,8 +23,8 @@ struct Outputs {
     char* literal_name = nullptr; // the identifier inside a quoted literal, for its definition
     vec<str> unnamed_tokens;      // the names reported as no identifiers
     LineDirectives lines;
-    bool stage0_copied = false;         // stage 0 (the header's guard and declarations) is written
-    str early_tokens;                   // C++ token constants declared before, for the header
+    bool stage0_copied = false; // stage 0 (the header's guard and declarations) is written
+    str early_tokens;           // C++ token constants declared before, for the header
     bool location_type_written = false; // the location type's definition is written
     // C and C++: the lookup's own tables, derived from the packed tables by the table phase
     // (derive_lookup); the prototype's $T writes them, and stage 1 releases them.
