@@ -338,7 +338,9 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
                 put(destination, e);
             } else {
                 text_from(cfg, output, destination, FROM_OUTPUT, 0);
-                puts_to(destination, output.lookup_tables.c_str());
+                if (output.lookup_writer && destination)
+                    output.lookup_writer(destination, output.lookup_tables);
+                output.lookup_writer = nullptr;
                 prototype_text(cfg, output, destination);
             }
             break;
@@ -388,7 +390,7 @@ void copy_prototype_stage(Settings& cfg, Grammar& gr, Outputs& output, int stage
     if (stage == 1) {
         close_temp(cfg.actiontemp);
         vec<long>().swap(output.action_starts);
-        str().swap(output.lookup_tables);
+        output.lookup_writer = nullptr;
     }
     if (stage == 2 && cfg.language == LANG_PASCAL && cfg.parserfile)
         std::fputc('\n', cfg.parserfile);

@@ -26,9 +26,10 @@ struct Outputs {
     bool stage0_copied = false; // stage 0 (the header's guard and declarations) is written
     str early_tokens;           // C++ token constants declared before, for the header
     bool location_type_written = false; // the location type's definition is written
-    // C and C++: the lookup's own tables, derived from the packed tables by the table phase
-    // (derive_lookup); the prototype's $T writes them, and stage 1 releases them.
-    str lookup_tables;
+    // C and C++: the prototype's $T writes the lookup's own tables with the writer the table
+    // phase installs (derive_lookup), which releases them; none when null.
+    void (*lookup_writer)(FILE* destination, void* tables) = nullptr;
+    void* lookup_tables = nullptr; // what the writer receives
 };
 
 // Called when the name prefix is fixed: the Turbo Pascal debug definition and stage 0.

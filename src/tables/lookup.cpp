@@ -234,122 +234,133 @@ void goto_entries(const PendingTables& p, int32_t m, RowEntries& e) {
 
 // One array of the lookup in the parser file's table format: "short" elements when every
 // value fits 16 bits, else "int".
-void append_array(str& text, const char* prefix, const char* name, const char* comment,
-                  const vec<int32_t>& values) {
+void write_array(FILE* f, const char* prefix, const char* name, const char* comment,
+                 const vec<int32_t>& values) {
     bool narrow = std::all_of(values.begin(), values.end(),
                               [](int32_t v) { return v >= INT16_MIN && v <= INT16_MAX; });
-    const char* type = narrow ? "short " : "int ";
-    char line[32];
-    text += str("/* ") + comment + " */\nstatic const " + type + prefix + name + "[] = {";
+    std::fprintf(f, "/* %s */\nstatic const %s %s%s[] = {", comment, narrow ? "short" : "int",
+                 prefix, name);
     for (size_t i = 0; i < values.size(); i++) {
-        if (i % 10 == 0) text += "\n\t";
-        std::snprintf(line, sizeof line, i + 1 < values.size() ? "%4d, " : "%4d\n};\n", values[i]);
-        text += line;
+        if (i % 10 == 0) std::fputs("\n\t", f);
+        std::fprintf(f, i + 1 < values.size() ? "%4d, " : "%4d\n};\n", values[i]);
     }
-    if (values.empty()) text += "\n\t0\n};\n";
 }
 
-void append_constant(str& text, const char* prefix, const char* name, long value) {
-    char line[96];
-    std::snprintf(line, sizeof line, "#define %s%s %ld\n", prefix, name, value);
-    text += line;
+void write_constant(FILE* f, const char* prefix, const char* name, long value) {
+    std::fprintf(f, "#define %s%s %ld\n", prefix, name, value);
+}
+
+// The prototype's $T: the constants and tables of the lookup, which are released then.
+void write_lookup(FILE* f, void* tables) {
+    LookupTables& t = *static_cast<LookupTables*>(tables);
+    const char* lower = t.prefix_lower;
+    const char* upper = t.prefix_upper;
+    std::fputs("/* The lookup's own tables, derived from the tables above. */\n", f);
+    write_constant(f, upper, "NOLOOK", t.nolook);
+    if (!t.key.empty()) {
+        write_constant(f, upper, "NKEY", static_cast<long>(t.key.size()));
+        write_constant(f, upper, "NOKEY", *std::max_element(t.key.begin(), t.key.end()));
+        write_array(f, lower, "key",
+                    "per token value: its key in the rows (the values lie too far apart)", t.key);
+    }
+    write_constant(f, upper, "NCOMB", static_cast<long>(t.comb.size() / 2));
+    write_constant(f, upper, "NGOCOMB", static_cast<long>(t.gocomb.size() / 2));
+    write_array(f, lower, "row",
+                "per state: the base of its row in comb (NOLOOK: it reduces without the token), "
+                "its default action and that rule's four entries of rule, and two unused (a "
+                "state's record lies in one cache line)",
+                t.row);
+    write_array(f, lower, "comb", "per cell: the token it is for (-1 none), its action", t.comb);
+    write_array(f, lower, "rule",
+                "per mapped rule: its length (-1 for accepting, an error and the two-token "
+                "lookahead), the place of $$ below the top, the base of its left side's gotos in "
+                "gocomb, the default goto",
+                t.rule);
+    write_array(f, lower, "gocomb", "per cell: the state it is for (-1 none), the goto", t.gocomb);
+    t = LookupTables();
 }
 
 } // namespace
 
 void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Outputs& output) {
-    output.lookup_tables.clear();
+    output.lookup_writer = nullptr;
     if (!cfg.parserfile || au.nstate == 0 || cfg.language == LANG_PASCAL) return;
     const PendingTables& p = tb.pending;
+    LookupTables& t = tb.lookup;
     const int32_t nstate = au.nstate, nrule = gr.nrule;
     const int32_t npact = nstate - (tb.Hi - tb.Lo), delta = nstate - tb.Hi, ndef = tb.NDEF;
     // The mapped indices of the placeholder rules: accepting, an error, the two-token lookahead.
     const int32_t accept = gr.rmap[nrule - 3], error = gr.rmap[nrule - 2], lr2 = gr.rmap[nrule - 1];
-
-    // Actions: per state its row of shifts and exceptions and its default.
-    Rows rows;
-    vec<int32_t> state_row(static_cast<size_t>(nstate), -1), state_default(nstate, 0);
     RowEntries e;
-    vec<int32_t> key = token_keys(gr);
-    int32_t largest = 0;
-    for (int32_t s = 0; s < nstate; s++) {
-        if (s >= npact) {
-            state_default[static_cast<size_t>(s)] = s - delta;
-            continue;
-        }
-        int32_t d = state_entries(p, key, s, ndef, error, e);
-        state_default[static_cast<size_t>(s)] = d;
-        bool plain = d >= 0 && d != accept && d != error && d != lr2;
-        if (e.keys.empty() && plain && s < ndef && p.def[static_cast<size_t>(s)] >= 0) continue;
-        if (!e.keys.empty()) largest = std::max(largest, e.keys.back());
-        state_row[static_cast<size_t>(s)] = row_number(rows, e);
-    }
-    Comb comb;
-    place_rows(rows, comb, largest);
-    vec<int32_t> comb_table = cell_table(comb);
 
-    // Gotos: per goto list (rules with one left side share it) its explicit pairs; per rule
-    // the entries its reduction reads.
-    Rows lists;
-    vec<int32_t> rule_list(static_cast<size_t>(nrule));
-    for (int32_t r = 0; r < nrule; r++) {
-        goto_entries(p, p.pgo[static_cast<size_t>(r)], e);
-        rule_list[static_cast<size_t>(r)] = row_number(lists, e);
+    // Actions: per state its row of shifts and exceptions in the comb, and its default.
+    t.key = token_keys(gr);
+    vec<int32_t> state_base(static_cast<size_t>(nstate)), state_default(nstate, 0);
+    {
+        Rows rows;
+        vec<int32_t> state_row(static_cast<size_t>(nstate), -1);
+        int32_t largest = 0;
+        for (int32_t s = 0; s < nstate; s++) {
+            if (s >= npact) {
+                state_default[static_cast<size_t>(s)] = s - delta;
+                continue;
+            }
+            int32_t d = state_entries(p, t.key, s, ndef, error, e);
+            state_default[static_cast<size_t>(s)] = d;
+            bool plain = d >= 0 && d != accept && d != error && d != lr2;
+            if (e.keys.empty() && plain && s < ndef && p.def[static_cast<size_t>(s)] >= 0) continue;
+            if (!e.keys.empty()) largest = std::max(largest, e.keys.back());
+            state_row[static_cast<size_t>(s)] = row_number(rows, e);
+        }
+        Comb comb;
+        place_rows(rows, comb, largest);
+        t.comb = cell_table(comb);
+        t.nolook = comb.low_base - 1;
+        for (int32_t s = 0; s < nstate; s++) {
+            int32_t r = state_row[static_cast<size_t>(s)];
+            state_base[static_cast<size_t>(s)] =
+                r < 0 ? t.nolook : rows.base[static_cast<size_t>(r)];
+        }
     }
-    Comb gocomb;
-    place_rows(lists, gocomb, nstate);
-    vec<int32_t> rule_table(RULE_ENTRIES * static_cast<size_t>(nrule));
-    for (int32_t r = 0; r < nrule; r++) {
-        size_t at = RULE_ENTRIES * static_cast<size_t>(r);
-        int32_t len = p.rlen[static_cast<size_t>(r)];
-        bool placeholder = r == accept || r == error || r == lr2;
-        rule_table[at] = placeholder ? -1 : len;
-        rule_table[at + 1] = len ? 1 - len : 0;
-        rule_table[at + 2] = lists.base[static_cast<size_t>(rule_list[static_cast<size_t>(r)])];
-        rule_table[at + 3] = ~p.go[static_cast<size_t>(p.pgo[static_cast<size_t>(r)])];
+
+    // Gotos: per goto list (rules with one left side share it) its explicit pairs in the goto
+    // comb; per rule the entries its reduction reads.
+    {
+        Rows lists;
+        vec<int32_t> rule_list(static_cast<size_t>(nrule));
+        for (int32_t r = 0; r < nrule; r++) {
+            goto_entries(p, p.pgo[static_cast<size_t>(r)], e);
+            rule_list[static_cast<size_t>(r)] = row_number(lists, e);
+        }
+        Comb gocomb;
+        place_rows(lists, gocomb, nstate);
+        t.gocomb = cell_table(gocomb);
+        t.rule.assign(RULE_ENTRIES * static_cast<size_t>(nrule), 0);
+        for (int32_t r = 0; r < nrule; r++) {
+            size_t at = RULE_ENTRIES * static_cast<size_t>(r);
+            int32_t len = p.rlen[static_cast<size_t>(r)];
+            bool placeholder = r == accept || r == error || r == lr2;
+            t.rule[at] = placeholder ? -1 : len;
+            t.rule[at + 1] = len ? 1 - len : 0;
+            t.rule[at + 2] = lists.base[static_cast<size_t>(rule_list[static_cast<size_t>(r)])];
+            t.rule[at + 3] = ~p.go[static_cast<size_t>(p.pgo[static_cast<size_t>(r)])];
+        }
     }
-    vec<int32_t> gocomb_table = cell_table(gocomb);
 
     // Per state: its row's base, its default action and the default rule's entries, so that
     // a default reduction reads one record.
-    const int32_t nolook = comb.low_base - 1;
-    vec<int32_t> state_table(STATE_ENTRIES * static_cast<size_t>(nstate), 0);
+    t.row.assign(STATE_ENTRIES * static_cast<size_t>(nstate), 0);
     for (int32_t s = 0; s < nstate; s++) {
         size_t at = STATE_ENTRIES * static_cast<size_t>(s);
-        int32_t r = state_row[static_cast<size_t>(s)], d = state_default[static_cast<size_t>(s)];
-        state_table[at] = r < 0 ? nolook : rows.base[static_cast<size_t>(r)];
-        state_table[at + 1] = d;
-        std::copy_n(&rule_table[RULE_ENTRIES * static_cast<size_t>(d)], RULE_ENTRIES,
-                    &state_table[at + 2]);
+        int32_t d = state_default[static_cast<size_t>(s)];
+        t.row[at] = state_base[static_cast<size_t>(s)];
+        t.row[at + 1] = d;
+        std::copy_n(&t.rule[RULE_ENTRIES * static_cast<size_t>(d)], RULE_ENTRIES, &t.row[at + 2]);
     }
-
-    str& text = output.lookup_tables;
-    const char* lower = gr.prefix_lower;
-    const char* upper = gr.prefix_upper;
-    text += "/* The lookup's own tables, derived from the tables above. */\n";
-    append_constant(text, upper, "NOLOOK", nolook);
-    if (!key.empty()) {
-        append_constant(text, upper, "NKEY", static_cast<long>(key.size()));
-        append_constant(text, upper, "NOKEY", *std::max_element(key.begin(), key.end()));
-        append_array(text, lower, "key",
-                     "per token value: its key in the rows (the values lie too far apart)", key);
-    }
-    append_constant(text, upper, "NCOMB", static_cast<long>(comb_table.size() / 2));
-    append_constant(text, upper, "NGOCOMB", static_cast<long>(gocomb_table.size() / 2));
-    append_array(text, lower, "row",
-                 "per state: the base of its row in comb (NOLOOK: it reduces without the "
-                 "token), its default action and that rule's four entries of rule, and two "
-                 "unused (a state's record lies in one cache line)",
-                 state_table);
-    append_array(text, lower, "comb", "per cell: the token it is for (-1 none), its action",
-                 comb_table);
-    append_array(text, lower, "rule",
-                 "per mapped rule: its length (-1 for accepting, an error and the two-token "
-                 "lookahead), the place of $$ below the top, the base of its left side's gotos in "
-                 "gocomb, the default goto",
-                 rule_table);
-    append_array(text, lower, "gocomb", "per cell: the state it is for (-1 none), the goto",
-                 gocomb_table);
+    t.prefix_lower = gr.prefix_lower;
+    t.prefix_upper = gr.prefix_upper;
+    output.lookup_writer = write_lookup;
+    output.lookup_tables = &t;
 }
 
 } // namespace vorg
