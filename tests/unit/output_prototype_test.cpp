@@ -95,6 +95,7 @@ TEST(OutputPrototype, EscapesAndPrefixesInOneStage) {
         {"a$pb", "amyb"},
         {"[$Y]", "[0]"},
         {"$y", "$y"},
+        {"a$Tb", "ab"}, // the lookup's tables, when the table phase has derived some
         {"$Lline\nnext", "next"}, // C writes its own line directives
         {"one\n$@two", "one\n"},
     };
