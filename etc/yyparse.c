@@ -86,7 +86,7 @@ $T
 #else
 #define YYKEY(token) (token)
 #endif
-/* The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
+/* The action of a state on a token, as the packed tables give it: v < 0 shift to state ~v,
    v >= 0 reduce by mapped rule v. */
 static inline int yyaction(int state, int token) {
     int key = YYKEY(token);
