@@ -694,7 +694,7 @@ void build_peer(const Peer& p, const Grammar& g, const fs::path& info, const fs:
                       object, driver});
 }
 
-// The whole process of a program on the 2-token input: the fastest wall time of runs, in ms.
+// The whole process of a program on the 2-token input: the wall time of one run, in ms.
 double start_ms(const std::string& program, const fs::path& tokens, const fs::path& dir) {
     RunResult r =
         run({program, "start", tokens.string()}, dir, dir / ".start.out", dir / ".start.err");

@@ -49,7 +49,7 @@ check() {
     for h in ytab first second; do # the names the grammars' code blocks include
         [ "$h" = "$name" ] || cp "$name.$hdr" "$h.$hdr"
     done
-    "${cc[@]}" -Wall -Wextra -Werror -Dmain=example_main -I"$SRC/tests/parsers/pure" -o "$name" \
+    "${cc[@]}" -Wall -Wextra -pedantic -Wconversion -Wsign-conversion -Werror -Dmain=example_main -I"$SRC/tests/parsers/pure" -o "$name" \
         -include "$name.$ext" "main_$name.$ext" -no-pie -Wl,--unresolved-symbols=ignore-all
     ./"$name" >"$name.out" || { cat "$name.out"; exit 1; }
     grep -q ' 0 differences' "$name.out" || { cat "$name.out"; exit 1; }
@@ -98,7 +98,7 @@ for lang in c cpp; do
         done
         printf 'int main(void) { return (aacheck() | bbcheck()) != 0; }\n'
     } >main_two.$ext
-    "${cc[@]}" -Wall -Wextra -Werror -o two aa.$ext bb.$ext main_two.$ext
+    "${cc[@]}" -Wall -Wextra -pedantic -Wconversion -Wsign-conversion -Werror -o two aa.$ext bb.$ext main_two.$ext
     ./two >two.out || { cat two.out; exit 1; }
     [ "$(grep -c ' 0 differences' two.out)" = 2 ] || { cat two.out; exit 1; }
     echo "$lang two prefixes:" && cat two.out
