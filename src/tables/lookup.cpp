@@ -246,8 +246,9 @@ void write_array(FILE* f, const char* prefix, const char* name, const char* comm
     }
 }
 
+// A constant; a negative one in parentheses, so that it stays one operand wherever it stands.
 void write_constant(FILE* f, const char* prefix, const char* name, long value) {
-    std::fprintf(f, "#define %s%s %ld\n", prefix, name, value);
+    std::fprintf(f, value < 0 ? "#define %s%s (%ld)\n" : "#define %s%s %ld\n", prefix, name, value);
 }
 
 // The prototype's $T: the constants and tables of the lookup, which are released then.
