@@ -6,6 +6,10 @@
 #
 #   bench/compare_outputs.sh REF_VORG NEW_VORG [--fuzz-step K] [--jobs J]
 #
+# With COMPARE_PROTO=DIR every run takes its prototype from DIR (yyparse.c, yyparse.cpp and
+# yyparse.pas by the run's language, as -P), so that a change to the shipped prototypes can be
+# left out: with the prototypes of the commit before, the two binaries must agree.
+#
 # REF_VORG is a build of the commit before a change, NEW_VORG the build with it; for example
 #   git archive BASE | tar -x -C /tmp/ref && cmake -S /tmp/ref -B /tmp/ref/b -DBUILD_TESTING=OFF
 #   cmake --build /tmp/ref/b -j4 --target vorg && bench/compare_outputs.sh /tmp/ref/b/vorg build/vorg
@@ -16,7 +20,7 @@
 # (default /tmp/vorg-compare-cache). Exit status 0 when all outputs agree.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-[ $# -ge 2 ] || { sed -n 2,16p "$0"; exit 2; }
+[ $# -ge 2 ] || { sed -n 2,20p "$0"; exit 2; }
 ref=$(realpath "$1")
 new=$(realpath "$2")
 shift 2
@@ -37,7 +41,7 @@ mkdir -p "$work/corpus"
 # The corpus, one file per grammar, named so that names never collide.
 n=0
 add() { cp "$1" "$work/corpus/$(printf %04d $n)_$(basename "$1")"; n=$((n + 1)); }
-for f in "$here"/examples/*.y "$here"/examples/pascal/*.y "$here"/tests/parsers/grammars/*.y \
+for f in "$here"/examples/*.y "$here"/examples/pascal/*.y "$here"/tests/parsers/grammars/*.y "$here"/bench/grammars/*.y \
   "$here"/tests/cases/*/in/*.y; do
   [ -f "$f" ] && add "$f"
 done
@@ -85,7 +89,7 @@ run_one() { # vorg outdir grammar tag options...
     -e 's/^(States \([0-9]+\), [0-9]+ misses), mem = [0-9-]+$/\1, mem = M/' \
     -e 's/0x[0-9a-f]+/0xADDR/g' "$d/stdout"
   local f
-  for f in "$d/y.out" "$d/listing"; do
+  for f in "$d"/*; do # the listings, whatever a grammar names them
     [ -f "$f" ] && sed -i -E -e 's/^Memory: max = [0-9]+K$/Memory: max = MK/' \
       -e 's/^[0-9]+ seconds, final mem = [0-9]+K$/T seconds, final mem = MK/' "$f"
   done
@@ -94,26 +98,28 @@ run_one() { # vorg outdir grammar tag options...
 }
 export -f run_one
 
+proto=${COMPARE_PROTO:+$(realpath "$COMPARE_PROTO")}
+p_c=${proto:+-P $proto/yyparse.c} p_cpp=${proto:+-P $proto/yyparse.cpp} p_pas=${proto:+-P $proto/yyparse.pas}
 jobs_for() { # vorg outdir
   local vorg=$1 out=$2 g size
   for g in "$work"/corpus/*; do
     size=$(stat -c %s "$g")
-    echo "$vorg $out $g c -d"
-    echo "$vorg $out $g cpp -LC"
-    echo "$vorg $out $g pas -LP"
-    echo "$vorg $out $g list -v -m"
-    echo "$vorg $out $g lr2 -2 -V listing -d -p xx"
-    echo "$vorg $out $g stats -m -q"
+    echo "$vorg $out $g c $p_c -d"
+    echo "$vorg $out $g cpp $p_cpp -LC"
+    echo "$vorg $out $g pas $p_pas -LP"
+    echo "$vorg $out $g list $p_c -v -m"
+    echo "$vorg $out $g lr2 $p_c -2 -V listing -d -p xx"
+    echo "$vorg $out $g stats $p_c -m -q"
     if [ "$size" -lt 20000 ]; then
-      for z in 1 2 3 4 5 6 7; do echo "$vorg $out $g z$z -z $z -v"; done
+      for z in 1 2 3 4 5 6 7; do echo "$vorg $out $g z$z $p_c -z $z -v"; done
     fi
   done
 }
 # Every run calls the binary as "vorg" (the parser's first comment and the listing's first line
 # name the program as it was called). The reference outputs are kept in a cache per binary.
-# The key covers the corpus as well: its files are numbered, so a grammar added to the test
-# cases renumbers the rest.
-cache=${COMPARE_CACHE:-/tmp/vorg-compare-cache}/$( (cat "$ref" "$0"; ls "$work/corpus"; cat "$work"/corpus/*; env | grep '^ROOTDIR=') | sha1sum | cut -c1-16)-$step
+# The key covers the corpus as well (its files are numbered, so a grammar added to the test
+# cases renumbers the rest) and the prototypes the runs read.
+cache=${COMPARE_CACHE:-/tmp/vorg-compare-cache}/$( (cat "$ref" "$0"; ls "$work/corpus"; cat "$work"/corpus/*; env | grep '^ROOTDIR='; [ -n "$proto" ] && cat "$proto"/yyparse.*) | sha1sum | cut -c1-16)-$step
 for side in ref new; do
   vorg=$ref
   [ $side = new ] && vorg=$new

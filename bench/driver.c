@@ -5,6 +5,8 @@
      PARSER time TOKENS REPS      reads the token stream TOKENS (32-bit token values, ending
                                   with 0) into memory, then calls yyparse REPS times on it and
                                   prints "tokens N ns T1 T2 ..." with the time of each call
+     PARSER start TOKENS          reads the token stream and parses it once, whatever the
+                                  outcome (for timing the whole process on a short input)
      PARSER filter CANDIDATES TARGET OUT
                                   parses each line of CANDIDATES (token values separated by
                                   blanks) alone, appends the accepted ones to OUT until it
@@ -188,7 +190,13 @@ int main(int argc, char** argv) {
     baseline_prepare(parser_file);
 #endif
     if (argc == 4 && strcmp(argv[1], "time") == 0) return time_runs(argv[2], atoi(argv[3]));
+    if (argc == 3 && strcmp(argv[1], "start") == 0) {
+        read_stream(argv[2]);
+        (void)parse_all();
+        return 0;
+    }
     if (argc == 5 && strcmp(argv[1], "filter") == 0) return filter(argv[2], atol(argv[3]), argv[4]);
-    fprintf(stderr, "usage: %s time TOKENS REPS | filter CANDIDATES TARGET OUT\n", argv[0]);
+    fprintf(stderr, "usage: %s time TOKENS REPS | start TOKENS | filter CANDIDATES TARGET OUT\n",
+            argv[0]);
     return 2;
 }

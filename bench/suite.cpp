@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -505,7 +506,14 @@ struct Row {
     std::map<std::string, double> phase_ms;
     bool large = false;
     long input_tokens = 0;
+    long lookup_bytes = 0;           // the C parser's derived lookup tables
     double base = 0, c = 0, cpp = 0; // tokens per second
+    // The parsers of the two widely used generators, from the same grammar (0: not measured).
+    double bison = 0, byacc = 0; // tokens per second
+    // ms of the whole process on a 2-token input: C, C++, bison, byacc, and the peers'
+    // programs linked with the C++ runtime, as a C++ program is (for the C++ parser's ratio)
+    double start[6] = {0, 0, 0, 0, 0, 0};
+    double ir[4] = {0, 0, 0, 0}; // C, C++, bison, byacc: instructions per token in yyparse
 };
 
 const char* phase_names[] = {
@@ -595,6 +603,119 @@ void timed_runs(const Grammar& g, Row& row, const fs::path& dir) {
     for (auto& [name, v] : phases) row.phase_ms[name] = median(v);
 }
 
+// The bytes of the derived lookup tables in a C parser file: the arrays yyrow, yycomb, yyrule
+// and yygocomb, "short" or "int" elements.
+long lookup_bytes(const std::string& text) {
+    long bytes = 0;
+    for (const char* name : {"row", "comb", "rule", "gocomb"}) {
+        for (const char* type : {"short", "int"}) {
+            std::string head = std::string("static const ") + type + " yy" + name + "[] = {";
+            size_t at = text.find(head);
+            if (at == std::string::npos) continue;
+            size_t end = text.find("};", at);
+            long n = std::count(text.begin() + static_cast<long>(at),
+                                text.begin() + static_cast<long>(end), ',') +
+                     1;
+            bytes += n * (type[0] == 's' ? 2 : 4);
+        }
+    }
+    return bytes;
+}
+
+// The two widely used generators, run as programs on the suite's grammars: each writes a
+// parser with its header, which is compiled with driver.c like vorg's.
+struct Peer {
+    const char* name;
+    std::vector<std::string> version; // a command that succeeds when it is installed
+    bool present = false;
+};
+Peer peers[] = {{"bison", {"bison", "--version"}}, {"byacc", {"byacc", "-V"}}};
+
+bool valgrind_present = false;
+
+bool installed(const std::vector<std::string>& argv, const fs::path& work) {
+    return run(argv, work, work / ".probe.out", work / ".probe.err").status == 0;
+}
+
+// A token stream: the 32-bit values of the file, the closing 0 included.
+std::vector<int> read_tokens(const fs::path& p) {
+    std::string bytes = read_file(p);
+    std::vector<int> v(bytes.size() / sizeof(int));
+    std::memcpy(v.data(), bytes.data(), v.size() * sizeof(int));
+    return v;
+}
+
+void write_tokens(const fs::path& p, const std::vector<int>& v) {
+    write_file(p, std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int)));
+}
+
+// The peer's parser of the grammar in dir/NAME: NAME.tab.c and NAME.tab.h from the
+// generator, the program parser_NAME, and the token streams in the peer's numbering (its
+// header defines every token name, as a scanner written for it uses them): the value of each
+// name in vorg's header is mapped to its value there, and the characters stay as they are.
+void build_peer(const Peer& p, const Grammar& g, const fs::path& info, const fs::path& dir,
+                const std::function<void(const std::string&, std::vector<std::string>)>& compile) {
+    fs::create_directories(dir);
+    std::string name = p.name;
+    if (name == "bison")
+        must({"bison", "-d", "-o", "bison.tab.c", g.file.string()}, dir);
+    else
+        must({"byacc", "-d", "-b", "byacc", g.file.string()}, dir);
+    write_file(dir / "prelude.h", "int yylex(void);\nvoid yyerror(const char *message);\n");
+    std::string map = "#include <stdio.h>\n#include \"" + name + ".tab.h\"\nint main(void) {\n";
+    std::istringstream h(read_file(info / "ytab.h"));
+    std::string line;
+    while (std::getline(h, line)) {
+        if (line.rfind("#define ", 0) != 0) continue;
+        size_t tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        map += "    printf(\"%d %d\\n\", " + line.substr(tab + 1) + ", " + line.substr(8, tab - 8) +
+               ");\n";
+    }
+    write_file(dir / "tokmap.c", map + "    return 0;\n}\n");
+    compile(opt.cc, {"-o", (dir / "tokmap").string(), (dir / "tokmap.c").string()});
+    std::map<int, int> to;
+    std::istringstream pairs(must({(dir / "tokmap").string()}, dir));
+    for (int a, b; pairs >> a >> b;) to[a] = b;
+    for (const char* stream : {"tokens", "start"}) {
+        std::vector<int> v = read_tokens(dir.parent_path() / stream);
+        for (int& t : v)
+            if (to.count(t)) t = to[t];
+        write_tokens(dir / stream, v);
+    }
+    std::string object = (dir / (name + ".o")).string(), driver = (dir / "driver.o").string();
+    compile(opt.cc, {"-std=c99", "-include", (dir / "prelude.h").string(), "-c", "-o", object,
+                     (dir / (name + ".tab.c")).string()});
+    compile(opt.cc, {"-std=c99", "-c", "-o", driver, BENCH_SOURCE_DIR "/bench/driver.c"});
+    compile(opt.cc, {"-o", (dir / ("parser_" + name)).string(), object, driver});
+    // The same C program loaded with the C++ runtime, which every C++ program loads (the
+    // linker would drop it from a program that calls nothing in it).
+    compile(opt.cxx, {"-Wl,--no-as-needed", "-o", (dir / ("parser_" + name + "_cxx")).string(),
+                      object, driver});
+}
+
+// The whole process of a program on the 2-token input: the wall time of one run, in ms.
+double start_ms(const std::string& program, const fs::path& tokens, const fs::path& dir) {
+    RunResult r =
+        run({program, "start", tokens.string()}, dir, dir / ".start.out", dir / ".start.err");
+    if (r.status != 0) die(program + " start failed: " + read_file(dir / ".start.err"));
+    return r.wall * 1e3;
+}
+
+// Instructions per token in yyparse and what it calls, counted by callgrind.
+double instructions_per_token(const std::string& program, const fs::path& tokens,
+                              const fs::path& dir, long count) {
+    fs::path err = dir / ".callgrind.err";
+    run({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+         "--toggle-collect=yyparse*", program, "time", tokens.string(), "1"},
+        dir, dir / ".callgrind.out", err);
+    long long n = 0;
+    std::string text = read_file(err);
+    size_t at = text.find("Collected : ");
+    if (at != std::string::npos) n = std::atoll(text.c_str() + at + 12);
+    return count > 0 ? static_cast<double>(n) / count : 0;
+}
+
 // The tokens per second of the fastest parse in the driver's output.
 double tokens_per_second(const std::string& output, long& tokens) {
     std::istringstream in(output);
@@ -641,23 +762,63 @@ void parser_runs(const Grammar& g, Row& row, const fs::path& info, const fs::pat
     compile(opt.cxx, {"-std=c++17", "-o", "parser_cpp", "cpp/ytab.cpp", "-x", "c++",
                       BENCH_SOURCE_DIR "/bench/driver.c"});
 
-    // Rounds of the three programs in turn, so that a burst of load elsewhere on the machine
-    // falls on all three alike; each run parses the input three times. A program's figure is
-    // its fastest parse over all rounds: load elsewhere only ever slows a parse down, so the
-    // fastest is the one it disturbed least.
-    std::string tokens = (dir / "tokens").string();
-    std::vector<double> base, c, cpp;
-    for (int i = 0; i < rounds; i++) {
-        base.push_back(tokens_per_second(must({BENCH_BASELINE, "time", tokens, "3"}, dir, env),
-                                         row.input_tokens));
-        c.push_back(tokens_per_second(must({(dir / "parser_c").string(), "time", tokens, "3"}, dir),
-                                      row.input_tokens));
-        cpp.push_back(tokens_per_second(
-            must({(dir / "parser_cpp").string(), "time", tokens, "3"}, dir), row.input_tokens));
+    row.lookup_bytes = lookup_bytes(read_file(dir / "ytab.c"));
+
+    // The 2-token input: the stream's first two tokens.
+    std::vector<int> all = read_tokens(dir / "tokens");
+    std::vector<int> two(all.begin(),
+                         all.begin() + std::min<long>(2, static_cast<long>(all.size())));
+    two.push_back(0);
+    write_tokens(dir / "start", two);
+
+    // The programs: vorg's C and C++ parsers, then the peers' (each with its own streams).
+    struct Program {
+        std::string path;
+        fs::path tokens, start;
+        double* speed; // tokens per second, or null for a program only started
+        int index;     // in Row::start and Row::ir
+    };
+    std::vector<Program> programs = {
+        {(dir / "parser_c").string(), dir / "tokens", dir / "start", &row.c, 0},
+        {(dir / "parser_cpp").string(), dir / "tokens", dir / "start", &row.cpp, 1}};
+    for (int k = 0; k < 2; k++) {
+        if (!peers[k].present) continue;
+        fs::path pd = dir / peers[k].name;
+        build_peer(peers[k], g, info, pd,
+                   [&](const std::string& compiler, std::vector<std::string> args) {
+                       compile(compiler, std::move(args));
+                   });
+        std::string program = (pd / ("parser_" + std::string(peers[k].name))).string();
+        programs.push_back(
+            {program, pd / "tokens", pd / "start", k ? &row.byacc : &row.bison, 2 + k});
+        programs.push_back({program + "_cxx", pd / "tokens", pd / "start", nullptr, 4 + k});
     }
-    row.base = *std::max_element(base.begin(), base.end());
-    row.c = *std::max_element(c.begin(), c.end());
-    row.cpp = *std::max_element(cpp.begin(), cpp.end());
+
+    // Rounds of the programs in turn, so that a burst of load elsewhere on the machine falls
+    // on all alike; each run parses the input three times. A program's figure is its fastest
+    // parse over all rounds: load elsewhere only ever slows a parse down, so the fastest is
+    // the one it disturbed least.
+    std::string tokens = (dir / "tokens").string();
+    for (int i = 0; i < rounds; i++) {
+        row.base = std::max(row.base,
+                            tokens_per_second(must({BENCH_BASELINE, "time", tokens, "3"}, dir, env),
+                                              row.input_tokens));
+        for (const Program& p : programs)
+            if (p.speed)
+                *p.speed = std::max(
+                    *p.speed, tokens_per_second(must({p.path, "time", p.tokens.string(), "3"}, dir),
+                                                row.input_tokens));
+    }
+    // The whole process on the 2-token input, in rounds too: the fastest of 61 runs each (11 with
+    // --quick).
+    for (const Program& p : programs) row.start[p.index] = 1e9;
+    for (int i = 0; i < (opt.quick ? 11 : 61); i++)
+        for (const Program& p : programs)
+            row.start[p.index] = std::min(row.start[p.index], start_ms(p.path, p.start, dir));
+    if (valgrind_present)
+        for (const Program& p : programs)
+            if (p.speed)
+                row.ir[p.index] = instructions_per_token(p.path, p.tokens, dir, row.input_tokens);
 }
 
 // ---- the table ----
@@ -696,12 +857,55 @@ const Column columns[] = {
     {"lalr ms", [](const Row& r) { return phase_cell(r, "Conflict Resolution"); }},
     {"tables ms", [](const Row& r) { return phase_cell(r, "Writing Tables"); }},
     {"table bytes", [](const Row& r) { return std::to_string(r.table_bytes); }},
-    {"input tokens", [](const Row& r) { return r.large ? std::to_string(r.input_tokens) : ""; }},
-    {"base Mtok/s", [](const Row& r) { return r.large ? fixed(r.base / 1e6, 1) : ""; }},
-    {"C Mtok/s", [](const Row& r) { return r.large ? fixed(r.c / 1e6, 1) : ""; }},
-    {"C/base", [](const Row& r) { return r.large ? fixed(r.c / r.base, 2) : ""; }},
-    {"C++ Mtok/s", [](const Row& r) { return r.large ? fixed(r.cpp / 1e6, 1) : ""; }},
-    {"C++/base", [](const Row& r) { return r.large ? fixed(r.cpp / r.base, 2) : ""; }},
+    {"lookup bytes", [](const Row& r) { return r.large ? std::to_string(r.lookup_bytes) : ""; }},
+};
+
+// The faster peer's figure over vorg's: a time ratio (tokens per second of vorg over the faster
+// peer's), "-" when no peer was measured.
+std::string peer_ratio(double vorg, double bison, double byacc) {
+    double best = std::max(bison, byacc);
+    return best > 0 && vorg > 0 ? fixed(vorg / best, 2) : "-";
+}
+// The faster peer's start-up over vorg's C (k 0) or C++ parser's (k 1, against the peers'
+// programs with the C++ runtime).
+double peer_start(const Row& r, int k) {
+    double best = 0;
+    for (int p = 2 + 2 * k; p < 4 + 2 * k; p++)
+        if (r.start[p] > 0 && (best == 0 || r.start[p] < best)) best = r.start[p];
+    return best;
+}
+std::string start_ratio(const Row& r, int k) {
+    double best = peer_start(r, k);
+    return best > 0 ? fixed(best / r.start[k], 2) : "-";
+}
+std::string figure(double v, int digits) {
+    return v > 0 ? fixed(v, digits) : "-";
+}
+
+// The parsers' table: one row per grammar whose parsers are timed.
+const Column parser_columns[] = {
+    {"grammar", [](const Row& r) { return r.name; }},
+    {"input tokens", [](const Row& r) { return std::to_string(r.input_tokens); }},
+    {"base Mtok/s", [](const Row& r) { return fixed(r.base / 1e6, 1); }},
+    {"C Mtok/s", [](const Row& r) { return fixed(r.c / 1e6, 1); }},
+    {"C++ Mtok/s", [](const Row& r) { return fixed(r.cpp / 1e6, 1); }},
+    {"bison Mtok/s", [](const Row& r) { return figure(r.bison / 1e6, 1); }},
+    {"byacc Mtok/s", [](const Row& r) { return figure(r.byacc / 1e6, 1); }},
+    {"peer/C", [](const Row& r) { return peer_ratio(r.c, r.bison, r.byacc); }},
+    {"peer/C++", [](const Row& r) { return peer_ratio(r.cpp, r.bison, r.byacc); }},
+    {"C/base", [](const Row& r) { return fixed(r.c / r.base, 2); }},
+    {"start C ms", [](const Row& r) { return fixed(r.start[0], 2); }},
+    {"start C++ ms", [](const Row& r) { return fixed(r.start[1], 2); }},
+    {"start peer ms", [](const Row& r) { return figure(peer_start(r, 0), 2); }},
+    {"start peer+C++rt ms", [](const Row& r) { return figure(peer_start(r, 1), 2); }},
+    {"start peer/C", [](const Row& r) { return start_ratio(r, 0); }},
+    {"start peer/C++", [](const Row& r) { return start_ratio(r, 1); }},
+    {"Ir/tok C", [](const Row& r) { return figure(r.ir[0], 1); }},
+    {"Ir/tok C++", [](const Row& r) { return figure(r.ir[1], 1); }},
+    {"Ir/tok bison", [](const Row& r) { return figure(r.ir[2], 1); }},
+    {"Ir/tok byacc", [](const Row& r) { return figure(r.ir[3], 1); }},
+    {"table bytes", [](const Row& r) { return std::to_string(r.table_bytes); }},
+    {"lookup bytes", [](const Row& r) { return std::to_string(r.lookup_bytes); }},
 };
 
 // The table as text (aligned columns) or, with --markdown, as a Markdown table; the first
@@ -734,12 +938,15 @@ void print_cells(const std::vector<std::vector<std::string>>& cells) {
     }
 }
 
-std::vector<std::vector<std::string>> table_cells(const std::vector<Row>& rows) {
+template <size_t N>
+std::vector<std::vector<std::string>> table_cells(const std::vector<Row>& rows,
+                                                  const Column (&cols)[N], bool large_only) {
     std::vector<std::vector<std::string>> cells(1);
-    for (const Column& c : columns) cells[0].push_back(c.head);
+    for (const Column& c : cols) cells[0].push_back(c.head);
     for (const Row& r : rows) {
+        if (large_only && !r.large) continue;
         cells.emplace_back();
-        for (const Column& c : columns) cells.back().push_back(c.cell(r));
+        for (const Column& c : cols) cells.back().push_back(c.cell(r));
     }
     return cells;
 }
@@ -767,6 +974,14 @@ void print_csv(const std::string& path) {
     }
     if (cells.empty()) die("no table in " + path);
     print_cells(cells);
+}
+
+// The parsers' table beside the first: FILE.csv gives FILE-parsers.csv.
+std::string parsers_path(const std::string& csv) {
+    std::string stem = csv.size() > 4 && csv.compare(csv.size() - 4, 4, ".csv") == 0
+                           ? csv.substr(0, csv.size() - 4)
+                           : csv;
+    return stem + "-parsers.csv";
 }
 
 void usage() {
@@ -824,6 +1039,17 @@ int main(int argc, char** argv) {
     if (opt.csv.empty()) opt.csv = opt.work + "/results.csv";
     fs::path work = opt.work;
     fs::create_directories(work / "grammars");
+    for (Peer& p : peers) {
+        p.present = installed(p.version, work);
+        if (!p.present)
+            std::fprintf(stderr,
+                         "bench: %s is not installed (apt-get install %s): its parsers are not "
+                         "measured\n",
+                         p.name, p.name);
+    }
+    valgrind_present = installed({"valgrind", "--version"}, work);
+    if (!valgrind_present)
+        std::fprintf(stderr, "bench: valgrind is not installed: no instructions per token\n");
 
     // The suite's grammars, smallest first.
     std::vector<Grammar> grammars;
@@ -836,7 +1062,7 @@ int main(int argc, char** argv) {
     };
     add_dir(BENCH_SOURCE_DIR "/examples", "");
     add_dir(BENCH_SOURCE_DIR "/tests/parsers/grammars", "test/");
-    for (const char* real : {"c99", "sql"})
+    for (const char* real : {"awkish", "c99", "ccomp", "sql"})
         grammars.push_back(
             {real, fs::path(BENCH_SOURCE_DIR "/bench/grammars") / (std::string(real) + ".y"),
              true});
@@ -869,8 +1095,12 @@ int main(int argc, char** argv) {
         if (g.large) parser_runs(g, row, dir / "info", dir / "parse");
         rows.push_back(row);
     }
-    print_cells(table_cells(rows));
-    write_csv(table_cells(rows), opt.csv);
-    std::fprintf(stderr, "bench: written %s\n", opt.csv.c_str());
+    print_cells(table_cells(rows, columns, false));
+    write_csv(table_cells(rows, columns, false), opt.csv);
+    std::printf("\n");
+    print_cells(table_cells(rows, parser_columns, true));
+    std::string parsers_csv = parsers_path(opt.csv);
+    write_csv(table_cells(rows, parser_columns, true), parsers_csv);
+    std::fprintf(stderr, "bench: written %s and %s\n", opt.csv.c_str(), parsers_csv.c_str());
     return 0;
 }

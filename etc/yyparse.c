@@ -75,367 +75,42 @@ $?p$?L#else
 $?p$?LYYLTYPE yylloc;
 $?p$?L#endif
 
-/* ---- finding keys in the packed tables ----
-   A state's shift keys (token values, descending in yyact) and a variable's goto keys (states,
-   descending in yygo) are runs that a lookup scans up to the key. Long runs are found faster,
-   with what is worked out once per process, on the first call of yyparse: a byte per state and
-   per rule tells how (made only for a table that has long runs). 0: its run is scanned. Up to
-   YYHALVE: the run, of that length, is searched by halving. YYDENSE: the run's keys are dense
-   (at least 8 in each 64 values, on average), and a bit map finds a key's place with one
-   popcount: a bit for each key, 64 to a word, and beside each word the number of keys in the
-   words above it. YYLONG: a run of more keys than a byte holds, searched by halving. The maps
-   and the long lengths are found through a small hash keyed by the run's start. The gotos are
-   found with one look instead: the goto lists lie over one another in a comb, each at a base
-   where its keys (states) fall on free places, and the place base + state holds the target when
-   its check names the list, else the list's default serves. Without memory for all this (or with
-   YYGOCOMB 0 for the gotos) the runs serve; every way finds the same action. */
-#ifndef YYGOCOMB
-#define YYGOCOMB 1 /* 0: the gotos too are found in their runs (no comb, less memory) */
-#endif
-#define YYSCAN 32 /* shift runs of at most this many keys are scanned (tokens and states are
-                     never negative, so a scan stops at the negative value that ends a run; a
-                     scan's branches are foreseen better than halving's) */
-#define YYGOSCAN 8 /* the same for goto runs */
-#define YYHALVE 253 /* the longest run whose length the byte holds */
-#define YYDENSE 254
-#define YYLONG 255
-#include <stdint.h>
-typedef unsigned long long yyword;
-static int yyindexed;            /* the lookup has been prepared, or could not be */
-static unsigned char *yyactlen;  /* per state: how its shift keys are found (above) */
-static unsigned char *yygolen;   /* per mapped rule: the same for its goto keys */
-static int *yyruns;              /* hash: key 2 m + kind (-1 a free slot), then the offset of
-                                    the map in yymaps or the length */
-static unsigned yyrunbits;       /* the hash has 2 to this power slots */
-static yyword *yymaps;           /* the bit maps: the number of the first word, then the
-                                    words, each followed by the count of the keys above it */
-static size_t yymapsused, yymapssize; /* words of yymaps in use and allocated */
-static uint16_t *yygobase;       /* per mapped rule: the base of its goto list in the comb */
-static uint16_t *yygocomb;       /* per place: the start of the goto list it belongs to in
-                                    yygo (0xffff for none), then its target */
-static size_t yycombsize;        /* places */
-
-#if defined(__GNUC__) && defined(__POPCNT__)
-#define yypopcount(w) __builtin_popcountll(w)
+/* ---- finding actions and gotos ----
+   The generator derives the lookup's tables from the packed ones. Every state's row of shifts
+   and exceptions lies in yycomb from the state's base on, each cell holding the token it is
+   for beside the action, so a state's action on a token is one look: the cell at base + token
+   when it names the token, else the state's default (no row has another's base, so a cell
+   that names the token is the row's). A state's record in yyrow holds its base (YYNOLOOK when
+   it reduces without looking at the token), its default action and the default rule's entries
+   of yyrule: its length (-1 for accepting, an error and the two-token lookahead), the place of
+   $$$$ below the top, and where its goto is found: the goto lists lie in yygocomb as the rows do
+   in yycomb, keyed by the uncovered state, each at its base, else the default goto serves. */
+$T
+/* The key of a token value in the rows: the value itself, or its number from yykey when the
+   values lie too far apart (NOKEY, which no row has, for a value that no token has). */
+#ifdef YYNKEY
+#define YYKEY(token) ((unsigned)(token) < YYNKEY ? yykey[token] : YYNOKEY)
 #else
-/* The bits set in w, counted in parallel (no call, where the processor has no popcount). */
-static int yypopcount(yyword w) {
-    w -= (w >> 1) & 0x5555555555555555ULL;
-    w = (w & 0x3333333333333333ULL) + ((w >> 2) & 0x3333333333333333ULL);
-    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-    return (int)((w * 0x0101010101010101ULL) >> 56);
-}
+#define YYKEY(token) (token)
 #endif
-
-/* Key j of the run at m: a shift key of yyact (go 0) or a goto key of yygo (go 1). */
-static int yykey(int go, int m, int j) { return go ? yygo[m + 1 + j] : yyact[m + j]; }
-
-/* The first slot to look at, in a hash of 2 to the power bits slots, for a run's key. */
-static unsigned yyslot(int key, unsigned bits) {
-    return ((unsigned)key * 2654435761u) >> (32 - bits);
-}
-
-/* Enters (or finds) the run with key in a hash of 2 to the power bits slots; the slot. */
-static int *yyrunput(int *hash, unsigned bits, int key) {
-    unsigned i = yyslot(key, bits), mask = (1u << bits) - 1;
-    while (hash[2 * i] >= 0 && hash[2 * i] != key) i = (i + 1) & mask;
-    hash[2 * i] = key;
-    return hash + 2 * i;
-}
-
-/* The hash's value for the run of kind go (0 shifts, 1 gotos) starting at m. */
-static int yyrunvalue(int go, int m) {
-    unsigned i = yyslot(2 * m + go, yyrunbits), mask = (1u << yyrunbits) - 1;
-    while (yyruns[2 * i] != 2 * m + go) i = (i + 1) & mask;
-    return yyruns[2 * i + 1];
-}
-
-/* The words a map of the n keys of the run at m spans, or 0 when its keys are not dense. */
-static size_t yydensewords(int go, int m, int n) {
-    size_t words = (size_t)(yykey(go, m, 0) / 64 - yykey(go, m, n - 1) / 64 + 1);
-    return (size_t)n >= 8 * words ? words : 0;
-}
-
-/* Builds the map of the run at m (n keys, spanning words); its offset, or -1 without memory. */
-static int yymapbuild(int go, int m, int n, size_t words) {
-    size_t need = 1 + 2 * words, w;
-    yyword *map;
-    int j, k, first = yykey(go, m, n - 1) / 64, above = 0;
-    if (yymapsused + need > yymapssize) {
-        size_t size = 2 * yymapssize + need;
-        yyword *bigger = (yyword *)realloc(yymaps, size * sizeof(yyword));
-        if (!bigger) return -1;
-        yymaps = bigger;
-        yymapssize = size;
-    }
-    map = yymaps + yymapsused;
-    memset(map, 0, need * sizeof(yyword));
-    map[0] = (yyword)first;
-    for (j = 0; j < n; j++) {
-        k = yykey(go, m, j);
-        map[1 + 2 * (size_t)(k / 64 - first)] |= (yyword)1 << (k % 64);
-    }
-    for (w = words; w-- > 0;) {
-        map[2 + 2 * w] = (yyword)above;
-        above += yypopcount(map[1 + 2 * w]);
-    }
-    yymapsused += need;
-    return (int)(map - yymaps);
-}
-
-/* The long runs of one table, for states or rules 0..count-1 (their runs start at yypact or
-   yypgo): each gets its byte in ways and, when it needs one, enters the hash (with its map),
-   when these are given; hashed counts the states or rules whose run needs the hash. The
-   number of long runs, or -1 when a map could not be allocated. */
-static int yymarkruns(int go, unsigned char *ways, int count, int *hash, unsigned bits,
-                      int *hashed) {
-    int i, n, m, found = 0, *slot;
-    size_t words;
-    const int scan = go ? YYGOSCAN : YYSCAN;
-    for (i = 0; i < count; i++) {
-        m = go ? yypgo[i] : yypact[i];
-        for (n = 0; n <= scan && yykey(go, m, n) >= 0; n++) {
-        }
-        if (n <= scan) continue;
-        found++;
-        while (yykey(go, m, n) >= 0) n++;
-        words = yydensewords(go, m, n);
-        if (ways) ways[i] = (unsigned char)(words ? YYDENSE : n <= YYHALVE ? n : YYLONG);
-        if (!words && n <= YYHALVE) continue;
-        ++*hashed;
-        if (!hash) continue;
-        slot = yyrunput(hash, bits, 2 * m + go);
-        if (slot[1] < 0) slot[1] = words ? yymapbuild(go, m, n, words) : n;
-        if (slot[1] < 0) return -1;
-    }
-    return found;
-}
-
-/* The power of 2 that gives a hash at least twice as many slots as n runs. */
-static unsigned yyhashbits(int n) {
-    unsigned bits = 1;
-    while ((1 << bits) < 2 * n) bits++;
-    return bits;
-}
-
-/* The number of goto keys of the list at m. */
-static int yygokeys(int m) {
-    int n = 0;
-    while (yygo[m + 1 + n] >= 0) n++;
-    return n;
-}
-
-/* Orders lists, each a key count and a start, by falling counts, then by start. */
-static int yylonger(const void *a, const void *b) {
-    const int *x = (const int *)a, *y = (const int *)b;
-    return x[0] != y[0] ? y[0] - x[0] : x[1] - y[1];
-}
-
-/* Lays the goto lists of the nrule mapped rules over one another in the comb, the longest
-   first, each at the first base where all its keys fall on free places. 0 without memory,
-   or when a list start, a place or a target needs more than 16 bits. */
-static int yycombgo(int nrule) {
-    int r, j, n, m, lists = 0, *base = NULL, *order = NULL;
-    int length = (int)(sizeof yygo / sizeof yygo[0]);
-    uint16_t *comb = NULL;
-    size_t size = 0, low = 0, used = 0, b, i;
-    if (length >= 0xffff) return 0; /* a list start would not fit a place's check */
-    base = (int *)malloc(sizeof(int) * (size_t)length); /* per list start: its base, or -1 */
-    order = (int *)malloc(sizeof(int) * 2 * (size_t)nrule);
-    yygobase = (uint16_t *)malloc(sizeof(uint16_t) * (size_t)nrule);
-    if (!base || !order || !yygobase) goto fail;
-    for (i = 0; i < (size_t)length; i++) base[i] = -1;
-    for (r = 0; r < nrule; r++) {
-        m = yypgo[r];
-        if (base[m] >= 0) continue;
-        base[m] = 0;
-        order[2 * lists] = yygokeys(m);
-        order[2 * lists++ + 1] = m;
-    }
-    qsort(order, (size_t)lists, 2 * sizeof(int), yylonger);
-    for (r = 0; r < lists; r++) {
-        n = order[2 * r];
-        m = order[2 * r + 1];
-        b = n && (size_t)yygo[m + n] < low ? low - (size_t)yygo[m + n] : 0;
-        for (;; b++) { /* the first base from the first free place on that fits */
-            if (b + (size_t)(n ? yygo[m + 1] : 0) + 1 > size) {
-                size_t bigger = 2 * size + (size_t)(n ? yygo[m + 1] : 0) + 64;
-                uint16_t *more = (uint16_t *)realloc(comb, 4 * bigger);
-                if (!more) goto fail;
-                comb = more;
-                for (i = 2 * size; i < 2 * bigger; i++) comb[i] = 0xffff;
-                size = bigger;
-            }
-            for (j = 0; j < n && comb[2 * (b + (size_t)yygo[m + 1 + j])] == 0xffff; j++) {
-            }
-            if (j == n) break;
-        }
-        if (b >= 0xffff || (n && b + (size_t)yygo[m + 1] >= 0xffff)) goto fail;
-        for (j = 0; j < n; j++) {
-            i = b + (size_t)yygo[m + 1 + j];
-            if (~yygo[m - 1 - j] >= 0xffff) goto fail; /* a target too large for a place */
-            comb[2 * i] = (uint16_t)m;
-            comb[2 * i + 1] = (uint16_t)~yygo[m - 1 - j];
-            if (i + 1 > used) used = i + 1;
-        }
-        while (low < size && comb[2 * low] != 0xffff) low++;
-        base[m] = (int)b;
-    }
-    for (r = 0; r < nrule; r++) yygobase[r] = (uint16_t)base[yypgo[r]];
-    free(base);
-    free(order);
-    yygocomb = comb;
-    yycombsize = used;
-    return 1;
-fail:
-    free(base);
-    free(order);
-    free(comb);
-    free(yygobase);
-    yygobase = NULL;
-    return 0;
-}
-
-/* Prepares the lookup once. The bytes are made only for a table that has long runs. The runs
-   that need the hash enter a first one, sized for every state and rule that has such a run,
-   whose distinct runs then fill the lasting hash. */
-static void yymapall(void) {
-    int nrule = (int)(sizeof yypgo / sizeof yypgo[0]), runs = 0, found = 0, again = 0, i;
-    int gorules = YYGOCOMB && yycombgo(nrule) ? 0 : nrule; /* rules whose goto runs are marked */
-    int longs = yymarkruns(0, NULL, YYNPACT, NULL, 0, &found);
-    int golongs = yymarkruns(1, NULL, gorules, NULL, 0, &found);
-    unsigned bits = yyhashbits(found);
-    int *all = NULL;
-    int ok;
-$?p    yyindexed = 1;
-    yyactlen = longs ? (unsigned char *)calloc((size_t)YYNPACT, 1) : NULL;
-    yygolen = golongs ? (unsigned char *)calloc((size_t)gorules, 1) : NULL;
-    ok = (yyactlen || !longs) && (yygolen || !golongs);
-    if (ok && found) {
-        all = (int *)malloc(sizeof(int) * 2 * ((size_t)1 << bits));
-        ok = all != NULL;
-        if (ok) {
-            for (i = 0; i < 2 << bits; i++) all[i] = -1;
-            ok = yymarkruns(0, yyactlen, YYNPACT, all, bits, &again) >= 0 &&
-                 yymarkruns(1, yygolen, gorules, all, bits, &again) >= 0;
-        }
-        if (ok) {
-            for (i = 0; i < 2 << bits; i += 2) runs += all[i] >= 0;
-            yyrunbits = yyhashbits(runs);
-            yyruns = (int *)malloc(sizeof(int) * 2 * ((size_t)1 << yyrunbits));
-            ok = yyruns != NULL;
-        }
-        if (ok) {
-            for (i = 0; i < 2 << yyrunbits; i += 2) yyruns[i] = -1;
-            for (i = 0; i < 2 << bits; i += 2)
-                if (all[i] >= 0) yyrunput(yyruns, yyrunbits, all[i])[1] = all[i + 1];
-        }
-        free(all);
-    } else if (ok) {
-        yymarkruns(0, yyactlen, YYNPACT, NULL, 0, &again);
-        yymarkruns(1, yygolen, gorules, NULL, 0, &again);
-    }
-    if (!ok) {
-        free(yyactlen);
-        free(yygolen);
-        free(yymaps);
-        yyactlen = yygolen = NULL;
-        yymaps = NULL;
-    }
-}
-
-$?P/* Prepares the lookup once for all threads: the first parse builds it while any other
-$?P   waits for it. Without the atomic operations of GCC and Clang the scans serve. */
-$?Pstatic void yyprepare(void) {
-$?P#if defined(__GNUC__)
-$?P    int idle = 0;
-$?P    if (__atomic_load_n(&yyindexed, __ATOMIC_ACQUIRE) == 2) return;
-$?P    if (__atomic_compare_exchange_n(&yyindexed, &idle, 1, 0, __ATOMIC_ACQUIRE,
-$?P                                    __ATOMIC_ACQUIRE)) {
-$?P        yymapall();
-$?P        __atomic_store_n(&yyindexed, 2, __ATOMIC_RELEASE);
-$?P    }
-$?P    while (__atomic_load_n(&yyindexed, __ATOMIC_ACQUIRE) != 2) {
-$?P    }
-$?P#endif
-$?P}
-$?P
-/* The place of key k in the run of the map at offset o in yymaps, whose largest key is top;
-   -1 when k is not a key of the run. */
-static int yyfind(int o, int top, int k) {
-    const yyword *map = yymaps + o;
-    long w;
-    yyword bits;
-    if (k > top) return -1;
-    w = k / 64 - (long)map[0];
-    if (w < 0) return -1;
-    bits = map[1 + 2 * w] >> (k % 64);
-    if (!(bits & 1)) return -1;
-    return (int)map[2 + 2 * w] + yypopcount(bits >> 1);
-}
-
-/* The place of key k in the long run of kind go at m whose byte is way: -1 when it is not a
-   key of the run. */
-static int yylongfind(int go, int m, int way, int k) {
-    const int start = go ? m + 1 : m;
-    int n, at = start;
-    if (way == YYDENSE) return yyfind(yyrunvalue(go, m), yykey(go, m, 0), k);
-    n = way <= YYHALVE ? way : yyrunvalue(go, m);
-    while (n > 1) { /* the last key not below k, halving the run */
-        int half = n / 2;
-        at = (go ? yygo[at + half] : yyact[at + half]) >= k ? at + half : at;
-        n -= half;
-    }
-    return (go ? yygo[at] : yyact[at]) == k ? at - start : -1;
-}
-
-/* The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
+/* The action of a state on a token, as the packed tables give it: v < 0 shift to state ~v,
    v >= 0 reduce by mapped rule v. */
 static inline int yyaction(int state, int token) {
-    int m, j, d;
-    if (state >= YYNPACT) return state - YYDELTA;
-    m = yypact[state];
-    if (yyactlen && yyactlen[state]) {
-        j = yylongfind(0, m, yyactlen[state], token);
-        if (j >= 0) return yyact[m - 1 - j];
-    } else {
-        for (j = 0; yyact[m + j] >= token; j++)
-            if (yyact[m + j] == token) return yyact[m - 1 - j];
-    }
-    if (state >= YYNDEF) return YYrERROR;
-    d = yydef[state];
-    if (d >= 0) return d;
-    for (j = ~d; yyex[j] >= 0 && yyex[j] != token; j += 2) {
-    }
-    return yyex[j + 1];
-}
-
-/* Whether the state reduces without looking at the token: no shifts and a default that is
-   a plain reduction (accepting, an error and the two-token lookahead need the token). */
-static int yynolook(int state) {
-    int d;
-    if (state >= YYNPACT) return 1;
-    if (yyact[yypact[state]] >= 0 || state >= YYNDEF) return 0;
-    d = yydef[state];
-    return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
+    int key = YYKEY(token);
+    unsigned i = (unsigned)yyrow[8 * state] + (unsigned)key;
+    return i < YYNCOMB && yycomb[2 * i] == key ? yycomb[2 * i + 1] : yyrow[8 * state + 1];
 }
 
 /* The state entered on the left side of mapped rule r from the uncovered state. */
 static inline int yygoto(int r, int state) {
-    int m = yypgo[r], j;
-    if (yygobase) {
-        size_t at = (size_t)yygobase[r] + (size_t)state;
-        return at < yycombsize && yygocomb[2 * at] == m ? yygocomb[2 * at + 1] : ~yygo[m];
+    unsigned i = (unsigned)yyrule[4 * r + 2] + (unsigned)state;
+    int target = yyrule[4 * r + 3];
+    if (i < YYNGOCOMB) {
+        int listed = yygocomb[2 * i + 1];
+        if (yygocomb[2 * i] == state) target = listed;
     }
-    if (yygolen && yygolen[r]) {
-        j = yylongfind(1, m, yygolen[r], state);
-        return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];
-    }
-    for (j = 0; yygo[m + 1 + j] >= state; j++)
-        if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];
-    return ~yygo[m];
+    return target;
 }
-
 
 #if YYDEBUG
 /* The name of a token value for the trace: $$end, a character, or a declared name. */
@@ -784,10 +459,12 @@ $?L    int yyerrtop = -1;    /* the entry of the error token shifted last */
     int yydepth = 0;       /* entries in use */
     int yystate = YYS0;    /* the state to push next */
     int yym, yylen, yyresult;
+    size_t yyrec;          /* the state's record in yyrow, or the rule's in yyrule */
+    int yyvalat, yygobase, yygodefault; /* the reduction's rule: where $$$$ is, where its goto is */
     YYSTYPE *yypvt;        /* top of the value stack while an action runs */
 $A
-$?p    if (!yyindexed) yymapall();
-$?P    yyprepare();
+    /* the packed tables define the parser; the lookup reads its own, derived from them */
+    (void)yydef, (void)yyex, (void)yyact, (void)yypact, (void)yygo, (void)yypgo, (void)yyrlen;
     yychar = -1;
 $?C    yyeof = 0;
 $?P    memset(&yylval, 0, sizeof yylval);
@@ -841,45 +518,86 @@ $?L    yyls[yydepth] = yyloc;
     yydepth++;
     YYTRACE((stderr, "state %d\n", yysmap[yystate]));
 
-yytry: /* the action of the state on top for the waiting token */
-    yystate = yys[yydepth - 1];
-    if (yychar < 0 && !yynolook(yystate)) yychar = yyread();
-    yym = yyaction(yystate, yychar < 0 ? 0 : yychar);
-#ifdef YYLR2
-    if (yym == YYrLR2) {
-        if (yychar < 0) yychar = yyread();
-        yym = yyresolve(yys, yydepth);
+yytry: /* the action of yystate, the state on top, for the waiting token */
+    yyrec = 8 * (size_t)yystate;
+    yym = yyrow[yyrec];
+    if (yychar < 0) {
+        if (yym == YYNOLOOK) goto yydefault; /* it reduces without looking at the token */
+        yychar = yyread();
     }
-#endif
+    {
+        int yyk = YYKEY(yychar);
+        size_t yyi = (unsigned)yym + (unsigned)yyk;
+        if (yyi < YYNCOMB && yycomb[2 * yyi] == yyk) {
+            yym = yycomb[2 * yyi + 1];
+            goto yylisted;
+        }
+    }
+yydefault: /* the state's default action, its rule's entries from the state's record */
+    yym = yyrow[yyrec + 1];
+    yylen = yyrow[yyrec + 2];
+    yyvalat = yyrow[yyrec + 3];
+    yygobase = yyrow[yyrec + 4];
+    yygodefault = yyrow[yyrec + 5];
+    goto yyreduce;
+
+yylisted: /* an action of the state's row, or the one the two-token lookahead chose */
     if (yym < 0) { /* shift */
 $?y        YYTRACE((stderr, "shift %s\n", yytokname(yychar)));
 $?Y        YYTRACESHIFT(yychar, yylval, yylloc);
         yystate = ~yym;
-        yyval = yylval;
-$?L        yyloc = yylloc;
         yychar = -1;
         if (yyerrflag > 0) yyerrflag--;
+        if (yydepth < yysize) { /* room: the token's value goes straight onto the stack */
+            yys[yydepth] = yystate;
+            yyv[yydepth] = yylval;
+$?L            yyls[yydepth] = yylloc;
+            yydepth++;
+            YYTRACE((stderr, "state %d\n", yysmap[yystate]));
+            goto yytry;
+        }
+        yyval = yylval;
+$?L        yyloc = yylloc;
         goto yypush;
     }
-    if (yym == YYrACCEPT) { /* only at the end of the input, even as a state's default */
-        if (yychar < 0) yychar = yyread();
-        if (yychar == 0) goto yyaccept;
-        yym = YYrERROR;
-    }
-    if (yym == YYrERROR) goto yyerrlab;
+    yyrec = 4 * (size_t)yym; /* the rule's record in yyrule */
+    yylen = yyrule[yyrec];
+    yyvalat = yyrule[yyrec + 1];
+    yygobase = yyrule[yyrec + 2];
+    yygodefault = yyrule[yyrec + 3];
 
-    /* reduce by mapped rule yym: pop its right side, run its action, take the goto */
-    yylen = yyrlen[yym];
+yyreduce: /* reduce by mapped rule yym: pop its right side, run its action, take the goto */
+    if (yylen < 0) { /* no rule: accepting, an error or the two-token lookahead, which read
+                        the token even as the default of a state that reduces without it */
+        if (yychar < 0) yychar = yyread();
+#ifdef YYLR2
+        if (yym == YYrLR2) {
+            yym = yyresolve(yys, yydepth);
+            goto yylisted;
+        }
+#endif
+        /* accepting only at the end of the input, even as a state's default */
+        if (yym == YYrACCEPT && yychar == 0) goto yyaccept;
+        goto yyerrlab;
+    }
     YYTRACE((stderr, "reduce by rule %d (%s)\n", yyrmap[yym], yylhsname(yym)));
     yypvt = &yyv[yydepth - 1];
-    yyval = yylen ? yypvt[1 - yylen] : *yypvt;
+    yyval = yypvt[yyvalat];
 $?L    yylpvt = &yyls[yydepth - 1];
 $?L    YYLLOC_DEFAULT(yyloc, (yylpvt - yylen), yylen);
     yydepth -= yylen;
     switch (yym) {
 $A
     }
-    yystate = yygoto(yym, yys[yydepth - 1]);
+    { /* the goto from the uncovered state */
+        int yyuncovered = yys[yydepth - 1];
+        size_t yyi = (unsigned)yygobase + (unsigned)yyuncovered;
+        yystate = yygodefault;
+        if (yyi < YYNGOCOMB) {
+            int yytarget = yygocomb[2 * yyi + 1];
+            if (yygocomb[2 * yyi] == yyuncovered) yystate = yytarget;
+        }
+    }
     goto yypush;
 
 yyerrlab: /* a syntax error found by the tables; the offending token is read first, even in
@@ -904,6 +622,7 @@ $?L            YYLLOC_DEFAULT(yyls[yydepth - 1], yyerange, 2);
 $?L        }
 $?X        YYDESTROY(yychar, yylval, yylloc);
         yychar = -1;
+        yystate = yys[yydepth - 1];
         goto yytry;
     }
     yyerrflag = 3;

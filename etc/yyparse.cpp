@@ -91,308 +91,43 @@ $?p$?L#endif
 
 namespace {
 
-// ---- finding keys in the packed tables ----
-// A state's shift keys (token values, descending in yyact) and a variable's goto keys (states,
-// descending in yygo) are runs that a lookup scans up to the key. Long runs are found faster, with
-// what is worked out once, when the program starts: a byte per state and per rule tells how (made
-// only for a table that has long runs). 0: its run is scanned. Up to YYHALVE: the run, of that
-// length, is searched by halving. YYDENSE: the run's keys are dense (at least 8 in each 64 values,
-// on average), and a bit map finds a key's place with one popcount: a bit for each key, 64 to a
-// word, and beside each word the number of keys in the words above it. YYLONG: a run of more keys
-// than a byte holds, searched by halving. The maps and the long lengths are found through a small
-// hash keyed by the run's start. The gotos are found with one look instead: the goto lists lie over
-// one another in a comb, each at a base where its keys (states) fall on free places, and the place
-// base + state holds the target when its check names the list, else the list's default serves.
-// Without memory for all this (or with YYGOCOMB 0 for the gotos) the runs serve; every way finds
-// the same action.
-#ifndef YYGOCOMB
-#define YYGOCOMB 1 // 0: the gotos too are found in their runs (no comb, less memory)
-#endif
-constexpr int YYSCAN = 32; // shift runs of at most this many keys are scanned (tokens and
-                           // states are never negative, so a scan stops at the value that ends
-                           // a run; a scan's branches are foreseen better than halving's)
-constexpr int YYGOSCAN = 8; // the same for goto runs
-constexpr int YYHALVE = 253; // the longest run whose length the byte holds
-constexpr int YYDENSE = 254;
-constexpr int YYLONG = 255;
-using yyword = unsigned long long;
-
-struct yyRuns {
-    std::vector<unsigned char> actlen; // per state: how its shift keys are found (above)
-    std::vector<unsigned char> golen;  // per mapped rule: the same for its goto keys
-    std::vector<int> hash;   // key 2 m + kind (-1 a free slot), then the map's offset or length
-    unsigned bits = 0;       // the hash has 2 to this power slots
-    std::vector<yyword> maps; // the bit maps: the first word's number, then the words, each
-                              // followed by the count of the keys above it
-    std::vector<std::uint16_t> gobase; // per mapped rule: the base of its goto list in the comb
-    std::vector<std::uint16_t> gocomb; // per place: the start of the goto list it belongs to
-                                        // in yygo (0xffff for none), then its target
-    size_t places = 0;                  // places of the comb, 0 without one
-};
-
-// The bits set in w: the processor's popcount where the compiler may use it, else counted in
-// parallel (no call).
-int yypopcount(yyword w) {
-#if defined(__GNUC__) && defined(__POPCNT__)
-    return __builtin_popcountll(w);
+// ---- finding actions and gotos ----
+// The generator derives the lookup's tables from the packed ones. Every state's row of shifts
+// and exceptions lies in yycomb from the state's base on, each cell holding the token it is for
+// beside the action, so a state's action on a token is one look: the cell at base + token when
+// it names the token, else the state's default (no row has another's base, so a cell that names
+// the token is the row's). A state's record in yyrow holds its base (YYNOLOOK when it reduces
+// without looking at the token), its default action and the default rule's entries of yyrule:
+// its length (-1 for accepting, an error and the two-token lookahead), the place of $$$$ below
+// the top, and where its goto is found: the goto lists lie in yygocomb as the rows do in
+// yycomb, keyed by the uncovered state, each at its base, else the default goto serves.
+$T
+// The key of a token value in the rows: the value itself, or its number from yykey when the
+// values lie too far apart (NOKEY, which no row has, for a value that no token has).
+#ifdef YYNKEY
+#define YYKEY(token) (static_cast<unsigned>(token) < YYNKEY ? yykey[token] : YYNOKEY)
 #else
-    w -= (w >> 1) & 0x5555555555555555ULL;
-    w = (w & 0x3333333333333333ULL) + ((w >> 2) & 0x3333333333333333ULL);
-    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-    return static_cast<int>((w * 0x0101010101010101ULL) >> 56);
+#define YYKEY(token) (token)
 #endif
-}
-
-// Key j of the run at m: a shift key of yyact or a goto key of yygo.
-int yykey(bool go, int m, int j) { return go ? yygo[m + 1 + j] : yyact[m + j]; }
-
-// The first slot to look at, in a hash of 2 to the power bits slots, for a run's key.
-unsigned yyslot(int key, unsigned bits) {
-    return (static_cast<unsigned>(key) * 2654435761u) >> (32 - bits);
-}
-
-// Enters (or finds) the run with key in the hash; the slot.
-int* yyrunput(std::vector<int>& hash, unsigned bits, int key) {
-    unsigned i = yyslot(key, bits), mask = (1u << bits) - 1;
-    while (hash[2 * i] >= 0 && hash[2 * i] != key) i = (i + 1) & mask;
-    hash[2 * i] = key;
-    return &hash[2 * i];
-}
-
-// The words a map of the n keys of the run at m spans, or 0 when its keys are not dense.
-size_t yydensewords(bool go, int m, int n) {
-    size_t words = static_cast<size_t>(yykey(go, m, 0) / 64 - yykey(go, m, n - 1) / 64 + 1);
-    return static_cast<size_t>(n) >= 8 * words ? words : 0;
-}
-
-// Builds the map of the run at m (n keys, spanning words); its offset.
-int yymapbuild(std::vector<yyword>& maps, bool go, int m, int n, size_t words) {
-    size_t at = maps.size();
-    int first = yykey(go, m, n - 1) / 64, above = 0;
-    maps.resize(at + 1 + 2 * words, 0);
-    yyword* map = &maps[at];
-    map[0] = static_cast<yyword>(first);
-    for (int j = 0; j < n; j++) {
-        int k = yykey(go, m, j);
-        map[1 + 2 * static_cast<size_t>(k / 64 - first)] |= yyword{1} << (k % 64);
-    }
-    for (size_t w = words; w-- > 0;) {
-        map[2 + 2 * w] = static_cast<yyword>(above);
-        above += yypopcount(map[1 + 2 * w]);
-    }
-    return static_cast<int>(at);
-}
-
-// The long runs of one table, for states or rules 0..count-1 (their runs start at yypact or
-// yypgo): each gets its byte in ways and, when it needs one, enters the hash (with its map),
-// when these are given; hashed counts the states or rules whose run needs the hash. The
-// number of long runs.
-int yymarkruns(bool go, std::vector<unsigned char>* ways, int count, std::vector<int>* hash,
-               unsigned bits, std::vector<yyword>* maps, int& hashed) {
-    int found = 0;
-    for (int i = 0; i < count; i++) {
-        int m = go ? yypgo[i] : yypact[i], n = 0, scan = go ? YYGOSCAN : YYSCAN;
-        while (n <= scan && yykey(go, m, n) >= 0) n++;
-        if (n <= scan) continue;
-        found++;
-        while (yykey(go, m, n) >= 0) n++;
-        size_t words = yydensewords(go, m, n);
-        if (ways)
-            (*ways)[static_cast<size_t>(i)] =
-                static_cast<unsigned char>(words ? YYDENSE : n <= YYHALVE ? n : YYLONG);
-        if (!words && n <= YYHALVE) continue;
-        hashed++;
-        if (!hash) continue;
-        int* slot = yyrunput(*hash, bits, 2 * m + (go ? 1 : 0));
-        if (slot[1] < 0) slot[1] = words ? yymapbuild(*maps, go, m, n, words) : n;
-    }
-    return found;
-}
-
-// The power of 2 that gives a hash at least twice as many slots as n runs.
-unsigned yyhashbits(int n) {
-    unsigned bits = 1;
-    while ((1 << bits) < 2 * n) bits++;
-    return bits;
-}
-
-// The number of goto keys of the list at m.
-int yygokeys(int m) {
-    int n = 0;
-    while (yygo[m + 1 + n] >= 0) n++;
-    return n;
-}
-
-// Lays the goto lists of the mapped rules over one another in the comb, the longest first,
-// each at the first base where all its keys fall on free places; false when a list start, a
-// place or a target needs more than 16 bits.
-bool yycombgo(yyRuns& runs, int nrule) {
-    constexpr size_t none = 0xffff;
-    if (std::size(yygo) >= none) return false;
-    std::vector<int> base(std::size(yygo), -1); // per list start: its base
-    std::vector<std::pair<int, int>> order;     // the lists: minus the key count, the start
-    for (int r = 0; r < nrule; r++) {
-        int m = yypgo[r];
-        if (base[static_cast<size_t>(m)] >= 0) continue;
-        base[static_cast<size_t>(m)] = 0;
-        order.emplace_back(-yygokeys(m), m);
-    }
-    std::sort(order.begin(), order.end());
-    std::vector<std::uint16_t>& comb = runs.gocomb;
-    size_t low = 0, used = 0;
-    for (const auto& [minus, m] : order) {
-        int n = -minus;
-        size_t top = n ? static_cast<size_t>(yygo[m + 1]) : 0;
-        size_t least = n ? static_cast<size_t>(yygo[m + n]) : 0;
-        size_t b = least < low ? low - least : 0;
-        for (;; b++) { // the first base from the first free place on that fits
-            if (2 * (b + top + 1) > comb.size()) comb.resize(2 * (b + top + 1) + 128, none);
-            int j = 0;
-            while (j < n && comb[2 * (b + static_cast<size_t>(yygo[m + 1 + j]))] == none) j++;
-            if (j == n) break;
-        }
-        if (b + top >= none) return false;
-        for (int j = 0; j < n; j++) {
-            size_t i = b + static_cast<size_t>(yygo[m + 1 + j]);
-            if (~yygo[m - 1 - j] >= static_cast<int>(none)) return false; // too large a target
-            comb[2 * i] = static_cast<std::uint16_t>(m);
-            comb[2 * i + 1] = static_cast<std::uint16_t>(~yygo[m - 1 - j]);
-            used = std::max(used, i + 1);
-        }
-        while (2 * low < comb.size() && comb[2 * low] != none) low++;
-        base[static_cast<size_t>(m)] = static_cast<int>(b);
-    }
-    comb.resize(2 * used);
-    runs.places = used;
-    runs.gobase.resize(static_cast<size_t>(nrule));
-    for (int r = 0; r < nrule; r++)
-        runs.gobase[static_cast<size_t>(r)] =
-            static_cast<std::uint16_t>(base[static_cast<size_t>(yypgo[r])]);
-    return true;
-}
-
-// Prepares the lookup. The runs that need the hash enter a first one, sized for every state
-// and rule that has such a run, whose distinct runs then fill the lasting hash.
-yyRuns yymapall() {
-    int nrule = static_cast<int>(std::size(yypgo));
-    yyRuns runs;
-    int gorules = nrule; // the rules whose goto runs are marked
-    try {
-        if (YYGOCOMB && yycombgo(runs, nrule))
-            gorules = 0;
-        else
-            std::vector<std::uint16_t>().swap(runs.gocomb); // a comb not finished goes
-    } catch (const std::bad_alloc&) {
-        runs = yyRuns();
-    }
-    int found = 0, again = 0;
-    int longs = yymarkruns(false, nullptr, YYNPACT, nullptr, 0, nullptr, found);
-    int golongs = yymarkruns(true, nullptr, gorules, nullptr, 0, nullptr, found);
-    try {
-        unsigned bits = yyhashbits(found);
-        std::vector<int> all(found ? size_t{2} << bits : 0, -1);
-        if (longs) runs.actlen.assign(static_cast<size_t>(YYNPACT), 0);
-        if (golongs) runs.golen.assign(static_cast<size_t>(gorules), 0);
-        yymarkruns(false, &runs.actlen, YYNPACT, found ? &all : nullptr, bits, &runs.maps, again);
-        yymarkruns(true, &runs.golen, gorules, found ? &all : nullptr, bits, &runs.maps, again);
-        if (!found) return runs;
-        int distinct = 0;
-        for (size_t i = 0; i < all.size(); i += 2) distinct += all[i] >= 0;
-        runs.bits = yyhashbits(distinct);
-        runs.hash.assign(size_t{2} << runs.bits, -1);
-        for (size_t i = 0; i < all.size(); i += 2)
-            if (all[i] >= 0) yyrunput(runs.hash, runs.bits, all[i])[1] = all[i + 1];
-    } catch (const std::bad_alloc&) {
-        return yyRuns();
-    }
-    return runs;
-}
-
-const yyRuns yyruns = yymapall();
-
-// The hash's value for the run of kind go starting at m.
-int yyrunvalue(bool go, int m) {
-    int key = 2 * m + (go ? 1 : 0);
-    unsigned i = yyslot(key, yyruns.bits), mask = (1u << yyruns.bits) - 1;
-    while (yyruns.hash[2 * i] != key) i = (i + 1) & mask;
-    return yyruns.hash[2 * i + 1];
-}
-
-// The byte of state or rule i (0 when the lookup could not be prepared).
-int yylength(const std::vector<unsigned char>& ways, int i) {
-    return ways.empty() ? 0 : ways[static_cast<size_t>(i)];
-}
-
-// The place of key k in the run of the map at offset o, whose largest key is top; -1 when k
-// is not a key of the run.
-int yyfind(int o, int top, int k) {
-    if (k > top) return -1;
-    const yyword* map = &yyruns.maps[static_cast<size_t>(o)];
-    long w = k / 64 - static_cast<long>(map[0]);
-    if (w < 0) return -1;
-    yyword bits = map[1 + 2 * w] >> (k % 64);
-    if (!(bits & 1)) return -1;
-    return static_cast<int>(map[2 + 2 * w]) + yypopcount(bits >> 1);
-}
-
-// The place of key k in the long run of kind go at m whose byte is way; -1 when it is not a
-// key of the run.
-int yylongfind(bool go, int m, int way, int k) {
-    if (way == YYDENSE) return yyfind(yyrunvalue(go, m), yykey(go, m, 0), k);
-    const int start = go ? m + 1 : m;
-    int n = way <= YYHALVE ? way : yyrunvalue(go, m), at = start;
-    while (n > 1) { // the last key not below k, halving the run
-        int half = n / 2;
-        at = (go ? yygo[at + half] : yyact[at + half]) >= k ? at + half : at;
-        n -= half;
-    }
-    return (go ? yygo[at] : yyact[at]) == k ? at - start : -1;
-}
-
-// The action of a state on a token, from the packed tables: v < 0 shift to state ~v,
+// The action of a state on a token, as the packed tables give it: v < 0 shift to state ~v,
 // v >= 0 reduce by mapped rule v.
 inline int yyaction(int state, int token) {
-    if (state >= YYNPACT) return state - YYDELTA;
-    int m = yypact[state];
-    if (int way = yylength(yyruns.actlen, state)) {
-        int j = yylongfind(false, m, way, token);
-        if (j >= 0) return yyact[m - 1 - j];
-    } else {
-        for (int j = 0; yyact[m + j] >= token; j++)
-            if (yyact[m + j] == token) return yyact[m - 1 - j];
-    }
-    if (state >= YYNDEF) return YYrERROR;
-    int d = yydef[state];
-    if (d >= 0) return d;
-    int j = ~d;
-    while (yyex[j] >= 0 && yyex[j] != token) j += 2;
-    return yyex[j + 1];
+    int key = YYKEY(token);
+    unsigned i = static_cast<unsigned>(yyrow[8 * state]) + static_cast<unsigned>(key);
+    return i < YYNCOMB && yycomb[2 * i] == key ? yycomb[2 * i + 1] : yyrow[8 * state + 1];
 }
 
-// The state entered on the left side of mapped rule r from the uncovered state.
-inline int yygoto(int r, int state) {
-    int m = yypgo[r];
-    if (yyruns.places) {
-        size_t at = yyruns.gobase[static_cast<size_t>(r)] + static_cast<size_t>(state);
-        return at < yyruns.places && yyruns.gocomb[2 * at] == m ? yyruns.gocomb[2 * at + 1]
-                                                                 : ~yygo[m];
+// The state entered on the left side of mapped rule r from the uncovered state (the parse
+// reads the rule's entries from a state's record or yyrule itself; the two-token lookahead
+// calls this).
+[[maybe_unused]] inline int yygoto(int r, int state) {
+    unsigned i = static_cast<unsigned>(yyrule[4 * r + 2]) + static_cast<unsigned>(state);
+    int target = yyrule[4 * r + 3];
+    if (i < YYNGOCOMB) {
+        int listed = yygocomb[2 * i + 1];
+        if (yygocomb[2 * i] == state) target = listed;
     }
-    if (int way = yylength(yyruns.golen, r)) {
-        int j = yylongfind(true, m, way, state);
-        return j >= 0 ? ~yygo[m - 1 - j] : ~yygo[m];
-    }
-    for (int j = 0; yygo[m + 1 + j] >= state; j++)
-        if (yygo[m + 1 + j] == state) return ~yygo[m - 1 - j];
-    return ~yygo[m];
-}
-
-// Whether the state reduces without looking at the token: no shifts and a default that is
-// a plain reduction (accepting, an error and the two-token lookahead need the token).
-bool yynolook(int state) {
-    if (state >= YYNPACT) return true;
-    if (yyact[yypact[state]] >= 0 || state >= YYNDEF) return false;
-    int d = yydef[state];
-    return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
+    return target;
 }
 
 #if YYDEBUG
@@ -681,8 +416,13 @@ $?L    YYLTYPE yyerange[3]{};       // error recovery: [1] where the error token
 $?L    size_t yyerrtop = 0;         // the entry of the error token shifted last, plus 1
     int yystate = YYS0;        // the state to push next
     int yym = 0, yylen = 0;
+    size_t yyrec = 0;          // the state's (or rule's) record in yyrow (yyrule)
+    int yyvalat = 0, yygobase = 0, yygodefault = 0; // the reduction's rule: where $$$$ is, where
+                                                    // its goto is
     YYSTYPE* yypvt = nullptr;  // top of the value stack while an action runs
 $A
+    // the packed tables define the parser; the lookup reads its own, derived from them
+    (void)yydef, (void)yyex, (void)yyact, (void)yypact, (void)yygo, (void)yypgo, (void)yyrlen;
     yys.resize(static_cast<size_t>(
         std::max(0L, std::min(static_cast<long>(YYINITDEPTH), static_cast<long>(YYSTACKLIMIT)))));
     yyv.reserve(YYINITDEPTH);
@@ -727,42 +467,73 @@ $?L    yyls.push_back(yyloc);
     yys[yydepth++] = yystate;
     YYTRACE("state %d\n", yysmap[yystate]);
 
-yytry: // the action of the state on top for the waiting token
-    yystate = yys[yydepth - 1];
-$?C    if (yychar < 0 && !yynolook(yystate)) yychar = yyinput.read();
-$?c    if (yychar < 0 && !yynolook(yystate)) yychar = yyinput.read($N);
-    yym = yyaction(yystate, yychar < 0 ? 0 : yychar);
-#ifdef YYLR2
-    if (yym == YYrLR2) {
-$?C        if (yychar < 0) yychar = yyinput.read();
-$?c        if (yychar < 0) yychar = yyinput.read($N);
-$?C        yym = yyresolve(yys.data(), yydepth, yyinput);
-$?c        yym = yyresolve(yys.data(), yydepth, yyinput, yychar$K);
+yytry: // the action of yystate, the state on top, for the waiting token
+    yyrec = 8 * static_cast<size_t>(yystate);
+    yym = yyrow[yyrec];
+    if (yychar < 0) {
+        if (yym == YYNOLOOK) goto yydefault; // it reduces without looking at the token
+$?C        yychar = yyinput.read();
+$?c        yychar = yyinput.read($N);
     }
-#endif
+    {
+        int yyk = YYKEY(yychar);
+        size_t yyi = static_cast<unsigned>(yym) + static_cast<unsigned>(yyk);
+        if (yyi < YYNCOMB && yycomb[2 * yyi] == yyk) {
+            yym = yycomb[2 * yyi + 1];
+            goto yylisted;
+        }
+    }
+yydefault: // the state's default action, its rule's entries from the state's record
+    yym = yyrow[yyrec + 1];
+    yylen = yyrow[yyrec + 2];
+    yyvalat = yyrow[yyrec + 3];
+    yygobase = yyrow[yyrec + 4];
+    yygodefault = yyrow[yyrec + 5];
+    goto yyreduce;
+
+yylisted: // an action of the state's row, or the one the two-token lookahead chose
     if (yym < 0) { // shift
 $?y        YYTRACE("shift %s\n", yytokname(yychar));
 $?Y        YYTRACESHIFT(yychar, yylval, yylloc);
         yystate = ~yym;
-        yyval = yylval;
-$?L        yyloc = yylloc;
         yychar = -1;
         if (yyerrflag > 0) yyerrflag--;
+        if (yydepth < yys.size()) { // room: the token's value goes straight onto the stack
+            yyv.push_back(yylval);
+$?L            yyls.push_back(yylloc);
+            yys[yydepth++] = yystate;
+            YYTRACE("state %d\n", yysmap[yystate]);
+            goto yytry;
+        }
+        yyval = yylval;
+$?L        yyloc = yylloc;
         goto yypush;
     }
-    if (yym == YYrACCEPT) { // only at the end of the input, even as a state's default
+    yyrec = 4 * static_cast<size_t>(yym); // the rule's record in yyrule
+    yylen = yyrule[yyrec];
+    yyvalat = yyrule[yyrec + 1];
+    yygobase = yyrule[yyrec + 2];
+    yygodefault = yyrule[yyrec + 3];
+
+yyreduce: // reduce by mapped rule yym: pop its right side, run its action, take the goto
+    if (yylen < 0) { // no rule: accepting, an error or the two-token lookahead, which read
+                     // the token even as the default of a state that reduces without it
 $?C        if (yychar < 0) yychar = yyinput.read();
 $?c        if (yychar < 0) yychar = yyinput.read($N);
-        if (yychar == 0) return 0;
-        yym = YYrERROR;
+#ifdef YYLR2
+        if (yym == YYrLR2) {
+$?C            yym = yyresolve(yys.data(), yydepth, yyinput);
+$?c            yym = yyresolve(yys.data(), yydepth, yyinput, yychar$K);
+            goto yylisted;
+        }
+#endif
+        // accepting only at the end of the input, even as a state's default
+        if (yym == YYrACCEPT && yychar == 0) return 0;
+        goto yyerrlab;
     }
-    if (yym == YYrERROR) goto yyerrlab;
-
-    // reduce by mapped rule yym: pop its right side, run its action, take the goto
-    yylen = yyrlen[yym];
     YYTRACE("reduce by rule %d (%s)\n", yyrmap[yym], yylhsname(yym));
     yypvt = &yyv.back();
-    yyval = yylen ? yypvt[1 - yylen] : *yypvt;
+    yyval = yypvt[yyvalat];
 $?L    yylpvt = &yyls.back();
 $?L    YYLLOC_DEFAULT(yyloc, (yylpvt - yylen), yylen);
 $?X    yyrhs = static_cast<size_t>(yylen);
@@ -773,7 +544,15 @@ $?X    yyrhs = 0;
     yydepth -= static_cast<size_t>(yylen);
     yyv.erase(yyv.end() - yylen, yyv.end()); // (a resize would also carry the growing path)
 $?L    yyls.erase(yyls.end() - yylen, yyls.end());
-    yystate = yygoto(yym, yys[yydepth - 1]);
+    { // the goto from the uncovered state
+        int yyuncovered = yys[yydepth - 1];
+        size_t yyi = static_cast<unsigned>(yygobase) + static_cast<unsigned>(yyuncovered);
+        yystate = yygodefault;
+        if (yyi < YYNGOCOMB) {
+            int yytarget = yygocomb[2 * yyi + 1];
+            if (yygocomb[2 * yyi] == yyuncovered) yystate = yytarget;
+        }
+    }
     goto yypush;
 
 yyerrlab: // a syntax error found by the tables; the offending token is read first, even in
@@ -802,6 +581,7 @@ $?L            YYLLOC_DEFAULT(yyls.back(), yyerange, 2);
 $?L        }
 $?X        YYDESTROY(yychar, yylval, yylloc);
         yychar = -1;
+        yystate = yys[yydepth - 1];
         goto yytry;
     }
     yyerrflag = 3;

@@ -398,14 +398,21 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             break;
         case 'G':
         case 'I':
+        case 'T':
             // C and C++ only: a Turbo Pascal prototype writes {$I file} and {$IFDEF ...}.
             if (cfg.language == LANG_PASCAL) {
                 put(destination, '$');
                 put(destination, e);
             } else if (e == 'G') {
                 write_header_guard(cfg, gr, destination);
-            } else {
+            } else if (e == 'I') {
                 write_initial_action(cfg, gr, output, destination);
+            } else {
+                text_from(cfg, output, destination, FROM_OUTPUT, 0);
+                if (output.lookup_writer && destination)
+                    output.lookup_writer(destination, output.lookup_tables);
+                output.lookup_writer = nullptr;
+                prototype_text(cfg, output, destination);
             }
             break;
         case '?': {
@@ -469,6 +476,7 @@ void copy_prototype_stage(Settings& cfg, Grammar& gr, Outputs& output, int stage
     if (stage == 1) {
         close_temp(cfg.actiontemp);
         vec<long>().swap(output.action_starts);
+        output.lookup_writer = nullptr;
     }
     if (stage == 2 && cfg.language == LANG_PASCAL && cfg.parserfile)
         std::fputc('\n', cfg.parserfile);

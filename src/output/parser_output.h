@@ -70,6 +70,10 @@ struct Outputs {
     bool stage0_copied = false;         // stage 0 (the header's guard and declarations) is written
     str early_tokens;                   // C++ token constants declared before, for the header
     bool location_type_written = false; // the location type's definition is written
+    // C and C++: the prototype's $T writes the lookup's own tables with the writer the table
+    // phase installs (derive_lookup), which releases them; none when null.
+    void (*lookup_writer)(FILE* destination, void* tables) = nullptr;
+    void* lookup_tables = nullptr; // what the writer receives
     FirstPart first_part; // the parser and header text held until the declarations are read
 };
 

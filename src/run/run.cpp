@@ -64,6 +64,7 @@ static void run_phases(Run& r, int argc, char** argv) {
     phase(cfg, diag, stats, "Writing Tables");
     write_tables(cfg, diag, gr, stats, au, tb, listing_reports(r.expl));
     topt(cfg, gr, stats, au, tb);
+    derive_lookup(cfg, gr, au, tb, output);
     write_debug_tables(cfg, gr, au, tb);
     write_error_names(cfg, gr);
     write_destructor_keys(cfg, gr, tb);

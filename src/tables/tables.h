@@ -45,6 +45,19 @@ struct PendingTables {
     bool wide = false;                                   // some value needs 32-bit elements
 };
 
+// C and C++: the lookup's own tables, derived from the packed tables (lookup.cpp) and written
+// at the prototype's $T, which releases them.
+struct LookupTables {
+    vec<int32_t> key;    // per token value: its key in the rows, when the values are sparse
+    vec<int32_t> row;    // per state: its record (base, default, the default rule's entries)
+    vec<int32_t> comb;   // per cell: its key and its action
+    vec<int32_t> rule;   // per mapped rule: its record (length, place of $$, goto base, default)
+    vec<int32_t> gocomb; // per cell: its state and its goto
+    int32_t nolook = 0;  // the base of the states that reduce without looking at the token
+    const char* prefix_lower = nullptr; // the name prefixes
+    const char* prefix_upper = nullptr;
+};
+
 // The tables of one run: the results of action selection and renumbering that later readers
 // use, and the working storage of the table phases.
 struct Tables {
@@ -79,6 +92,7 @@ struct Tables {
     vec<int32_t> destroy_keys;
     // Emission.
     PendingTables pending;
+    LookupTables lookup;
     int element_counter = 0; // elements written since the last array head
 };
 
@@ -111,6 +125,10 @@ void write_tables(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, A
                   Tables& tb, const TableReports& reports);
 // Packs the lists of the temp file and writes act, pact, go, pgo, rlen and the constants.
 void topt(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
+// C and C++: the lookup's own tables, derived from the packed tables (before the debugging
+// block releases them) into Tables::lookup, with their writer installed for the prototype's $T.
+struct Outputs;
+void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Outputs& output);
 // The debugging block with the name tables.
 void write_debug_tables(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
 // With verbose syntax errors (C, C++): every token's value and its name for the messages, in

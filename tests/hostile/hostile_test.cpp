@@ -200,8 +200,8 @@ TEST_F(Hostile, DeepLeftAndRightRecursion) {
     EXPECT_EQ(vorg(right).status, 0);
 }
 
-// A rule of 17,000 tokens: the action table's indices pass 32767, so every table is written
-// with 32-bit elements, and the parser still accepts the sentence.
+// A rule of 17,000 tokens: the action table's indices pass 32767, so every packed table is
+// written with 32-bit elements, and the parser still accepts the sentence.
 TEST_F(Hostile, TablesBeyondSixteenBitsGiveAWorkingParser) {
     const int n = 17000;
     std::string toks;
@@ -216,7 +216,7 @@ TEST_F(Hostile, TablesBeyondSixteenBitsGiveAWorkingParser) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::string parser = slurp(dir / "ytab.c");
     EXPECT_NE(parser.find("static int yyact[]"), std::string::npos);
-    EXPECT_EQ(parser.find("short"), std::string::npos);
+    EXPECT_EQ(parser.find("static short"), std::string::npos); // the packed tables' elements
     Outcome cc = run({"gcc", "-std=c99", "-Wall", "-Wextra", "-pedantic", "-DYYMAXDEPTH=20000", "-o",
                   "parser", "ytab.c"});
     ASSERT_EQ(cc.status, 0) << cc.err;

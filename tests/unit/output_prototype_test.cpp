@@ -94,6 +94,7 @@ TEST(OutputPrototype, EscapesAndPrefixesInOneStage) {
         {"end y", "end y"},
         {"a$pb", "amyb"},
         {"[$Y]", "[0]"},
+        {"a$Tb", "ab"}, // the lookup's tables, when the table phase has derived some
         {"$Lline\nnext", "next"}, // C writes its own line directives
         {"one\n$@two", "one\n"},
     };

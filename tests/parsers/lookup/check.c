@@ -1,6 +1,8 @@
-/* Checks a generated parser's lookup of actions and gotos against a plain scan of its
-   tables, for every state and token and for every rule and state. The file is included
-   after the parser file; "yy" stands for the parser's prefix (the test rewrites it). */
+/* Checks a generated parser's lookup against a plain scan of its packed tables: the action of
+   every state on every token (and on values no token has), the goto of every rule from every
+   state, whether a state reduces without the token, and the rule entries that a state's record
+   copies for its default. The file is included after the parser file; "yy" stands for the
+   parser's prefix (the test rewrites it). */
 static int yyplainaction(int state, int token) {
     int m, j, d;
     if (state >= YYNPACT) return state - YYDELTA;
@@ -22,37 +24,50 @@ static int yyplaingoto(int r, int state) {
     return ~yygo[m];
 }
 
-/* Prints the number of mapped runs and of differences; the differences. */
+/* Whether the plain tables let the state reduce without reading the token: no shifts and a
+   default that is a plain reduction. */
+static int yyplainnolook(int state) {
+    int d;
+    if (state >= YYNPACT) return 1;
+    if (yyact[yypact[state]] >= 0 || state >= YYNDEF) return 0;
+    d = yydef[state];
+    return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
+}
+
+/* Prints what was compared and the number of differences; the first differences. */
 int yycheck(void) {
-    int s, t, r, i, top = 0, bad = 0, shifts = 0, gotos = 0, dense = 0, comb;
+    int s, t, r, k, i, top = 0, bad = 0, nolook = 0, cells = 0;
+    const int odd[] = {1 << 20, 65535, 65536, 32767, 32768};
     for (i = 0; i < (int)(sizeof yyact / sizeof yyact[0]); i++)
         if (yyact[i] > top) top = yyact[i];
     for (i = 0; i < (int)(sizeof yyex / sizeof yyex[0]); i += 2)
         if (yyex[i] > top) top = yyex[i];
-#ifdef __cplusplus
-    for (s = 0; s < YYNPACT; s++) shifts += yylength(yyruns.actlen, s) != 0;
-    for (r = 0; r < yynrule; r++) gotos += yylength(yyruns.golen, r) != 0;
-    for (s = 0; s < YYNPACT; s++) dense += yylength(yyruns.actlen, s) == YYDENSE;
-    for (r = 0; r < yynrule; r++) dense += yylength(yyruns.golen, r) == YYDENSE;
-    comb = !yyruns.gobase.empty();
-#else
-    yymapall();
-    for (s = 0; s < YYNPACT && yyactlen; s++) shifts += yyactlen[s] != 0;
-    for (r = 0; r < yynrule && yygolen; r++) gotos += yygolen[r] != 0;
-    for (s = 0; s < YYNPACT && yyactlen; s++) dense += yyactlen[s] == YYDENSE;
-    for (r = 0; r < yynrule && yygolen; r++) dense += yygolen[r] == YYDENSE;
-    comb = yygobase != NULL;
-#endif
-    for (s = 0; s < yynstate; s++)
-        for (t = 0; t <= top + 1; t++)
-            if (yyaction(s, t) != yyplainaction(s, t) && bad++ < 10)
-                printf("state %d token %d: %d, not %d\n", s, t, yyaction(s, t), yyplainaction(s, t));
-    for (r = 0; r < yynrule; r++)
+    for (i = 0; i < YYNCOMB; i++) cells += yycomb[2 * i] >= 0;
+    for (s = 0; s < yynstate; s++) {
+        for (t = 0; t <= top + 1 + 5; t++) {
+            int token = t <= top + 1 ? t : odd[t - top - 2];
+            if (yyaction(s, token) != yyplainaction(s, token) && bad++ < 10)
+                printf("state %d token %d: %d, not %d\n", s, token, yyaction(s, token),
+                       yyplainaction(s, token));
+        }
+        nolook += yyrow[8 * s] == YYNOLOOK;
+        if ((yyrow[8 * s] == YYNOLOOK) != yyplainnolook(s) && bad++ < 10)
+            printf("state %d: %s the token\n", s, yyplainnolook(s) ? "reads" : "does not read");
+        for (k = 0; k < 4; k++)
+            if (yyrow[8 * s + 2 + k] != yyrule[4 * yyrow[8 * s + 1] + k] && bad++ < 10)
+                printf("state %d: entry %d of its default rule differs\n", s, k);
+    }
+    for (r = 0; r < yynrule; r++) {
+        int len = r == YYrACCEPT || r == YYrERROR || r == YYrLR2 ? -1 : yyrlen[r];
+        if ((yyrule[4 * r] != len || yyrule[4 * r + 1] != (yyrlen[r] ? 1 - yyrlen[r] : 0)) &&
+            bad++ < 10)
+            printf("rule %d: length %d, not %d\n", r, yyrule[4 * r], len);
         for (s = 0; s < yynstate; s++)
             if (yygoto(r, s) != yyplaingoto(r, s) && bad++ < 10)
                 printf("rule %d state %d: goto %d, not %d\n", r, s, yygoto(r, s), yyplaingoto(r, s));
-    printf("yy: %d states with long shift runs and %d rules with long goto runs (%d with a map), "
-           "gotos %s, %d states, tokens to %d, %d differences\n",
-           shifts, gotos, dense, comb ? "in the comb" : "in their runs", yynstate, top, bad);
+    }
+    printf("yy: %d states (%d reduce without the token), %d rules, tokens to %d, %d of %d cells "
+           "used, %d differences\n",
+           yynstate, nolook, yynrule, top, cells, YYNCOMB, bad);
     return bad;
 }

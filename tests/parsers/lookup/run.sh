@@ -1,10 +1,10 @@
 #!/bin/bash
-# The fast lookup of the generated parsers finds the same action and goto as a plain scan of
-# the tables, for every state and token and every rule and state (check.c), with the gotos in
-# the comb and (YYGOCOMB 0) in their runs: C and C++
-# parsers of a wide grammar (long runs of shift and goto keys), of the same grammar with
-# 32-bit tables and with -2 lookahead cells, of a -2 test grammar and of two examples, and
-# two prefixes in one program.   run.sh VORG SOURCE_DIR WORK
+# The parsers' lookup finds the same action and goto as a plain scan of the packed tables, for
+# every state and token and every rule and state (check.c), in C and C++ parsers of: a wide
+# grammar (long rows of shift keys, gotos from many states), the same with 32-bit tables and
+# with -2 lookahead cells, the test grammars (-2 and prefixes among them), the pure parsers
+# with and without locations, the examples and the benchmark's grammars; and of two prefixes
+# in one program.   run.sh VORG SOURCE_DIR WORK
 set -euo pipefail
 VORG=$(realpath "$1") SRC=$(realpath "$2") WORK=$3
 rm -rf "$WORK" && mkdir -p "$WORK" && cd "$WORK"
@@ -30,83 +30,76 @@ wide() {
 }
 
 # check LANG NAME GRAMMAR [VORG-OPTION...]: the parser NAME.c or NAME.cpp with the check
-# included, its prefix taken from -p if given.
+# appended (its prefix read from the parser), compiled with strict warnings and run; the
+# grammar's own code may call what the program does not hold (the check never parses), and its
+# main gives way to the check's.
 check() {
-    local lang=$1 name=$2 grammar=$3 prefix=yy
+    local lang=$1 name=$2 grammar=$3
     shift 3
-    [ "${1:-}" = -p ] && prefix=$2
-    local ext=c flags=() proto=$SRC/etc/yyparse.c
-    if [ "$lang" = cpp ]; then ext=cpp flags=(-LC) proto=$SRC/etc/yyparse.cpp; fi
-    "$VORG" "${flags[@]}" -t -P "$proto" "$@" -o "$name.$ext" -D "$name.h$([ $ext = cpp ] && echo pp)" \
-        "$grammar" >"$name.vorg"
+    local ext=c hdr=h cc=(gcc -std=c99) flags=() proto=$SRC/etc/yyparse.c
+    if [ "$lang" = cpp ]; then
+        ext=cpp hdr=hpp cc=(g++ -std=c++17) flags=(-LC) proto=$SRC/etc/yyparse.cpp
+    fi
+    "$VORG" "${flags[@]}" -t -P "$proto" "$@" -o "$name.$ext" -D "$name.$hdr" "$grammar" >"$name.vorg"
+    local prefix
+    prefix=$(sed -n 's/^int \([a-z_]*\)parse(.*/\1/p' "$name.$ext" | head -1)
     sed "s/yy/$prefix/g; s/YY/${prefix^^}/g" "$SRC/tests/parsers/lookup/check.c" >>"$name.$ext"
+    printf '#undef main\nint %scheck(void);\nint main(void) { return %scheck() != 0; }\n' \
+        "$prefix" "$prefix" >"main_$name.$ext"
+    for h in ytab first second; do # the names the grammars' code blocks include
+        [ "$h" = "$name" ] || cp "$name.$hdr" "$h.$hdr"
+    done
+    "${cc[@]}" -Wall -Wextra -pedantic -Wconversion -Wsign-conversion -Werror -Dmain=example_main -I"$SRC/tests/parsers/pure" -o "$name" \
+        -include "$name.$ext" "main_$name.$ext" -no-pie -Wl,--unresolved-symbols=ignore-all
+    ./"$name" >"$name.out" || { cat "$name.out"; exit 1; }
+    grep -q ' 0 differences' "$name.out" || { cat "$name.out"; exit 1; }
+    cat "$name.out"
 }
 
-main_c() { # FILE [--own] PREFIX... : yylex, yyerror (unless --own) and main
-    local file=$1 own=""
-    shift
-    [ "$1" = --own ] && { own=1; shift; }
-    printf '#undef main\n' >"$file"
-    for p in "$@"; do
-        [ -z "$own" ] && printf 'int %slex(void) { return 0; }\nvoid %serror(const char *m) { (void)m; }\n' $p $p
-    done >>"$file"
-    for p in "$@"; do printf 'int %scheck(void);\n' $p; done >>"$file"
-    printf 'int main(void) {\n    int bad = 0;\n' >>"$file"
-    for p in "$@"; do printf '    bad += %scheck();\n' $p; done >>"$file"
-    printf '    return bad != 0;\n}\n' >>"$file"
-}
-
-mapped() { # OUTPUT: some long shift and goto runs were searched, with no difference
-    grep -q ' 0 differences' "$1" && ! grep -q ': 0 states with\|and 0 rules with' "$1" ||
-        { cat "$1"; echo "no long runs, or differences"; exit 1; }
-}
-
-combed() { # OUTPUT: the gotos came from the comb, with no difference
-    grep -q 'gotos in the comb, .* 0 differences' "$1" || { cat "$1"; echo "no comb, or differences"; exit 1; }
-}
-
+G=$SRC/tests/parsers/grammars
 for lang in c cpp; do
-    cc=(gcc -std=c99) ext=c hdr=h
-    [ $lang = cpp ] && cc=(g++ -std=c++17) ext=cpp hdr=hpp
+    hdr=h
+    [ $lang = cpp ] && hdr=hpp
+    echo "$lang:"
     wide "wide.$hdr" 300 >wide.y
     wide "big.$hdr" 300 'BIG 40000' >big.y
+    CONFLICT=1 wide "wlr2.$hdr" 300 >wlr2.y
     check $lang wide wide.y
     check $lang big big.y
-    grep -q 'short yyact' big.$ext && { echo "big.y did not give 32-bit tables"; exit 1; }
-    CONFLICT=1 wide "wlr2.$hdr" 300 >wlr2.y
+    grep -q 'short yyact' big.$lang* && { echo "big.y did not give 32-bit tables"; exit 1; }
     check $lang wlr2 wlr2.y -2
-    check $lang lr2 "$SRC/tests/parsers/grammars/lookahead2.y" -2
-    grep -q 'LR2' lr2.$ext && grep -q 'LR2' wlr2.$ext || { echo "-2 wrote no lookahead table"; exit 1; }
-    check $lang calc "$SRC/examples/calc.y"
-    check $lang minic "$SRC/examples/minic.y"
-    for name in wide big wlr2 lr2 calc minic; do
-        # The test and example grammars bring their own scanner and main program, which gives way.
-        if [ $name = lr2 ] || [ $name = calc ] || [ $name = minic ]; then main_c main_$name.$ext --own yy; else main_c main_$name.$ext yy; fi
-        [ $ext = cpp ] && cp $name.hpp ytab.hpp # the name their code blocks include
-        "${cc[@]}" -Wall -Wextra -Werror -Dmain=example_main -o $name -include $name.$ext main_$name.$ext
-        ./$name >$name.out || { cat $name.out; exit 1; }
-        combed $name.out
-        "${cc[@]}" -Wall -Wextra -Werror -DYYGOCOMB=0 -Dmain=example_main -o ${name}_runs -include $name.$ext main_$name.$ext
-        ./${name}_runs >${name}_runs.out || { cat ${name}_runs.out; exit 1; }
+    grep -q 'LR2' wlr2.$lang* || { echo "-2 wrote no lookahead table"; exit 1; }
+    for g in control deep lookahead2; do check $lang $g "$G/$g.y" -2; done
+    check $lang first "$G/first.y" -p aa
+    check $lang second "$G/second.y" -p bb
+    [ $lang = cpp ] && check cpp value_class "$G/value_class.y"
+    check $lang pure_calc "$SRC/tests/parsers/pure/pure_calc.y"
+    check $lang loc_calc "$SRC/tests/parsers/pure/loc_calc.y"
+    for g in "$SRC"/examples/*.y "$SRC"/bench/grammars/*.y; do
+        check $lang "$(basename "$g" .y)" "$g"
     done
-    mapped wide_runs.out
-    mapped big_runs.out
-    mapped wlr2_runs.out
-    # Dense runs get bit maps (the wide grammar's); the 32-bit grammar's token 40000 spreads its
-    # runs, which are halved.
-    grep -q '(0 with a map)' wide_runs.out && { cat wide_runs.out; echo "no bit maps"; exit 1; }
-    # Two prefixes in one program.
+    check $lang c99_lr2 "$SRC/bench/grammars/c99.y" -2
+done
+
+# Two prefixes in one program, in C and C++.
+for lang in c cpp; do
+    cc=(gcc -std=c99) ext=c hdr=h flags=() proto=$SRC/etc/yyparse.c
+    [ $lang = cpp ] && cc=(g++ -std=c++17) ext=cpp hdr=hpp flags=(-LC) proto=$SRC/etc/yyparse.cpp
     wide aa.$hdr 300 >aa.y
     wide bb.$hdr 40 >bb.y
-    check $lang aa aa.y -p aa
-    check $lang bb bb.y -p bb
-    main_c main_two.$ext aa bb
-    "${cc[@]}" -Wall -Wextra -Werror -o two aa.$ext bb.$ext main_two.$ext
+    for p in aa bb; do
+        "$VORG" "${flags[@]}" -t -P "$proto" -p $p -o $p.$ext -D $p.$hdr $p.y >/dev/null
+        sed "s/yy/$p/g; s/YY/${p^^}/g" "$SRC/tests/parsers/lookup/check.c" >>$p.$ext
+    done
+    {
+        for p in aa bb; do
+            printf 'int %slex(void) { return 0; }\nvoid %serror(const char *m) { (void)m; }\n' $p $p
+            printf 'int %scheck(void);\n' $p
+        done
+        printf 'int main(void) { return (aacheck() | bbcheck()) != 0; }\n'
+    } >main_two.$ext
+    "${cc[@]}" -Wall -Wextra -pedantic -Wconversion -Wsign-conversion -Werror -o two aa.$ext bb.$ext main_two.$ext
     ./two >two.out || { cat two.out; exit 1; }
-    combed two.out
-    "${cc[@]}" -Wall -Wextra -Werror -DAAGOCOMB=0 -DBBGOCOMB=0 -o two_runs aa.$ext bb.$ext main_two.$ext
-    ./two_runs >two_runs.out || { cat two_runs.out; exit 1; }
-    mapped two_runs.out
-    echo "$lang:"
-    cat wide.out big.out wlr2.out lr2.out calc.out minic.out two.out
+    [ "$(grep -c ' 0 differences' two.out)" = 2 ] || { cat two.out; exit 1; }
+    echo "$lang two prefixes:" && cat two.out
 done
