@@ -173,80 +173,48 @@ $?Y#ifndef YYTRACESHIFT
 $?Y#define YYTRACESHIFT(token, value, location) YYTRACE((stderr, "shift %s\n", yytokname(token)))
 $?Y#endif
 
-$?Cstatic int yyeof; /* the scanner has reported the end of the input */
-$?C#ifdef YYLR2
-$?Cstatic int yysaved = -1;    /* token read ahead by the two-token lookahead, -1 when none */
-$?Cstatic YYSTYPE yysavedlval; /* its value */
-$?C$?Lstatic YYLTYPE yysavedlloc; /* its location */
-$?C#endif
-$?C
-$?C/* The next token from the scanner; once it has reported the end (0 or less), the end again
-$?C   without calling it, since an interactive scanner may block or fail there. */
-$?Cstatic int yynext(void) {
-$?C    int token;
-$?C    if (yyeof) return 0;
-$?C    token = yylex();
-$?C    if (token > 0) return token;
-$?C    yyeof = 1;
-$?C    return 0;
-$?C}
-$?C
-$?C/* Reads the lookahead token: the one the two-token lookahead put aside, or a new one. */
-$?Cstatic int yyread(void) {
-$?C    int token;
-$?C#ifdef YYLR2
-$?C    if (yysaved >= 0) {
-$?C        token = yysaved;
-$?C        yylval = yysavedlval;
-$?C$?L        yylloc = yysavedlloc;
-$?C        yysaved = -1;
-$?C    } else
-$?C#endif
-$?C        token = yynext();
-$?C    YYTRACE((stderr, "read %s\n", yytokname(token)));
-$?C    return token;
-$?C}
-$?c/* The scanner's side of one parse, in the parse's own frame: where the scanner puts a
-$?c   token's value, whether it has reported the end, and the token read ahead by the
-$?c   two-token lookahead with its value. Its functions have names of the parser's own only,
-$?c   so the lex parameters' names never clash with them. */
-$?ctypedef struct {
-$?c    YYSTYPE *lvalp;
-$?c$?L    YYLTYPE *llocp;
-$?c    int eof;
-$?c    int saved; /* -1 when none */
-$?c    YYSTYPE savedlval;
-$?c$?L    YYLTYPE savedlloc;
-$?c} yyinput;
-$?c
-$?c/* The next token from the scanner; once it has reported the end (0 or less), the end again
-$?c   without calling it, since an interactive scanner may block or fail there. */
-$?cstatic int yynext(yyinput *yysrc$D) {
-$?c    int yytoken;
-$?c    if (yysrc->eof) return 0;
+/* The scanner's side of one parse, in the parse's own frame: where the scanner puts a
+   token's value (yylval, the parse's own in a pure parser), whether it has reported the end,
+   and the token read ahead by the two-token lookahead with its value. Its functions have
+   names of the parser's own only, so the lex parameters' names never clash with them. */
+typedef struct {
+    YYSTYPE *lvalp;
+$?L    YYLTYPE *llocp;
+    int eof;
+    int saved; /* -1 when none */
+    YYSTYPE savedlval;
+$?L    YYLTYPE savedlloc;
+} yyinput;
+
+/* The next token from the scanner; once it has reported the end (0 or less), the end again
+   without calling it, since an interactive scanner may block or fail there. */
+static int yynext(yyinput *yysrc$D) {
+    int yytoken;
+    if (yysrc->eof) return 0;
 $?P$?l    yytoken = yylex(yysrc->lvalp$K);
 $?P$?L    yytoken = yylex(yysrc->lvalp, yysrc->llocp$K);
-$?c$?p    yytoken = yylex($N);
-$?c    if (yytoken > 0) return yytoken;
-$?c    yysrc->eof = 1;
-$?c    return 0;
-$?c}
-$?c
-$?c/* Reads the lookahead token: the one the two-token lookahead put aside, or a new one. */
-$?cstatic int yyreadin(yyinput *yysrc$D) {
-$?c    int yytoken;
-$?c    if (yysrc->saved >= 0) {
-$?c        yytoken = yysrc->saved;
-$?c        *yysrc->lvalp = yysrc->savedlval;
-$?c$?L        *yysrc->llocp = yysrc->savedlloc;
-$?c        yysrc->saved = -1;
-$?c    } else {
-$?c        yytoken = yynext(yysrc$K);
-$?c    }
-$?c    YYTRACE((stderr, "read %s\n", yytokname(yytoken)));
-$?c    return yytoken;
-$?c}
-$?c#define yyread() yyreadin(&yysource$K)
+$?p    yytoken = yylex($N);
+    if (yytoken > 0) return yytoken;
+    yysrc->eof = 1;
+    return 0;
+}
+
+/* Reads the lookahead token: the one the two-token lookahead put aside, or a new one. */
+static int yyreadin(yyinput *yysrc$D) {
+    int yytoken;
+#ifdef YYLR2
+    if (yysrc->saved >= 0) {
+        yytoken = yysrc->saved;
+        *yysrc->lvalp = yysrc->savedlval;
+$?L        *yysrc->llocp = yysrc->savedlloc;
+        yysrc->saved = -1;
+    } else
+#endif
+        yytoken = yynext(yysrc$K);
+    YYTRACE((stderr, "read %s\n", yytokname(yytoken)));
+    return yytoken;
+}
+#define yyread() yyreadin(&yysource$K)
 
 #ifdef YYLR2
 /* The two-token lookahead decides a cell with competing actions by trials: each runs the
@@ -312,63 +280,35 @@ static int yybranch(yytrial *t, int base, const int *from, int n, int action, in
     return ok;
 }
 
-$?C/* The action for a cell with competing actions: the first of them, in table order (shift
-$?C   first), whose trial succeeds; else the first. */
-$?Cstatic int yyresolve(const int *stack, int depth) {
-$?C    int i, first = -1;
-$?C    yytrial t;
-$?C    if (yysaved < 0) {
-$?C        YYSTYPE keep = yylval;
-$?C$?L        YYLTYPE keeploc = yylloc;
-$?C        yysaved = yynext();
-$?C        yysavedlval = yylval;
-$?C        yylval = keep;
-$?C$?L        yysavedlloc = yylloc;
-$?C$?L        yylloc = keeploc;
-$?C    }
-$?C    t.stack = stack;
-$?C    t.token[0] = yychar;
-$?C    t.token[1] = yysaved;
-$?C    for (i = 0; yylr2[i] >= 0; i += 3) {
-$?C        if (yylr2[i] != stack[depth - 1] || yylr2[i + 1] != yychar) continue;
-$?C        if (first < 0) first = i;
-$?C        t.steps = YYLR2STEPS;
-$?C        if (yybranch(&t, depth - 1, NULL, 0, yylr2[i + 2], 0)) {
-$?C            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(yysaved)));
-$?C            return yylr2[i + 2];
-$?C        }
-$?C    }
-$?C    return first >= 0 ? yylr2[first + 2] : YYrERROR;
-$?C}
-$?c/* The action for a cell with competing actions: the first of them, in table order (shift
-$?c   first), whose trial succeeds; else the first. */
-$?cstatic int yyresolvein(const int *yystack, int yydepth, int yytoken, yyinput *yysrc$D) {
-$?c    int yyi, yyfirst = -1;
-$?c    yytrial yyt;
-$?c    if (yysrc->saved < 0) {
-$?c        YYSTYPE yykeep = *yysrc->lvalp;
-$?c$?L        YYLTYPE yykeeploc = *yysrc->llocp;
-$?c        yysrc->saved = yynext(yysrc$K);
-$?c        yysrc->savedlval = *yysrc->lvalp;
-$?c        *yysrc->lvalp = yykeep;
-$?c$?L        yysrc->savedlloc = *yysrc->llocp;
-$?c$?L        *yysrc->llocp = yykeeploc;
-$?c    }
-$?c    yyt.stack = yystack;
-$?c    yyt.token[0] = yytoken;
-$?c    yyt.token[1] = yysrc->saved;
-$?c    for (yyi = 0; yylr2[yyi] >= 0; yyi += 3) {
-$?c        if (yylr2[yyi] != yystack[yydepth - 1] || yylr2[yyi + 1] != yytoken) continue;
-$?c        if (yyfirst < 0) yyfirst = yyi;
-$?c        yyt.steps = YYLR2STEPS;
-$?c        if (yybranch(&yyt, yydepth - 1, NULL, 0, yylr2[yyi + 2], 0)) {
-$?c            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(yysrc->saved)));
-$?c            return yylr2[yyi + 2];
-$?c        }
-$?c    }
-$?c    return yyfirst >= 0 ? yylr2[yyfirst + 2] : YYrERROR;
-$?c}
-$?c#define yyresolve(stack, depth) yyresolvein(stack, depth, yychar, &yysource$K)
+/* The action for a cell with competing actions: the first of them, in table order (shift
+   first), whose trial succeeds; else the first. */
+static int yyresolvein(const int *yystack, int yydepth, int yytoken, yyinput *yysrc$D) {
+    int yyi, yyfirst = -1;
+    yytrial yyt;
+    if (yysrc->saved < 0) {
+        YYSTYPE yykeep = *yysrc->lvalp;
+$?L        YYLTYPE yykeeploc = *yysrc->llocp;
+        yysrc->saved = yynext(yysrc$K);
+        yysrc->savedlval = *yysrc->lvalp;
+        *yysrc->lvalp = yykeep;
+$?L        yysrc->savedlloc = *yysrc->llocp;
+$?L        *yysrc->llocp = yykeeploc;
+    }
+    yyt.stack = yystack;
+    yyt.token[0] = yytoken;
+    yyt.token[1] = yysrc->saved;
+    for (yyi = 0; yylr2[yyi] >= 0; yyi += 3) {
+        if (yylr2[yyi] != yystack[yydepth - 1] || yylr2[yyi + 1] != yytoken) continue;
+        if (yyfirst < 0) yyfirst = yyi;
+        yyt.steps = YYLR2STEPS;
+        if (yybranch(&yyt, yydepth - 1, NULL, 0, yylr2[yyi + 2], 0)) {
+            YYTRACE((stderr, "lookahead %s resolves the conflict\n", yytokname(yysrc->saved)));
+            return yylr2[yyi + 2];
+        }
+    }
+    return yyfirst >= 0 ? yylr2[yyfirst + 2] : YYrERROR;
+}
+#define yyresolve(stack, depth) yyresolvein(stack, depth, yychar, &yysource$K)
 #endif
 
 /* The stacks: their first YYINITDEPTH entries live in yyparse's frame, so that a parse left
@@ -443,7 +383,7 @@ $?P    int yyerrflag = 0;    /* 3 after an error, counted down by each shifted t
 $?P    int yynerrs = 0;      /* syntax errors reported in this parse */
 $?P    YYSTYPE yylval;       /* the value of the token the scanner returned last */
 $?P    YYSTYPE yyval;        /* the value of the phrase being reduced */
-$?c    yyinput yysource;     /* the scanner's side */
+    yyinput yysource;     /* the scanner's side */
 $?P$?L    YYLTYPE yylloc;       /* the location of the token the scanner returned last */
 $?L    YYLTYPE yylsa[YYINITDEPTH];  /* location stack, parallel to the state stack */
 $?L    YYLTYPE *yyls = yylsa;
@@ -466,7 +406,6 @@ $A
     /* the packed tables define the parser; the lookup reads its own, derived from them */
     (void)yydef, (void)yyex, (void)yyact, (void)yypact, (void)yygo, (void)yypgo, (void)yyrlen;
     yychar = -1;
-$?C    yyeof = 0;
 $?P    memset(&yylval, 0, sizeof yylval);
 $?P$?L    memset(&yylloc, 0, sizeof yylloc);
 $?P$?L#ifdef YYLTYPE_IS_TRIVIAL
@@ -474,11 +413,11 @@ $?P$?L    yylloc.first_line = yylloc.first_column = yylloc.last_line = yylloc.la
 $?P$?L#endif
 $?L    yyloc = yylloc;
 $?L    memset(yyerange, 0, sizeof yyerange);
-$?c    yysource.lvalp = &yylval;
-$?c$?L    yysource.llocp = &yylloc;
-$?c    yysource.eof = 0;
-$?c    yysource.saved = -1;
-$?c    memset(&yysource.savedlval, 0, sizeof yysource.savedlval);
+    yysource.lvalp = &yylval;
+$?L    yysource.llocp = &yylloc;
+    yysource.eof = 0;
+    yysource.saved = -1;
+    memset(&yysource.savedlval, 0, sizeof yysource.savedlval);
     yyerrflag = 0;
     yynerrs = 0;
     memset(&yyval, 0, sizeof yyval);
@@ -665,7 +604,6 @@ $?X    /* the values still held: the lookahead, the one read ahead and the stack
 $?X       symbol's after acceptance) */
 $?X    if (yychar > 0) YYDESTROY(yychar, yylval, yylloc);
 $?X#ifdef YYLR2
-$?X$?C    if (yysaved > 0) YYDESTROY(yysaved, yysavedlval, yysavedlloc);
 $?X$?c    if (yysource.saved > 0)
 $?X$?c        YYDESTROY(yysource.saved, yysource.savedlval, yysource.savedlloc);
 $?X#endif
@@ -673,9 +611,6 @@ $?X    while (yydepth > 0) {
 $?X        yydepth--;
 $?X        YYDESTROY(yydkey[yys[yydepth]], yyv[yydepth], yyls[yydepth]);
 $?X    }
-$?C#ifdef YYLR2
-$?C    yysaved = -1;
-$?C#endif
     if (yys != yyssa) YYSTACKFREE(yys);
     if (yyv != yyvsa) YYSTACKFREE(yyv);
 $?L    if (yyls != yylsa) YYSTACKFREE(yyls);

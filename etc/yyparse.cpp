@@ -183,77 +183,44 @@ $?Y#ifndef YYTRACESHIFT
 $?Y#define YYTRACESHIFT(token, value, location) YYTRACE("shift %s\n", yytokname(token))
 $?Y#endif
 
-$?C// The scanner side of the parser: the token read ahead by the two-token lookahead, if any,
-$?C// and whether the scanner has reported the end of the input.
-$?Cstruct yyInput {
-$?C    int saved = -1;      // token put aside, -1 when none
-$?C    YYSTYPE savedlval{}; // its value
-$?C$?L    YYLTYPE savedlloc{}; // its location
-$?C    bool eof = false;    // the scanner returned the end (0 or less)
-$?C
-$?C    // The next token from the scanner; after the end, the end again without calling it,
-$?C    // since an interactive scanner may block or fail there.
-$?C    int next() {
-$?C        if (eof) return 0;
-$?C        int token = yylex();
-$?C        if (token > 0) return token;
-$?C        eof = true;
-$?C        return 0;
-$?C    }
-$?C
-$?C    // Reads the lookahead token: the one put aside, or a new one.
-$?C    int read() {
-$?C        int token;
-$?C        if (saved >= 0) {
-$?C            token = saved;
-$?C            yylval = savedlval;
-$?C$?L            yylloc = savedlloc;
-$?C            saved = -1;
-$?C        } else {
-$?C            token = next();
-$?C        }
-$?C        YYTRACE("read %s\n", yytokname(token));
-$?C        return token;
-$?C    }
-$?C};
-$?c// The scanner side of one parse: where the scanner puts a token's value, the token read
-$?c// ahead by the two-token lookahead, if any, and whether the scanner has reported the end.
-$?c// Its members have names of the parser's own, which lex parameters cannot hide.
-$?cstruct yyInput {
-$?c    YYSTYPE* yylvalp;      // the parse's value of the token read last
-$?c$?L    YYLTYPE* yyllocp;      // and its location
-$?c    int yysaved = -1;      // token put aside, -1 when none
-$?c    YYSTYPE yysavedlval{}; // its value
-$?c$?L    YYLTYPE yysavedlloc{}; // its location
-$?c    bool yyeof = false;    // the scanner returned the end (0 or less)
-$?c
-$?c    // The next token from the scanner; after the end, the end again without calling it,
-$?c    // since an interactive scanner may block or fail there.
-$?c    int next($d) {
-$?c        if (yyeof) return 0;
+// The scanner side of one parse: where the scanner puts a token's value, the token read
+// ahead by the two-token lookahead, if any, and whether the scanner has reported the end.
+// Its members have names of the parser's own, which lex parameters cannot hide.
+struct yyInput {
+    YYSTYPE* yylvalp;      // the parse's value of the token read last
+$?L    YYLTYPE* yyllocp;      // and its location
+    int yysaved = -1;      // token put aside, -1 when none
+    YYSTYPE yysavedlval{}; // its value
+$?L    YYLTYPE yysavedlloc{}; // its location
+    bool yyeof = false;    // the scanner returned the end (0 or less)
+
+    // The next token from the scanner; after the end, the end again without calling it,
+    // since an interactive scanner may block or fail there.
+    int next($d) {
+        if (yyeof) return 0;
 $?P$?l        int yytoken = yylex(yylvalp$K);
 $?P$?L        int yytoken = yylex(yylvalp, yyllocp$K);
-$?c$?p        int yytoken = yylex($N);
-$?c        if (yytoken > 0) return yytoken;
-$?c        yyeof = true;
-$?c        return 0;
-$?c    }
-$?c
-$?c    // Reads the lookahead token: the one put aside, or a new one.
-$?c    int read($d) {
-$?c        int yytoken;
-$?c        if (yysaved >= 0) {
-$?c            yytoken = yysaved;
-$?c            *yylvalp = yysavedlval;
-$?c$?L            *yyllocp = yysavedlloc;
-$?c            yysaved = -1;
-$?c        } else {
-$?c            yytoken = next($N);
-$?c        }
-$?c        YYTRACE("read %s\n", yytokname(yytoken));
-$?c        return yytoken;
-$?c    }
-$?c};
+$?p        int yytoken = yylex($N);
+        if (yytoken > 0) return yytoken;
+        yyeof = true;
+        return 0;
+    }
+
+    // Reads the lookahead token: the one put aside, or a new one.
+    int read($d) {
+        int yytoken;
+        if (yysaved >= 0) {
+            yytoken = yysaved;
+            *yylvalp = yysavedlval;
+$?L            *yyllocp = yysavedlloc;
+            yysaved = -1;
+        } else {
+            yytoken = next($N);
+        }
+        YYTRACE("read %s\n", yytokname(yytoken));
+        return yytoken;
+    }
+};
 
 #ifdef YYLR2
 // The two-token lookahead decides a cell with competing actions by trials: each runs the
@@ -303,56 +270,31 @@ bool yybranch(yyTrial& t, int base, std::vector<int> over, int action, int used)
     }
 }
 
-$?C// The action for a cell with competing actions: the first of them, in table order (shift
-$?C// first), whose trial succeeds; else the first.
-$?Cint yyresolve(const int* stack, size_t depth, yyInput& input) {
-$?C    if (input.saved < 0) {
-$?C        YYSTYPE keep = yylval;
-$?C$?L        YYLTYPE keeploc = yylloc;
-$?C        input.saved = input.next();
-$?C        input.savedlval = yylval;
-$?C        yylval = keep;
-$?C$?L        input.savedlloc = yylloc;
-$?C$?L        yylloc = keeploc;
-$?C    }
-$?C    yyTrial t{stack, {yychar, input.saved}, 0};
-$?C    int first = -1;
-$?C    for (int i = 0; yylr2[i] >= 0; i += 3) {
-$?C        if (yylr2[i] != stack[depth - 1] || yylr2[i + 1] != yychar) continue;
-$?C        if (first < 0) first = i;
-$?C        t.steps = YYLR2STEPS;
-$?C        if (yybranch(t, static_cast<int>(depth) - 1, {}, yylr2[i + 2], 0)) {
-$?C            YYTRACE("lookahead %s resolves the conflict\n", yytokname(input.saved));
-$?C            return yylr2[i + 2];
-$?C        }
-$?C    }
-$?C    return first >= 0 ? yylr2[first + 2] : YYrERROR;
-$?C}
-$?c// The action for a cell with competing actions: the first of them, in table order (shift
-$?c// first), whose trial succeeds; else the first.
-$?cint yyresolve(const int* yystack, size_t yydepth, yyInput& yysource, int yychar$D) {
-$?c    if (yysource.yysaved < 0) {
-$?c        YYSTYPE yykeep = *yysource.yylvalp;
-$?c$?L        YYLTYPE yykeeploc = *yysource.yyllocp;
-$?c        yysource.yysaved = yysource.next($N);
-$?c        yysource.yysavedlval = *yysource.yylvalp;
-$?c        *yysource.yylvalp = yykeep;
-$?c$?L        yysource.yysavedlloc = *yysource.yyllocp;
-$?c$?L        *yysource.yyllocp = yykeeploc;
-$?c    }
-$?c    yyTrial yyt{yystack, {yychar, yysource.yysaved}, 0};
-$?c    int yyfirst = -1;
-$?c    for (int yyi = 0; yylr2[yyi] >= 0; yyi += 3) {
-$?c        if (yylr2[yyi] != yystack[yydepth - 1] || yylr2[yyi + 1] != yychar) continue;
-$?c        if (yyfirst < 0) yyfirst = yyi;
-$?c        yyt.steps = YYLR2STEPS;
-$?c        if (yybranch(yyt, static_cast<int>(yydepth) - 1, {}, yylr2[yyi + 2], 0)) {
-$?c            YYTRACE("lookahead %s resolves the conflict\n", yytokname(yysource.yysaved));
-$?c            return yylr2[yyi + 2];
-$?c        }
-$?c    }
-$?c    return yyfirst >= 0 ? yylr2[yyfirst + 2] : YYrERROR;
-$?c}
+// The action for a cell with competing actions: the first of them, in table order (shift
+// first), whose trial succeeds; else the first.
+int yyresolve(const int* yystack, size_t yydepth, yyInput& yysource, int yychar$D) {
+    if (yysource.yysaved < 0) {
+        YYSTYPE yykeep = *yysource.yylvalp;
+$?L        YYLTYPE yykeeploc = *yysource.yyllocp;
+        yysource.yysaved = yysource.next($N);
+        yysource.yysavedlval = *yysource.yylvalp;
+        *yysource.yylvalp = yykeep;
+$?L        yysource.yysavedlloc = *yysource.yyllocp;
+$?L        *yysource.yyllocp = yykeeploc;
+    }
+    yyTrial yyt{yystack, {yychar, yysource.yysaved}, 0};
+    int yyfirst = -1;
+    for (int yyi = 0; yylr2[yyi] >= 0; yyi += 3) {
+        if (yylr2[yyi] != yystack[yydepth - 1] || yylr2[yyi + 1] != yychar) continue;
+        if (yyfirst < 0) yyfirst = yyi;
+        yyt.steps = YYLR2STEPS;
+        if (yybranch(yyt, static_cast<int>(yydepth) - 1, {}, yylr2[yyi + 2], 0)) {
+            YYTRACE("lookahead %s resolves the conflict\n", yytokname(yysource.yysaved));
+            return yylr2[yyi + 2];
+        }
+    }
+    return yyfirst >= 0 ? yylr2[yyfirst + 2] : YYrERROR;
+}
 #endif
 $?V
 $?V// Appends text to the message in buffer (size bytes, used of them in use); returns the new use.
@@ -401,14 +343,13 @@ $?P    YYSTYPE yyval{};           // the value of the phrase being reduced
     std::vector<int> yys;      // state stack: its entries in use are the first yydepth
     size_t yydepth = 0;
     std::vector<YYSTYPE> yyv;  // value stack, parallel to the state stack
-$?C    yyInput yyinput;           // token source
 $?P$?L#ifdef YYLTYPE_IS_TRIVIAL
 $?P$?L    YYLTYPE yylloc{1, 1, 1, 1}; // the location of the token the scanner returned last
 $?P$?L#else
 $?P$?L    YYLTYPE yylloc{};
 $?P$?L#endif
-$?c$?l    yyInput yyinput{&yylval};  // token source
-$?c$?L    yyInput yyinput{&yylval, &yylloc};
+$?l    yyInput yyinput{&yylval};  // token source
+$?L    yyInput yyinput{&yylval, &yylloc};
 $?L    std::vector<YYLTYPE> yyls;   // location stack, parallel to the state stack
 $?L    YYLTYPE yyloc = yylloc;      // the location of the phrase being reduced
 $?L    YYLTYPE* yylpvt = nullptr;   // top of the location stack while an action runs
@@ -439,9 +380,8 @@ $?X    // symbol's after acceptance), but not the right side of the action that 
 $?X    auto yydiscard = [&] {
 $?X        if (yychar > 0) YYDESTROY(yychar, yylval, yylloc);
 $?X#ifdef YYLR2
-$?X$?C        if (yyinput.saved > 0) YYDESTROY(yyinput.saved, yyinput.savedlval, yyinput.savedlloc);
-$?X$?c        if (yyinput.yysaved > 0)
-$?X$?c            YYDESTROY(yyinput.yysaved, yyinput.yysavedlval, yyinput.yysavedlloc);
+$?X        if (yyinput.yysaved > 0)
+$?X            YYDESTROY(yyinput.yysaved, yyinput.yysavedlval, yyinput.yysavedlloc);
 $?X#endif
 $?X        for (size_t yyi = yydepth - yyrhs; yyi-- > 0;)
 $?X            YYDESTROY(yydkey[yys[yyi]], yyv[yyi], yyls[yyi]);
@@ -472,8 +412,7 @@ yytry: // the action of yystate, the state on top, for the waiting token
     yym = yyrow[yyrec];
     if (yychar < 0) {
         if (yym == YYNOLOOK) goto yydefault; // it reduces without looking at the token
-$?C        yychar = yyinput.read();
-$?c        yychar = yyinput.read($N);
+        yychar = yyinput.read($N);
     }
     {
         int yyk = YYKEY(yychar);
@@ -518,12 +457,10 @@ $?L        yyloc = yylloc;
 yyreduce: // reduce by mapped rule yym: pop its right side, run its action, take the goto
     if (yylen < 0) { // no rule: accepting, an error or the two-token lookahead, which read
                      // the token even as the default of a state that reduces without it
-$?C        if (yychar < 0) yychar = yyinput.read();
-$?c        if (yychar < 0) yychar = yyinput.read($N);
+        if (yychar < 0) yychar = yyinput.read($N);
 #ifdef YYLR2
         if (yym == YYrLR2) {
-$?C            yym = yyresolve(yys.data(), yydepth, yyinput);
-$?c            yym = yyresolve(yys.data(), yydepth, yyinput, yychar$K);
+            yym = yyresolve(yys.data(), yydepth, yyinput, yychar$K);
             goto yylisted;
         }
 #endif
@@ -557,8 +494,7 @@ $?L    yyls.erase(yyls.end() - yylen, yyls.end());
 
 yyerrlab: // a syntax error found by the tables; the offending token is read first, even in
           // a state that has no action at all, so that the message and yychar name it
-$?C    if (yychar < 0) yychar = yyinput.read();
-$?c    if (yychar < 0) yychar = yyinput.read($N);
+    if (yychar < 0) yychar = yyinput.read($N);
     if (yyerrflag == 0) {
 $?v        yyerror($R"syntax error");
 $?V        char yymessage[1024];
@@ -570,8 +506,7 @@ yyrecover: // also the target of YYERROR, which writes no message
 $?L    yyls.resize(yydepth); // after YYERROR: the rule's right side goes here
 $?X    yyrhs = 0;
     if (yyerrflag == 3) { // nothing shifted since the last error: drop the token
-$?C        if (yychar < 0) yychar = yyinput.read(); // after YYERROR: so each round moves on
-$?c        if (yychar < 0) yychar = yyinput.read($N); // after YYERROR: so each round moves on
+        if (yychar < 0) yychar = yyinput.read($N); // after YYERROR: so each round moves on
         if (yychar == 0) return 1;
         YYTRACE("discard %s\n", yytokname(yychar));
 $?L        if (yyerrtop == yyls.size()) { // the error token spans the tokens it discards
