@@ -11,18 +11,22 @@
 /* Compiled as C++: the debugging name tables are char * arrays of string literals. */
 #pragma GCC diagnostic ignored "-Wwrite-strings"
 #endif
-$?C$?yint yylex(void);
-$?C$?yvoid yyerror(const char *message);
-$?Cint yyparse(void);
+$?{C
+$?yint yylex(void);
+$?yvoid yyerror(const char *message);
+int yyparse(void);
+$?}
 $?pextern int yynerrs, yydebug;
 $?Pextern int yydebug;
-$?Y/* The macros of the actions, for the user code too. */
-$?Y#define yyerrok (yyerrflag = 0)
-$?Y#define yyclearin (yychar = -1)
-$?Y#define YYACCEPT goto yyaccept
-$?Y#define YYABORT goto yyabort
-$?Y#define YYERROR goto yyrecover
-$?Y#define YYRECOVERING() (yyerrflag != 0)
+$?{Y
+/* The macros of the actions, for the user code too. */
+#define yyerrok (yyerrflag = 0)
+#define yyclearin (yychar = -1)
+#define YYACCEPT goto yyaccept
+#define YYABORT goto yyabort
+#define YYERROR goto yyrecover
+#define YYRECOVERING() (yyerrflag != 0)
+$?}
 $H#ifndef $G
 #define $G
 $?Cint yyparse(void);
@@ -35,45 +39,55 @@ $E$@
 #ifndef YYINITDEPTH
 #define YYINITDEPTH 200 /* entries the stacks have in the frame of yyparse */
 #endif
-$?y#define yyerrok (yyerrflag = 0)
-$?y#define yyclearin (yychar = -1)
-$?y#define YYACCEPT goto yyaccept
-$?y#define YYABORT goto yyabort
-$?y#define YYERROR goto yyrecover
-$?y#define YYRECOVERING() (yyerrflag != 0)
+$?{y
+#define yyerrok (yyerrflag = 0)
+#define yyclearin (yychar = -1)
+#define YYACCEPT goto yyaccept
+#define YYABORT goto yyabort
+#define YYERROR goto yyrecover
+#define YYRECOVERING() (yyerrflag != 0)
+$?}
 
-$?pint yychar = -1;  /* the lookahead token, -1 when none is waiting */
-$?pint yyerrflag;    /* 3 after an error, counted down by each shifted token */
-$?pint yynerrs;      /* syntax errors reported in this parse */
+$?{p
+int yychar = -1;  /* the lookahead token, -1 when none is waiting */
+int yyerrflag;    /* 3 after an error, counted down by each shifted token */
+int yynerrs;      /* syntax errors reported in this parse */
+$?}
 int yydebug;      /* with YYDEBUG, non-zero writes a trace to standard error */
 $?pYYSTYPE yylval;   /* the value of the token the scanner returned last */
 $?pYYSTYPE yyval;    /* the value of the phrase being reduced */
-$?L
-$?L/* Locations: the default location of a reduction spans its right side, from the first
-$?L   symbol's start to the last one's end; an empty right side sits at the end of the symbol
-$?L   below it (Rhs[0], the location below the right side, exists even at the bottom). */
-$?L#ifndef YYLLOC_DEFAULT
-$?L#define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
-$?L    do {                                                                                  \
-$?L        if (N) {                                                                          \
-$?L            (Current).first_line = YYRHSLOC(Rhs, 1).first_line;                           \
-$?L            (Current).first_column = YYRHSLOC(Rhs, 1).first_column;                       \
-$?L            (Current).last_line = YYRHSLOC(Rhs, N).last_line;                             \
-$?L            (Current).last_column = YYRHSLOC(Rhs, N).last_column;                         \
-$?L        } else {                                                                          \
-$?L            (Current).first_line = (Current).last_line = YYRHSLOC(Rhs, 0).last_line;      \
-$?L            (Current).first_column = (Current).last_column = YYRHSLOC(Rhs, 0).last_column; \
-$?L        }                                                                                 \
-$?L    } while (0)
-$?L#endif
-$?L#ifndef YYRHSLOC
-$?L#define YYRHSLOC(Rhs, K) ((Rhs)[K])
-$?L#endif
-$?p$?L#ifdef YYLTYPE_IS_TRIVIAL
-$?p$?LYYLTYPE yylloc = {1, 1, 1, 1}; /* the location of the token the scanner returned last */
-$?p$?L#else
-$?p$?LYYLTYPE yylloc;
-$?p$?L#endif
+$?{L
+
+/* Locations: the default location of a reduction spans its right side, from the first
+   symbol's start to the last one's end; an empty right side sits at the end of the symbol
+   below it (Rhs[0], the location below the right side, exists even at the bottom). */
+#ifndef YYLLOC_DEFAULT
+#define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
+    do {                                                                                  \
+        if (N) {                                                                          \
+            (Current).first_line = YYRHSLOC(Rhs, 1).first_line;                           \
+            (Current).first_column = YYRHSLOC(Rhs, 1).first_column;                       \
+            (Current).last_line = YYRHSLOC(Rhs, N).last_line;                             \
+            (Current).last_column = YYRHSLOC(Rhs, N).last_column;                         \
+        } else {                                                                          \
+            (Current).first_line = (Current).last_line = YYRHSLOC(Rhs, 0).last_line;      \
+            (Current).first_column = (Current).last_column = YYRHSLOC(Rhs, 0).last_column; \
+        }                                                                                 \
+    } while (0)
+#endif
+#ifndef YYRHSLOC
+#define YYRHSLOC(Rhs, K) ((Rhs)[K])
+#endif
+$?}
+$?{p
+$?{L
+#ifdef YYLTYPE_IS_TRIVIAL
+YYLTYPE yylloc = {1, 1, 1, 1}; /* the location of the token the scanner returned last */
+#else
+YYLTYPE yylloc;
+#endif
+$?}
+$?}
 
 /* ---- finding actions and gotos ----
    The generator derives the lookup's tables from the packed ones. Every state's row of shifts
@@ -114,14 +128,16 @@ static inline int yygoto(int r, int state) {
 
 #if YYDEBUG
 /* The name of a token value for the trace: $$end, a character, or a declared name. */
-$?P/* Parses may run at once in several threads: each has its own buffer for a name. */
-$?P#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L && !defined(__STDC_NO_THREADS__)
-$?P#define YYTHREAD _Thread_local
-$?P#elif defined(__GNUC__)
-$?P#define YYTHREAD __thread
-$?P#else
-$?P#define YYTHREAD
-$?P#endif
+$?{P
+/* Parses may run at once in several threads: each has its own buffer for a name. */
+#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L && !defined(__STDC_NO_THREADS__)
+#define YYTHREAD _Thread_local
+#elif defined(__GNUC__)
+#define YYTHREAD __thread
+#else
+#define YYTHREAD
+#endif
+$?}
 static const char *yytokname(int token) {
 $?p    static char buffer[32];
 $?P    static YYTHREAD char buffer[32];
@@ -155,23 +171,27 @@ static const char *yylhsname(int m) {
     do {                                                                                     \
         if (yydebug) fprintf args;                                                          \
     } while (0)
-$?Y#ifdef YYPRINTVALUE
-$?Y/* A shifted token with its value, as its %printer code writes it. */
-$?Y#define YYTRACESHIFT(token, value, location)                                                 \
-$?Y    do {                                                                                     \
-$?Y        if (yydebug) {                                                                       \
-$?Y            fprintf(stderr, "shift %s (", yytokname(token));                                 \
-$?Y            YYPRINTVALUE(token, value, location);                                            \
-$?Y            fputs(")\n", stderr);                                                            \
-$?Y        }                                                                                    \
-$?Y    } while (0)
-$?Y#endif
+$?{Y
+#ifdef YYPRINTVALUE
+/* A shifted token with its value, as its %printer code writes it. */
+#define YYTRACESHIFT(token, value, location)                                                 \
+    do {                                                                                     \
+        if (yydebug) {                                                                       \
+            fprintf(stderr, "shift %s (", yytokname(token));                                 \
+            YYPRINTVALUE(token, value, location);                                            \
+            fputs(")\n", stderr);                                                            \
+        }                                                                                    \
+    } while (0)
+#endif
+$?}
 #else
 #define YYTRACE(args) ((void)0)
 #endif
-$?Y#ifndef YYTRACESHIFT
-$?Y#define YYTRACESHIFT(token, value, location) YYTRACE((stderr, "shift %s\n", yytokname(token)))
-$?Y#endif
+$?{Y
+#ifndef YYTRACESHIFT
+#define YYTRACESHIFT(token, value, location) YYTRACE((stderr, "shift %s\n", yytokname(token)))
+#endif
+$?}
 
 /* The scanner's side of one parse, in the parse's own frame: where the scanner puts a
    token's value (yylval, the parse's own in a pure parser), whether it has reported the end,
@@ -337,60 +357,66 @@ static void *yygrow(void *old, const void *frame, size_t used, size_t size) {
     return p;
 }
 
-$?V/* Appends text to the message in buffer (size bytes, used of them in use); returns the new use. */
-$?Vstatic size_t yyappend(char *buffer, size_t size, size_t used, const char *text) {
-$?V    while (*text && used + 1 < size) buffer[used++] = *text++;
-$?V    buffer[used] = '\0';
-$?V    return used;
-$?V}
-$?V
-$?V/* A syntax error's message, into buffer: "syntax error, unexpected" and the token c, then the
-$?V   tokens that have an action in the state (error never), when they are at most four. */
-$?Vstatic const char *yyverbose(char *buffer, size_t size, int state, int c) {
-$?V    int expected[4], n = 0, k;
-$?V    const char *name = "invalid token";
-$?V    char single[4];
-$?V    size_t used;
-$?V    for (k = 0; k < YYVTOKENS; k++) {
-$?V        int t = yyvvalue[k], a;
-$?V        if (t == c) name = yyvname[k];
-$?V        if (t == 256 || n < 0) continue;
-$?V        a = yyaction(state, t);
-$?V        if (a == YYrERROR || (a == YYrACCEPT && t != 0)) continue;
-$?V        if (n == 4) n = -1;
-$?V        else expected[n++] = k;
-$?V    }
-$?V    if (name[0] == 'i' && c > 32 && c < 127) {
-$?V        single[0] = '\'';
-$?V        single[1] = (char)c;
-$?V        single[2] = '\'';
-$?V        single[3] = '\0';
-$?V        name = single;
-$?V    }
-$?V    used = yyappend(buffer, size, 0, "syntax error, unexpected ");
-$?V    used = yyappend(buffer, size, used, name);
-$?V    for (k = 0; k < n; k++) {
-$?V        used = yyappend(buffer, size, used, k == 0 ? ", expecting " : " or ");
-$?V        used = yyappend(buffer, size, used, yyvname[expected[k]]);
-$?V    }
-$?V    return buffer;
-$?V}
-$?V
+$?{V
+/* Appends text to the message in buffer (size bytes, used of them in use); returns the new use. */
+static size_t yyappend(char *buffer, size_t size, size_t used, const char *text) {
+    while (*text && used + 1 < size) buffer[used++] = *text++;
+    buffer[used] = '\0';
+    return used;
+}
+
+/* A syntax error's message, into buffer: "syntax error, unexpected" and the token c, then the
+   tokens that have an action in the state (error never), when they are at most four. */
+static const char *yyverbose(char *buffer, size_t size, int state, int c) {
+    int expected[4], n = 0, k;
+    const char *name = "invalid token";
+    char single[4];
+    size_t used;
+    for (k = 0; k < YYVTOKENS; k++) {
+        int t = yyvvalue[k], a;
+        if (t == c) name = yyvname[k];
+        if (t == 256 || n < 0) continue;
+        a = yyaction(state, t);
+        if (a == YYrERROR || (a == YYrACCEPT && t != 0)) continue;
+        if (n == 4) n = -1;
+        else expected[n++] = k;
+    }
+    if (name[0] == 'i' && c > 32 && c < 127) {
+        single[0] = '\'';
+        single[1] = (char)c;
+        single[2] = '\'';
+        single[3] = '\0';
+        name = single;
+    }
+    used = yyappend(buffer, size, 0, "syntax error, unexpected ");
+    used = yyappend(buffer, size, used, name);
+    for (k = 0; k < n; k++) {
+        used = yyappend(buffer, size, used, k == 0 ? ", expecting " : " or ");
+        used = yyappend(buffer, size, used, yyvname[expected[k]]);
+    }
+    return buffer;
+}
+
+$?}
 /* Parses the input; 0 when it was accepted, 1 on an unrecoverable error. */
 int yyparse($Q) {
-$?P    int yychar = -1;      /* the lookahead token, -1 when none is waiting */
-$?P    int yyerrflag = 0;    /* 3 after an error, counted down by each shifted token */
-$?P    int yynerrs = 0;      /* syntax errors reported in this parse */
-$?P    YYSTYPE yylval;       /* the value of the token the scanner returned last */
-$?P    YYSTYPE yyval;        /* the value of the phrase being reduced */
+$?{P
+    int yychar = -1;      /* the lookahead token, -1 when none is waiting */
+    int yyerrflag = 0;    /* 3 after an error, counted down by each shifted token */
+    int yynerrs = 0;      /* syntax errors reported in this parse */
+    YYSTYPE yylval;       /* the value of the token the scanner returned last */
+    YYSTYPE yyval;        /* the value of the phrase being reduced */
+$?}
     yyinput yysource;     /* the scanner's side */
 $?P$?L    YYLTYPE yylloc;       /* the location of the token the scanner returned last */
-$?L    YYLTYPE yylsa[YYINITDEPTH];  /* location stack, parallel to the state stack */
-$?L    YYLTYPE *yyls = yylsa;
-$?L    YYLTYPE yyloc;        /* the location of the phrase being reduced */
-$?L    YYLTYPE *yylpvt;      /* top of the location stack while an action runs */
-$?L    YYLTYPE yyerange[3];  /* error recovery: [1] where the error token starts, [2] ends */
-$?L    int yyerrtop = -1;    /* the entry of the error token shifted last */
+$?{L
+    YYLTYPE yylsa[YYINITDEPTH];  /* location stack, parallel to the state stack */
+    YYLTYPE *yyls = yylsa;
+    YYLTYPE yyloc;        /* the location of the phrase being reduced */
+    YYLTYPE *yylpvt;      /* top of the location stack while an action runs */
+    YYLTYPE yyerange[3];  /* error recovery: [1] where the error token starts, [2] ends */
+    int yyerrtop = -1;    /* the entry of the error token shifted last */
+$?}
     int yyssa[YYINITDEPTH];       /* state stack */
     int *yys = yyssa;
     YYSTYPE yyvsa[YYINITDEPTH];   /* value stack, parallel to the state stack */
@@ -406,11 +432,15 @@ $A
     /* the packed tables define the parser; the lookup reads its own, derived from them */
     (void)yydef, (void)yyex, (void)yyact, (void)yypact, (void)yygo, (void)yypgo, (void)yyrlen;
     yychar = -1;
-$?P    memset(&yylval, 0, sizeof yylval);
-$?P$?L    memset(&yylloc, 0, sizeof yylloc);
-$?P$?L#ifdef YYLTYPE_IS_TRIVIAL
-$?P$?L    yylloc.first_line = yylloc.first_column = yylloc.last_line = yylloc.last_column = 1;
-$?P$?L#endif
+$?{P
+    memset(&yylval, 0, sizeof yylval);
+$?{L
+    memset(&yylloc, 0, sizeof yylloc);
+#ifdef YYLTYPE_IS_TRIVIAL
+    yylloc.first_line = yylloc.first_column = yylloc.last_line = yylloc.last_column = 1;
+#endif
+$?}
+$?}
 $?L    yyloc = yylloc;
 $?L    memset(yyerange, 0, sizeof yyerange);
     yysource.lvalp = &yylval;
@@ -443,12 +473,14 @@ $?E            goto yyexhausted;
               : NULL;
         if (!v) goto yynomemory;
         yyv = v;
-$?L        {
-$?L            YYLTYPE *l = (YYLTYPE *)yygrow(yyls, yylsa, sizeof(YYLTYPE) * (size_t)yysize,
-$?L                                           sizeof(YYLTYPE) * (size_t)newsize);
-$?L            if (!l) goto yynomemory;
-$?L            yyls = l;
-$?L        }
+$?{L
+        {
+            YYLTYPE *l = (YYLTYPE *)yygrow(yyls, yylsa, sizeof(YYLTYPE) * (size_t)yysize,
+                                           sizeof(YYLTYPE) * (size_t)newsize);
+            if (!l) goto yynomemory;
+            yyls = l;
+        }
+$?}
         yysize = newsize;
     }
     yys[yydepth] = yystate;
@@ -554,11 +586,13 @@ yyrecover: /* also the target of YYERROR, which writes no message */
         if (yychar < 0) yychar = yyread(); /* after YYERROR: so each round moves on */
         if (yychar == 0) goto yyabort;
         YYTRACE((stderr, "discard %s\n", yytokname(yychar)));
-$?L        if (yyerrtop == yydepth - 1) { /* the error token spans the tokens it discards */
-$?L            yyerange[1] = yyls[yydepth - 1];
-$?L            yyerange[2] = yylloc;
-$?L            YYLLOC_DEFAULT(yyls[yydepth - 1], yyerange, 2);
-$?L        }
+$?{L
+        if (yyerrtop == yydepth - 1) { /* the error token spans the tokens it discards */
+            yyerange[1] = yyls[yydepth - 1];
+            yyerange[2] = yylloc;
+            YYLLOC_DEFAULT(yyls[yydepth - 1], yyerange, 2);
+        }
+$?}
 $?X        YYDESTROY(yychar, yylval, yylloc);
         yychar = -1;
         yystate = yys[yydepth - 1];
@@ -572,9 +606,11 @@ $?L    yyerange[1] = yylloc; /* the offending token, unless symbols are popped *
             YYTRACE((stderr, "shift error in state %d\n", yysmap[yys[yydepth - 1]]));
             yystate = ~yym;
             yyval = yylval; /* the error token's value: the token that caused the error */
-$?L            yyerange[2] = yylloc;
-$?L            YYLLOC_DEFAULT(yyloc, yyerange, 2);
-$?L            yyerrtop = yydepth;
+$?{L
+            yyerange[2] = yylloc;
+            YYLLOC_DEFAULT(yyloc, yyerange, 2);
+            yyerrtop = yydepth;
+$?}
             goto yypush;
         }
         YYTRACE((stderr, "error recovery pops state %d\n", yysmap[yys[yydepth - 1]]));
@@ -596,21 +632,25 @@ yyaccept:
     goto yyreturn;
 yyabort:
     yyresult = 1;
-$?E    goto yyreturn;
-$?Eyyexhausted: /* the stacks cannot grow */
-$?E    yyresult = 2;
+$?{E
+    goto yyreturn;
+yyexhausted: /* the stacks cannot grow */
+    yyresult = 2;
+$?}
 yyreturn:
-$?X    /* the values still held: the lookahead, the one read ahead and the stacks' (the start
-$?X       symbol's after acceptance) */
-$?X    if (yychar > 0) YYDESTROY(yychar, yylval, yylloc);
-$?X#ifdef YYLR2
-$?X$?c    if (yysource.saved > 0)
-$?X$?c        YYDESTROY(yysource.saved, yysource.savedlval, yysource.savedlloc);
-$?X#endif
-$?X    while (yydepth > 0) {
-$?X        yydepth--;
-$?X        YYDESTROY(yydkey[yys[yydepth]], yyv[yydepth], yyls[yydepth]);
-$?X    }
+$?{X
+    /* the values still held: the lookahead, the one read ahead and the stacks' (the start
+       symbol's after acceptance) */
+    if (yychar > 0) YYDESTROY(yychar, yylval, yylloc);
+#ifdef YYLR2
+$?c    if (yysource.saved > 0)
+$?c        YYDESTROY(yysource.saved, yysource.savedlval, yysource.savedlloc);
+#endif
+    while (yydepth > 0) {
+        yydepth--;
+        YYDESTROY(yydkey[yys[yydepth]], yyv[yydepth], yyls[yydepth]);
+    }
+$?}
     if (yys != yyssa) YYSTACKFREE(yys);
     if (yyv != yyvsa) YYSTACKFREE(yyv);
 $?L    if (yyls != yylsa) YYSTACKFREE(yyls);

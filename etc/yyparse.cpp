@@ -13,27 +13,33 @@
 #ifndef YYDEBUG
 #define YYDEBUG $Y
 #endif
-$?Cint yyparse();
-$?C$?yint yylex();
-$?C$?yvoid yyerror(const char* message);
-$?Y// The macros of the actions, for the user code too.
-$?Y#define yyerrok (yyerrflag = 0)
-$?Y#define yyclearin (yychar = -1)
-$?Y#define YYACCEPT return 0
-$?Y#define YYABORT return 1
-$?Y#define YYERROR                                                                              \
-$?Y    do { /* the rule's right side goes, then recovery as after a syntax error */            \
-$?Y        yydepth -= static_cast<size_t>(yylen);                                               \
-$?Y        yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
-$?Y        goto yyrecover;                                                                      \
-$?Y    } while (0)
-$?Y#define YYRECOVERING() (yyerrflag != 0)
+$?{C
+int yyparse();
+$?yint yylex();
+$?yvoid yyerror(const char* message);
+$?}
+$?{Y
+// The macros of the actions, for the user code too.
+#define yyerrok (yyerrflag = 0)
+#define yyclearin (yychar = -1)
+#define YYACCEPT return 0
+#define YYABORT return 1
+#define YYERROR                                                                              \
+    do { /* the rule's right side goes, then recovery as after a syntax error */            \
+        yydepth -= static_cast<size_t>(yylen);                                               \
+        yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
+        goto yyrecover;                                                                      \
+    } while (0)
+#define YYRECOVERING() (yyerrflag != 0)
+$?}
 $H#ifndef $G
 #define $G
-$?Cint yyparse();                 // 0 when the input was accepted, 1 otherwise
-$?C$?yint yylex();                   // supplied by the user: the next token, 0 or less at the end
-$?C$?yvoid yyerror(const char* message); // supplied by the user: reports a syntax error
-$?Cextern int yychar, yyerrflag, yynerrs, yydebug;
+$?{C
+int yyparse();                 // 0 when the input was accepted, 1 otherwise
+$?yint yylex();                   // supplied by the user: the next token, 0 or less at the end
+$?yvoid yyerror(const char* message); // supplied by the user: reports a syntax error
+extern int yychar, yyerrflag, yynerrs, yydebug;
+$?}
 $E$@
 // ---- the parser proper: settings, state, stacks ----
 #ifndef YYMAXDEPTH
@@ -44,50 +50,60 @@ $E$@
 #endif
 $?y#define YYSTACKLIMIT YYMAXDEPTH
 $?Y#define YYSTACKLIMIT (YYMAXDEPTH - 1) // as the programs of this interface count it
-$?y#define yyerrok (yyerrflag = 0)
-$?y#define yyclearin (yychar = -1)
-$?y#define YYACCEPT return 0
-$?y#define YYABORT return 1
-$?y#define YYERROR                                                                              \
-$?y    do { /* the rule's right side goes, then recovery as after a syntax error */            \
-$?y        yydepth -= static_cast<size_t>(yylen);                                               \
-$?y        yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
-$?y        goto yyrecover;                                                                      \
-$?y    } while (0)
-$?y#define YYRECOVERING() (yyerrflag != 0)
+$?{y
+#define yyerrok (yyerrflag = 0)
+#define yyclearin (yychar = -1)
+#define YYACCEPT return 0
+#define YYABORT return 1
+#define YYERROR                                                                              \
+    do { /* the rule's right side goes, then recovery as after a syntax error */            \
+        yydepth -= static_cast<size_t>(yylen);                                               \
+        yyv.resize(yyv.size() - static_cast<size_t>(yylen));                                 \
+        goto yyrecover;                                                                      \
+    } while (0)
+#define YYRECOVERING() (yyerrflag != 0)
+$?}
 
-$?pint yychar = -1; // the lookahead token, -1 when none is waiting
-$?pint yyerrflag;   // 3 after an error, counted down by each shifted token
-$?pint yynerrs;     // syntax errors reported in this parse
+$?{p
+int yychar = -1; // the lookahead token, -1 when none is waiting
+int yyerrflag;   // 3 after an error, counted down by each shifted token
+int yynerrs;     // syntax errors reported in this parse
+$?}
 int yydebug;     // with YYDEBUG, non-zero writes a trace to standard error
 $?pYYSTYPE yylval;  // the value of the token the scanner returned last
 $?pYYSTYPE yyval;   // the value of the phrase being reduced
-$?L
-$?L// Locations: the default location of a reduction spans its right side, from the first
-$?L// symbol's start to the last one's end; an empty right side sits at the end of the symbol
-$?L// below it (Rhs[0], the location below the right side, exists even at the bottom).
-$?L#ifndef YYLLOC_DEFAULT
-$?L#define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
-$?L    do {                                                                                  \
-$?L        if (N) {                                                                          \
-$?L            (Current).first_line = YYRHSLOC(Rhs, 1).first_line;                           \
-$?L            (Current).first_column = YYRHSLOC(Rhs, 1).first_column;                       \
-$?L            (Current).last_line = YYRHSLOC(Rhs, N).last_line;                             \
-$?L            (Current).last_column = YYRHSLOC(Rhs, N).last_column;                         \
-$?L        } else {                                                                          \
-$?L            (Current).first_line = (Current).last_line = YYRHSLOC(Rhs, 0).last_line;      \
-$?L            (Current).first_column = (Current).last_column = YYRHSLOC(Rhs, 0).last_column; \
-$?L        }                                                                                 \
-$?L    } while (0)
-$?L#endif
-$?L#ifndef YYRHSLOC
-$?L#define YYRHSLOC(Rhs, K) ((Rhs)[K])
-$?L#endif
-$?p$?L#ifdef YYLTYPE_IS_TRIVIAL
-$?p$?LYYLTYPE yylloc = {1, 1, 1, 1}; // the location of the token the scanner returned last
-$?p$?L#else
-$?p$?LYYLTYPE yylloc;
-$?p$?L#endif
+$?{L
+
+// Locations: the default location of a reduction spans its right side, from the first
+// symbol's start to the last one's end; an empty right side sits at the end of the symbol
+// below it (Rhs[0], the location below the right side, exists even at the bottom).
+#ifndef YYLLOC_DEFAULT
+#define YYLLOC_DEFAULT(Current, Rhs, N)                                                   \
+    do {                                                                                  \
+        if (N) {                                                                          \
+            (Current).first_line = YYRHSLOC(Rhs, 1).first_line;                           \
+            (Current).first_column = YYRHSLOC(Rhs, 1).first_column;                       \
+            (Current).last_line = YYRHSLOC(Rhs, N).last_line;                             \
+            (Current).last_column = YYRHSLOC(Rhs, N).last_column;                         \
+        } else {                                                                          \
+            (Current).first_line = (Current).last_line = YYRHSLOC(Rhs, 0).last_line;      \
+            (Current).first_column = (Current).last_column = YYRHSLOC(Rhs, 0).last_column; \
+        }                                                                                 \
+    } while (0)
+#endif
+#ifndef YYRHSLOC
+#define YYRHSLOC(Rhs, K) ((Rhs)[K])
+#endif
+$?}
+$?{p
+$?{L
+#ifdef YYLTYPE_IS_TRIVIAL
+YYLTYPE yylloc = {1, 1, 1, 1}; // the location of the token the scanner returned last
+#else
+YYLTYPE yylloc;
+#endif
+$?}
+$?}
 
 namespace {
 
@@ -165,23 +181,27 @@ const char* yylhsname(int m) {
     do {                                                                                     \
         if (yydebug) std::fprintf(stderr, __VA_ARGS__);                                     \
     } while (0)
-$?Y#ifdef YYPRINTVALUE
-$?Y// A shifted token with its value, as its %printer code writes it.
-$?Y#define YYTRACESHIFT(token, value, location)                                                 \
-$?Y    do {                                                                                     \
-$?Y        if (yydebug) {                                                                       \
-$?Y            std::fprintf(stderr, "shift %s (", yytokname(token));                            \
-$?Y            YYPRINTVALUE(token, value, location);                                            \
-$?Y            std::fputs(")\n", stderr);                                                       \
-$?Y        }                                                                                    \
-$?Y    } while (0)
-$?Y#endif
+$?{Y
+#ifdef YYPRINTVALUE
+// A shifted token with its value, as its %printer code writes it.
+#define YYTRACESHIFT(token, value, location)                                                 \
+    do {                                                                                     \
+        if (yydebug) {                                                                       \
+            std::fprintf(stderr, "shift %s (", yytokname(token));                            \
+            YYPRINTVALUE(token, value, location);                                            \
+            std::fputs(")\n", stderr);                                                       \
+        }                                                                                    \
+    } while (0)
+#endif
+$?}
 #else
 #define YYTRACE(...) ((void)0)
 #endif
-$?Y#ifndef YYTRACESHIFT
-$?Y#define YYTRACESHIFT(token, value, location) YYTRACE("shift %s\n", yytokname(token))
-$?Y#endif
+$?{Y
+#ifndef YYTRACESHIFT
+#define YYTRACESHIFT(token, value, location) YYTRACE("shift %s\n", yytokname(token))
+#endif
+$?}
 
 // The scanner side of one parse: where the scanner puts a token's value, the token read
 // ahead by the two-token lookahead, if any, and whether the scanner has reported the end.
@@ -296,65 +316,75 @@ $?L        *yysource.yyllocp = yykeeploc;
     return yyfirst >= 0 ? yylr2[yyfirst + 2] : YYrERROR;
 }
 #endif
-$?V
-$?V// Appends text to the message in buffer (size bytes, used of them in use); returns the new use.
-$?Vstd::size_t yyappend(char* buffer, std::size_t size, std::size_t used, const char* text) {
-$?V    while (*text && used + 1 < size) buffer[used++] = *text++;
-$?V    buffer[used] = '\0';
-$?V    return used;
-$?V}
-$?V
-$?V// A syntax error's message, into buffer: "syntax error, unexpected" and the token c, then the
-$?V// tokens that have an action in the state (error never), when they are at most four.
-$?Vconst char* yyverbose(char* buffer, std::size_t size, int state, int c) {
-$?V    int expected[4], n = 0;
-$?V    const char* name = nullptr;
-$?V    for (int k = 0; k < YYVTOKENS; k++) {
-$?V        int t = yyvvalue[k];
-$?V        if (t == c) name = yyvname[k];
-$?V        if (t == 256 || n < 0) continue;
-$?V        int a = yyaction(state, t);
-$?V        if (a == YYrERROR || (a == YYrACCEPT && t != 0)) continue;
-$?V        if (n == 4)
-$?V            n = -1;
-$?V        else
-$?V            expected[n++] = k;
-$?V    }
-$?V    char single[4] = {'\'', static_cast<char>(c), '\'', '\0'};
-$?V    if (!name) name = c > 32 && c < 127 ? single : "invalid token";
-$?V    std::size_t used = yyappend(buffer, size, 0, "syntax error, unexpected ");
-$?V    used = yyappend(buffer, size, used, name);
-$?V    for (int k = 0; k < n; k++) {
-$?V        used = yyappend(buffer, size, used, k == 0 ? ", expecting " : " or ");
-$?V        used = yyappend(buffer, size, used, yyvname[expected[k]]);
-$?V    }
-$?V    return buffer;
-$?V}
+$?{V
+
+// Appends text to the message in buffer (size bytes, used of them in use); returns the new use.
+std::size_t yyappend(char* buffer, std::size_t size, std::size_t used, const char* text) {
+    while (*text && used + 1 < size) buffer[used++] = *text++;
+    buffer[used] = '\0';
+    return used;
+}
+
+// A syntax error's message, into buffer: "syntax error, unexpected" and the token c, then the
+// tokens that have an action in the state (error never), when they are at most four.
+const char* yyverbose(char* buffer, std::size_t size, int state, int c) {
+    int expected[4], n = 0;
+    const char* name = nullptr;
+    for (int k = 0; k < YYVTOKENS; k++) {
+        int t = yyvvalue[k];
+        if (t == c) name = yyvname[k];
+        if (t == 256 || n < 0) continue;
+        int a = yyaction(state, t);
+        if (a == YYrERROR || (a == YYrACCEPT && t != 0)) continue;
+        if (n == 4)
+            n = -1;
+        else
+            expected[n++] = k;
+    }
+    char single[4] = {'\'', static_cast<char>(c), '\'', '\0'};
+    if (!name) name = c > 32 && c < 127 ? single : "invalid token";
+    std::size_t used = yyappend(buffer, size, 0, "syntax error, unexpected ");
+    used = yyappend(buffer, size, used, name);
+    for (int k = 0; k < n; k++) {
+        used = yyappend(buffer, size, used, k == 0 ? ", expecting " : " or ");
+        used = yyappend(buffer, size, used, yyvname[expected[k]]);
+    }
+    return buffer;
+}
+$?}
 
 } // namespace
 
 // Parses the input; 0 when it was accepted, 1 on an unrecoverable error.
 int yyparse($Q) {
-$?P    int yychar = -1;           // the lookahead token, -1 when none is waiting
-$?P    int yyerrflag = 0;         // 3 after an error, counted down by each shifted token
-$?P    int yynerrs = 0;           // syntax errors reported in this parse
-$?P    YYSTYPE yylval{};          // the value of the token the scanner returned last
-$?P    YYSTYPE yyval{};           // the value of the phrase being reduced
+$?{P
+    int yychar = -1;           // the lookahead token, -1 when none is waiting
+    int yyerrflag = 0;         // 3 after an error, counted down by each shifted token
+    int yynerrs = 0;           // syntax errors reported in this parse
+    YYSTYPE yylval{};          // the value of the token the scanner returned last
+    YYSTYPE yyval{};           // the value of the phrase being reduced
+$?}
     std::vector<int> yys;      // state stack: its entries in use are the first yydepth
     size_t yydepth = 0;
     std::vector<YYSTYPE> yyv;  // value stack, parallel to the state stack
-$?P$?L#ifdef YYLTYPE_IS_TRIVIAL
-$?P$?L    YYLTYPE yylloc{1, 1, 1, 1}; // the location of the token the scanner returned last
-$?P$?L#else
-$?P$?L    YYLTYPE yylloc{};
-$?P$?L#endif
+$?{P
+$?{L
+#ifdef YYLTYPE_IS_TRIVIAL
+    YYLTYPE yylloc{1, 1, 1, 1}; // the location of the token the scanner returned last
+#else
+    YYLTYPE yylloc{};
+#endif
+$?}
+$?}
 $?l    yyInput yyinput{&yylval};  // token source
-$?L    yyInput yyinput{&yylval, &yylloc};
-$?L    std::vector<YYLTYPE> yyls;   // location stack, parallel to the state stack
-$?L    YYLTYPE yyloc = yylloc;      // the location of the phrase being reduced
-$?L    YYLTYPE* yylpvt = nullptr;   // top of the location stack while an action runs
-$?L    YYLTYPE yyerange[3]{};       // error recovery: [1] where the error token starts, [2] ends
-$?L    size_t yyerrtop = 0;         // the entry of the error token shifted last, plus 1
+$?{L
+    yyInput yyinput{&yylval, &yylloc};
+    std::vector<YYLTYPE> yyls;   // location stack, parallel to the state stack
+    YYLTYPE yyloc = yylloc;      // the location of the phrase being reduced
+    YYLTYPE* yylpvt = nullptr;   // top of the location stack while an action runs
+    YYLTYPE yyerange[3]{};       // error recovery: [1] where the error token starts, [2] ends
+    size_t yyerrtop = 0;         // the entry of the error token shifted last, plus 1
+$?}
     int yystate = YYS0;        // the state to push next
     int yym = 0, yylen = 0;
     size_t yyrec = 0;          // the state's (or rule's) record in yyrow (yyrule)
@@ -373,23 +403,25 @@ $?L    yyls.reserve(YYINITDEPTH);
     yynerrs = 0;
     yyval = YYSTYPE();
 $?Y$I
-$?X    size_t yyrhs = 0; // while an action runs: its right side, still on the stacks
-$?X    // At every return, and when an exception leaves the parse, the values still held go to
-$?X    // their destructors: the lookahead's, the one read ahead and the stacks' (the start
-$?X    // symbol's after acceptance), but not the right side of the action that is running.
-$?X    auto yydiscard = [&] {
-$?X        if (yychar > 0) YYDESTROY(yychar, yylval, yylloc);
-$?X#ifdef YYLR2
-$?X        if (yyinput.yysaved > 0)
-$?X            YYDESTROY(yyinput.yysaved, yyinput.yysavedlval, yyinput.yysavedlloc);
-$?X#endif
-$?X        for (size_t yyi = yydepth - yyrhs; yyi-- > 0;)
-$?X            YYDESTROY(yydkey[yys[yyi]], yyv[yyi], yyls[yyi]);
-$?X    };
-$?X    struct yyGuard {
-$?X        decltype(yydiscard)& discard;
-$?X        ~yyGuard() { discard(); }
-$?X    } yyguard{yydiscard};
+$?{X
+    size_t yyrhs = 0; // while an action runs: its right side, still on the stacks
+    // At every return, and when an exception leaves the parse, the values still held go to
+    // their destructors: the lookahead's, the one read ahead and the stacks' (the start
+    // symbol's after acceptance), but not the right side of the action that is running.
+    auto yydiscard = [&] {
+        if (yychar > 0) YYDESTROY(yychar, yylval, yylloc);
+#ifdef YYLR2
+        if (yyinput.yysaved > 0)
+            YYDESTROY(yyinput.yysaved, yyinput.yysavedlval, yyinput.yysavedlloc);
+#endif
+        for (size_t yyi = yydepth - yyrhs; yyi-- > 0;)
+            YYDESTROY(yydkey[yys[yyi]], yyv[yyi], yyls[yyi]);
+    };
+    struct yyGuard {
+        decltype(yydiscard)& discard;
+        ~yyGuard() { discard(); }
+    } yyguard{yydiscard};
+$?}
 
 yypush: // push yystate with yyval; the stacks grow up to YYSTACKLIMIT
     if (yydepth == yys.size()) {
@@ -509,11 +541,13 @@ $?X    yyrhs = 0;
         if (yychar < 0) yychar = yyinput.read($N); // after YYERROR: so each round moves on
         if (yychar == 0) return 1;
         YYTRACE("discard %s\n", yytokname(yychar));
-$?L        if (yyerrtop == yyls.size()) { // the error token spans the tokens it discards
-$?L            yyerange[1] = yyls.back();
-$?L            yyerange[2] = yylloc;
-$?L            YYLLOC_DEFAULT(yyls.back(), yyerange, 2);
-$?L        }
+$?{L
+        if (yyerrtop == yyls.size()) { // the error token spans the tokens it discards
+            yyerange[1] = yyls.back();
+            yyerange[2] = yylloc;
+            YYLLOC_DEFAULT(yyls.back(), yyerange, 2);
+        }
+$?}
 $?X        YYDESTROY(yychar, yylval, yylloc);
         yychar = -1;
         yystate = yys[yydepth - 1];
@@ -527,9 +561,11 @@ $?L    yyerange[1] = yylloc; // the offending token, unless symbols are popped
             YYTRACE("shift error in state %d\n", yysmap[yys[yydepth - 1]]);
             yystate = ~yym;
             yyval = yylval; // the error token's value: the token that caused the error
-$?L            yyerange[2] = yylloc;
-$?L            YYLLOC_DEFAULT(yyloc, yyerange, 2);
-$?L            yyerrtop = yydepth + 1;
+$?{L
+            yyerange[2] = yylloc;
+            YYLLOC_DEFAULT(yyloc, yyerange, 2);
+            yyerrtop = yydepth + 1;
+$?}
             goto yypush;
         }
         YYTRACE("error recovery pops state %d\n", yysmap[yys[yydepth - 1]]);

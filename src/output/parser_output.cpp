@@ -285,6 +285,49 @@ static void write_parameters(Settings& cfg, Grammar& gr, FILE* destination, int 
     }
 }
 
+// Reads the prototype to the end of the line; false at the end of the prototype.
+static bool skip_line(Outputs& output) {
+    int c;
+    while ((c = proto_getc(output)) != EOF && c != '\n') {
+    }
+    return c != EOF;
+}
+
+// A block marker ("$?" read, which the character after it): "$?{X" opens a block of lines
+// kept only when the condition X holds, "$?}" closes the innermost block; each takes its
+// whole line. A block whose condition fails is passed over to its closing marker, the blocks
+// inside it with it. open counts the blocks open and kept. False at the end of the prototype.
+static bool block_marker(Settings& cfg, Grammar& gr, Outputs& output, int which, int& open) {
+    int line = output.proto_line;
+    if (which == '}') {
+        if (open == 0)
+            fatal("\"$?}\" in line %d of the prototype %s closes no block", line, cfg.protoname);
+        open--;
+        return skip_line(output);
+    }
+    int letter = proto_getc(output);
+    int holds = interface_condition(cfg, gr, letter);
+    if (holds < 0) unknown_escape(cfg, output, "$?{", letter);
+    bool more = skip_line(output);
+    if (holds) {
+        open++;
+        return more;
+    }
+    for (int depth = 1; depth > 0;) {
+        // At the start of a line: a marker, or else the rest of the line.
+        int c = more ? proto_getc(output) : EOF;
+        if (c == EOF)
+            fatal("\"$?{%c\" in line %d of the prototype %s is never closed", letter, line,
+                  cfg.protoname);
+        if (c == '$' && (c = proto_getc(output)) == '?') {
+            c = proto_getc(output);
+            depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        }
+        more = c == '\n' || skip_line(output);
+    }
+    return more;
+}
+
 // Copies one stage of the prototype, from where the last stage stopped to the next "$@" or the
 // end of the prototype. "yy" and "YY" become the prefixes; "$" starts an escape. $H without a
 // header file discards the text up to the next $E (escapes still act), so optional header
@@ -300,12 +343,16 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
     // (a line directive cannot stand inside a macro).
     int tail[2] = {0, 0};
     bool resync = false;
+    int blocks = 0; // "$?{" blocks open and kept
+    auto end_of_stage = [&] {
+        if (blocks > 0) fatal("A \"$?{\" block of the prototype %s is never closed", cfg.protoname);
+    };
     const str header_macros_text = macro_prefix(cfg, gr);
     const char* header_macros = header_macros_text.c_str();
     prototype_text(cfg, output, destination);
     for (;;) {
         int c = proto_getc(output);
-        if (c == EOF) return;
+        if (c == EOF) return end_of_stage();
         if (c == 'y' || c == 'Y') {
             int next = proto_getc(output);
             if (next == c) {
@@ -338,7 +385,7 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             put(destination, '$');
             return;
         }
-        if (e == '@') return;
+        if (e == '@') return end_of_stage();
         switch (e) {
         case 'A':
             if (stage == 1 && group.start >= 0)
@@ -417,6 +464,15 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             break;
         case '?': {
             int which = proto_getc(output);
+            if (which == '{' || which == '}') {
+                if (!block_marker(cfg, gr, output, which, blocks)) return end_of_stage();
+                // The lines passed over wrote nothing: the next names the prototype's line.
+                if (tail[0] == '\\' && tail[1] == '\n')
+                    resync = true;
+                else
+                    prototype_text(cfg, output, destination);
+                break;
+            }
             int holds = interface_condition(cfg, gr, which);
             if (holds < 0) {
                 unknown_escape(cfg, output, "$?", which);

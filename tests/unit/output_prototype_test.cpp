@@ -94,13 +94,32 @@ TEST(OutputPrototype, EscapesAndPrefixesInOneStage) {
         {"end y", "end y"},
         {"a$pb", "amyb"},
         {"[$Y]", "[0]"},
-        {"a$Tb", "ab"}, // the lookup's tables, when the table phase has derived some
+        {"a$Tb", "ab"},           // the lookup's tables, when the table phase has derived some
         {"$Lline\nnext", "next"}, // C writes its own line directives
         {"one\n$@two", "one\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(run_prototype(c.proto, "\n%%", false, "my", "MY").stage[0], c.expected)
             << c.proto;
+}
+
+// Blocks: "$?{X" and "$?}" take their whole lines; a block is kept when X holds, its lines
+// copied as they stand (line conditions inside still act), else passed over with the blocks
+// inside it. The parser here is the classic one without locations.
+TEST(OutputPrototype, ConditionalBlocksNest) {
+    Settings s;
+    cfg.dialect = DialectSettings();
+    struct Case {
+        const char* proto;
+        const char* expected;
+    } cases[] = {
+        {"a\n$?{C\nb\n$?}\nc", "a\nb\nc"},
+        {"a\n$?{P\nb\n$?{C\nc\n$?}\nd\n$?}\ne", "a\ne"},
+        {"a\n$?{C rest of the line\n$?{L\nb\n$?}\n$?Lc\n$?ld\n$?}\ne", "a\nd\ne"},
+        {"$?{p\n$?{l\nx\n$?}\n$?}\n", "x\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run_prototype(c.proto, "\n%%", false).stage[0], c.expected) << c.proto;
 }
 
 TEST(OutputPrototype, StagesEndAtStopMarksAndCarryOn) {

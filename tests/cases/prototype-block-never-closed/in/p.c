@@ -1,0 +1,5 @@
+zero
+$?{C
+kept
+$@one
+$@two
