@@ -358,7 +358,10 @@ $[
    top yypvt and the value yyval being made. yyresult tells yyparse how to go on: 0 as
    usual, 1 accept, 2 abort, 3 error recovery (YYERROR), 4 no action of this group. The
    generator writes one such procedure per thousand actions: a single procedure with
-   thousands of cases is more than the compiler can handle. *)
+   thousands of cases is more than the compiler can handle. The value stack is spelt yYv:
+   the actions name it yyv whatever the name prefix is (a value reference is written as
+   yyv^[yypvt+(n)], with the prefix in yypvt only), and the prefix substitution, which reads
+   only the lower-case pair, leaves yYv alone, while Pascal reads it as yyv. *)
 procedure yyactions$#(yyn: longint; yYv: yyvalueptr; yypvt: longint; var yyval: YYSTYPE;
                      var yyresult: integer);
 label yyaccept, yyabort, yyerrlab;
