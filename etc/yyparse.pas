@@ -366,13 +366,13 @@ procedure yyactions$#(yyn: longint; yYv: yyvalueptr; yypvt: longint; var yyval: 
                      var yyresult: integer);
 label yyaccept, yyabort, yyerrlab;
 $A
-$L{LINE 367 $P}
+$L{LINE 370 $P}
 begin
   yyresult := 0;
   case yyn of
     -1: ;
 $A
-$L{LINE 373 $P}
+$L{LINE 376 $P}
   else
     yyresult := 4;
   end;
