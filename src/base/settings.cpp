@@ -63,6 +63,7 @@ static const char* const help_text[] = {
     "-2\tenable extra LALR(2) parsing resolution code",
     "-b pfx\tspecify output files to begin with 'pfx' rather than 'y'",
     "-x\texplain every conflict by an example input",
+    "-X\tlike -x, each reading on one line in brackets",
     "-g\twrite the automaton as a Graphviz graph into 'y.dot'",
     "-G dot\twrite the graph into 'dot'",
     "-n focus draw only state 'focus', the states of rule 'focus' or the",
@@ -117,7 +118,7 @@ const char* progname(char* argv0) {
 
 char* malloc_copy(const char* text) {
     char* p = static_cast<char*>(std::malloc(std::strlen(text) + 1));
-    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+    if (!p) out_of_memory();
     std::strcpy(p, text);
     return p;
 }
@@ -125,7 +126,7 @@ char* malloc_copy(const char* text) {
 char* malloc_join(const char* head, const char* tail) {
     size_t n = std::strlen(head);
     char* p = static_cast<char*>(std::malloc(n + std::strlen(tail) + 1));
-    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+    if (!p) out_of_memory();
     std::memcpy(p, head, n);
     std::strcpy(p + n, tail);
     return p;
@@ -137,7 +138,7 @@ char* rootpath(const char* path) {
     size_t n = std::strlen(root);
     if (n > 0 && (root[n - 1] == '/' || root[n - 1] == '\\')) n--;
     char* p = static_cast<char*>(std::malloc(n + std::strlen(path) + 1));
-    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+    if (!p) out_of_memory();
     std::memcpy(p, root, n);
     std::strcpy(p + n, path);
     return p;

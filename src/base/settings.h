@@ -111,6 +111,7 @@ struct Settings {
     const char* program_name = "vorg"; // the program's own name for the usage texts (progname)
     // Conflict examples and the automaton graph (-x, -g, -G, -n).
     bool xflag = false;            // an example for every conflict (-x)
+    bool xbrackets = false;        // the examples' readings on one line, in brackets (-X)
     const char* dotname = nullptr; // the graph file (-g: "y.dot" with the file prefix; -G), or null
     const char* graph_focus =
         nullptr; // -n: a state number, a variable or "conflicts"; null for all

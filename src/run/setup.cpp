@@ -139,6 +139,9 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
             case 'x':
                 cfg.xflag = true;
                 break;
+            case 'X':
+                cfg.xflag = cfg.xbrackets = true;
+                break;
             case 'g':
                 cfg.dotname = "y.dot";
                 dot_given = false;
@@ -187,7 +190,7 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
     auto prefixed = [&](const char* name) -> const char* {
         if (!fileprefix) return name;
         char* p = static_cast<char*>(std::malloc(std::strlen(fileprefix) + std::strlen(name)));
-        if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+        if (!p) out_of_memory();
         std::strcpy(p, fileprefix);
         std::strcat(p, name + 1);
         return cfg.composed[cfg.ncomposed++] = p;
