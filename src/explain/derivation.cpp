@@ -7,8 +7,7 @@
 
 namespace vorg {
 
-static const char* const BULLET = "\xE2\x80\xA2"; // the dot of the competing item
-static const char* const TOKEN_OPEN = "\xC2\xAB"; // the conflict token's marks
+static const char* const TOKEN_OPEN = "\xC2\xAB"; // the conflict token's guillemets
 static const char* const TOKEN_CLOSE = "\xC2\xBB";
 
 int32_t token_leaf(Grammar& gr, Automaton& au, const Reading& r, int32_t token) {
@@ -32,6 +31,7 @@ static vec<int32_t> parents(Automaton& au, const Reading& r) {
     return up;
 }
 
+// Whether node lies in the subtree at top.
 static bool within(const vec<int32_t>& up, int32_t node, int32_t top) {
     for (int32_t n = node; n >= 0; n = up[n])
         if (n == top) return true;
@@ -40,9 +40,9 @@ static bool within(const vec<int32_t>& up, int32_t node, int32_t top) {
 
 // What a reading's tree marks: the node of the competing item and the conflict token's leaf.
 struct Marks {
-    vec<int32_t> up;
-    int32_t item_node;
-    int32_t token_node; // -1 when the token is not a leaf of the tree
+    vec<int32_t> up;    // parents of the tree's nodes
+    int32_t item_node;  // the node of the competing item's rule
+    int32_t token_node; // the conflict token's leaf, -1 when the token is not a leaf
 };
 
 static bool marks_within(const Marks& m, int32_t top) {

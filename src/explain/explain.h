@@ -29,6 +29,9 @@ struct PathStore {
     vec<std::pair<int64_t, int32_t>> work; // the search's open nodes (cost, node) as a heap
 };
 
+// The dot of the examples, a bullet in UTF-8.
+inline constexpr const char* BULLET = "\xE2\x80\xA2";
+
 // The explanation's working tables of one run.
 struct Explain {
     vec<int32_t> example_edges; // the states and edges of the examples shown so far, for the

@@ -13,8 +13,6 @@
 
 namespace vorg {
 
-static const char* const BULLET = "\xE2\x80\xA2"; // the dot of the examples
-
 static void add(str& text, const char* piece) {
     if (!text.empty() && text.back() != '[') text += ' ';
     text += piece;
