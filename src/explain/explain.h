@@ -2,8 +2,10 @@
 // The records of one example: the shortest symbol prefix from state 0 to a conflict state,
 // and for each of two competing actions a partial parse tree that reads the prefix and goes
 // on under that action; when one input has both readings, the two complete trees.
-// The table phase notes every resolved cell (note_choice, in choices); the conflict report asks for
-// the examples (explain_cell, explain_resolved); the graph is written before the states go.
+// The table phase notes every resolved cell with the step that decided it (Tables::choices); the
+// conflict report asks for the examples (explain_cell, explain_resolved), whose readings are
+// written as derivation trees (derivation.cpp) or, with -X, on one line in brackets; the graph
+// is written before the states go.
 #pragma once
 
 #include "base/memory.h"

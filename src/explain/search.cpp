@@ -244,8 +244,8 @@ static int32_t run_path_search(Grammar& gr, Automaton& au, Explain& expl, PathSe
     ps.s.dist[0] = 0; // item 0 of state 0 is $accept: . start $end; nothing follows it yet
     push({estimate(0), 0});
     while (!work.empty()) {
-        // Named copies: a lambda below captures node (clang 14 cannot capture a binding).
         std::pop_heap(work.begin(), work.end(), std::greater<Entry>());
+        // Named copies: a lambda below captures node (clang 14 cannot capture a binding).
         int64_t key = work.back().first;
         int32_t node = work.back().second;
         work.pop_back();
