@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 CC=afl-clang-fast CXX=afl-clang-fast++ cmake -S . -B fuzz/build-afl -DVORG_SANITIZE=ON \
   -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-AFL_QUIET=1 cmake --build fuzz/build-afl -j "$(nproc)" --target vorg vorg-fuzz >/dev/null
+AFL_QUIET=1 cmake --build fuzz/build-afl -j "${JOBS:-$(nproc)}" --target vorg vorg-fuzz >/dev/null
 echo fuzz/build-afl/vorg-fuzz

@@ -2,10 +2,13 @@
 # Fuzzes the whole generator on arbitrary grammar bytes with AFL++ (one process per input, so
 # vorg's fatal exits are ordinary ends of a run).
 # Usage: fuzz/run.sh SECONDS [OUTPUT_DIR]   (SECONDS 0 runs until interrupted)
+# VORG_FUZZ_OPTIONS replaces the options vorg runs with (default -2 and the outputs thrown away).
 set -euo pipefail
+out=${2:-$(dirname "$0")/findings}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 cd "$(dirname "$0")"
 seconds=${1:-3600}
-out=${2:-$PWD/findings}
 vorg=$(./build.sh)
 vorg=$PWD/../$vorg
 work=$(mktemp -d)
@@ -16,5 +19,6 @@ export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1
 duration=()
 [ "$seconds" != 0 ] && duration=(-V "$seconds")
 cd "$work"
+read -r -a options <<<"${VORG_FUZZ_OPTIONS:--2 -V /dev/null -D /dev/null -o /dev/null}"
 afl-fuzz "${duration[@]}" -i "$OLDPWD/corpus" -o "$out" -t 5000 -m none -- \
-  "$vorg" -2 -V /dev/null -D /dev/null -o /dev/null @@
+  "$vorg" "${options[@]}" @@

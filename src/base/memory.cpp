@@ -47,10 +47,6 @@ void count(int64_t delta) {
     if (mem_current > mem_peak) mem_peak = mem_current;
 }
 
-[[noreturn]] void exhausted() {
-    fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
-}
-
 // Large blocks.
 struct alignas(16) BlockHeader {
     BlockHeader* prev;
@@ -71,9 +67,9 @@ void unlink(BlockHeader* h) {
 }
 
 void* large_alloc(size_t size) {
-    if (size > SIZE_MAX - sizeof(BlockHeader)) exhausted();
+    if (size > SIZE_MAX - sizeof(BlockHeader)) out_of_memory();
     auto* h = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + size));
-    if (!h) exhausted();
+    if (!h) out_of_memory();
     link(h);
     return h + 1;
 }
@@ -110,7 +106,7 @@ void register_slab(uintptr_t base) {
     if (2 * (small.registered + 1) > small.registry_size) {
         size_t size = small.registry_size ? 2 * small.registry_size : 64;
         auto* table = static_cast<uintptr_t*>(std::calloc(size, sizeof(uintptr_t)));
-        if (!table) exhausted();
+        if (!table) out_of_memory();
         for (size_t i = 0; i < small.registry_size; i++) {
             uintptr_t b = small.registry[i];
             if (!b) continue;
@@ -147,7 +143,7 @@ void* small_alloc(size_t size) {
     size_t bytes = GRAIN * static_cast<size_t>(c + 1);
     if (!small.current[c] || small.carved[c] + bytes > SLAB_BYTES) {
         auto* slab = static_cast<SlabHead*>(std::aligned_alloc(SLAB_BYTES, SLAB_BYTES));
-        if (!slab) exhausted();
+        if (!slab) out_of_memory();
         slab->next = small.slabs;
         slab->klass = c;
         small.slabs = slab;
@@ -184,7 +180,7 @@ void xfree(void* block, size_t size) {
 
 void* xgrow(void* block, size_t old_count, size_t new_count, size_t element_size) {
     size_t bytes = new_count * element_size;
-    if (element_size != 0 && bytes / element_size != new_count) exhausted();
+    if (element_size != 0 && bytes / element_size != new_count) out_of_memory();
     if (!block) return xalloc(bytes);
     size_t old_bytes = old_count * element_size;
     if (SlabHead* slab = slab_of(block)) {
@@ -198,17 +194,21 @@ void* xgrow(void* block, size_t old_count, size_t new_count, size_t element_size
         xfree(block, old_bytes);
         return grown;
     }
-    if (bytes > SIZE_MAX - sizeof(BlockHeader)) exhausted();
+    if (bytes > SIZE_MAX - sizeof(BlockHeader)) out_of_memory();
     count(static_cast<int64_t>(bytes) - static_cast<int64_t>(old_bytes));
     BlockHeader* h = static_cast<BlockHeader*>(block) - 1;
     unlink(h);
     auto* g = static_cast<BlockHeader*>(std::realloc(h, sizeof(BlockHeader) + bytes));
     if (!g) {
         link(h); // the old block stays live and is released with the run
-        exhausted();
+        out_of_memory();
     }
     link(g);
     return g + 1;
+}
+
+void out_of_memory() {
+    fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
 }
 
 char* xstrdup(const char* text) {

@@ -26,6 +26,9 @@ char* xstrdup(const char* text);
 // Releases every block still live and resets the counters: the end of a run, once the
 // records that hold blocks have been reset.
 void release_run_memory();
+// The fatal "Out of memory" with the bytes in use: for every block that cannot be had, here or
+// from malloc directly.
+[[noreturn]] void out_of_memory();
 
 // Typed forms of the above, for arrays of plain records.
 template <class T> T* xnew(size_t count) {

@@ -49,7 +49,7 @@ void cannot(const char* format, ...) {
 
 char* malloc_copy(const char* text) {
     char* p = static_cast<char*>(std::malloc(std::strlen(text) + 1));
-    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+    if (!p) out_of_memory();
     std::strcpy(p, text);
     return p;
 }
@@ -57,7 +57,7 @@ char* malloc_copy(const char* text) {
 char* malloc_join(const char* head, const char* tail) {
     size_t n = std::strlen(head);
     char* p = static_cast<char*>(std::malloc(n + std::strlen(tail) + 1));
-    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+    if (!p) out_of_memory();
     std::memcpy(p, head, n);
     std::strcpy(p + n, tail);
     return p;
@@ -69,7 +69,7 @@ char* rootpath(const char* path) {
     size_t n = std::strlen(root);
     if (n > 0 && (root[n - 1] == '/' || root[n - 1] == '\\')) n--;
     char* p = static_cast<char*>(std::malloc(n + std::strlen(path) + 1));
-    if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+    if (!p) out_of_memory();
     std::memcpy(p, root, n);
     std::strcpy(p + n, path);
     return p;

@@ -114,7 +114,8 @@ struct Settings {
     const char* program_name = "vorg"; // the program's own name for the usage texts (progname)
     char* program_file = nullptr;      // the program's own file (find_program_file), or null
     // Conflict examples and the automaton graph (-x, -g, -G, -n).
-    bool xflag = false; // an example for every conflict (-x)
+    bool xflag = false;            // an example for every conflict (-x)
+    bool xbrackets = false;        // the examples' readings on one line, in brackets (-X)
     // The interface of the widely used generators (-y; also asked for by their directives),
     // and the %define variables given on the command line (-Y NAME[=VALUE]), in their order.
     bool yflag = false;

@@ -2,8 +2,10 @@
 // The records of one example: the shortest symbol prefix from state 0 to a conflict state,
 // and for each of two competing actions a partial parse tree that reads the prefix and goes
 // on under that action; when one input has both readings, the two complete trees.
-// The table phase notes every resolved cell (note_choice, in choices); the conflict report asks for
-// the examples (explain_cell, explain_resolved); the graph is written before the states go.
+// The table phase notes every resolved cell with the step that decided it (Tables::choices); the
+// conflict report asks for the examples (explain_cell, explain_resolved), whose readings are
+// written as derivation trees (derivation.cpp) or, with -X, on one line in brackets; the graph
+// is written before the states go.
 #pragma once
 
 #include "base/memory.h"
@@ -12,8 +14,25 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace vorg {
+
+// The working storage of the path searches, kept from one search to the next: on a large
+// automaton a search needs megabytes, which are then not obtained and cleared anew for every
+// example (nor handed back to the system and faulted in again).
+struct PathStore {
+    vec<int32_t> bases;    // per layer: its first configuration (one more entry at the end)
+    vec<int32_t> layer_of; // per configuration: its layer
+    vec<int32_t> parent;   // per node: the node it was reached from, -1 for none
+    vec<int64_t> dist;     // per node: cost of reaching it, -1 unreached
+    vec<int32_t> togo;     // per layer: the symbols still needed to reach the goal, -1 never
+    vec<int32_t> queue;    // the layers whose togo is known, in the order found
+    vec<std::pair<int64_t, int32_t>> work; // the search's open nodes (cost, node) as a heap
+};
+
+// The dot of the examples, a bullet in UTF-8.
+inline constexpr const char* BULLET = "\xE2\x80\xA2";
 
 // The explanation's working tables of one run.
 struct Explain {
@@ -29,6 +48,7 @@ struct Explain {
     vec<int32_t> shortest_len;  // per variable: length of the shortest token string it derives
     vec<int32_t> shortest_rule; // per variable: the rule that starts that string
     bool tables_ready = false;
+    PathStore paths; // the path searches' storage
 };
 
 // One node of a parse tree. Children of a node are consecutive entries of the node array.
@@ -82,9 +102,32 @@ const char* check_example(Grammar& gr, Automaton& au, const Example& ex);
 void shortest_tokens(Grammar& gr, Automaton& au, Explain& expl, SymbolId s, vec<SymbolId>& out);
 // The leaves of a reading's tree in input order.
 void tree_leaves(Automaton& au, const Reading& r, vec<SymbolId>& out);
+// The leaves of the subtree at node n appended in input order, with their nodes when ids is
+// given.
+void leaves_of(Automaton& au, const Reading& r, int32_t n, vec<SymbolId>& out, vec<int32_t>* ids);
+// Whether the subtree at node na of a and the one at nb of b are the same tree.
+bool same_tree(Automaton& au, const Reading& a, int32_t na, const Reading& b, int32_t nb);
+
+// The derivation trees (derivation.cpp).
+// The node of the reading that is the conflict token itself, the first leaf after the prefix
+// (past leaves of nullable variables), or -1 when a variable's expansion would hold it.
+int32_t token_leaf(Grammar& gr, Automaton& au, const Reading& r, int32_t token);
+// The nodes of ex.one and ex.two from which their derivations are shown: the deepest node the
+// two trees share, reached through nodes expanded alike, that holds every difference, the
+// competing item and the conflict token of both.
+void derivation_roots(Grammar& gr, Automaton& au, const Example& ex, int32_t roots[2]);
+// The reading's subtree at root, one line per expanded node: "lhs : rhs" with the dot of the
+// competing item and the conflict token in guillemets, each expanded child under its parent two
+// columns further in. The first line starts where the caller left off, the others after indent
+// blanks.
+void write_derivation(Grammar& gr, Automaton& au, FILE* out, const Reading& r, int32_t root,
+                      int32_t token, size_t indent);
 // Releases the search tables built for the run's examples.
 void release_examples(Tables& tb, Explain& expl);
 
+// "State %d token \"%s\"", the heading of a cell's examples; a token named by a string literal
+// is written with its own quotes only.
+void cell_heading(Grammar& gr, FILE* out, int32_t state, int32_t token);
 // The example blocks of one reported conflict cell, and of every cell resolved silently by
 // precedence, associativity or lookahead sets; written to out.
 void explain_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,

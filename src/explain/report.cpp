@@ -13,8 +13,6 @@
 
 namespace vorg {
 
-static const char* const BULLET = "\xE2\x80\xA2"; // the dot of the examples
-
 static void add(str& text, const char* piece) {
     if (!text.empty() && text.back() != '[') text += ' ';
     text += piece;
@@ -99,75 +97,67 @@ static void rule_line(Diagnostics& diag, Grammar& gr, FILE* out, int32_t rule) {
     std::fputc('\n', out);
 }
 
-static bool in_lookset(Grammar& gr, int32_t rule, int32_t token) {
-    return gr.rules[rule].lookset && set_has(gr.rules[rule].lookset, token);
+// Whether the competition is a counted conflict, which the conflict report lists.
+static bool counted(const ChoiceRecord& c) {
+    return c.reason == CHOSEN_SHIFT || c.reason == CHOSEN_EARLIER_RULE ||
+           c.reason == CHOSEN_AT_RUN_TIME;
 }
 
-// Why the cell holds what it holds; true when the competition is a counted conflict.
-static bool reason(Settings& cfg, Grammar& gr, const ChoiceRecord& c, str& text) {
+// Why the cell holds what it holds: the step of action selection noted in the choice.
+static void reason(Grammar& gr, const ChoiceRecord& c, str& text) {
     char buf[320];
     const char* tok = gr.tokens[c.token].name;
-    int32_t r = c.rule;
-    if (is_reduce(c.existing)) {
-        int32_t e = action_target(c.existing);
-        bool es = gr.rules[e].lookset != nullptr, cs = gr.rules[r].lookset != nullptr;
-        if (es != cs || (es && cs && in_lookset(gr, e, c.token) != in_lookset(gr, r, c.token))) {
-            int32_t won = action_target(c.result), lost = won == e ? r : e;
-            if (in_lookset(gr, won, c.token))
-                std::snprintf(buf, sizeof buf, "reduce (%d): its lookahead set holds %s", won, tok);
-            else
-                std::snprintf(buf, sizeof buf, "reduce (%d): the lookahead set of rule %d lacks %s",
-                              won, lost, tok);
-            text = buf;
-            return false;
-        }
-        if (cfg.lr2flag)
-            std::snprintf(buf, sizeof buf,
-                          "lookahead: the token after %s decides when the parser runs (-2)", tok);
-        else
-            std::snprintf(buf, sizeof buf,
-                          "reduce (%d): of two reductions left unresolved the earlier rule wins",
-                          std::min(e, r));
-        text = buf;
-        return true;
-    }
-    if (gr.rules[r].lookset) {
-        if (in_lookset(gr, r, c.token))
-            std::snprintf(buf, sizeof buf, "reduce (%d): its lookahead set holds %s", r, tok);
-        else
-            std::snprintf(buf, sizeof buf, "shift: the lookahead set of rule %d lacks %s", r, tok);
-        text = buf;
-        return false;
-    }
+    int32_t r = c.rule, won = action_target(c.result);
     int tp = gr.tokens[c.token].prec, rp = gr.rules[r].prec;
-    if (tp != 0 && rp != 0 && !(tp == rp && gr.tokens[c.token].assoc == ASSOC_PRECEDENCE)) {
+    switch (c.reason) {
+    case CHOSEN_LOOKSET_HOLDS:
+        std::snprintf(buf, sizeof buf, "reduce (%d): its lookahead set holds %s", won, tok);
+        break;
+    case CHOSEN_LOOKSET_LACKS:
+        if (is_reduce(c.existing)) {
+            int32_t e = action_target(c.existing);
+            std::snprintf(buf, sizeof buf, "reduce (%d): the lookahead set of rule %d lacks %s",
+                          won, won == e ? r : e, tok);
+        } else {
+            std::snprintf(buf, sizeof buf, "shift: the lookahead set of rule %d lacks %s", r, tok);
+        }
+        break;
+    case CHOSEN_TOKEN_TIGHTER:
+        std::snprintf(buf, sizeof buf,
+                      "shift: %s (precedence %d) binds tighter than rule %d (precedence %d)", tok,
+                      tp, r, rp);
+        break;
+    case CHOSEN_RULE_TIGHTER:
+        std::snprintf(buf, sizeof buf,
+                      "reduce (%d): rule %d (precedence %d) binds tighter than %s (precedence %d)",
+                      r, r, rp, tok, tp);
+        break;
+    case CHOSEN_ASSOCIATIVITY: {
         // Indexed by Assoc.
         static const char* const assoc[] = {"has no associativity", "is %left", "is %right",
                                             "is %nonassoc"};
-        if (tp > rp)
-            std::snprintf(buf, sizeof buf,
-                          "shift: %s (precedence %d) binds tighter than rule %d (precedence %d)",
-                          tok, tp, r, rp);
-        else if (rp > tp)
-            std::snprintf(
-                buf, sizeof buf,
-                "reduce (%d): rule %d (precedence %d) binds tighter than %s (precedence %d)", r, r,
-                rp, tok, tp);
-        else
-            std::snprintf(buf, sizeof buf, "%s: %s and rule %d share precedence %d and %s %s",
-                          c.result == error_code(gr) ? "error" : label(gr, c.result).text, tok, r,
-                          tp, tok, assoc[gr.tokens[c.token].assoc & 3]);
-        text = buf;
-        return false;
+        std::snprintf(buf, sizeof buf, "%s: %s and rule %d share precedence %d and %s %s",
+                      c.result == error_code(gr) ? "error" : label(gr, c.result).text, tok, r, tp,
+                      tok, assoc[gr.tokens[c.token].assoc & 3]);
+        break;
     }
-    if (cfg.lr2flag)
-        std::snprintf(buf, sizeof buf,
-                      "lookahead: the token after %s decides when the parser runs (-2)", tok);
-    else
+    case CHOSEN_ERROR_TOKEN:
+        std::snprintf(buf, sizeof buf, "shift: the error token is shifted before any reduction");
+        break;
+    case CHOSEN_SHIFT:
         std::snprintf(buf, sizeof buf,
                       "shift: a shift/reduce conflict left unresolved takes the shift");
+        break;
+    case CHOSEN_EARLIER_RULE:
+        std::snprintf(buf, sizeof buf,
+                      "reduce (%d): of two reductions left unresolved the earlier rule wins", won);
+        break;
+    case CHOSEN_AT_RUN_TIME:
+        std::snprintf(buf, sizeof buf,
+                      "lookahead: the token after %s decides when the parser runs (-2)", tok);
+        break;
+    }
     text = buf;
-    return true;
 }
 
 // Remembers the example's prefix for the graph.
@@ -197,45 +187,16 @@ static void prefix_lines(Grammar& gr, Automaton& au, Explain& expl, FILE* out, c
     if (variables) line(out, "Input", input);
 }
 
-// One competition of the cell: the example and the reason.
-static void example_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au,
-                          Explain& expl, FILE* out, const ChoiceRecord& c) {
-    ActionCode b = reduce_code(c.rule);
-    if (c.existing == error_code(gr) || c.existing == lookahead_code(gr)) return;
-    Example ex;
-    if (!find_example(gr, au, expl, c.state, c.token, c.existing, b, ex)) {
-        std::fputs("  Example:    none (no path of items reaches the competing items)\n", out);
-        return;
-    }
-    if (const char* fault = check_example(gr, au, ex))
-        internal_error("example of state %d: %s", c.state, fault);
-    note_path(expl, ex.one);
-    if (ex.unification == UNIFY_PREFIXES) note_path(expl, ex.two);
-
-    str text;
-    const Reading* rd[2] = {&ex.one, &ex.two};
-    if (ex.unification == UNIFY_PREFIXES) {
-        for (const Reading* r : rd) prefix_lines(gr, au, expl, out, *r, c.token, "Example");
-    } else {
-        prefix_lines(gr, au, expl, out, ex.one, c.token, "Example");
-    }
-    for (const Reading* r : rd) {
-        continuation(gr, au, *r, text);
-        line(out, label(gr, r->action).text, text);
-    }
+// The line that says whether one input has both readings; for an ambiguity the input.
+static void verdict(Grammar& gr, Automaton& au, FILE* out, const Example& ex) {
     switch (ex.unification) {
     case UNIFY_FOUND: {
-        text.clear();
+        str text;
         vec<SymbolId> leaves;
         tree_leaves(au, ex.one, leaves);
         for (SymbolId s : leaves)
             if (s != 0) add(text, symname(gr, s));
         line(out, "Ambiguous", text);
-        for (const Reading* r : rd) {
-            text.clear();
-            tree_text(gr, au, *r, 0, text);
-            line(out, label(gr, r->action).text, text);
-        }
         break;
     }
     case UNIFY_BUDGET:
@@ -254,11 +215,81 @@ static void example_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Automat
                    "  lookaheads meet only in this merged state\n",
                    out);
     }
+}
+
+// The readings in the one-line bracket form (-X): how the input goes on under each, the
+// verdict, and for an ambiguity the two trees as nested brackets.
+static void bracket_readings(Grammar& gr, Automaton& au, FILE* out, const Example& ex) {
+    str text;
+    const Reading* rd[2] = {&ex.one, &ex.two};
+    for (const Reading* r : rd) {
+        continuation(gr, au, *r, text);
+        line(out, label(gr, r->action).text, text);
+    }
+    verdict(gr, au, out, ex);
+    if (ex.unification != UNIFY_FOUND) return;
+    for (const Reading* r : rd) {
+        text.clear();
+        tree_text(gr, au, *r, 0, text);
+        line(out, label(gr, r->action).text, text);
+    }
+}
+
+// The readings as derivation trees (-x): the verdict, then each reading's tree from the node
+// in which the two part, under the reading's label.
+static void derivation_readings(Grammar& gr, Automaton& au, FILE* out, const Example& ex) {
+    verdict(gr, au, out, ex);
+    int32_t roots[2];
+    derivation_roots(gr, au, ex, roots);
+    const Reading* rd[2] = {&ex.one, &ex.two};
+    for (int side = 0; side < 2; side++) {
+        char head[48];
+        std::snprintf(head, sizeof head, "%s:", label(gr, rd[side]->action).text);
+        std::fprintf(out, "  %-11s ", head);
+        size_t column = 2 + std::max<size_t>(11, std::strlen(head)) + 1;
+        write_derivation(gr, au, out, *rd[side], roots[side], ex.token, column);
+    }
+}
+
+// One competition of the cell: the example and the reason.
+static void example_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au,
+                          Explain& expl, FILE* out, const ChoiceRecord& c) {
+    ActionCode b = reduce_code(c.rule);
+    if (c.existing == error_code(gr) || c.existing == lookahead_code(gr)) return;
+    Example ex;
+    if (!find_example(gr, au, expl, c.state, c.token, c.existing, b, ex)) {
+        std::fputs("  Example:    none (no path of items reaches the competing items)\n", out);
+        return;
+    }
+    if (const char* fault = check_example(gr, au, ex))
+        internal_error("example of state %d: %s", c.state, fault);
+    note_path(expl, ex.one);
+    if (ex.unification == UNIFY_PREFIXES) note_path(expl, ex.two);
+
+    if (ex.unification == UNIFY_PREFIXES) {
+        for (const Reading* r : {&ex.one, &ex.two})
+            prefix_lines(gr, au, expl, out, *r, c.token, "Example");
+    } else {
+        prefix_lines(gr, au, expl, out, ex.one, c.token, "Example");
+    }
+    if (cfg.xbrackets)
+        bracket_readings(gr, au, out, ex);
+    else
+        derivation_readings(gr, au, out, ex);
     int32_t rule_one = au.item_rule[ex.one.item], rule_two = au.item_rule[ex.two.item];
     rule_line(diag, gr, out, std::min(rule_one, rule_two));
     if (rule_two != rule_one) rule_line(diag, gr, out, std::max(rule_one, rule_two));
-    reason(cfg, gr, c, text);
+    str text;
+    reason(gr, c, text);
     line(out, "Chosen", text);
+}
+
+void cell_heading(Grammar& gr, FILE* out, int32_t state, int32_t token) {
+    const char* name = gr.tokens[token].name;
+    if (name[0] == '"')
+        std::fprintf(out, "State %d token %s\n", state, name);
+    else
+        std::fprintf(out, "State %d token \"%s\"\n", state, name);
 }
 
 // With -2 a third reduction meets the lookahead pseudo-action: its example is shown against
@@ -269,8 +300,7 @@ void explain_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, 
     for (const ChoiceRecord& c : tb.choices) {
         if (c.state != state || c.token != token) continue;
         if (first == 0) first = c.existing;
-        str text;
-        if (!reason(cfg, gr, c, text)) continue;
+        if (!counted(c)) continue;
         ChoiceRecord shown = c;
         if (c.existing == lookahead_code(gr)) shown.existing = first;
         example_block(cfg, diag, gr, au, expl, out, shown);
@@ -279,15 +309,13 @@ void explain_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, 
 
 void explain_resolved(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
                       Explain& expl, FILE* out) {
-    bool heading = false;
-    for (size_t i = 0; i < tb.choices.size(); i++) {
-        const ChoiceRecord& c = tb.choices[i];
-        str text;
-        if (c.token == 1 || reason(cfg, gr, c, text)) continue;
-        if (!heading) std::fputs("Resolved:\n", out);
-        heading = true;
-        if (i == 0 || tb.choices[i - 1].state != c.state || tb.choices[i - 1].token != c.token)
-            std::fprintf(out, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
+    const ChoiceRecord* shown = nullptr; // the last choice shown
+    for (const ChoiceRecord& c : tb.choices) {
+        if (c.token == 1 || counted(c)) continue;
+        if (!shown) std::fputs("Resolved:\n", out);
+        if (!shown || shown->state != c.state || shown->token != c.token)
+            cell_heading(gr, out, c.state, c.token);
+        shown = &c;
         example_block(cfg, diag, gr, au, expl, out, c);
     }
 }

@@ -36,7 +36,8 @@ static bool is_nullable(Grammar& gr, SymbolId s) {
 }
 
 // Whether the string from..to can start with the token.
-static bool can_start(Grammar& gr, Explain& expl, const SymbolId* from, const SymbolId* to, int32_t token) {
+static bool can_start(Grammar& gr, Explain& expl, const SymbolId* from, const SymbolId* to,
+                      int32_t token) {
     for (const SymbolId* p = from; p != to; p++) {
         if (*p >= 0) return *p == token;
         if (set_has(first_of(gr, expl, -*p), token)) return true;
@@ -144,6 +145,7 @@ void release_examples(Tables& tb, Explain& expl) {
     expl.shortest_rule = vec<int32_t>();
     tb.choices = vec<ChoiceRecord>();
     expl.example_edges = vec<int32_t>();
+    expl.paths = PathStore();
     expl.tables_ready = false;
 }
 
@@ -170,10 +172,7 @@ struct PathSearch {
     int32_t token;                    // the lookahead token
     const vec<SymbolId>* fixed;       // the prefix to follow, or null for a free search
     const vec<int32_t>* fixed_states; // the states along that prefix
-    vec<int32_t> bases;    // per layer: its first configuration (one more entry at the end)
-    vec<int32_t> layer_of; // per configuration: its layer
-    vec<int32_t> parent;   // per node: the node it was reached from, -1 for none
-    vec<int64_t> dist;     // per node: cost of reaching it, -1 unreached
+    PathStore& s;                     // layers, configurations and nodes (Explain's)
 };
 
 static int32_t layer_state(const PathSearch& ps, int32_t layer) {
@@ -183,39 +182,42 @@ static int32_t layer_state(const PathSearch& ps, int32_t layer) {
 // Numbers the configurations layer by layer; node n is configuration n / 2 with follows n & 1.
 static void lay_out(Automaton& au, Explain& expl, PathSearch& ps) {
     int32_t layers = ps.fixed ? static_cast<int32_t>(ps.fixed_states->size()) : au.nstate;
-    ps.bases.assign(layers + 1, 0);
+    ps.s.bases.assign(layers + 1, 0);
     for (int32_t l = 0; l < layers; l++)
-        ps.bases[l + 1] = ps.bases[l] + expl.item_count[layer_state(ps, l)];
-    ps.layer_of.assign(ps.bases[layers], 0);
+        ps.s.bases[l + 1] = ps.s.bases[l] + expl.item_count[layer_state(ps, l)];
+    ps.s.layer_of.assign(ps.s.bases[layers], 0);
     for (int32_t l = 0; l < layers; l++)
-        for (int32_t k = ps.bases[l]; k < ps.bases[l + 1]; k++) ps.layer_of[k] = l;
-    ps.parent.assign(static_cast<size_t>(ps.bases[layers]) * 2, -1);
-    ps.dist.assign(static_cast<size_t>(ps.bases[layers]) * 2, -1);
+        for (int32_t k = ps.s.bases[l]; k < ps.s.bases[l + 1]; k++) ps.s.layer_of[k] = l;
+    ps.s.parent.assign(static_cast<size_t>(ps.s.bases[layers]) * 2, -1);
+    ps.s.dist.assign(static_cast<size_t>(ps.s.bases[layers]) * 2, -1);
 }
 
 // The state and item of a node.
-static void locate(Automaton& au, const PathSearch& ps, int32_t node, int32_t& state, int32_t& item) {
-    int32_t conf = node / 2, layer = ps.layer_of[conf];
+static void locate(Automaton& au, const PathSearch& ps, int32_t node, int32_t& state,
+                   int32_t& item) {
+    int32_t conf = node / 2, layer = ps.s.layer_of[conf];
     state = layer_state(ps, layer);
-    item = au.states[state]->items[conf - ps.bases[layer]];
+    item = au.states[state]->items[conf - ps.s.bases[layer]];
 }
 static constexpr int64_t SYMBOL_COST = int64_t(1) << 32;
 
 // Runs the search from the start item of state 0 to the item in the goal
 // layer, with the follow condition when need_follow. Returns the goal node or -1.
-static int32_t run_path_search(Grammar& gr, Automaton& au, Explain& expl, PathSearch& ps, int32_t goal_layer, int32_t goal_item,
-                               bool need_follow) {
+static int32_t run_path_search(Grammar& gr, Automaton& au, Explain& expl, PathSearch& ps,
+                               int32_t goal_layer, int32_t goal_item, bool need_follow) {
     lay_out(au, expl, ps);
-    const vec<int32_t>& bases = ps.bases;
+    const vec<int32_t>& bases = ps.s.bases;
     int32_t layers = static_cast<int32_t>(bases.size()) - 1;
     // The symbols still needed from each layer to the goal's state at least: along a fixed
     // prefix its remaining length, otherwise the distance back from the goal over the
     // transitions (-1 where the goal cannot be reached).
-    vec<int32_t> togo(layers, -1);
+    vec<int32_t>& togo = ps.s.togo;
+    togo.assign(layers, -1);
     if (ps.fixed) {
         for (int32_t l = 0; l < layers; l++) togo[l] = layers - 1 - l;
     } else {
-        vec<int32_t> queue(1, goal_layer);
+        vec<int32_t>& queue = ps.s.queue;
+        queue.assign(1, goal_layer);
         togo[goal_layer] = 0;
         for (size_t q = 0; q < queue.size(); q++)
             for (int32_t k = expl.pred_at[queue[q]]; k < expl.pred_at[queue[q] + 1]; k++)
@@ -228,31 +230,38 @@ static int32_t run_path_search(Grammar& gr, Automaton& au, Explain& expl, PathSe
     // prefix is shortest and, among the shortest, the tree has the fewest rules. The queue
     // is ordered by the cost so far plus the symbols still needed, which never overestimates,
     // so the search heads for the goal and still finds the cheapest path.
-    auto estimate = [&](int32_t node) { return togo[ps.layer_of[node / 2]] * SYMBOL_COST; };
+    auto estimate = [&](int32_t node) { return togo[ps.s.layer_of[node / 2]] * SYMBOL_COST; };
+    // The open nodes are a heap, cheapest first, in the store's vector.
     using Entry = std::pair<int64_t, int32_t>;
-    std::priority_queue<Entry, vec<Entry>, std::greater<Entry>> work;
+    vec<Entry>& work = ps.s.work;
+    auto push = [&](Entry e) {
+        work.push_back(e);
+        std::push_heap(work.begin(), work.end(), std::greater<Entry>());
+    };
+    work.clear();
     if (togo[0] < 0) return -1;
-    ps.dist[0] = 0; // item 0 of state 0 is $accept: . start $end; nothing follows it yet
-    work.push({estimate(0), 0});
+    ps.s.dist[0] = 0; // item 0 of state 0 is $accept: . start $end; nothing follows it yet
+    push({estimate(0), 0});
     while (!work.empty()) {
+        std::pop_heap(work.begin(), work.end(), std::greater<Entry>());
         // Named copies: a lambda below captures node (clang 14 cannot capture a binding).
-        int64_t key = work.top().first;
-        int32_t node = work.top().second;
-        work.pop();
+        int64_t key = work.back().first;
+        int32_t node = work.back().second;
+        work.pop_back();
         int64_t d = key - estimate(node);
-        if (d != ps.dist[node]) continue;
+        if (d != ps.s.dist[node]) continue;
         bool follows = node & 1;
-        int32_t layer = ps.layer_of[node / 2], state, item;
+        int32_t layer = ps.s.layer_of[node / 2], state, item;
         locate(au, ps, node, state, item);
         if (layer == goal_layer && item == goal_item && (follows || !need_follow)) return node;
         if (au.item_flags[item] & ITEM_FINAL) continue;
         SymbolId x = au.item_symbol[item];
         auto reach = [&](int32_t next, int64_t cost) {
-            if (ps.dist[next] >= 0 && ps.dist[next] <= d + cost) return;
-            if (togo[ps.layer_of[next / 2]] < 0) return;
-            ps.dist[next] = d + cost;
-            ps.parent[next] = node;
-            work.push({d + cost + estimate(next), next});
+            if (ps.s.dist[next] >= 0 && ps.s.dist[next] <= d + cost) return;
+            if (togo[ps.s.layer_of[next / 2]] < 0) return;
+            ps.s.dist[next] = d + cost;
+            ps.s.parent[next] = node;
+            push({d + cost + estimate(next), next});
         };
         // Transition: the dot moves over x.
         int32_t next_layer = -1;
@@ -282,9 +291,10 @@ static int32_t run_path_search(Grammar& gr, Automaton& au, Explain& expl, PathSe
 }
 
 // Builds the reading's tree, prefix and path from the search's nodes, goal back to start.
-static void build_reading(Grammar& gr, Automaton& au, const PathSearch& ps, int32_t goal, Reading& rd) {
+static void build_reading(Grammar& gr, Automaton& au, const PathSearch& ps, int32_t goal,
+                          Reading& rd) {
     vec<int32_t> chain;
-    for (int32_t n = goal; n >= 0; n = ps.parent[n]) chain.push_back(n);
+    for (int32_t n = goal; n >= 0; n = ps.s.parent[n]) chain.push_back(n);
     std::reverse(chain.begin(), chain.end());
 
     rd.nodes.clear();
@@ -320,12 +330,10 @@ static void build_reading(Grammar& gr, Automaton& au, const PathSearch& ps, int3
 }
 
 // The reading of the item in the conflict state: free, or along the given prefix.
-static bool find_reading(Grammar& gr, Automaton& au, Explain& expl, int32_t state, int32_t token, bool need_follow, const Reading* along,
-                         Reading& rd) {
-    PathSearch ps;
-    ps.token = token;
-    ps.fixed = along ? &along->prefix : nullptr;
-    ps.fixed_states = along ? &along->path : nullptr;
+static bool find_reading(Grammar& gr, Automaton& au, Explain& expl, int32_t state, int32_t token,
+                         bool need_follow, const Reading* along, Reading& rd) {
+    PathSearch ps{token, along ? &along->prefix : nullptr, along ? &along->path : nullptr,
+                  expl.paths};
     int32_t goal_layer = along ? static_cast<int32_t>(along->path.size()) - 1 : state;
     int32_t goal = run_path_search(gr, au, expl, ps, goal_layer, rd.item, need_follow);
     if (goal < 0) return false;
@@ -351,7 +359,7 @@ static int32_t action_item(Grammar& gr, Automaton& au, int32_t state, int32_t to
 }
 
 // Leaves of the subtree at node n, appended in order (prefix of the reading included).
-static void leaves_of(Automaton& au, const Reading& r, int32_t n, vec<SymbolId>& out, vec<int32_t>* ids) {
+void leaves_of(Automaton& au, const Reading& r, int32_t n, vec<SymbolId>& out, vec<int32_t>* ids) {
     const TreeNode& t = r.nodes[n];
     if (t.rule < 0) {
         out.push_back(t.symbol);
@@ -391,7 +399,8 @@ static constexpr int32_t MAX_PENDING = 64; // a continuation growing past this i
 // (the search then ends as if out of steps: it was not complete)
 
 // Whether expanding by the rule can still meet the other side's leading token.
-static bool rule_fits(Grammar& gr, Explain& expl, int32_t rule, const Cell* cells, int32_t rest, SymbolId other) {
+static bool rule_fits(Grammar& gr, Explain& expl, int32_t rule, const Cell* cells, int32_t rest,
+                      SymbolId other) {
     if (other < 0) return true;
     const RuleRecord& r = gr.rules[rule];
     if (can_start(gr, expl, r.rhs, r.rhs_end, other)) return true;
@@ -405,7 +414,7 @@ static bool rule_fits(Grammar& gr, Explain& expl, int32_t rule, const Cell* cell
     return false;
 }
 
-static bool same_tree(Automaton& au, const Reading& a, int32_t na, const Reading& b, int32_t nb) {
+bool same_tree(Automaton& au, const Reading& a, int32_t na, const Reading& b, int32_t nb) {
     const TreeNode &x = a.nodes[na], &y = b.nodes[nb];
     if (x.symbol != y.symbol || x.rule != y.rule) return false;
     if (x.rule < 0) return true;
@@ -569,7 +578,8 @@ static int unify(Grammar& gr, Automaton& au, Explain& expl, Example& ex, long bu
     return cut || out_of_steps ? UNIFY_BUDGET : UNIFY_NONE;
 }
 
-bool find_example(Grammar& gr, Automaton& au, Explain& expl, int32_t state, int32_t token, ActionCode a, ActionCode b, Example& ex) {
+bool find_example(Grammar& gr, Automaton& au, Explain& expl, int32_t state, int32_t token,
+                  ActionCode a, ActionCode b, Example& ex) {
     build_tables(gr, au, expl);
     ex.state = state;
     ex.token = token;
@@ -624,7 +634,8 @@ static bool is_derivation(Grammar& gr, Automaton& au, const Reading& r) {
 const char* check_example(Grammar& gr, Automaton& au, const Example& ex) {
     const Reading* rd[2] = {&ex.one, &ex.two};
     for (const Reading* r : rd) {
-        if (replay(au, r->prefix, r->path) != ex.state) return "the prefix does not lead to the state";
+        if (replay(au, r->prefix, r->path) != ex.state)
+            return "the prefix does not lead to the state";
         if (!is_derivation(gr, au, *r)) return "a tree is not a derivation of the grammar";
         const TreeNode& c = r->nodes[r->conflict_node];
         if (c.rule != au.item_rule[r->item] || r->dot != au.item_pos[r->item])

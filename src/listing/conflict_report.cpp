@@ -46,7 +46,10 @@ static void conflict_table(Settings& cfg, Grammar& gr, Tables& tb) {
 // the final items whose lookahead set holds it.
 static void report_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
                         Explain& expl, int32_t state, int32_t token) {
-    if (diag.warnings) std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
+    if (diag.warnings && cfg.xflag)
+        cell_heading(gr, stdout, state, token);
+    else if (diag.warnings)
+        std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
     const int32_t* items = au.states[state]->items;
     uint16_t* visited = set_new(gr.varset_words);
     for (const int32_t* p = items; *p >= 0; p++) {
@@ -97,7 +100,7 @@ void report_conflicts(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stat
             if (i > 0 && tb.conflicts[i - 1].state == c.state &&
                 tb.conflicts[i - 1].token == c.token)
                 continue;
-            std::fprintf(cfg.listfile, "State %d token \"%s\"\n", c.state, gr.tokens[c.token].name);
+            cell_heading(gr, cfg.listfile, c.state, c.token);
             explain_cell(cfg, diag, gr, au, tb, expl, cfg.listfile, c.state, c.token);
         }
     }

@@ -19,7 +19,7 @@ namespace vorg {
 // C++.
 static const char* const help_text[] = {
     "vorg -- parser generator language",
-    "Usage: vorg [-deghlmqtvxy2] [-LC|-LP] [-D head] [-o out] [-p pfx] [-P proto]",
+    "Usage: vorg [-deghlmqtvxXy2] [-LC|-LP] [-D head] [-o out] [-p pfx] [-P proto]",
     "\t[-V stats] [-b fileprefix] [-G dot] [-n focus] [-N pfx] [-Y var[=value]] gram.y",
     "       vorg --help | --version",
     "-h\tprint this message and stop",
@@ -43,6 +43,7 @@ static const char* const help_text[] = {
     "-2\tenable extra LALR(2) parsing resolution code",
     "-b pfx\tspecify output files to begin with 'pfx' rather than 'y'",
     "-x\texplain every conflict by an example input",
+    "-X\tlike -x, each reading on one line in brackets",
     "-g\twrite the automaton as a Graphviz graph into 'y.dot'",
     "-G dot\twrite the graph into 'dot'",
     "-n focus draw only state 'focus', the states of rule 'focus' or the",
@@ -67,7 +68,7 @@ void usage(Settings& cfg, const char* format, ...) {
         std::fputc('\n', stderr);
     }
     std::fprintf(stderr,
-                 "Usage: %s [-deghlmqtvxy2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
+                 "Usage: %s [-deghlmqtvxXy2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
                  cfg.program_name);
     std::fprintf(stderr,
                  "\t[-L[C|P]] [-V %s] [-b fileprefix] [-G dotfile] [-n focus] [-N prefix]\n"

@@ -196,6 +196,9 @@ static CommandLine read_options(Settings& cfg, Diagnostics& diag, int argc, char
                 cfg.command_defines.push_back(
                     str(option_value(cfg, i, argc, argv, "variable definition", 'Y')));
                 break;
+            case 'X':
+                cfg.xflag = cfg.xbrackets = true;
+                break;
             case 'g':
                 cfg.dotname = "y.dot";
                 cl.dot_given = false;
@@ -249,7 +252,7 @@ static void compose_names(Settings& cfg, const CommandLine& cl, int argc, char**
     auto prefixed = [&](const char* name) -> const char* {
         if (!cl.fileprefix) return name;
         char* p = static_cast<char*>(std::malloc(std::strlen(cl.fileprefix) + std::strlen(name)));
-        if (!p) fatal("Out of memory at %lu bytes", static_cast<unsigned long>(mem_current));
+        if (!p) out_of_memory();
         std::strcpy(p, cl.fileprefix);
         std::strcat(p, name + 1);
         return cfg.composed[cfg.ncomposed++] = p;

@@ -15,11 +15,6 @@
 
 namespace vorg {
 
-void note_choice(Tables& tb, int32_t state, int32_t token, ActionCode existing, int32_t rule,
-                 ActionCode result) {
-    tb.choices.push_back(ChoiceRecord{state, token, existing, rule, result});
-}
-
 ActionCode accept_code(Grammar& gr) {
     return reduce_code(gr.nrule - 3);
 }
@@ -94,9 +89,10 @@ static bool in_lookset(Grammar& gr, int32_t rule, int32_t token) {
 
 // Resolves a reduction by rule on token against the non-zero code already in the cell:
 // explicit lookahead sets first, then precedence and associativity, then the silent shift on
-// error; whatever remains is a counted conflict, reported and recorded.
+// error; whatever remains is a counted conflict, reported and recorded. The step that decides
+// is noted in why, which the conflict examples (-x) explain.
 ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, int32_t state,
-                         ActionCode existing, int32_t token, int32_t rule) {
+                         ActionCode existing, int32_t token, int32_t rule, ChoiceReason& why) {
     int32_t c = rule;
     if (is_reduce(existing)) {
         int32_t e = action_target(existing);
@@ -104,9 +100,14 @@ ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, i
         bool ein = in_lookset(gr, e, token), cin = in_lookset(gr, c, token);
         if (es != cs) {
             int32_t with = es ? e : c, without = es ? c : e;
-            return reduce_code(in_lookset(gr, with, token) ? with : without);
+            bool holds = in_lookset(gr, with, token);
+            why = holds ? CHOSEN_LOOKSET_HOLDS : CHOSEN_LOOKSET_LACKS;
+            return reduce_code(holds ? with : without);
         }
-        if (es && cs && ein != cin) return reduce_code(ein ? e : c);
+        if (es && cs && ein != cin) {
+            why = CHOSEN_LOOKSET_HOLDS;
+            return reduce_code(ein ? e : c);
+        }
         if (tracing(cfg, 6))
             std::printf("R/R conflict (%d,%d) on %s\n", e, c, gr.tokens[token].name);
         if (cfg.listfile)
@@ -115,14 +116,20 @@ ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, i
         stats.rr_conflicts += 1;
         note_conflict(gr, tb, state, token, reduce_code(std::min(e, c)));
         note_conflict(gr, tb, state, token, reduce_code(std::max(e, c)));
+        why = cfg.lr2flag ? CHOSEN_AT_RUN_TIME : CHOSEN_EARLIER_RULE;
         return cfg.lr2flag ? lookahead_code(gr) : reduce_code(std::min(e, c));
     }
     int32_t p = action_target(existing);
-    if (gr.rules[c].lookset) return in_lookset(gr, c, token) ? reduce_code(c) : existing;
+    if (gr.rules[c].lookset) {
+        bool holds = in_lookset(gr, c, token);
+        why = holds ? CHOSEN_LOOKSET_HOLDS : CHOSEN_LOOKSET_LACKS;
+        return holds ? reduce_code(c) : existing;
+    }
     int tp = gr.tokens[token].prec, rp = gr.rules[c].prec;
     // A level of %precedence has no associativity: where its token meets a rule of the same
     // level, the conflict stays.
     if (tp != 0 && rp != 0 && !(tp == rp && gr.tokens[token].assoc == ASSOC_PRECEDENCE)) {
+        why = tp > rp ? CHOSEN_TOKEN_TIGHTER : rp > tp ? CHOSEN_RULE_TIGHTER : CHOSEN_ASSOCIATIVITY;
         if (tp > rp) return existing;
         if (rp > tp) return reduce_code(c);
         switch (gr.tokens[token].assoc) {
@@ -137,7 +144,10 @@ ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, i
     // On error the shift wins. vorg's own interface does not count that as a conflict; the
     // compatible one counts and reports it, as the widely used generators do (so that their
     // %expect holds), and still shifts.
-    if (token == 1 && !cfg.dialect.compatible) return existing;
+    if (token == 1 && !cfg.dialect.compatible) {
+        why = CHOSEN_ERROR_TOKEN;
+        return existing;
+    }
     if (tracing(cfg, 6)) std::printf("S/R conflict (%d,%d) on %s\n", p, c, gr.tokens[token].name);
     if (cfg.listfile)
         std::fprintf(cfg.listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c,
@@ -145,6 +155,7 @@ ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, i
     stats.sr_conflicts += 1;
     note_conflict(gr, tb, state, token, existing);
     note_conflict(gr, tb, state, token, reduce_code(c));
+    why = cfg.lr2flag && token != 1 ? CHOSEN_AT_RUN_TIME : CHOSEN_SHIFT;
     return cfg.lr2flag && token != 1 ? lookahead_code(gr) : existing;
 }
 
@@ -314,8 +325,9 @@ static void note_result(Tables& tb, ActionCode a, ActionCode& last, bool& all_sa
 static void reduce_on(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, SparseRow& rw,
                       int32_t s, int32_t t, int32_t r, ActionCode& last, bool& all_same) {
     ActionCode e = cell(tb, rw, t);
-    ActionCode a = e == 0 ? reduce_code(r) : choose_action(cfg, gr, stats, tb, s, e, t, r);
-    if (cfg.xflag && e != 0) note_choice(tb, s, t, e, r, a);
+    ChoiceReason why = CHOSEN_SHIFT;
+    ActionCode a = e == 0 ? reduce_code(r) : choose_action(cfg, gr, stats, tb, s, e, t, r, why);
+    if (cfg.xflag && e != 0) tb.choices.push_back(ChoiceRecord{s, t, e, r, a, why});
     note_result(tb, a, last, all_same);
     set_cell(tb, rw, t, a);
     if (tracing(cfg, 6)) std::printf("\t%s\t%s\n", gr.tokens[t].name, action_name(gr, a).text);

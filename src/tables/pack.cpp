@@ -21,14 +21,16 @@ static bool tracing(Settings& cfg) {
 }
 
 // Finds the stored record equal to the list's first list[0] values, or stores it; records are
-// hashed on the 16-bit sum of their values.
+// hashed on the 16-bit sum of their values. A record's first value is its length, so a chained
+// record is compared only when it is as long as the list (a shorter one may end the store).
 int32_t lookup(Settings& cfg, Grammar& gr, Stats& stats, Packer& p, const int32_t* list) {
     int32_t L = list[0];
     int16_t h = 0;
     for (int32_t i = 0; i < L; i++) h = static_cast<int16_t>(h + list[i]);
     int bucket = std::abs(static_cast<int>(h)) % HASH_BUCKETS;
     for (ListNode* n = p.buckets[bucket]; n; n = n->next) {
-        if (std::equal(list, list + L, p.atable + n->value)) {
+        const int32_t* stored = p.atable + n->value;
+        if (stored[0] == L && std::equal(list + 1, list + L, stored + 1)) {
             stats.merge_saved += L - 1;
             return n->value;
         }

@@ -21,6 +21,19 @@ struct ConflictRecord {
     ActionCode action; // one competing action
 };
 
+// Which step of action selection decided a cell in which two actions competed.
+enum ChoiceReason : uint8_t {
+    CHOSEN_LOOKSET_HOLDS, // the explicit lookahead set of the reduction chosen holds the token
+    CHOSEN_LOOKSET_LACKS, // a reduction's explicit lookahead set lacks it: the other action
+    CHOSEN_TOKEN_TIGHTER, // the token's precedence is higher than the rule's: shift
+    CHOSEN_RULE_TIGHTER,  // the rule's precedence is higher than the token's: reduce
+    CHOSEN_ASSOCIATIVITY, // equal precedence: the token's %left, %right or %nonassoc
+    CHOSEN_ERROR_TOKEN,   // the error token is shifted, without a conflict
+    CHOSEN_SHIFT,         // a counted shift/reduce conflict, left to the shift
+    CHOSEN_EARLIER_RULE,  // a counted reduce/reduce conflict, left to the earlier rule
+    CHOSEN_AT_RUN_TIME,   // a counted conflict left to the token after it (-2)
+};
+
 // One cell in which two actions competed, as action selection resolved it.
 struct ChoiceRecord {
     int32_t state;       // state number (automaton numbering)
@@ -28,10 +41,8 @@ struct ChoiceRecord {
     ActionCode existing; // the action already in the cell (shift, or the earlier reduction)
     int32_t rule;        // the rule whose reduction was entered against it
     ActionCode result;   // what the cell holds afterwards
+    ChoiceReason reason; // the step of action selection that decided
 };
-
-void note_choice(Tables& tb, int32_t state, int32_t token, ActionCode existing, int32_t rule,
-                 ActionCode result);
 
 // "lookahead", "error", "accept", "shift %d" or "reduce (%d)".
 using ActionName = FixedText<40>;

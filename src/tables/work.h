@@ -27,8 +27,10 @@ enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 // Action selection (actions.cpp).
 void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
             const TableReports& reports);
+// The action of a cell holding existing when the reduction by rule meets it; why is set to
+// the step that decided.
 ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, int32_t state,
-                         ActionCode existing, int32_t token, int32_t rule);
+                         ActionCode existing, int32_t token, int32_t rule, ChoiceReason& why);
 void note_conflict(Grammar& gr, Tables& tb, int32_t state, int32_t token, ActionCode action);
 int32_t best(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, int n,
              RowMode mode);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace vorg {
 namespace {
 
@@ -125,6 +128,54 @@ TEST(Explain, CorruptedExamplesAreCaught) {
     ex.two.nodes.push_back(TreeNode{fixture::sym("x"), -1, 0});
     EXPECT_STREQ(check_example(gr, au, ex), "the two trees read different inputs");
     release_examples(tb, expl);
+}
+
+// The derivation trees of the first example of each grammar: from the node where the readings
+// part (not above it, and low enough to hold the conflict token), the dot at the competing
+// item, the token marked (also past a nullable variable left unexpanded), empty expansions
+// spelt out.
+TEST(Explain, DerivationsStartWhereTheReadingsPart) {
+    struct Tree {
+        const char* grammar;
+        const char* one; // the first reading's tree, then the second's
+        const char* two;
+    };
+    const Tree cases[] = {
+        {"S : if x then S | if x then S else S | x ;",
+         "S : if x then S\n  S : if x then S \u2022 \u00abelse\u00bb S\n",
+         "S : if x then S \u00abelse\u00bb S\n  S : if x then S \u2022\n"},
+        {"S : x T ; T : A z | B z ; A : p ; B : p ;", "T : A \u00abz\u00bb\n  A : p \u2022\n",
+         "T : B \u00abz\u00bb\n  B : p \u2022\n"},
+        {"S : A | B ; A : p ; B : p ;", "$accept : S \u00ab$end\u00bb\n  S : A\n    A : p \u2022\n",
+         "$accept : S \u00ab$end\u00bb\n  S : B\n    B : p \u2022\n"},
+        {"S : A N c | p c ; A : p ; N : ;", "S : p \u2022 \u00abc\u00bb\n",
+         "S : A N \u00abc\u00bb\n  A : p \u2022\n  N : /* empty */\n"},
+        {"S : A N c d | p c e ; A : p ; N : ;", "S : p \u2022 \u00abc\u00bb e\n",
+         "S : A N \u00abc\u00bb d\n  A : p \u2022\n"},
+    };
+    for (const Tree& c : cases) {
+        SCOPED_TRACE(c.grammar);
+        build_automaton(c.grammar);
+        vec<Pair> pairs = competing_pairs();
+        ASSERT_FALSE(pairs.empty());
+        Example ex;
+        ASSERT_TRUE(
+            find_example(gr, au, expl, pairs[0].state, pairs[0].token, pairs[0].a, pairs[0].b, ex));
+        int32_t roots[2];
+        derivation_roots(gr, au, ex, roots);
+        const Reading* rd[2] = {&ex.one, &ex.two};
+        const char* expected[2] = {c.one, c.two};
+        for (int side = 0; side < 2; side++) {
+            char* text = nullptr;
+            size_t size = 0;
+            FILE* out = open_memstream(&text, &size);
+            write_derivation(gr, au, out, *rd[side], roots[side], ex.token, 0);
+            std::fclose(out);
+            EXPECT_STREQ(text, expected[side]);
+            std::free(text);
+        }
+        release_examples(tb, expl);
+    }
 }
 
 TEST(Explain, BudgetIsCountedInSteps) {
