@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The speed-of-light baseline for the generated parsers: reads the packed tables back from
    the text of a C parser file that vorg wrote, expands them once into a plain state x token
    action matrix and a state x variable goto matrix, and parses with the same shift/reduce

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Preloaded into vorg by the benchmark: vorg reads the clock in whole seconds once at its
    start, once per phase announcement of -m and once for the closing report, which is too
    coarse for phases that take milliseconds. This library takes the place of time(): it

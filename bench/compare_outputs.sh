@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Proves that two vorg binaries write the same bytes: runs both on a corpus of grammars with
 # several option sets and compares every file written, standard output, standard error and the
 # exit status. Time and memory figures of -m and of the traces are masked; everything else

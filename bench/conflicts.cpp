@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a grammar file with many conflicts of every kind the examples (-x) explain, for
 // timing `vorg -x` on it:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The driver of every parser the benchmark times: the C parser and the C++ parser that vorg
    writes, and the matrix baseline (baseline.c). Written in the common subset of C99 and C++17
    so that it is compiled with each parser in its own language.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes synthetic grammars shaped like real languages, for timing and measuring vorg.
 
     bench/language_grammars.py modules N   # N modules of statements, each with its own

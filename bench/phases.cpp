@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the analysis and automaton phases on a large synthetic grammar built straight into
 // the rule store, and reports each phase's time, its peak memory and the memory it leaves.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Runs one command and measures it:  bench_runner RESULT COMMAND ARGS...
    writes "status wall_ns cpu_us maxrss_kib" to the file RESULT, where status is the exit
    status (128 + the signal for a killed command), cpu_us the user and system time and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmark suite behind bench/run: generates the synthetic grammars, runs vorg on every
 // grammar of the suite (sizes, conflicts, whole-run time and memory, the time of each phase,
 // table bytes), times the C and C++ parsers of the large grammars on a pre-tokenized input

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiler warnings, set per target so that a project embedding vorg keeps its own flags.
 #   vorg_warnings(<target> [TEST_CODE])
 #   vorg_directory_warnings(<dir> [TEST_CODE])   every compiled target defined in <dir>

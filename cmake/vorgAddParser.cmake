@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # vorg_add_parser(<Name> GRAMMAR <file> [LANGUAGE C|CXX|PASCAL] [OUTPUT <file>] [HEADER <file>]
 #                 [OPTIONS <vorg option>...])
 #
@@ -9,15 +10,15 @@
 #   VORG_<Name>_OUTPUT_HEADER  the header file (empty for C without HEADER)
 # so that add_executable(calc ${VORG_calc_OUTPUTS}) builds the parser.
 #
-# OPTIONS are vorg's other options: -2, -l, -m, -q, -t, -v, -x, -g, -p PREFIX, -P PROTOTYPE,
-# -V LISTING, -G GRAPH, -n FOCUS (and the trace level -z N), grouped or not. Relative GRAMMAR
-# paths and -P prototypes are taken from the current source directory, relative OUTPUT, HEADER,
-# -V and -G files from the current binary directory. The parser file is <Name>.tab.c, .tab.cpp
-# or .tab.pas unless OUTPUT names it; C writes a header only with HEADER, C++ and Turbo Pascal
-# always (<Name>.tab.hpp, <Name>.tab.hp by default). -v in OPTIONS writes the listing to
-# <Name>.output, -g the graph to <Name>.dot. The command reruns when the grammar, the -P
-# prototype or vorg changes. File names and the language are set by the arguments above, so
-# OPTIONS may not hold -o, -D, -d, -b, -L or -h.
+# OPTIONS are vorg's other options: -2, -e, -l, -m, -q, -t, -v, -x, -X, -y, -g, -p PREFIX, -P
+# PROTOTYPE, -V LISTING, -G GRAPH, -n FOCUS, -N PREFIX, -Y VARIABLE[=VALUE] (and the trace level
+# -z N), grouped or not. Relative GRAMMAR paths and -P prototypes are taken from the current
+# source directory, relative OUTPUT, HEADER, -V and -G files from the current binary directory.
+# The parser file is <Name>.tab.c, .tab.cpp or .tab.pas unless OUTPUT names it; C writes a
+# header only with HEADER, C++ and Turbo Pascal always (<Name>.tab.hpp, <Name>.tab.hp by
+# default). -v in OPTIONS writes the listing to <Name>.output, -g the graph to <Name>.dot. The
+# command reruns when the grammar, the -P prototype or vorg changes. File names and the language
+# are set by the arguments above, so OPTIONS may not hold -o, -D, -d, -b, -L or -h.
 
 function(vorg_add_parser name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "GRAMMAR;LANGUAGE;OUTPUT;HEADER" "OPTIONS")
@@ -92,7 +93,7 @@ function(vorg_add_parser name)
         get_filename_component(option "${option}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
         set(graph "${option}")
       endif()
-    elseif(option MATCHES "^-([2lmqtvxgpPVGnz]+)$")
+    elseif(option MATCHES "^-([2lmqtvxXeygpPVGnzNY]+)$")
       set(letters "${CMAKE_MATCH_1}")
       string(LENGTH "${letters}" count)
       math(EXPR last "${count} - 1")
@@ -102,11 +103,11 @@ function(vorg_add_parser name)
           set(listing "${CMAKE_CURRENT_BINARY_DIR}/${name}.output")
         elseif(letter STREQUAL "g")
           set(graph "${CMAKE_CURRENT_BINARY_DIR}/${name}.dot")
-        elseif(letter MATCHES "^[pPVGnz]$")
+        elseif(letter MATCHES "^[pPVGnzNY]$")
           list(APPEND wanted "${letter}")
         endif()
       endforeach()
-    elseif(option MATCHES "^-[2lmqtvxgpPVGnzoDdbh]*(L[CP]?[2lmqtvxgpPVGnzoDdbh]*)*$")
+    elseif(option MATCHES "^-[2lmqtvxXeygpPVGnzNYoDdbh]*(L[CP]?[2lmqtvxXeygpPVGnzNYoDdbh]*)*$")
       message(FATAL_ERROR "vorg_add_parser(${name}): '${option}' in OPTIONS: -o, -D, -d, -b, "
                           "-L and -h are not for OPTIONS (use OUTPUT, HEADER and LANGUAGE)")
     else()

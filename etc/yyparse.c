@@ -1,6 +1,9 @@
 /* Table-driven LALR(1) parser (C). The generator copies this prototype into the parser
    file in three stages: this first stage comes before the user's declarations, the second
-   after the parse tables (it holds the actions), the third ends the file. */
+   after the parse tables (it holds the actions), the third ends the file. Its escapes
+   are listed in docs/prototype.md of the generator's sources.
+   The parser file written from this prototype, with the text copied from it, belongs to
+   the user of the generator, who may use, change and distribute it under any terms. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>

@@ -1,7 +1,10 @@
 // Table-driven LALR(1) parser (C++17). The generator copies this prototype into the parser
 // file in three stages: this first stage comes before the user's declarations, the second
 // after the parse tables (it holds the actions), the third ends the file. The header file
-// is the parser's interface: the grammar's first code block includes it.
+// is the parser's interface: the grammar's first code block includes it. Its escapes are
+// listed in docs/prototype.md of the generator's sources.
+// The parser file written from this prototype, with the text copied from it, belongs to
+// the user of the generator, who may use, change and distribute it under any terms.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

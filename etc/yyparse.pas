@@ -15,9 +15,12 @@
    The actions run in procedures of their own (yyactions1, yyactions2, ...), so a code
    block at the start of the rules section declares names local to those procedures.
    YYMAXDEPTH limits the stacks (they grow as needed up to it); with the
-   debugging code compiled in (option -t), setting yydebug traces the parse. *)
+   debugging code compiled in (option -t), setting yydebug traces the parse.
+   The escapes of this prototype are listed in docs/prototype.md of the generator's
+   sources. The parser file written from it, with the text copied from it, belongs to
+   the user of the generator, who may use, change and distribute it under any terms. *)
 $@
-$L{LINE 21 $P}
+$L{LINE 24 $P}
 const
   yyhardlimit = 100000000;   (* the largest YYMAXDEPTH the stack types allow *)
   YYINITDEPTH = 200;         (* the stacks' first size *)
@@ -366,13 +369,13 @@ procedure yyactions$#(yyn: longint; yYv: yyvalueptr; yypvt: longint; var yyval: 
                      var yyresult: integer);
 label yyaccept, yyabort, yyerrlab;
 $A
-$L{LINE 370 $P}
+$L{LINE 373 $P}
 begin
   yyresult := 0;
   case yyn of
     -1: ;
 $A
-$L{LINE 376 $P}
+$L{LINE 379 $P}
   else
     yyresult := 4;
   end;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds vorg instrumented for AFL++ with AddressSanitizer and UndefinedBehaviorSanitizer
 # into fuzz/build-afl. Needs Debian's afl++ and clang.
 set -euo pipefail

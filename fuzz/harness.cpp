@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fuzzing harness: runs vorg on the command line it is given, many inputs per process.
 // Built with AFL++'s compiler, it runs in persistent mode: AFL++ rewrites the input file named
 // on the command line and the loop runs the whole generator on it again, in the same process,

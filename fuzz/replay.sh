@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs vorg on every saved fuzz input and regression case; fails when a run crashes, hangs,
 # trips a sanitizer or reports an internal error. Usage: fuzz/replay.sh PATH_TO_VORG
 set -uo pipefail

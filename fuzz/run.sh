@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes the whole generator on arbitrary grammar bytes with AFL++ (one process per input, so
 # vorg's fatal exits are ordinary ends of a run).
 # Usage: fuzz/run.sh SECONDS [OUTPUT_DIR]   (SECONDS 0 runs until interrupted)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A short fuzzing run (default 120 seconds) that fails when it finds a crash or a hang.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grammar analysis: trims the tables, defaults rule precedences, rejects undefined and useless
 // variables, and computes the nullable variables.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar checks before any automaton is built: variables without rules, and variables
 // that derive no token string or cannot be reached from $accept. Reads vars[].rules and the
 // rule table; either defect ends the run with the no-parser stop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nullable variables: fills nullable (a variable set). Reads the rule table.
 #include "analysis/analysis.h"
 

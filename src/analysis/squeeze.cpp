@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Table squeezing and default rule precedence: cuts the token, variable and rule tables to
 // their counts, turns each variable's rules list into an array (vars[].rules), and gives every
 // rule without a precedence that of its rightmost token (rules[].prec).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The LR(0) automaton: item numbering with its per-item and per-rule tables, and the state
 // records in their working form (during state generation) and compact form (afterwards).
 // Built by seti and generate_states, given lookaheads by resolve_conflicts, read by the tables.

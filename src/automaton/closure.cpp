@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The closure of every variable: fills vars[].closure (an item set per variable: the first
 // items of every rule a dot before the variable brings into a state). Reads the rule table,
 // vars[].rules and rule_item.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LR(0) state generation: builds the states breadth first from the closure of $accept, finds
 // duplicates by their kernels, records transitions, predecessors and flags, writes each
 // state's item list as it is done, then compacts the storage. Writes states, nstate,

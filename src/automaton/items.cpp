@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Item numbering: every rule owns one item per dot position, rule by rule. Builds the
 // per-item tables (item_rule, item_pos, item_symbol, item_flags), the per-rule tables
 // (rule_item, rule_length) and itemset_words; reads the rule table and nullable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LALR(1) lookaheads: for every final item of every inconsistent state, one search backwards
 // over the rule (epred), forwards over what can be read after its left side (trans), and
 // through nullable tails into outer contexts (lalr1). Pushes states[].lookaheads entries.

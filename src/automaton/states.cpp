@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // State storage: the record pool and free list, the transition-node pool, the item lists
 // written as states are done, the compaction of all states into three exactly sized vectors
 // (transitions, items, predecessors), the lookups in the compact form, and the release.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // State storage shared by state generation and compaction: the record pool with its free
 // list, the transition-node pool, the item lists written as states are done, and the space
 // counters that size the compact vectors.

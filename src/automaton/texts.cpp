@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts of items, lookahead sets and states, shared by the traces and the listing: pad,
 // pitem, pitem_la, set_text, print_wrapped, and the trace dumps of states and of the state
 // hash table. Reads the item tables, the rule table, the names and the state storage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message layout and suppression shared by every reporter, and the end of a run.
 #include "base/diagnostics.h"
 

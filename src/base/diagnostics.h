@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reporters every message of the run goes through: fatal errors, internal errors, warnings
 // and counted errors, all on standard error, and the one way out of a run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checked allocator. Everything a run obtains is released at the run's end
 // (release_run_memory), so a next run starts from nothing:
 // - small blocks (up to 64 bytes: names, short right sides, kernels, sets) come from

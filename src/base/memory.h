@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checked, counting memory: every block of the generator's own data comes from here.
 // The counters feed the phase announcements and the statistics report; exhaustion is fatal,
 // so no caller ever checks for a missing block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line and the run's files: options, file-name composition, the opened parser,
 // header and listing files with their first lines, and the temporary files.
 #include "base/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run's settings from the command line, its open output files and its temporary files.
 // Filled by setup(); the grammar file's dialect directives add the dialect settings and settle
 // the file names the command line left open while the grammar is read; read-only after that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The signal table and its handlers. Handlers run asynchronously, so they use only
 // async-signal-safe operations: write(2) for the report, unlink(2) for the temporary files,
 // _exit(2) to end. The statistics report of an ordinary internal error needs buffered output

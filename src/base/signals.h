@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Signal handling: the interrupt, termination and hang-up signals end the run cleanly with
 // status 2, the fatal signals are reported as internal errors.
 #pragma once

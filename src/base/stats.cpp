@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Phase announcements, the statistics counters, the conflict-count lines and the stop for
 // grammars that give no parser (the statistics report is the entry point's: run/report.cpp).
 #include "base/stats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The phase driver's bookkeeping: the announcements with their timing and memory figures, the
 // statistics counters that the phases maintain, and the conflict-count lines.
 #pragma once

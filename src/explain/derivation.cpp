@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readings of a conflict example as indented derivation trees: each reading's tree from
 // the smallest node in which the two readings part, one line per expanded node with its rule,
 // the dot where the competing item stands and the conflict token marked, each expansion of a

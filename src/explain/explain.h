@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conflicts explained by example inputs (-x), and the automaton as a Graphviz graph (-g).
 // The records of one example: the shortest symbol prefix from state 0 to a conflict state,
 // and for each of two competing actions a partial parse tree that reads the prefix and goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The automaton as a Graphviz graph (-g, -G): one node per state with its listed items and
 // its reductions, shift edges (solid) and goto edges (dashed) labelled by their symbol,
 // conflict states and tokens in red, the prefixes of the examples in blue. A focus (-n)

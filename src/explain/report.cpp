@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The example blocks of the conflict report (-x): for a conflict cell, the prefix that leads
 // to its state, how the input goes on under each competing action, the two trees when one
 // input has both, the rules involved with their grammar lines, and which action won and why.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The search for an example of a conflict. A reading is found as a path of (state, item)
 // configurations from the start item of state 0 to the competing item of the conflict state:
 // a transition moves the dot over a symbol (one symbol of the prefix), a production step

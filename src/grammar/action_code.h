@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Internal action codes, shared by action selection, the listing and the conflict examples: a
 // code holds a state or rule number above two tag bits, 0 shift (the target state), 1 reduce
 // (the rule), 2 the exception marker; 0 is no action.

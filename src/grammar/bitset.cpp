@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bit-set operations, one word at a time.
 #include "grammar/bitset.h"
 

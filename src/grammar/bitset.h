@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bit sets over tokens, variables, items, states and rules: arrays of 16-bit words without a
 // header, member n in bit n % 16 of word n / 16. The user knows the universe and passes the
 // word count to every operation.

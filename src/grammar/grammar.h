@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar's vocabulary and rules for the whole run: the token, variable and rule tables,
 // the name hash, and the pool of list nodes that later phases reuse.
 // Filled by the grammar reader, squeezed by the analysis, only read afterwards.

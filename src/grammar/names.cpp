@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character classes of the reference code page, for the names of the grammar.
 #include "grammar/names.h"
 

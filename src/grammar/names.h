@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The characters of grammar names: the classes of the reference code page and the length of a
 // name that is kept. Shared by the scanner and the writers of token definitions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Symbol table, rule store and the list-node pool.
 #include "grammar/grammar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conflicts after the last state (a table in the listing, or a report on standard output
 // naming the items involved) and the rules never reduced, after which the states and the rule
 // data no later step reads are released. Reads conflicts, reduced_rules, the states and rules.

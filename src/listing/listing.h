@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The verbose listing: the rules section, the state blocks, the conflict table or report and
 // the rules never reduced. The state blocks are written from inside outact as it builds rows.
 #pragma once

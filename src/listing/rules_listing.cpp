@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules section of the listing and the trace dump of the grammar, both written once in
 // "Post-Parse". Reads the rule, variable and token tables, rmap and the name widths.
 #include "automaton/automaton.h"

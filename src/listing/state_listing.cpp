@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The block of one state in the listing, written by outact in two parts around the building
 // of the state's action row. Reads the compact states, the item tables and the action row.
 #include "automaton/automaton.h"

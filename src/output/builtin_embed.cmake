@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes OUT, a C++ source holding the three prototypes C, PAS and CPP as byte arrays, for
 # builtin_prototype(). A missing prototype file is built in as absent.
 function(embed_one var path)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three parser prototypes built into the program, used when the default prototype file is
 // missing. The texts are generated from etc/ at build time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language descriptors and the default file names.
 #include "output/output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file names that the grammar's directives settle where the command line left them
 // open (%output, %defines, %file-prefix, %verbose): what the command line chose, kept by
 // set-up, and the names settled when the rules have been read, with the header and the

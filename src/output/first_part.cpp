@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first part of the parser and header files: while the declarations are read, the text
 // written into both files is held in memory with the origins announced for it and the slots
 // that wait for the complete declarations; at the first "%%" it goes into the files with the

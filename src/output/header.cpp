@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The header file and the value type, written as the grammar reader meets their causes: token
 // definitions, the %union value type (through the union temporary file in Turbo Pascal), the
 // value declarations at the first "%%" and the Turbo Pascal integer type. Writes headerfile and

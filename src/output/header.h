@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The header file and the value type: token definitions, the %union value type, the value
 // declarations at the first "%%" and the integer value type, with the parts of the same text
 // that the parser file carries.

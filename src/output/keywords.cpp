@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reserved words of the output languages. A token named after one gets no definition: the
 // definition would not compile (#define int 257 breaks every later int, const int if = 258;
 // and const begin = 258; are no declarations).

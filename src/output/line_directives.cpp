@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line directives of the C and C++ output. The parser and header files are cookie streams over
 // their descriptors: every byte passes through filter_write, which counts the file's lines and
 // the text's own lines and, at the start of a line, compares where the compiler would place

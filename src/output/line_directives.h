@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line directives of the C and C++ parser and header files. Both files are written through a
 // stream that counts their lines and, wherever the origin of the text changes, puts in a
 // "#line" directive: text copied from the grammar file names the grammar and its line, text of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The target-language descriptors: every language-dependent text that the writers of the
 // parser and header files use, one constant record per language (C++ differs from C only in
 // its debugging name tables).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parser file assembly: copies the parser prototype into the parser file in three stages,
 // expanding its "$" escapes and the "yy"/"YY" name prefixes, inserts the action text
 // (actiontemp) at $A, and places the grammar file's user code (codetemp for Turbo Pascal).

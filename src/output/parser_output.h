@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parser file assembly from the prototype: the stages with their escapes and the user code.
 #pragma once
 

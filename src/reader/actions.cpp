@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Actions: each action is copied into the action text as one case of the parser's action
 // switch, labelled with the number of the rule that will own it, its value references
 // translated into value-stack expressions and checked against the declared types.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The declarations section: token values, precedence levels, value types and the type table,
 // %start, the name prefix, code blocks, and the reader's start-up and first "%%". Writes the
 // token and variable records, type_names, the prefixes, the parser file and the action text.

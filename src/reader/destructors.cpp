@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Destructors and printers: at the end of the rules each %destructor's symbols and tags are
 // resolved to the symbols whose discarded values its code frees, and the parser file gets the
 // function that runs that code, one case for each group of symbols of one value type; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The directives of the widely used generators' notation: %expect, %name-prefix, the switches
 // (%debug, %verbose, %pure-parser, %locations, %error-verbose), the file directives (%defines,
 // %output, %file-prefix), %code, %define, %parse-param, %lex-param and %destructor. They fill

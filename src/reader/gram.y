@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The grammar of vorg's own grammar files, with the operation of every production as its
    action. vorg turns this file into gram_tables.inc (the packed tables, the constants and
    the action switch perform()) with the prototype gram_proto.cpp.in; parser.cpp runs the

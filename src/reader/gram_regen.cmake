@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Generates the grammar-file parser's tables (gram_tables.inc) from gram.y with vorg and the
 # prototype gram_proto.cpp.in. Run as a script:
 #   cmake -DVORG=<vorg binary> -DSOURCE=<src/reader> -DWORK=<scratch dir> -DMODE=update|check

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar reader's shared working state and the operations the grammar-file parser
 // performs when it recognises a phrase: declarations, actions and rule assembly.
 // Private to src/reader (and the header writer in src/output).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar-file parser: the table-driven LALR(1) parse loop over gram_tables.inc, which vorg
 // generates from gram.y (tables, constants, and perform() with each production's operation),
 // with 150-entry state and value stacks and three-token error recovery.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry points of the grammar reader.
 #pragma once
 

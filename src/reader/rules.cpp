@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rule assembly: one rule per alternative, placeholder variables for mid-rule parts, %prec,
 // explicit lookahead sets, the default-action type checks, and at the end of the rules the
 // completed rule store: rule 0's start symbol, the three placeholder rules, the mapped index

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar scanner and the input layer under it: characters of the grammar file with
 // carriage returns before newlines dropped, and the tokens of the grammar file with lexval and
 // lextext. Reads only the grammar file; writes lineno and diagnostics.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar file's input layer and its scanner. Every reader of the grammar file (the scanner
 // and the raw-text copiers of code blocks, actions, %union and user code) takes its characters
 // from getch/ungetch and reports each newline it consumes through newline_seen.

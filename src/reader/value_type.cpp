@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The %union value type, read from the grammar file and written as the reader meets it: a
 // typedef for C and C++, for Turbo Pascal an enumeration in the header and a variant record
 // (kept in the union temporary file until the enumeration is complete).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's texts and the program's own names: the help and usage texts, the name
 // the usage texts give the program, and the program's own file (from which an installed vorg
 // finds the prototypes installed with it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vorg: reads a grammar, builds its LALR(1) automaton and writes a table-driven parser.
 #include "run/run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics report: the sizes and counters of every phase, after the run or before a
 // fatal exit.
 #include "run/run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One run of vorg: reads a grammar, builds its LALR(1) automaton and writes a table-driven
 // parser. The phases run once each, in this order; each reads only what the earlier ones left.
 #include "run/run.h"

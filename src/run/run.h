@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry point: a whole run of vorg, and its own steps, the set-up of a run and the
 // statistics report that reads the records of every phase.
 #pragma once

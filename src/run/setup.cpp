@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Set-up of a run: the options into the settings, the file names composed and opened, the
 // temporary files named, the symbol table created.
 #include "run/run.h"

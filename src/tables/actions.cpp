@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Action selection: the action row of every state, conflict resolution and recording, the
 // default action, the exception list and the simple states. Reads the compact states, their
 // lookaheads and the rule store; writes the action lists (through outlist), default_action,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Table emission: def, ex and lr2 computed after renumbering; act, pact, go, pgo from the
 // packer; rlen, the constants, and the debugging block with the name tables. All values are
 // known before the first table is written, so one element width serves every table: 16 bits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Writing Tables" phase driver and the table temp file ("vort"): the action and goto
 // lists written as text lines of pairs and read back by the packer, the renumbering of rules
 // and states (rinverse, rmap, Lo, Hi, smap, NDEF) and the mapping of action codes to table values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lookup's own tables (C and C++): derived after packing from def, ex, act, pact, go, pgo
 // and rlen, and written into the parser file where the prototype asks for them ($T), so that
 // the parser finds every action and every goto with one look and prepares nothing at run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Table packing: reads the action and goto lists back from the table temp file, lets states
 // with identical shift lists share one stored list, and lays the lists out mirrored about
 // their central index into act/pact and go/pgo (kept in memory until emission). Reads smap,

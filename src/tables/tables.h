@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parse tables: internal action codes, conflict records, the renumbering maps of rules and
 // states, and the phase entry points that write and pack the tables into the parser file.
 #pragma once

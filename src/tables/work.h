@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Working storage of the table phases, private to src/tables: the action row, the per-state
 // defaults and classes, the exception list, the list sizes, and the tables computed in memory
 // before they are written (their element width is chosen once every value is known).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vorg-yacc: the POSIX yacc command line over vorg. It reads
 //     vorg-yacc [-dltvy] [-b file_prefix] [-p sym_prefix] [-D name[=value]] [-W...]
 //               [long options] grammar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs every case folder under tests/cases against the real vorg binary.
 //
 // A case folder holds:

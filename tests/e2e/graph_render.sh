@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Draws the automaton of every case grammar that vorg accepts (-x -g) and renders it with
 # dot -Tsvg: any message from dot fails the test. Skipped (status 77) when dot is missing.
 vorg=$1

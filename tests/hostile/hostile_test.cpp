@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile and extreme grammars run against the real vorg binary: each gives its specified
 // result or a clear message, ends in seconds (a generous limit guards against hangs only), and
 // never crashes; the sanitizer build runs the same cases.

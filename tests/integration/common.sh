@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers of the integration tests, sourced by each script after SRC (the source tree) and
 # WORK (the test's scratch directory) are set.
 set -euo pipefail

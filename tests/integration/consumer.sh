@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Configures and builds the project in consumer/ against the installed vorg (MODE package) or
 # with vorg's source tree as a subdirectory (MODE subdirectory), runs its C and C++
 # calculators, and checks the outputs the function reports and the dependencies of the

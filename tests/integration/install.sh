@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Builds vorg configured for a scratch prefix, installs it there and checks what was installed:
 # the programs, the prototypes, the manual pages and the CMake package, and that the installed
 # vorg reads its prototypes from the prefix (ROOTDIR overriding it, the built-in copy serving

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # vorg-yacc, the POSIX yacc command line: a classic makefile project built with
 # make YACC=vorg-yacc against the installed vorg, the output names and options it passes to
 # vorg, and its errors. Usage: make.sh SOURCE_DIR WORK_DIR

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The manual pages format without a warning, and known sentences read as written once
 # rendered (words that a macro line glued together, "parserstackoverflow", fail):
 # manual.sh GROFF DOCS_DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compile-and-run tests of generated C and C++ parsers: every script in c_cases/ generates
 # parsers with the vorg just built, compiles them with strict warnings and checks their output.
 file(GLOB C_PARSER_CASES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/c_cases/*.sh)

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Runs one compile-and-run test of generated C/C++ parsers: c_run.sh VORG SOURCE_DIR CASE_SCRIPT.
 # The case script runs in a fresh directory with the helpers below: it generates parsers with
 # the freshly built vorg, compiles them with strict warnings (as errors) and checks their output.

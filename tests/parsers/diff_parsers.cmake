@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Differential tests: the C, C++ and Turbo Pascal parsers of one grammar run the same token
 # streams in the plain, -t and -2 modes and must agree on every reduction, value, message,
 # error count and yylex call (diff/run.sh). The grammars: the examples, the test grammars,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The parsers' fast lookup of actions and gotos agrees with a plain scan of the tables.
 add_test(NAME parser.lookup
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/lookup/run.sh $<TARGET_FILE:vorg> ${PROJECT_SOURCE_DIR}

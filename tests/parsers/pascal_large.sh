@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # A Turbo Pascal parser of a grammar with thousands of printing actions compiles with fpc -Mtp
 # (the actions are spread over several procedures) and runs them: pascal_large.sh VORG SRC WORK
 set -euo pipefail

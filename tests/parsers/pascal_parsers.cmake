@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compile-and-run tests of Turbo Pascal parsers: one test per folder under pascal_cases/,
 # run by pascal_run.sh. They need the Free Pascal compiler and are skipped without it.
 find_program(FPC_PROGRAM fpc)

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Generates a Turbo Pascal parser with vorg, compiles it with fpc -Mtp (a warning fails the
 # test), runs it on the case's input and compares standard output, standard error and status.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The line markers of a prototype ($L{LINE N $P} in Turbo Pascal, $L#line N "$P" in C) name
 # the prototype's next line: prototype_lines.sh FILE...
 status=0

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Stress runs of the example parsers in one language (STRESS_LANG c or cpp), sourced by
 # stress_c.sh and stress_cpp.sh inside c_run.sh (its gen, build, run helpers). Inputs come
 # from stress_gen.c at test time: 1,000,000 tokens of valid input, 100,000 levels of nesting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Writes stress inputs for the example parsers to standard output, made at test time so no
    large file is kept: stress_gen EXAMPLE KIND [SEED], EXAMPLE one of calc, types, midrule,
    minic; KIND one of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Stress tests of the example parsers: a million tokens, 100,000 levels of nesting and random
 # token streams, in C (always under AddressSanitizer and UBSan), C++ (under them in the
 # sanitizer build) and Turbo Pascal (when fpc is present). The inputs are made at test time.

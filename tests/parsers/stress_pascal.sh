@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Stress runs of the Turbo Pascal parsers of the examples: 1,000,000 tokens of valid input,
 # 100,000 levels of nesting (the stacks stop with their overflow message at the default
 # YYMAXDEPTH, and grow to 100,000 levels with a larger one) and random lexeme and byte

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Regression: YYERROR in the action of a rule reduced right after the error token was
 # shifted (no token shifted since) made recovery pop to the same state, shift the error token
 # again and reduce the same rule, for ever. Now recovery drops a token there, as a syntax

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Fails when a folder of src/ includes one that docs/architecture.md does not put below it.
 
 The architecture page gives the layers ("The include order, bottom first: base, grammar, ...")

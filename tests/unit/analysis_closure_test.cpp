@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nullable variables and variable closures, with their fixed points.
 #include "grammar_fixture.h"
 

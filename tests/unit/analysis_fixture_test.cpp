@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar fixture builds the rule store the way the end of reading leaves it.
 #include "grammar_fixture.h"
 

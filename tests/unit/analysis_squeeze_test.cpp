@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Squeezing turns the rules lists into arrays; rules without a precedence take their
 // rightmost token's; the checks reject undefined and useless variables.
 #include "grammar_fixture.h"

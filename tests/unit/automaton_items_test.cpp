@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Item numbering and flags, and the bit-set word counts.
 #include "grammar_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LALR(1) lookaheads of the final items of inconsistent states, and their counters.
 #include "grammar_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LR(0) state generation: numbering, duplicates, transitions, predecessors and flags, and
 // the compact form the later phases read.
 #include "grammar_fixture.h"

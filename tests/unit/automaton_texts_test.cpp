@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts of items, lookahead sets and states.
 #include "grammar_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conflict examples: for every competing pair of actions of every state of a table of
 // grammars, the example found must be sound (its prefix, replayed on the automaton, leads to
 // the state; each tree is a derivation of the grammar; unified trees share their input and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds a grammar straight into the rule store, without the grammar reader, and completes it
 // the way the end of reading does (rule 0's start symbol, the three placeholder rules, rmap,
 // the set word counts). Writes tokens, vars, rules, rmap, tokenset_words and varset_words.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rule-number column and the trace dump of the grammar.
 #include "grammar_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The allocator's accounting.
 #include "base/memory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The prototype copy of the parser file assembly: stages and stop marks, every escape, the
 // "yy"/"YY" substitution and the separator of the action text, on small prototypes.
 #include "base/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar reader end to end on small grammars, without output files: the rule store it
 // leaves (rules, placeholder rules, rmap, lookahead sets, start symbol) and the action text
 // as written to the action temporary file.

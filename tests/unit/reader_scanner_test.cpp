@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grammar scanner on small texts: token codes, texts and values, literal values, line
 // counting with CRLF line ends, the NUL byte, and the input layer's carriage-return rule.
 #include "reader/scanner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The symbol table and rule store: set-up, the name hash, table growth, newsym and newrule,
 // and the list operations of the node pool.
 #include "grammar/grammar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Before each test: every block released, the test records made afresh (see records.h).
 #include "records.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The records the unit tests' phases work on: the generator's run object owns one set per
 // run and passes them to the phases; a test process holds one set here and passes them alike.
 // Every test starts from fresh records and an empty allocator (records.cpp resets them before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry point: a run returns its status to its caller instead of ending the process, with
 // the files as the program leaves them, and a run in a process that has run before is the same
 // as the first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program name, prototype path cut, ROOTDIR and the choice of the temporary directory.
 #include "base/settings.h"
 #include "run/run.h"

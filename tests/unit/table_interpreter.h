@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the packed tables and constants back from the text of a C parser file and runs the
 // table-driven parse loop on them, exactly as the tables' contract defines it: shift keys
 // through pact/act, defaults through def and ex, simple states at DELTA, gotos through pgo/go.

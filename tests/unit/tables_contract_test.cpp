@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table contract, proven on real automata: grammars are built with the fixture, run
 // through analysis, state generation, lookaheads and the table phases, and the parser text
 // vorg writes is read back and interpreted on token sequences. Also the conflict counts, the

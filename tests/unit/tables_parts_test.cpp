@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table routines one at a time, on hand-made inputs: the temp-file lists, conflict
 // ordering, default choice, renumbering, the packer on a hand-written temp file, and the
 // array format of every language.

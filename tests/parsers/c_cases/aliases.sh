@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Token aliases: each token is declared with a second, double-quoted spelling, and the rules
 # and precedence lines use either spelling. The scanner returns the names; the precedence
 # lines mixing both spellings decide the results; the trace names the tokens by their aliases.

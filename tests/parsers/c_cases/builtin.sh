@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Without -P and without a prototype file at the default path, vorg uses the copy of the
 # prototype built into it: the parser is the same as with -P naming the prototype of the
 # source tree. A prototype at ROOTDIR's etc/ is used when it exists.

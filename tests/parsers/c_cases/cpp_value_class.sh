@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # C++: a class with constructors and a std::string member serves as the value type; the value
 # stack copies and destroys its values properly (checked under the sanitizers).
 gen cpp "$SRC/tests/parsers/grammars/value_class.y" -t

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Default reductions in the compatible interface (a reduced case from a real program): where the
 # state after "Module Imports" meets '%', the empty FuncDefs is its default reduction, so the
 # error is found in the state after TopLevel and the message expects only the end of the file,

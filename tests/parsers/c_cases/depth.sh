@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The stacks grow from YYINITDEPTH up to YYMAXDEPTH (settable when compiling); beyond it the
 # parse ends with "parser stack overflow".
 as() { head -c "$1" /dev/zero | tr '\0' a >"$2"; echo >>"$2"; }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Destructors, under AddressSanitizer (a value freed twice or never is reported): each value
 # popped or discarded in error recovery goes to its destructor once, and what is left at the
 # end (the lookahead, the stacks, the start symbol after acceptance); values the actions

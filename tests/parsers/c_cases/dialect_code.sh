@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # %code placement: top before everything, requires before the token and value-type
 # definitions in the header and the parser (its type is used in %union), provides and the
 # unqualified form after them, a %{ %} block after %union after the value type. The program

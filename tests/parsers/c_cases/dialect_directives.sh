@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The later directives of the widely used generators, in C and C++: %header, %require, %nterm,
 # %param, %initial-action (its $$ and @$ are the first token's value and location), %printer
 # (the trace shows a shifted token's value), %token-table (yytname, YYNTOKENS, YYTRANSLATE)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # %expect: with the count the grammar names, the parser is written silently and works; with
 # another count vorg fails naming both numbers and writes no parser.
 cat >ifelse.y <<'EOF'

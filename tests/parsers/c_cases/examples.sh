@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every example grammar, generated in C and C++, compiled strictly and run on its inputs:
 # the output must be the expected one, and the same in both languages.
 for lang in c cpp; do

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake --install puts vorg and the three prototypes under the prefix; ROOTDIR=<prefix> then
 # selects the installed prototypes.
 cmake --install "$(dirname "$VORG")" --prefix "$WORK/inst" >install.out

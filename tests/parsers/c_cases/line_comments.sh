@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # "//" comments in C and C++ grammars (a reduced case from a real program): a quote or a brace
 # in a comment inside an action means nothing, and a comment may follow an action; the parser
 # compiles and runs in both languages, in vorg's interface and the compatible one (-y).

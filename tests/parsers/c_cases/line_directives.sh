@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Line directives attribute every line of the parser and header files: grammar text to the
 # grammar and its line, prototype text to the prototype and its line, everything else to the
 # file itself. Checked three ways: a walk over the directives checks every line of the files

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Line directives name the prototype and are removed by -l; both parsers compile.
 for lang in c cpp; do
     gen $lang "$SRC/examples/calc.y"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A yyerror that leaves yyparse by longjmp, as interpreters and database servers do: the
 # stacks' first entries live in yyparse's frame, so thousands of abandoned parses leave
 # nothing allocated (LeakSanitizer checks at the exit), in the classic and in the compatible

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # -2: cells with a shift/reduce and a reduce/reduce conflict are resolved by the token after
 # the lookahead; without -2 the first action always wins.
 G=$SRC/tests/parsers/grammars/lookahead2.y

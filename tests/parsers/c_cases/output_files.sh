@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The parser and header files are written to new files beside their targets and renamed into
 # place when the run succeeds: modes as a plain creation would give them, a replaced file's
 # mode kept, symbolic links and devices written through, nothing left beside the targets.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two parsers with the prefixes aa and bb link into one program without clashes; their
 # headers declare the parser interface and can be included twice.
 G=$SRC/tests/parsers/grammars

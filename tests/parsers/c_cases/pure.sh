@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Pure parsers: the calculator with two %parse-params and a %lex-param in C and C++ (values,
 # recovery with yyerrok, YYERROR from an action, an error at the end); the calculator with
 # the prefixes aa and bb twice in one program; an impure parser with parameters; a pure

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A scanner that flex writes with its bison-bridge and bison-locations options compiles
 # against the header of a pure parser with locations and runs with it, in C and C++ (the
 # scanner compiled as C++ there); skipped where flex is not installed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Locations: the pure calculator reports errors with line and column, shows @n and @$ (in a
 # mid-rule action too) and the error token's location, from the first symbol popped to the
 # end of the last token discarded; an impure parser with locations keeps yylloc global, and

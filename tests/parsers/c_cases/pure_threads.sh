@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Three parses of the pure calculator at once in three threads under ThreadSanitizer, in C
 # (whose fast lookup is built by the first parse) and C++, also with their traces on (the
 # token names); skipped where the compiler or the system cannot run a program built with

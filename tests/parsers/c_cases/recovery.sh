@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Error recovery and the control macros: the error token with the three-token scheme (one
 # message per error, resynchronisation at ';'), YYERROR, YYACCEPT, YYABORT, YYRECOVERING,
 # yyerrok, yyclearin, and the end of input during recovery.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Token names that are no C identifiers (-5, A.B, x-y, the reserved words of the language: int,
 # and class in C++) get no definition and one warning each (none with -q), and double-quoted
 # literals are escaped in the debugging name tables, so the parser and its header compile with

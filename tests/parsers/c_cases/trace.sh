@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # -t: the parser writes a trace when yydebug is set, naming states, tokens and rules; C and
 # C++ trace alike. Without -t nothing is traced even with yydebug set.
 printf '1 + x\n' >in.txt

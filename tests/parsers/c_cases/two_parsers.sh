@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two parsers of the compatible interface in one program (tests/parsers/dropin/two): each
 # grammar's prologue includes its own header and names its prefix after that (%name-prefix),
 # one parser is pure with locations and a scanner that flex writes with bison-bridge and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # %type before %token in the compatible interface (a reduced case from a real program): NUM,
 # named by %type first, is a token of type <i>; the parser compiles in C and C++ and passes the
 # token's value on. The reduced case itself (no scanner, no main) only needs to compile.

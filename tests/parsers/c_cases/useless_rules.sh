@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Useless rules in the compatible interface: vorg warns, leaves them out of the automaton and
 # keeps their actions as cases the parser never takes, so the parser compiles strictly and
 # parses as if the grammar had not had them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # %error-verbose and %define parse.error verbose: the message names the unexpected token (a
 # character with its quotes, a name, an alias without its quotes, the end as "end of file")
 # and up to four tokens the state has an action for, in their order in the grammar file; with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the same grammar as a C grammar and as a Turbo Pascal grammar whose every action
 // prints its rule and the values of its symbols, together with token streams for both, so
 // that the parsers vorg writes in C, C++ and Turbo Pascal can be run side by side.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Runs the C, C++ and Turbo Pascal parsers of one grammar on the same token streams and
 # requires the same reductions, values, messages, error counts and yylex calls from all
 # three, in each mode (plain, -t with the trace compared as events, -2, -2 -t). The parsers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Links the parsers of first.y (prefix aa) and second.y (prefix bb) into one program; each
    header is included twice to show its include guard. */
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Checks a generated parser's lookup against a plain scan of its packed tables: the action of
    every state on every token (and on values no token has), the goto of every rule from every
    state, whether a state reduces without the token, and the rule entries that a state's record

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The Turbo Pascal parser's fast lookup finds the same action and goto as a plain scan of the
 # tables, for every state and token and every rule and state of a wide grammar (long runs of
 # shift and goto keys).   pascal.sh VORG SOURCE_DIR WORK

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # The parsers' lookup finds the same action and goto as a plain scan of the packed tables, for
 # every state and token and every rule and state (check.c), in C and C++ parsers of: a wide
 # grammar (long rows of shift keys, gotos from many states), the same with 32-bit tables and

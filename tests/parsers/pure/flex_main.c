@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Runs the flex scanner and the pure parser on standard input. */
 #include <stdio.h>
 #include HEADER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Runs the pure calculator (or, with TWO, the calculators with the prefixes aa and bb, each
    on its own input, their parses interleaved by an action of the first). */
 #include <stdio.h>

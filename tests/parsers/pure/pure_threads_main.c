@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Three parses of the pure calculator at once, in three threads, each many times over; every
    result must be the one a parse alone gives. With TRACE, all three write their traces. */
 #define _POSIX_C_SOURCE 200809L

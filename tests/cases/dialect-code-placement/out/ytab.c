@@ -12,11 +12,11 @@ enum yytokentype {
 #define B	258
 #line 3 "g.y"
  typedef int Req; 
-#line 48 "ytab.c"
+#line 51 "ytab.c"
 #if !defined YYSTYPE && !defined YYSTYPE_IS_DECLARED
 #line 6 "g.y"
 union YYSTYPE { Req r; };
-#line 52 "ytab.c"
+#line 55 "ytab.c"
 typedef union YYSTYPE YYSTYPE;
 #define YYSTYPE_IS_TRIVIAL 1
 #define YYSTYPE_IS_DECLARED 1
@@ -24,7 +24,7 @@ typedef union YYSTYPE YYSTYPE;
 
 #line 8 "g.y"
 /* after the union */
-#line 60 "ytab.c"
+#line 63 "ytab.c"
 extern int yychar, yyerrflag;
 extern YYSTYPE yylval;
 int yylex(void);
@@ -32,5 +32,5 @@ void yyerror(const char *);
 #line 4 "g.y"
  void provided(void); 
  static int plain; 
-#line 68 "ytab.c"
+#line 71 "ytab.c"
 {**}

@@ -1,5 +1,5 @@
 {**}
 #line 5 "g.y"
 int x;
-#line 44 "parse.c"
+#line 47 "parse.c"
 {**}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Both parsers in one program: each has its own names. */
 #include <stdio.h>
 #include "sums.tab.h"

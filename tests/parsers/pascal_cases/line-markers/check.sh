@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The prototype's line markers name it and the line that follows them in it.
 proto=$(sed -n 's/^{LINE [0-9]* \(.*yyparse\.pas\)}$/\1/p' "$1" | head -n 1)
 [ -n "$proto" ] || exit 1
