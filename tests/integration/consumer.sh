@@ -86,7 +86,7 @@ if [ "$MODE" = package ]; then
 x.c|bad): 'x.c' in OPTIONS is not a
 -P|bad): a value is missing in OPTIONS
 -xG|bad): a value is missing in OPTIONS
--y|bad): '-y' in OPTIONS is not a
+-B|bad): '-B' in OPTIONS is not a
 END
 fi
 echo ok
