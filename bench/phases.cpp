@@ -151,22 +151,22 @@ int main(int argc, char** argv) {
     std::printf("  %d rules, %d tokens, %d variables, %d items\n", gr.nrule - 3, gr.ntoken, gr.nvar,
                 gr.maxival);
     run_phase("squeeze + precedence", [] {
-        squeeze(cfg, gr);
+        squeeze(diag, gr);
         set_rule_precedence(gr);
     });
     run_phase("undefined + useless", [] {
         check_undefined(diag, gr);
-        check_useless(cfg, diag, gr);
+        check_useless(diag, gr);
     });
-    run_phase("mark_nulls", [] { mark_nulls(cfg, gr); });
-    run_phase("seti", [] { seti(cfg, gr, au); });
-    run_phase("close_variables", [] { close_variables(cfg, gr, au); });
-    run_phase("generate_states", [] { generate_states(cfg, gr, stats, au); });
+    run_phase("mark_nulls", [] { mark_nulls(diag, gr); });
+    run_phase("seti", [] { seti(diag, gr, au); });
+    run_phase("close_variables", [] { close_variables(diag, gr, au); });
+    run_phase("generate_states", [] { generate_states(diag, gr, stats, au); });
     std::printf("  %d states, %u resets, %u items, %u kernel, %s\n", au.nstate, stats.state_resets,
                 stats.items_total, stats.kernel_items,
                 au.inconsistent_states ? "inconsistent" : "consistent");
     if (au.inconsistent_states) {
-        run_phase("resolve_conflicts", [] { resolve_conflicts(cfg, gr, stats, au); });
+        run_phase("resolve_conflicts", [] { resolve_conflicts(diag, gr, stats, au); });
         std::printf("  lalr: %u calls, %u recurs, %u trans, %u epred\n", stats.lalr_calls,
                     stats.lalr_recurs, stats.lalr_trans, stats.lalr_epred);
     }

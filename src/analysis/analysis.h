@@ -7,17 +7,17 @@
 
 namespace vorg {
 
-struct Settings;
 struct Diagnostics;
 
 struct Grammar;
 
-void squeeze(Settings& cfg, Grammar& gr);
+void squeeze(const Diagnostics& diag, Grammar& gr);
 void set_rule_precedence(Grammar& gr);
 void check_undefined(const Diagnostics& diag, Grammar& gr);
-void check_useless(Settings& cfg, const Diagnostics& diag, Grammar& gr);
-// The compatible interface: warns about useless variables and rules and drops them.
-void drop_useless(Settings& cfg, Diagnostics& diag, Grammar& gr);
-void mark_nulls(Settings& cfg, Grammar& gr);
+void check_useless(const Diagnostics& diag, Grammar& gr);
+// The compatible interface (the caller asks only there): warns about useless variables and
+// rules and drops them.
+void drop_useless(Diagnostics& diag, Grammar& gr);
+void mark_nulls(const Diagnostics& diag, Grammar& gr);
 
 } // namespace vorg

@@ -5,7 +5,6 @@
 #include "analysis/analysis.h"
 
 #include "base/diagnostics.h"
-#include "base/settings.h"
 #include "base/stats.h"
 #include "grammar/bitset.h"
 #include "grammar/grammar.h"
@@ -21,10 +20,6 @@ struct Usefulness {
     uint16_t* reachable;        // variables reachable from $accept
     uint16_t* reachable_tokens; // tokens reachable from $accept (for the trace only)
 };
-
-static bool tracing(Settings& cfg) {
-    return cfg.tracelevel == 1 || cfg.tracelevel == 2;
-}
 
 // Where the grammar file names variable v first, and where its first rule begins (editor
 // form only; else no place).
@@ -74,8 +69,8 @@ static void grounding(bool trace, Grammar& gr, uint16_t* grounded) {
 
 // Fixed point over the rules, first to last: the symbols of a rule whose left side is
 // grounded and reachable are reachable.
-static void access(Settings& cfg, Grammar& gr, Usefulness& u) {
-    if (tracing(cfg)) std::printf("access: ");
+static void access(const Diagnostics& diag, Grammar& gr, Usefulness& u) {
+    if (tracing(diag, 1, 2)) std::printf("access: ");
     set_add(u.reachable, 0);
     int passes = 0;
     bool changed;
@@ -90,12 +85,12 @@ static void access(Settings& cfg, Grammar& gr, Usefulness& u) {
                 if (set_has(set, m)) continue;
                 set_add(set, m);
                 changed = true;
-                if (tracing(cfg)) std::printf(" %s", symname(gr, *p));
+                if (tracing(diag, 1, 2)) std::printf(" %s", symname(gr, *p));
             }
         }
         passes++;
     } while (changed);
-    if (tracing(cfg)) std::printf("  (%d passes)\n", passes);
+    if (tracing(diag, 1, 2)) std::printf("  (%d passes)\n", passes);
 }
 
 // The rules that keep[] does not keep leave the rule table; the others move up, and with them
@@ -160,10 +155,10 @@ static void drop_rules(Grammar& gr, const vec<char>& keep) {
 // Every variable but $accept must be both grounded and reachable; the others are listed on
 // one line and the run stops.
 // The editor form names each at its first rule.
-void check_useless(Settings& cfg, const Diagnostics& diag, Grammar& gr) {
+void check_useless(const Diagnostics& diag, Grammar& gr) {
     Usefulness u = {set_new(gr.varset_words), set_new(gr.varset_words), set_new(gr.tokenset_words)};
-    grounding(tracing(cfg), gr, u.grounded);
-    access(cfg, gr, u);
+    grounding(tracing(diag, 1, 2), gr, u.grounded);
+    access(diag, gr, u);
     bool found = false;
     for (int v = 1; v < gr.nvar; v++) {
         if ((set_has(u.grounded, v) && set_has(u.reachable, v)) || dropped_useless(gr, v)) continue;
@@ -189,8 +184,7 @@ void check_useless(Settings& cfg, const Diagnostics& diag, Grammar& gr) {
 // the rules that remain are numbered anew, and rule_label keeps the number each one's action
 // case was written with. Nothing is dropped when some variable is undefined or the start
 // symbol derives no token string: the checks after it stop the run as in vorg's interface.
-void drop_useless(Settings& cfg, Diagnostics& diag, Grammar& gr) {
-    if (!cfg.dialect.compatible) return;
+void drop_useless(Diagnostics& diag, Grammar& gr) {
     for (int v = 1; v < gr.nvar; v++)
         if (gr.vars[v].rules == gr.vars[v].rules_end) return;
     vec<uint16_t> grounded(gr.varset_words), reachable(gr.varset_words);

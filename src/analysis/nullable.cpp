@@ -2,7 +2,7 @@
 // Nullable variables: fills nullable (a variable set). Reads the rule table.
 #include "analysis/analysis.h"
 
-#include "base/settings.h"
+#include "base/diagnostics.h"
 #include "grammar/bitset.h"
 #include "grammar/grammar.h"
 
@@ -12,8 +12,8 @@ namespace vorg {
 
 // Fixed point over the rules, last to first: a left side is nullable once one of its right
 // sides consists of nullable variables only (an empty one at once).
-void mark_nulls(Settings& cfg, Grammar& gr) {
-    bool trace = cfg.tracelevel == 1 || cfg.tracelevel == 2;
+void mark_nulls(const Diagnostics& diag, Grammar& gr) {
+    bool trace = tracing(diag, 1, 2);
     if (trace) std::printf("marking nulls: ");
     gr.nullable = set_new(gr.varset_words);
     int passes = 0;

@@ -4,8 +4,8 @@
 // rule without a precedence that of its rightmost token (rules[].prec).
 #include "analysis/analysis.h"
 
+#include "base/diagnostics.h"
 #include "base/memory.h"
-#include "base/settings.h"
 #include "grammar/grammar.h"
 
 #include <cstdio>
@@ -14,8 +14,8 @@ namespace vorg {
 
 // The tables stop growing here: each is cut to exactly its records, and each variable's
 // rules list (newest first) becomes an array in the same order.
-void squeeze(Settings& cfg, Grammar& gr) {
-    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) {
+void squeeze(const Diagnostics& diag, Grammar& gr) {
+    if (tracing(diag, 1, 2)) {
         std::printf("squeezing:\n");
         for (int b = 0; b < HASH_BUCKETS; b++) {
             if (!gr.buckets[b]) continue;

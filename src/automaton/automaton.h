@@ -12,7 +12,7 @@
 
 namespace vorg {
 
-struct Settings;
+struct Diagnostics;
 
 struct Stats;
 
@@ -147,11 +147,11 @@ inline int goto_count(const StateRecord* s) {
 }
 
 // Phase entry points.
-void seti(Settings& cfg, Grammar& gr, Automaton& au);
+void seti(const Diagnostics& diag, Grammar& gr, Automaton& au);
 // The closure item set of every variable (VariableRecord::closure), after seti.
-void close_variables(Settings& cfg, Grammar& gr, Automaton& au);
-void generate_states(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au);
-void resolve_conflicts(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au);
+void close_variables(const Diagnostics& diag, Grammar& gr, Automaton& au);
+void generate_states(const Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au);
+void resolve_conflicts(const Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au);
 
 // Lookups in the compact form.
 int32_t getgv(Grammar& gr, Automaton& au, int32_t state, SymbolId symbol);

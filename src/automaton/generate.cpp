@@ -4,8 +4,8 @@
 // state's item list as it is done, then compacts the storage. Writes states, nstate,
 // inconsistent_states, the state chains (state_buckets) and the counters.
 #include "automaton/storage.h"
+#include "base/diagnostics.h"
 #include "base/memory.h"
-#include "base/settings.h"
 #include "base/stats.h"
 
 #include <cstdio>
@@ -37,10 +37,6 @@ struct Generator {
     uint32_t slot_mask = 0; // slot count minus one (a power of two)
 };
 
-static bool tracing(Settings& cfg) {
-    return cfg.tracelevel == 1 || cfg.tracelevel == 2;
-}
-
 // Appends an item to a record's kernel; the array doubles and is kept when the record is
 // reused, so kernels cost no allocation once the free list has warmed up.
 static void push_kernel(StateRecord* t, int32_t a) {
@@ -55,10 +51,11 @@ static void push_kernel(StateRecord* t, int32_t a) {
 // Adds an advanced kernel item to a state under construction; the hash key and the product
 // follow every kernel item. Items arrive in increasing order, so the kernel stays sorted.
 // The closure of the variable after the dot is added when the state is done.
-static void add_item(Settings& cfg, Grammar& gr, Automaton& au, StateRecord* t, int32_t a) {
+static void add_item(const Diagnostics& diag, Grammar& gr, Automaton& au, StateRecord* t,
+                     int32_t a) {
     t->item_sum = static_cast<uint16_t>(t->item_sum + static_cast<uint16_t>(a));
     t->item_product *= static_cast<uint32_t>(a);
-    if (tracing(cfg)) std::printf("adding item [%s]\n", pitem(gr, au, a));
+    if (tracing(diag, 1, 2)) std::printf("adding item [%s]\n", pitem(gr, au, a));
     push_kernel(t, a);
 }
 
@@ -103,7 +100,7 @@ static void index_reserve(Automaton& au, Generator& gen) {
 // or t itself, entered under the next number. Two states are equal when their kernels are:
 // the closure follows from the kernel, and kernel items (dot past the start, or item 0 in
 // state 0) are never closure items.
-static StateRecord* intern_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au,
+static StateRecord* intern_state(const Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au,
                                  Generator& gen, StateRecord* t) {
     int bucket = t->item_sum % HASH_BUCKETS;
     t->kernel_hash = hash_kernel(t->kernel, t->kernel_size);
@@ -112,7 +109,7 @@ static StateRecord* intern_state(Settings& cfg, Grammar& gr, Stats& stats, Autom
         StateRecord* q = au.states[gen.slots[i]];
         if (!same_kernel(q, t)) continue;
         stats.state_resets++;
-        if (tracing(cfg)) std::printf(" dumping copy of %d\n", q->number);
+        if (tracing(diag, 1, 2)) std::printf(" dumping copy of %d\n", q->number);
         free_state(au, t);
         return q;
     }
@@ -121,12 +118,12 @@ static StateRecord* intern_state(Settings& cfg, Grammar& gr, Stats& stats, Autom
         grow_step(au.states, au.state_capacity);
         for (int i = old; i < au.state_capacity; i++) au.states[i] = nullptr;
     }
-    if (cfg.tracelevel >= 1 && cfg.tracelevel <= 4) std::printf(" new state %d\n", au.nstate);
+    if (tracing(diag, 1, 4)) std::printf(" new state %d\n", au.nstate);
     t->number = au.nstate;
     au.states[au.nstate] = t;
     // The chains on item_sum serve only the traces (the hash-table listing and their memory
     // figures); without a trace their nodes would be the largest part of the node pool.
-    if (cfg.tracelevel != 0)
+    if (diag.tracelevel != 0)
         au.state_buckets[bucket] = pushnode(gr, au.state_buckets[bucket], au.nstate);
     index_reserve(au, gen);
     index_insert(au, gen, au.nstate);
@@ -165,9 +162,10 @@ static void build_items(Grammar& gr, Automaton& au, Generator& gen, const StateR
 // Records that state s enters t on symbol x. States are done in increasing order, so s can
 // only be in the entry already as its newest state. Only the count is kept: compaction
 // writes the states from the transitions themselves.
-static void set_pred(Settings& cfg, Grammar& gr, Automaton& au, StateRecord* t, SymbolId x,
-                     int32_t s) {
-    if (tracing(cfg)) std::printf("setting pred(%d, %s) = %d\n", t->number, symname(gr, x), s);
+static void set_pred(const Diagnostics& diag, Grammar& gr, Automaton& au, StateRecord* t,
+                     SymbolId x, int32_t s) {
+    if (tracing(diag, 1, 2))
+        std::printf("setting pred(%d, %s) = %d\n", t->number, symname(gr, x), s);
     PredEntry* e = t->preds;
     while (e && e->symbol != x) e = e->next;
     if (!e) {
@@ -176,9 +174,9 @@ static void set_pred(Settings& cfg, Grammar& gr, Automaton& au, StateRecord* t, 
         t->preds = e;
         au.pred_space += 2;
     }
-    if (cfg.tracelevel == 1) std::printf("looking for %d in pred list\n", s);
+    if (tracing(diag, 1, 1)) std::printf("looking for %d in pred list\n", s);
     if (e->newest == s) return;
-    if (cfg.tracelevel == 1) std::printf("adding state %d to pred list\n", s);
+    if (tracing(diag, 1, 1)) std::printf("adding state %d to pred list\n", s);
     e->newest = s;
     e->count++;
     au.pred_space += 1;
@@ -189,10 +187,10 @@ static void set_pred(Settings& cfg, Grammar& gr, Automaton& au, StateRecord* t, 
 // the numbering of new states. Then predecessors and flags. The state's item set lives in
 // the work set only for this call: its item list and its transitions are written in their
 // compact form before the set is cleared.
-static void do_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Generator& gen,
-                     int32_t s) {
+static void do_state(const Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au,
+                     Generator& gen, int32_t s) {
     StateRecord* st = au.states[s];
-    if (tracing(cfg)) std::printf("doing state %d,", s);
+    if (tracing(diag, 1, 2)) std::printf("doing state %d,", s);
     build_items(gr, au, gen, st);
     st->itemset = gen.work;
     reserve_items(au, (gen.work_high > gen.work_low ? (gen.work_high - gen.work_low) * 16 : 0) + 1);
@@ -203,7 +201,7 @@ static void do_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Ge
     const int32_t* item_pos = au.item_pos;
     const uint8_t* item_flags = au.item_flags;
     const SymbolId* item_symbol = au.item_symbol;
-    const bool trace = tracing(cfg);
+    const bool trace = tracing(diag, 1, 2);
     uint32_t items = 0, kernels = 0;
     for (int w = gen.work_low; w < gen.work_high; w++) {
         uint16_t bits = gen.work[w];
@@ -229,10 +227,10 @@ static void do_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Ge
             GotoNode*& node = gen.goto_of[x + gr.nvar];
             if (!node) {
                 node = new_goto(au);
-                *node = GotoNode{x, alloc_state(cfg, au), st->goto_list};
+                *node = GotoNode{x, alloc_state(diag, au), st->goto_list};
                 st->goto_list = node;
             }
-            add_item(cfg, gr, au, node->target, b + 1);
+            add_item(diag, gr, au, node->target, b + 1);
         }
     }
     *list++ = -1;
@@ -241,12 +239,12 @@ static void do_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Ge
     au.item_buffer_used = static_cast<int32_t>(list - au.item_buffer);
     for (GotoNode* g = st->goto_list; g; g = g->next) {
         gen.goto_of[g->symbol + gr.nvar] = nullptr;
-        g->target = intern_state(cfg, gr, stats, au, gen, g->target);
+        g->target = intern_state(diag, gr, stats, au, gen, g->target);
     }
     if (st->goto_list) {
         au.goto_space++;
         for (GotoNode* g = st->goto_list; g; g = g->next) {
-            set_pred(cfg, gr, au, g->target, g->symbol, s);
+            set_pred(diag, gr, au, g->target, g->symbol, s);
             au.goto_space++;
         }
     }
@@ -262,7 +260,7 @@ static void do_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Ge
             au.inconsistent_states = true;
         }
     }
-    if (tracing(cfg)) print_state(gr, au, s);
+    if (tracing(diag, 1, 2)) print_state(gr, au, s);
     write_gotos(au, st);
     for (int w = gen.work_low; w < gen.work_high; w++) gen.work[w] = 0;
     st->itemset = nullptr;
@@ -270,7 +268,7 @@ static void do_state(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Ge
 
 // The whole automaton: state 0 is the closure of $accept; every state is done in number
 // order, so states are built breadth first; then the storage is compacted.
-void generate_states(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au) {
+void generate_states(const Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au) {
     Generator gen;
     if (au.states) release_states(gr, au);
     au.nstate = 0;
@@ -315,10 +313,10 @@ void generate_states(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au) {
 
     // State 0's kernel is item 0; its item set is the closure of $accept, and its sum and
     // product stay at 0 and 1, since no item goes through add_item.
-    StateRecord* t = alloc_state(cfg, au);
+    StateRecord* t = alloc_state(diag, au);
     push_kernel(t, 0);
-    intern_state(cfg, gr, stats, au, gen, t);
-    for (int32_t s = 0; s < au.nstate; s++) do_state(cfg, gr, stats, au, gen, s);
+    intern_state(diag, gr, stats, au, gen, t);
+    for (int32_t s = 0; s < au.nstate; s++) do_state(diag, gr, stats, au, gen, s);
 
     xdelete(gen.slots, gen.slot_mask + 1);
     gen.slots = nullptr;
@@ -332,11 +330,11 @@ void generate_states(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au) {
     gen.goto_of = nullptr;
     gr.stateset_words = set_words(au.nstate);
     compact_states(stats, au);
-    if (cfg.tracelevel >= 1 && cfg.tracelevel <= 4) {
+    if (tracing(diag, 1, 4)) {
         std::printf("States (%d), %d misses, mem = %d\n\n", au.nstate,
                     static_cast<int>(stats.state_resets), static_cast<int>(mem_current));
         for (int s = 0; s < au.nstate; s++) print_state(gr, au, s);
-        if (tracing(cfg)) print_state_hash(au);
+        if (tracing(diag, 1, 2)) print_state_hash(au);
     }
     // The state hash was the last user of the node pool until the packer: its blocks go.
     clearsyms(gr);

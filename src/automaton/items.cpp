@@ -5,7 +5,6 @@
 #include "automaton/automaton.h"
 #include "base/diagnostics.h"
 #include "base/memory.h"
-#include "base/settings.h"
 
 #include <cstdio>
 
@@ -14,9 +13,9 @@ namespace vorg {
 // Numbers the items and flags them: final items, items shown in listings (dot past the
 // start, final, or of rule 0), and items whose variable after the dot is followed only by
 // nullable variables.
-void seti(Settings& cfg, Grammar& gr, Automaton& au) {
+void seti(const Diagnostics& diag, Grammar& gr, Automaton& au) {
     gr.itemset_words = set_words(gr.maxival);
-    if (cfg.tracelevel == 1 || cfg.tracelevel == 2)
+    if (tracing(diag, 1, 2))
         std::printf(" maxival = %d, (%d w/s), nrule = %d\n", gr.maxival, gr.itemset_words,
                     gr.nrule);
     au.rule_length = xnew<int32_t>(gr.nrule);

@@ -5,7 +5,6 @@
 #include "automaton/automaton.h"
 #include "base/diagnostics.h"
 #include "base/memory.h"
-#include "base/settings.h"
 #include "base/stats.h"
 
 #include <algorithm>
@@ -147,7 +146,7 @@ struct Digest {
 
 // The working storage of the lookahead searches, owned by resolve_conflicts for the phase.
 struct Lookaheads {
-    Settings& cfg; // the records the searches read (and count in)
+    const Diagnostics& diag; // the records the searches read (and count in)
     Grammar& gr;
     Stats& stats;
     Automaton& au;
@@ -255,11 +254,11 @@ static void epred_walk(Lookaheads& la, int32_t state, int32_t rule, int32_t k) {
 // The states from which a's rule, read up to a's dot, leads to s; ends with -1. The result
 // is the static list for zero or one state, otherwise a new array for the caller to release.
 static int32_t* epred(Lookaheads& la, int32_t s, int32_t a) {
-    Settings& cfg = la.cfg;
+    const Diagnostics& diag = la.diag;
     Grammar& gr = la.gr;
     Stats& stats = la.stats;
     Automaton& au = la.au;
-    bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
+    bool trace = tracing(diag, 1, 3);
     if (trace) std::printf("epred(%d,[%s]) ", s, pitem(gr, au, a));
     la.epred_count = 0;
     la.epred_steps = 0;
@@ -309,10 +308,10 @@ static void trans(Lookaheads& la, int32_t t) {
 // what each context state reads after A, and through items with a nullable tail after A,
 // what follows their own left sides.
 static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
-    Settings& cfg = la.cfg;
+    const Diagnostics& diag = la.diag;
     Grammar& gr = la.gr;
     Automaton& au = la.au;
-    if (cfg.tracelevel == 1) print_state(gr, au, s);
+    if (tracing(diag, 1, 1)) print_state(gr, au, s);
     int32_t* list = epred(la, s, a);
     // The static list is refilled by the nested searches below: keep this one's copy.
     int32_t single[2];
@@ -346,12 +345,12 @@ static void lalr1(Lookaheads& la, int32_t a, int32_t s) {
 
 // The lookahead set of final item a in state s, from cleared memo sets: {$end} for rule 0,
 // otherwise what lalr1 collects; none when no token is found.
-static uint16_t* lalr(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Lookaheads& la,
-                      int32_t a, int32_t s) {
+static uint16_t* lalr(const Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au,
+                      Lookaheads& la, int32_t a, int32_t s) {
     stats.lalr_calls++;
-    bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 3;
+    bool trace = tracing(diag, 1, 3);
     if (trace) std::printf("lalr([%s], %d)\n", pitem(gr, au, a), s);
-    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(gr, au, s);
+    if (tracing(diag, 1, 2)) print_state(gr, au, s);
     memo_clear(la.visited_states);
     pairs_clear(la.done_pairs);
     la.recursions = la.transitions = 0;
@@ -366,14 +365,14 @@ static uint16_t* lalr(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, L
         std::printf(" recursions: %d lalr1, %d trans\n", la.recursions, la.transitions);
         std::printf("returns {%s}\n", la.result ? set_text(gr, la.result).text : "");
     }
-    if (cfg.tracelevel == 1 || cfg.tracelevel == 2) print_state(gr, au, s);
+    if (tracing(diag, 1, 2)) print_state(gr, au, s);
     return la.result;
 }
 
 // The phase: refuses automata whose pair matrix would pass the capacity limit, then gives
 // every final item of every inconsistent state its lookahead entry (newest item first).
-void resolve_conflicts(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au) {
-    Lookaheads la{cfg, gr, stats, au};
+void resolve_conflicts(const Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au) {
+    Lookaheads la{diag, gr, stats, au};
     stats.lalr_calls = stats.lalr_recurs = stats.lalr_trans = stats.lalr_epred = 0;
     int64_t pairs = static_cast<int64_t>(au.nstate) * gr.nvar;
     int64_t words = ((pairs + 7) / 8 + 1) / 2;
@@ -390,7 +389,7 @@ void resolve_conflicts(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au) 
         if (!(st->flags & (STATE_SR | STATE_RR))) continue;
         for (const int32_t* a = st->items; *a >= 0; a++) {
             if (!(au.item_flags[*a] & ITEM_FINAL)) continue;
-            uint16_t* set = lalr(cfg, gr, stats, au, la, *a, s);
+            uint16_t* set = lalr(diag, gr, stats, au, la, *a, s);
             if (!set) continue;
             LookaheadEntry* e = xnew<LookaheadEntry>(1);
             *e = LookaheadEntry{*a, set, st->lookaheads};
@@ -403,7 +402,7 @@ void resolve_conflicts(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au) 
     pairs_release(gr, la.done_pairs);
     xdelete(la.epred_buffer, la.epred_capacity);
     la.epred_buffer = nullptr;
-    if (cfg.tracelevel >= 1 && cfg.tracelevel <= 3)
+    if (tracing(diag, 1, 3))
         for (int32_t s = 0; s < au.nstate; s++) print_state(gr, au, s);
 }
 

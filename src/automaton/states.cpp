@@ -6,7 +6,6 @@
 
 #include "base/diagnostics.h"
 #include "base/memory.h"
-#include "base/settings.h"
 #include "base/stats.h"
 
 #include <cstdio>
@@ -58,18 +57,18 @@ void reserve_items(Automaton& au, int32_t n) {
 // Records come from the front of the free list, keeping their kernel array, which is emptied
 // in constant time, then from the block in order; only when both are used up is a single
 // record allocated.
-StateRecord* alloc_state(Settings& cfg, Automaton& au) {
+StateRecord* alloc_state(const Diagnostics& diag, Automaton& au) {
     StateRecord* t = au.free_list;
     if (t) {
-        if (cfg.tracelevel == 1) std::printf(" reusing 0x%x\n", identity(t));
+        if (tracing(diag, 1, 1)) std::printf(" reusing 0x%x\n", identity(t));
         au.free_list = t->free_next;
     } else if (au.block_next < au.block_size) {
         t = &au.block[au.block_next++];
         *t = StateRecord{};
-        if (cfg.tracelevel == 1) std::printf(" reusing 0x%x\n", identity(t));
+        if (tracing(diag, 1, 1)) std::printf(" reusing 0x%x\n", identity(t));
     } else {
         t = xnewz<StateRecord>(1);
-        if (cfg.tracelevel == 1) std::printf(" creating 0x%x\n", identity(t));
+        if (tracing(diag, 1, 1)) std::printf(" creating 0x%x\n", identity(t));
     }
     t->free_next = nullptr;
     t->preds = nullptr;

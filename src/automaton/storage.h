@@ -11,7 +11,7 @@
 
 namespace vorg {
 
-struct Settings;
+struct Diagnostics;
 
 struct Stats;
 
@@ -21,7 +21,7 @@ void reserve_items(Automaton& au, int32_t n);
 // Preallocates a block of n records and chains them into the free list in address order.
 void prealloc_states(Automaton& au, int n);
 // A cleared record with an empty kernel: from the free list or newly allocated.
-StateRecord* alloc_state(Settings& cfg, Automaton& au);
+StateRecord* alloc_state(const Diagnostics& diag, Automaton& au);
 // Gives a record back to the front of the free list; it keeps its kernel array.
 void free_state(Automaton& au, StateRecord* t);
 // A transition node: one given back, or a new one from the pool of 200-node blocks.

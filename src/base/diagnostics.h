@@ -28,6 +28,7 @@ struct Diagnostics {
     int type_errors = 0; // value references without a type: the actions would not
                          // compile, so no parser is produced
     bool in_bug = false; // set while an internal error is being reported
+    int tracelevel = 0;  // the internal trace on standard output (-z n), 0 for none
     // -e: a message with a place is written as FILE:LINE:COLUMN: error|warning: TEXT, with the
     // grammar's line and a caret under the place.
     bool editor_form = false;
@@ -38,6 +39,12 @@ struct Diagnostics {
     void (*report)(void* context) = nullptr; // the statistics report (set_statistics_report)
     void* report_context = nullptr;          // the records it reads
 };
+
+// The internal trace writes at the levels from..to: level 1 shows every step, each higher one
+// leaves out the phases before the one it follows (the automaton up to 4, the tables up to 7).
+inline bool tracing(const Diagnostics& diag, int from, int to) {
+    return diag.tracelevel >= from && diag.tracelevel <= to;
+}
 
 #define VORG_PRINTF(f, a) __attribute__((format(printf, f, a)))
 
@@ -102,7 +109,7 @@ int guarded(Settings& cfg, Diagnostics& diag, F&& body, Ending done = END_PLAIN)
     }
     return end_run(cfg, RunEnd{0, done});
 }
-// The end of a run with status 0 (success) or 1: closes and (unless tracelevel is set)
+// The end of a run with status 0 (success) or 1: closes and (unless -z keeps them)
 // deletes the temporary files; on success the outputs are put in place.
 [[noreturn]] void quit(int status);
 

@@ -256,7 +256,7 @@ void write_failed(const char* name) {
 }
 
 // The files a failed write leaves: the new outputs and the outputs written directly go, the
-// streams are dropped, the temporary files go (unless tracelevel is set).
+// streams are dropped, the temporary files go (unless they are kept).
 static void drop_outputs(Settings& cfg) {
     remove_new_outputs(cfg);
     for (OutputFile& o : cfg.outputs)
@@ -270,7 +270,7 @@ static void drop_outputs(Settings& cfg) {
     for (TempFile* t : {&cfg.tabletemp, &cfg.actiontemp, &cfg.uniontemp, &cfg.codetemp}) {
         if (t->stream) std::fclose(t->stream);
         t->stream = nullptr;
-        if (cfg.tracelevel == 0) remove_temp(*t);
+        if (!cfg.keep_temps) remove_temp(*t);
     }
 }
 
@@ -284,8 +284,8 @@ static void finish_outputs(Settings& cfg) {
     commit_outputs(cfg);
 }
 
-static void remove_temps_unless_traced(Settings& cfg) {
-    if (cfg.tracelevel != 0) return;
+static void remove_temps_unless_kept(Settings& cfg) {
+    if (cfg.keep_temps) return;
     remove_temp(cfg.actiontemp);
     remove_temp(cfg.tabletemp);
     remove_temp(cfg.uniontemp);
@@ -298,14 +298,14 @@ static void clean_up(Settings& cfg, Ending how) {
         return;
     case END_SUCCESS:
         finish_outputs(cfg);
-        remove_temps_unless_traced(cfg);
+        remove_temps_unless_kept(cfg);
         return;
     case END_FAILURE:
         // A failed run leaves the outputs of the last good one in place.
         close_temp(cfg.actiontemp);
         close_temp(cfg.tabletemp);
         remove_new_outputs(cfg);
-        remove_temps_unless_traced(cfg);
+        remove_temps_unless_kept(cfg);
         return;
     case END_CANNOT:
         remove_created_temps(cfg);

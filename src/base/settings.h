@@ -104,19 +104,19 @@ struct StreamOpener {
 
 // The settings of one run and its files.
 struct Settings {
-    Language language = LANG_C; // target language (-LP, -LC)
-    bool lflag = false;         // no line directives in the output (-l)
-    bool mflag = false;         // phase timing and statistics report (-m)
-    bool tflag = false;         // define the debug symbol in the output (-t)
-    int lr2flag = 0;            // two-token lookahead code requested (-2, counted)
-    int tracelevel = 0;         // internal trace output (-z n); non-zero keeps the temp files
+    Language language = LANG_C;        // target language (-LP, -LC)
+    bool lflag = false;                // no line directives in the output (-l)
+    bool mflag = false;                // phase timing and statistics report (-m)
+    bool tflag = false;                // define the debug symbol in the output (-t)
+    int lr2flag = 0;                   // two-token lookahead code requested (-2, counted)
+    bool keep_temps = false;           // the temporary files stay after the run (-z n, n not 0)
     const char* default_prefix = "yy"; // default name prefix of generated identifiers (-p)
     char* protoname = nullptr;         // path of the parser prototype (-P or the language default)
     const char* program_name = "vorg"; // the program's own name for the usage texts (progname)
     char* program_file = nullptr;      // the program's own file (find_program_file), or null
     // Conflict examples and the automaton graph (-x, -g, -G, -n).
-    bool xflag = false;            // an example for every conflict (-x)
-    bool xbrackets = false;        // the examples' readings on one line, in brackets (-X)
+    bool xflag = false;     // an example for every conflict (-x)
+    bool xbrackets = false; // the examples' readings on one line, in brackets (-X)
     // The interface of the widely used generators (-y; also asked for by their directives),
     // and the %define variables given on the command line (-Y NAME[=VALUE]), in their order.
     bool yflag = false;

@@ -58,12 +58,12 @@ static void put_number(int n) {
     put(buf + i);
 }
 
-// The new parser and header files go in any case; the temporary files stay under a trace level.
+// The new parser and header files go in any case; the temporary files stay when kept.
 static void unlink_temps() {
     Settings* cfg = watched_cfg;
     if (!cfg) return;
     remove_new_outputs(*cfg);
-    if (cfg->tracelevel != 0) return;
+    if (cfg->keep_temps) return;
     for (const TempFile* t : {&cfg->actiontemp, &cfg->tabletemp, &cfg->uniontemp, &cfg->codetemp})
         if (t->exists) unlink(t->name);
 }

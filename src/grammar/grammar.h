@@ -13,8 +13,6 @@
 
 namespace vorg {
 
-struct Settings;
-
 struct Diagnostics;
 
 // A token is its index (>= 0) in the token table, a variable the negated index in the
@@ -142,9 +140,9 @@ struct Grammar {
 enum SymbolKind { KIND_TOKEN = 0, KIND_VARIABLE = 1 };
 
 // Creates the tables with "$accept", "$end", "error" and rule 0.
-void init_symbols(Settings& cfg, Diagnostics& diag, Grammar& gr);
+void init_symbols(Diagnostics& diag, Grammar& gr);
 // The symbol of that name, entered as a new token or variable when there is none.
-SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value);
+SymbolId newsym(const Diagnostics& diag, Grammar& gr, const char* name, int kind, int value);
 // Makes the variable v, which no rule defines yet, the token of the same name and type (the
 // last token); the variables after it move down by one, in the name hash and the start symbol
 // too. Returns the token.
@@ -154,7 +152,7 @@ bool has_symbol(Grammar& gr, const char* name);
 // The symbol of that name, when there is one (s is left alone otherwise).
 bool find_symbol(Grammar& gr, const char* name, SymbolId& s);
 // Appends a rule with a copy of the symbols from rhs to rhs_end.
-void newrule(Settings& cfg, Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs,
+void newrule(Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs,
              const SymbolId* rhs_end, int prec);
 const char* symname(Grammar& gr, SymbolId s);
 int symhash(const char* name);

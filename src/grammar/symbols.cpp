@@ -4,7 +4,6 @@
 
 #include "base/diagnostics.h"
 #include "base/memory.h"
-#include "base/settings.h"
 #include "grammar/bitset.h"
 
 #include <algorithm>
@@ -209,14 +208,14 @@ SymbolId variable_to_token(Grammar& gr, SymbolId v) {
     return t;
 }
 
-SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int value) {
+SymbolId newsym(const Diagnostics& diag, Grammar& gr, const char* name, int kind, int value) {
     int h = symhash(name);
     uint32_t nh = name_hash(name);
     if (gr.name_index) {
         const NameSlot* slot = index_slot(gr, name, nh);
         if (slot->symbol != FREE_SLOT) return slot->symbol;
     }
-    if (cfg.tracelevel == 1)
+    if (tracing(diag, 1, 1))
         std::printf("newsym %s (%s, value %d)\n", name, kind == KIND_TOKEN ? "token" : "var",
                     value);
     int len = static_cast<int>(std::strlen(name));
@@ -236,9 +235,9 @@ SymbolId newsym(Settings& cfg, Grammar& gr, const char* name, int kind, int valu
     return -(gr.nvar++);
 }
 
-void newrule(Settings& cfg, Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs,
+void newrule(Diagnostics& diag, Grammar& gr, int32_t lhs, const SymbolId* rhs,
              const SymbolId* rhs_end, int prec) {
-    if (cfg.tracelevel == 1) {
+    if (tracing(diag, 1, 1)) {
         std::printf("newrule %s: ", gr.vars[lhs].name);
         if (gr.nrule > 0)
             for (const SymbolId* p = rhs; p < rhs_end; p++) std::printf("%s ", symname(gr, *p));
@@ -280,7 +279,7 @@ static void release_tables(Grammar& gr) {
     xdelete(gr.rmap, gr.rule_capacity);
 }
 
-void init_symbols(Settings& cfg, Diagnostics& diag, Grammar& gr) {
+void init_symbols(Diagnostics& diag, Grammar& gr) {
     release_tables(gr);
     release_index(gr);
     for (ListNode*& b : gr.buckets) b = nullptr;
@@ -293,12 +292,12 @@ void init_symbols(Settings& cfg, Diagnostics& diag, Grammar& gr) {
     gr.vars = xnew<VariableRecord>(gr.var_capacity);
     gr.rules = xnew<RuleRecord>(gr.rule_capacity);
     gr.rmap = xnew<int32_t>(gr.rule_capacity);
-    newsym(cfg, gr, "$accept", KIND_VARIABLE, 0);
+    newsym(diag, gr, "$accept", KIND_VARIABLE, 0);
     gr.vars[0].rules_list = pushnode(gr, nullptr, 0);
-    newsym(cfg, gr, "$end", KIND_TOKEN, 0);
-    newsym(cfg, gr, "error", KIND_TOKEN, 256);
+    newsym(diag, gr, "$end", KIND_TOKEN, 0);
+    newsym(diag, gr, "error", KIND_TOKEN, 256);
     const SymbolId rhs[2] = {0, 0};
-    newrule(cfg, diag, gr, 0, rhs, rhs + 2, 0);
+    newrule(diag, gr, 0, rhs, rhs + 2, 0);
 }
 
 } // namespace vorg

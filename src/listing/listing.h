@@ -14,8 +14,8 @@ namespace vorg {
 // The nine-character rule-number column.
 using RuleTag = FixedText<32>;
 RuleTag rule_tag(int rule);
-// The trace dump of rules, variables and terminals (tracelevel 1 to 3).
-void dump_grammar(Settings& cfg, Grammar& gr);
+// The trace dump of rules, variables and terminals (trace levels 1 to 3).
+void dump_grammar(const Diagnostics& diag, Grammar& gr);
 // The rules section of the listing.
 void list_rules(Settings& cfg, Grammar& gr);
 // State block, first part: "State %d", the listed items, a blank line.

@@ -2,6 +2,7 @@
 // The rules section of the listing and the trace dump of the grammar, both written once in
 // "Post-Parse". Reads the rule, variable and token tables, rmap and the name widths.
 #include "automaton/automaton.h"
+#include "base/diagnostics.h"
 #include "base/settings.h"
 #include "grammar/grammar.h"
 #include "listing/listing.h"
@@ -59,8 +60,8 @@ static const char* assoc_name(int assoc) {
 
 // The technical dump of all rules (placeholders included) with their mapped indices and
 // precedences, the defining rules of every variable and the terminals with their values.
-void dump_grammar(Settings& cfg, Grammar& gr) {
-    if (cfg.tracelevel < 1 || cfg.tracelevel > 3) return;
+void dump_grammar(const Diagnostics& diag, Grammar& gr) {
+    if (!tracing(diag, 1, 3)) return;
     std::printf("\n%d rules, %d tokens, %d variables\n", gr.nrule, gr.ntoken, gr.nvar);
     std::printf("\nRules: index (mapped index,precedence)\n");
     for (int r = 0; r < gr.nrule; r++) {

@@ -117,7 +117,7 @@ SymbolId ident_symbol(ReadContext& rc, const char* text) {
     // YYEOF, unless the grammar declares it, names the end of the input.
     if (cfg.dialect.compatible && std::strcmp(text, "YYEOF") == 0 && !has_symbol(gr, text))
         return 0;
-    SymbolId s = newsym(cfg, gr, text, rd.ident_kind, 0);
+    SymbolId s = newsym(diag, gr, text, rd.ident_kind, 0);
     note_place(gr.used_at, rd, s);
     bool token_declaration = rd.declaring == T_TOKEN || rd.declaring == T_LEFT ||
                              rd.declaring == T_RIGHT || rd.declaring == T_NONASSOC ||
@@ -180,7 +180,7 @@ void set_symbol_type(ReadContext& rc, SymbolId s, int type) {
 
 void set_start_symbol(ReadContext& rc, const char* text) {
     auto& [cfg, diag, gr, rd, output] = rc;
-    SymbolId s = newsym(cfg, gr, text, KIND_VARIABLE, 0);
+    SymbolId s = newsym(diag, gr, text, KIND_VARIABLE, 0);
     note_place(gr.used_at, rd, s);
     if (is_token(s)) {
         warn(diag, "Start symbol must be a variable");

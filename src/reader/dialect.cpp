@@ -93,7 +93,7 @@ SymbolId literal_symbol(ReadContext& rc, const char* text, int value) {
         count_error(diag, "%s is a token already; it cannot become the alias of %s", text,
                     gr.tokens[s].name);
     }
-    return newsym(cfg, gr, text, KIND_TOKEN, value);
+    return newsym(diag, gr, text, KIND_TOKEN, value);
 }
 
 // The name s of a declaration has just been read and the literal after it (the lookahead)

@@ -77,14 +77,14 @@ name_number     : symbol
 /* 23 24 */
 symbol          : LITERAL
                     {
-                        if (cfg.tracelevel == 1) std::printf("see LITERAL %s\n", rd.lextext);
+                        if (tracing(diag, 1, 1)) std::printf("see LITERAL %s\n", rd.lextext);
                         $$ = literal_symbol(rc, rd.lextext, $1);
                         if (rd.in_rules && is_token($$) && gr.tokens[$$].value == 0)
                             gr.tokens[$$].value = rd.next_token_value++;
                     }
                 | IDENT
                     {
-                        if (cfg.tracelevel == 1) std::printf("see ID %s\n", rd.lextext);
+                        if (tracing(diag, 1, 1)) std::printf("see ID %s\n", rd.lextext);
                         $$ = ident_symbol(rc, rd.lextext);
                     }
                 ;
@@ -107,7 +107,7 @@ rule            : rule_lhs alternatives rule_end
 /* 32 */
 rule_lhs        : C_IDENT
                     {
-                        if (cfg.tracelevel == 1) std::printf("see %s:\n", rd.lextext);
+                        if (tracing(diag, 1, 1)) std::printf("see %s:\n", rd.lextext);
                         begin_rule(rc, rd.lextext);
                     }
                 ;

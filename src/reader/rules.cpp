@@ -16,7 +16,7 @@ namespace vorg {
 
 void begin_rule(ReadContext& rc, const char* text) {
     auto& [cfg, diag, gr, rd, output] = rc;
-    SymbolId s = newsym(cfg, gr, text, rd.ident_kind, 0);
+    SymbolId s = newsym(diag, gr, text, rd.ident_kind, 0);
     note_place(gr.used_at, rd, s);
     note_place(gr.defined_at, rd, s);
     if (is_token(s)) {
@@ -38,7 +38,7 @@ void finish_rule(ReadContext& rc, int32_t lhs) {
             count_error(diag, "%%empty beside other symbols in a rule of %s", gr.vars[lhs].name);
         rd.empty_seen = false;
     }
-    if (cfg.tracelevel == 1) {
+    if (tracing(diag, 1, 1)) {
         std::printf("Rule(%s: ", gr.vars[lhs].name);
         for (int i = 0; i < rd.symbol_fill; i++) std::printf("%s ", symname(gr, rd.symbol_list[i]));
         std::printf("\n");
@@ -56,7 +56,7 @@ void finish_rule(ReadContext& rc, int32_t lhs) {
     gr.vars[lhs].rules_list = pushnode(gr, gr.vars[lhs].rules_list, gr.nrule);
     int number = gr.nrule;
     // newrule may grow rmap, so the new rule's entry is written once the rule exists.
-    newrule(cfg, diag, gr, lhs, rd.symbol_list, rd.symbol_list + rd.symbol_fill, rd.rule_prec);
+    newrule(diag, gr, lhs, rd.symbol_list, rd.symbol_list + rd.symbol_fill, rd.rule_prec);
     gr.rmap[number] = rd.action_seen ? gr.rin++ : -1;
     gr.rules[number].line = rd.body_line;
     gr.rules[number].lookset_list = rd.pending_set;
@@ -65,7 +65,7 @@ void finish_rule(ReadContext& rc, int32_t lhs) {
     rd.action_seen = false;
     rd.rule_prec = 0;
     rd.untagged_result = false;
-    if (cfg.tracelevel == 1) std::printf("recognised rule %d\n", number);
+    if (tracing(diag, 1, 1)) std::printf("recognised rule %d\n", number);
 }
 
 // A rule without its final ';': vorg's interface warns, the compatible one takes it silently.
@@ -98,7 +98,7 @@ SymbolId make_midrule(ReadContext& rc) {
     if (rd.untagged_result) type_error(diag, "Need a type for $$");
     char name[24];
     std::snprintf(name, sizeof name, "$%d", gr.nrule);
-    SymbolId v = newsym(cfg, gr, name, KIND_VARIABLE, 0);
+    SymbolId v = newsym(diag, gr, name, KIND_VARIABLE, 0);
     int fill = rd.symbol_fill;
     rd.symbol_fill = 0;
     finish_rule(rc, -v);
@@ -150,7 +150,7 @@ void finish_grammar(ReadContext& rc) {
     auto& [cfg, diag, gr, rd, output] = rc;
     for (int m = 0; m < 3; m++) {
         int number = gr.nrule;
-        newrule(cfg, diag, gr, 0, nullptr, nullptr, 0);
+        newrule(diag, gr, 0, nullptr, nullptr, 0);
         gr.rmap[number] = m;
     }
     name_tokens_by_alias(rc);

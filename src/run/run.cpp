@@ -42,29 +42,29 @@ static void run_phases(Run& r, int argc, char** argv) {
     if (parse_grammar(cfg, diag, gr, rd, output) != 0) quit(1);
 
     phase(cfg, diag, stats, "Post-Parse");
-    squeeze(cfg, gr);
+    squeeze(diag, gr);
     set_rule_precedence(gr);
-    drop_useless(cfg, diag, gr);
-    dump_grammar(cfg, gr);
+    if (cfg.dialect.compatible) drop_useless(diag, gr);
+    dump_grammar(diag, gr);
     list_rules(cfg, gr);
     check_undefined(diag, gr);
-    check_useless(cfg, diag, gr);
+    check_useless(diag, gr);
     if (diag.type_errors != 0) no_parser(); // the actions would not compile
-    mark_nulls(cfg, gr);
-    seti(cfg, gr, au);
-    close_variables(cfg, gr, au);
+    mark_nulls(diag, gr);
+    seti(diag, gr, au);
+    close_variables(diag, gr, au);
 
     phase(cfg, diag, stats, "State Generation");
-    generate_states(cfg, gr, stats, au);
+    generate_states(diag, gr, stats, au);
 
     if (au.inconsistent_states) {
         phase(cfg, diag, stats, "Conflict Resolution");
-        resolve_conflicts(cfg, gr, stats, au);
+        resolve_conflicts(diag, gr, stats, au);
     }
 
     phase(cfg, diag, stats, "Writing Tables");
     write_tables(cfg, diag, gr, stats, au, tb, listing_reports(r.expl));
-    topt(cfg, gr, stats, au, tb);
+    topt(cfg, diag, gr, stats, au, tb);
     derive_lookup(cfg, gr, au, tb, output);
     write_debug_tables(cfg, gr, au, tb);
     write_error_names(cfg, gr);

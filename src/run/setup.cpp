@@ -212,8 +212,9 @@ static CommandLine read_options(Settings& cfg, Diagnostics& diag, int argc, char
                 cfg.graph_focus = option_value(cfg, i, argc, argv, "state or rule", 'n');
                 break;
             case 'z':
-                cfg.tracelevel = static_cast<int16_t>(
+                diag.tracelevel = static_cast<int16_t>(
                     std::atoi(option_value(cfg, i, argc, argv, "number", 'z')));
+                cfg.keep_temps = diag.tracelevel != 0;
                 break;
             default:
                 usage(cfg, "Unknown option \"-%c\"", *p);
@@ -309,7 +310,7 @@ void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int a
     compose_names(cfg, cl, argc, argv);
     open_files(cfg, diag, output, argc, argv);
     make_temp_files(cfg);
-    init_symbols(cfg, diag, gr);
+    init_symbols(diag, gr);
 }
 
 } // namespace vorg

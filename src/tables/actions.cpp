@@ -29,10 +29,6 @@ ActionCode exception_marker(Grammar& gr) {
     return exception_code(gr.nrule - 2);
 }
 
-static bool tracing(Settings& cfg, int hi) {
-    return cfg.tracelevel >= 1 && cfg.tracelevel <= hi;
-}
-
 // The listing text of an action code.
 ActionName action_name(Grammar& gr, ActionCode code) {
     if (code == lookahead_code(gr)) return {"lookahead"};
@@ -92,8 +88,9 @@ static bool in_lookset(Grammar& gr, int32_t rule, int32_t token) {
 // explicit lookahead sets first, then precedence and associativity, then the silent shift on
 // error; whatever remains is a counted conflict, reported and recorded. The step that decides
 // is noted in why, which the conflict examples (-x) explain.
-ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, int32_t state,
-                         ActionCode existing, int32_t token, int32_t rule, ChoiceReason& why) {
+ActionCode choose_action(const TableRecords& records, int32_t state, ActionCode existing,
+                         int32_t token, int32_t rule, ChoiceReason& why) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
     int32_t c = rule;
     if (is_reduce(existing)) {
         int32_t e = action_target(existing);
@@ -109,7 +106,7 @@ ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, i
             why = CHOSEN_LOOKSET_HOLDS;
             return reduce_code(ein ? e : c);
         }
-        if (tracing(cfg, 6))
+        if (tracing(diag, 1, 6))
             std::printf("R/R conflict (%d,%d) on %s\n", e, c, gr.tokens[token].name);
         if (cfg.listfile)
             std::fprintf(cfg.listfile, "  Reduce/reduce conflict (%d,%d) on %s\n", e, c,
@@ -149,7 +146,8 @@ ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, i
         why = CHOSEN_ERROR_TOKEN;
         return existing;
     }
-    if (tracing(cfg, 6)) std::printf("S/R conflict (%d,%d) on %s\n", p, c, gr.tokens[token].name);
+    if (tracing(diag, 1, 6))
+        std::printf("S/R conflict (%d,%d) on %s\n", p, c, gr.tokens[token].name);
     if (cfg.listfile)
         std::fprintf(cfg.listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c,
                      gr.tokens[token].name);
@@ -204,29 +202,29 @@ static int32_t best_sorted(Grammar& gr, Automaton& au, const vec<int32_t>& work,
     return result;
 }
 
-int32_t best_at(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, const int32_t* values,
-                const int32_t* keys, int nkeys, RowMode mode) {
+int32_t best_at(const TableRecords& records, const int32_t* values, const int32_t* keys, int nkeys,
+                RowMode mode) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
     vec<int32_t>& work = tb.best_work;
     if (nkeys > tb.best_capacity) tb.best_capacity = nkeys + GROWTH_STEP;
     work.clear();
     work.reserve(std::max(tb.best_capacity, 100));
     for (int i = 0; i < nkeys; i++)
         if (values[keys[i]] != 0) work.push_back(values[keys[i]]);
-    if (tracing(cfg, 2)) {
+    if (tracing(diag, 1, 2)) {
         std::printf("best(");
         for (int32_t v : work) std::printf("%d ", v);
     }
     std::sort(work.begin(), work.end());
     int32_t result = best_sorted(gr, au, work, mode);
-    if (tracing(cfg, 2)) std::printf(") = %d\n", result);
+    if (tracing(diag, 1, 2)) std::printf(") = %d\n", result);
     return result;
 }
 
-int32_t best(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, int n,
-             RowMode mode) {
+int32_t best(const TableRecords& records, const int32_t* values, int n, RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
-    return best_at(cfg, gr, au, tb, values, keys.data(), n, mode);
+    return best_at(records, values, keys.data(), n, mode);
 }
 
 // The lookahead set of a final item of the state, or null when none was computed.
@@ -245,6 +243,10 @@ struct SparseRow {
     vec<int32_t> touched;
     bool touched_ascending = true; // touched was appended in ascending order
     ActionCode fill = 0;
+    // What the state's reductions leave for its default: the last surviving reduction (0 when
+    // none) and whether all of them were the same.
+    ActionCode last = 0;
+    bool all_same = true;
 };
 
 static ActionCode cell(Tables& tb, const SparseRow& rw, int32_t t) {
@@ -286,10 +288,10 @@ static void order_touched(Grammar& gr, Tables& tb, SparseRow& rw) {
 // the state shifts: where vorg's own choice reports an error at once, the parser reduces
 // first and reports it in the state the reductions lead to, with what that state expects.
 // "consistent" takes the reduction of a state that does nothing else, "accepting" none.
-static ActionCode compatible_default(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb,
-                                     SparseRow& rw, const StateRecord* st, ActionCode last,
-                                     bool all_same) {
-    ActionCode none = error_code(gr);
+static ActionCode compatible_default(const TableRecords& records, SparseRow& rw,
+                                     const StateRecord* st) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
+    ActionCode none = error_code(gr), last = rw.last;
     if (is_shift(cell(tb, rw, 1)) || last == 0) return none;
     auto real = [&](ActionCode a) { return is_reduce(a) && action_target(a) < gr.nrule - 3; };
     switch (cfg.dialect.default_reduction) {
@@ -300,7 +302,7 @@ static ActionCode compatible_default(Settings& cfg, Grammar& gr, Automaton& au, 
     default:
         break;
     }
-    if (all_same) return real(last) ? last : none;
+    if (rw.all_same) return real(last) ? last : none;
     write_out_fill(gr, tb, rw);
     order_touched(gr, tb, rw);
     vec<int32_t>& work = tb.best_work;
@@ -313,35 +315,34 @@ static ActionCode compatible_default(Settings& cfg, Grammar& gr, Automaton& au, 
     return best_sorted(gr, au, work, GOTO_ROW);
 }
 
-// Notes the result of one cell for the default: the last surviving reduction and whether all
-// reductions were the same.
-static void note_result(Tables& tb, ActionCode a, ActionCode& last, bool& all_same) {
+// Notes the result of one cell for the default.
+static void note_result(Tables& tb, SparseRow& rw, ActionCode a) {
     if (!is_reduce(a)) return;
     set_add(tb.reduced_rules, action_target(a));
-    if (last != 0 && last != a) all_same = false;
-    last = a;
+    if (rw.last != 0 && rw.last != a) rw.all_same = false;
+    rw.last = a;
 }
 
 // The reduction by rule r on token t in state s.
-static void reduce_on(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, SparseRow& rw,
-                      int32_t s, int32_t t, int32_t r, ActionCode& last, bool& all_same) {
+static void reduce_on(const TableRecords& records, SparseRow& rw, int32_t s, int32_t t, int32_t r) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
     ActionCode e = cell(tb, rw, t);
     ChoiceReason why = CHOSEN_SHIFT;
-    ActionCode a = e == 0 ? reduce_code(r) : choose_action(cfg, gr, stats, tb, s, e, t, r, why);
+    ActionCode a = e == 0 ? reduce_code(r) : choose_action(records, s, e, t, r, why);
     if (cfg.xflag && e != 0) tb.choices.push_back(ChoiceRecord{s, t, e, r, a, why});
-    note_result(tb, a, last, all_same);
+    note_result(tb, rw, a);
     set_cell(tb, rw, t, a);
-    if (tracing(cfg, 6)) std::printf("\t%s\t%s\n", gr.tokens[t].name, action_name(gr, a).text);
+    if (tracing(diag, 1, 6)) std::printf("\t%s\t%s\n", gr.tokens[t].name, action_name(gr, a).text);
 }
 
-// Fills the row of state s with its accept entry, shifts and reductions; returns the last
-// surviving reduction (0 when none) and whether all reductions were the same.
-static ActionCode fill_row(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
-                           SparseRow& rw, int32_t s, bool& all_same) {
+// Fills the row of state s with its accept entry, shifts and reductions, and notes in rw
+// what the reductions leave for the default.
+static void fill_row(const TableRecords& records, SparseRow& rw, int32_t s) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
     const StateRecord* st = au.states[s];
     if (st->flags & STATE_ACCEPT) {
         set_cell(tb, rw, 0, accept_code(gr));
-        if (tracing(cfg, 6)) std::printf("\t$end\taccept\n");
+        if (tracing(diag, 1, 6)) std::printf("\t$end\taccept\n");
     }
     if (st->flags & STATE_SHIFTS) {
         int count = st->gotos[0].symbol;
@@ -349,13 +350,13 @@ static ActionCode fill_row(Settings& cfg, Grammar& gr, Stats& stats, Automaton& 
             const GotoEntry& g = st->gotos[i];
             if (g.symbol < 0) continue; // a goto; $end is shifted where a rule names it (YYEOF)
             set_cell(tb, rw, g.symbol, shift_code(g.target));
-            if (tracing(cfg, 6))
+            if (tracing(diag, 1, 6))
                 std::printf("\t%s\tshift %d\n", gr.tokens[g.symbol].name, g.target);
         }
     }
-    ActionCode last = 0;
-    all_same = true;
-    if (!(st->flags & STATE_REDUCES)) return last;
+    rw.last = 0;
+    rw.all_same = true;
+    if (!(st->flags & STATE_REDUCES)) return;
     for (const int32_t* ip = st->items; *ip >= 0; ip++) {
         int32_t item = *ip;
         if (!(au.item_flags[item] & ITEM_FINAL)) continue;
@@ -366,53 +367,50 @@ static ActionCode fill_row(Settings& cfg, Grammar& gr, Stats& stats, Automaton& 
             for (int32_t w = 0; w < gr.tokenset_words; w++) {
                 for (uint32_t bits = la[w]; bits != 0; bits &= bits - 1) {
                     int32_t t = 16 * w + std::countr_zero(bits);
-                    if (t < gr.ntoken) reduce_on(cfg, gr, stats, tb, rw, s, t, r, last, all_same);
+                    if (t < gr.ntoken) reduce_on(records, rw, s, t, r);
                 }
             }
-        } else if (rw.fill == 0 && rw.touched.empty() && !tracing(cfg, 6)) {
+        } else if (rw.fill == 0 && rw.touched.empty() && !tracing(diag, 1, 6)) {
             // Every token reduces, and no cell holds anything yet.
             rw.fill = reduce_code(r);
-            if (gr.ntoken > 0) note_result(tb, rw.fill, last, all_same);
+            if (gr.ntoken > 0) note_result(tb, rw, rw.fill);
         } else {
-            for (int32_t t = 0; t < gr.ntoken; t++)
-                reduce_on(cfg, gr, stats, tb, rw, s, t, r, last, all_same);
+            for (int32_t t = 0; t < gr.ntoken; t++) reduce_on(records, rw, s, t, r);
             rw.fill = 0;
         }
     }
-    return last;
 }
 
 // The action rows of all states in state order: each state's default, its exception run,
 // its action list in the temp file and its class; then the conflict report, the renumbering
 // and the tables def, ex and lr2.
-void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
-            const TableReports& reports) {
+void outact(const TableRecords& records, const TableReports& reports) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
     SparseRow rw;
-    const TableRecords records{cfg, diag, stats, gr, au, tb}; // what the reports read
-    if (tracing(cfg, 6)) std::printf("outact\n");
+    if (tracing(diag, 1, 6)) std::printf("outact\n");
     tb.exception_list.clear();
     tb.exception_list.reserve(100);
     rw.touched.reserve(100);
     for (int32_t s = 0; s < au.nstate; s++) {
         const StateRecord* st = au.states[s];
-        if (tracing(cfg, 6)) std::printf("\nstate %d\n", s);
+        if (tracing(diag, 1, 6)) std::printf("\nstate %d\n", s);
         if (cfg.listfile) reports.state_head(records, s);
-        bool all_same;
-        ActionCode last = fill_row(cfg, gr, stats, au, tb, rw, s, all_same);
+        fill_row(records, rw, s);
+        ActionCode last = rw.last;
 
         ActionCode d;
         if (cfg.dialect.compatible) {
-            d = compatible_default(cfg, gr, au, tb, rw, st, last, all_same);
+            d = compatible_default(records, rw, st);
         } else if (is_shift(cell(tb, rw, 1)) || last == 0) {
             d = error_code(gr);
-        } else if (all_same &&
+        } else if (rw.all_same &&
                    (!(st->flags & STATE_SHIFTS) || au.rule_length[action_target(last)] > 0)) {
             d = last;
         } else {
             write_out_fill(gr, tb, rw);
             order_touched(gr, tb, rw);
-            d = best_at(cfg, gr, au, tb, tb.row, rw.touched.data(),
-                        static_cast<int>(rw.touched.size()), ACTION_ROW);
+            d = best_at(records, tb.row, rw.touched.data(), static_cast<int>(rw.touched.size()),
+                        ACTION_ROW);
         }
         // Cells that hold the fill equal the default from here on, or are written out.
         if (rw.fill != d) write_out_fill(gr, tb, rw);
@@ -439,7 +437,7 @@ void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automat
                 push_exception(stats, tb, v);
             }
         }
-        int size = outlist_at(cfg, gr, tb, tb.row, gr.ntoken, d, ACTION_ROW, rw.touched.data(),
+        int size = outlist_at(records, tb.row, gr.ntoken, d, ACTION_ROW, rw.touched.data(),
                               static_cast<int>(rw.touched.size()));
         rw.touched.clear();
         rw.touched_ascending = true;
@@ -465,7 +463,7 @@ void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automat
     }
     rw.touched = vec<int32_t>();
     reports.conflicts(records, *reports.explain);
-    renumber(cfg, gr, stats, au, tb);
+    renumber(records);
     build_def_ex_lr2(cfg, gr, au, tb);
 }
 

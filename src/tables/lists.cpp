@@ -16,17 +16,14 @@
 
 namespace vorg {
 
-static bool tracing(Settings& cfg, int hi) {
-    return cfg.tracelevel >= 1 && cfg.tracelevel <= hi;
-}
-
 // Writes one list line: the pairs (key, value) of the non-zero entries at the given keys
 // (ascending; every other entry is zero), in goto mode only those differing from the
 // default, then the closing pair (default, -1). Keys are token values in action mode, state
 // numbers in goto mode. Consumed entries are cleared.
-int outlist_at(Settings& cfg, Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt,
-               RowMode mode, const int32_t* keys, int nkeys) {
-    if (tracing(cfg, 2)) {
+int outlist_at(const TableRecords& records, int32_t* values, int n, int32_t dflt, RowMode mode,
+               const int32_t* keys, int nkeys) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
+    if (tracing(diag, 1, 2)) {
         std::printf(" outlist: ");
         for (int i = 0; i < n; i++) std::printf(" %d", values[i]);
         std::printf("\n");
@@ -49,16 +46,16 @@ int outlist_at(Settings& cfg, Grammar& gr, Tables& tb, int32_t* values, int n, i
     return checked32(size, "list values");
 }
 
-int outlist(Settings& cfg, Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt,
-            RowMode mode) {
+int outlist(const TableRecords& records, int32_t* values, int n, int32_t dflt, RowMode mode) {
     vec<int32_t> keys(n);
     for (int i = 0; i < n; i++) keys[i] = i;
-    return outlist_at(cfg, gr, tb, values, n, dflt, mode, keys.data(), n);
+    return outlist_at(records, values, n, dflt, mode, keys.data(), n);
 }
 
 // The goto part of the temp file: the mark, then one list per variable other than $accept,
 // its default being the most frequent target.
-void write_goto_lists(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
+void write_goto_lists(const TableRecords& records) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
     std::fprintf(tb.list_stream, "\nGoto Table:\n");
     // Bucket the transitions on variables by variable, in state order, in one pass.
     vec<int32_t> first(gr.nvar + 1, 0);
@@ -85,8 +82,8 @@ void write_goto_lists(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
         for (int32_t at = first[v]; at < first[v + 1]; at++) tb.row[src[at]] = dst[at];
         const int32_t* keys = src.data() + first[v];
         int nkeys = first[v + 1] - first[v];
-        int32_t d = best_at(cfg, gr, au, tb, tb.row, keys, nkeys, GOTO_ROW);
-        int size = outlist_at(cfg, gr, tb, tb.row, au.nstate, d, GOTO_ROW, keys, nkeys);
+        int32_t d = best_at(records, tb.row, keys, nkeys, GOTO_ROW);
+        int size = outlist_at(records, tb.row, au.nstate, d, GOTO_ROW, keys, nkeys);
         tb.max_goto_list = std::max(tb.max_goto_list, size);
     }
 }
@@ -126,7 +123,8 @@ void read_pair(Tables& tb, int32_t& first, int32_t& second) {
 
 // Reads pairs into buf from slot 1 on until a second number is -1; slot 0 gets the number of
 // values stored after it.
-int32_t* readlist(Settings& cfg, Stats& stats, Tables& tb, int32_t* buf, int cap) {
+int32_t* readlist(const TableRecords& records, int32_t* buf, int cap) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
     int n = 1;
     for (;;) {
         if (n + 2 > cap) internal_error("Bad temp file (read)");
@@ -136,7 +134,7 @@ int32_t* readlist(Settings& cfg, Stats& stats, Tables& tb, int32_t* buf, int cap
     }
     buf[0] = n - 1;
     stats.optimizer_in += n - 2;
-    if (cfg.tracelevel >= 1 && cfg.tracelevel <= 7) {
+    if (tracing(diag, 1, 7)) {
         std::printf(" readlist: ");
         for (int i = 0; i < buf[0]; i++) std::printf("%d ", buf[i]);
         std::printf("\n");
@@ -151,8 +149,9 @@ static void trace_rules(Grammar& gr, int32_t* map, int32_t* inverse) {
 // Renumbers rules so that those reduced by eliminated simple states occupy Lo .. Hi-1, and
 // states so that the ordinary states come first, the error-default states next and the simple
 // states last, ordered by the mapped rule they reduce by. state_class becomes smap.
-void renumber(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb) {
-    bool trace = cfg.tracelevel >= 1 && cfg.tracelevel <= 7;
+void renumber(const TableRecords& records) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
+    bool trace = tracing(diag, 1, 7);
     if (trace) {
         std::printf("rmap ri (rin %d):\n", gr.rin);
         trace_rules(gr, gr.rmap, tb.rinverse);
@@ -243,16 +242,17 @@ void write_tables(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, A
 
     tb.list_stream = open_temp(cfg.tabletemp, "w");
     tb.list_total = 0;
-    outact(cfg, diag, gr, stats, au, tb, reports);
+    const TableRecords records{cfg, diag, stats, gr, au, tb};
+    outact(records, reports);
     long a = tb.list_total;
     tb.list_total = 0;
-    write_goto_lists(cfg, gr, au, tb);
+    write_goto_lists(records);
     tb.list_total = std::max(a, tb.list_total);
     close_temp(cfg.tabletemp);
     tb.list_stream = nullptr;
     note_destroy_keys(gr, au, tb);
 
-    reports.not_reduced(TableRecords{cfg, diag, stats, gr, au, tb});
+    reports.not_reduced(records);
 
     xdelete(tb.reduced_rules, rwords);
     tb.reduced_rules = nullptr;

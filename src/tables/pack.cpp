@@ -17,14 +17,11 @@
 
 namespace vorg {
 
-static bool tracing(Settings& cfg) {
-    return cfg.tracelevel >= 1 && cfg.tracelevel <= 7;
-}
-
 // Finds the stored record equal to the list's first list[0] values, or stores it; records are
 // hashed on the 16-bit sum of their values. A record's first value is its length, so a chained
 // record is compared only when it is as long as the list (a shorter one may end the store).
-int32_t lookup(Settings& cfg, Grammar& gr, Stats& stats, Packer& p, const int32_t* list) {
+int32_t lookup(const TableRecords& records, Packer& p, const int32_t* list) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
     int32_t L = list[0];
     int16_t h = 0;
     for (int32_t i = 0; i < L; i++) h = static_cast<int16_t>(h + list[i]);
@@ -36,7 +33,7 @@ int32_t lookup(Settings& cfg, Grammar& gr, Stats& stats, Packer& p, const int32_
             return n->value;
         }
     }
-    if (tracing(cfg)) std::printf(" lookup adds %d at %d\n", p.atable_used, bucket);
+    if (tracing(diag, 1, 7)) std::printf(" lookup adds %d at %d\n", p.atable_used, bucket);
     p.buckets[bucket] = pushnode(gr, p.buckets[bucket], p.atable_used);
     if (static_cast<long>(p.atable_used) + L >= p.atable_cap) {
         long grown = static_cast<long>(p.atable_cap) + 4L * L;
@@ -70,17 +67,17 @@ static int buffer_size(Tables& tb) {
 // Shift lists: pass 1 stores every ordinary state's shift pairs (without the default) and
 // checks that the eliminated simple states shift nothing; pass 2 lays out each stored record
 // once and points every state sharing it at the same central index.
-static void action_phase(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
-                         Packer& p, int32_t* list, int32_t* out) {
+static void action_phase(const TableRecords& records, Packer& p, int32_t* list, int32_t* out) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
     int32_t npact = au.nstate - (tb.Hi - tb.Lo);
     vec<int32_t>& pact = tb.pending.pact;
     pact.assign(npact, 0);
     for (int32_t s = 0; s < au.nstate; s++) {
-        readlist(cfg, stats, tb, list, buffer_size(tb));
+        readlist(records, list, buffer_size(tb));
         list[0] -= 1;
         int32_t c = tb.smap[s];
         if (c < npact)
-            pact[c] = lookup(cfg, gr, stats, p, list);
+            pact[c] = lookup(records, p, list);
         else if (list[0] != 1)
             internal_error("topt: state %d->%d len %d\n", s, c, list[0]);
     }
@@ -111,8 +108,8 @@ static void action_phase(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au
 
 // Goto lists: one per variable, stored with its default; the output is the explicit targets,
 // the default at the central index, then the source states (new numbers) as keys.
-static void goto_phase(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, Packer& p,
-                       int32_t* list, int32_t* out) {
+static void goto_phase(const TableRecords& records, Packer& p, int32_t* list, int32_t* out) {
+    auto& [cfg, diag, stats, gr, au, tb] = records;
     int c = std::getc(tb.list_stream);
     char mark[14] = {0};
     size_t got = std::fread(mark, 1, 13, tb.list_stream);
@@ -124,8 +121,8 @@ static void goto_phase(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, Pac
     vec<int32_t> pairs(buffer_size(tb));
     long long sum = 0;
     for (int i = 0; i + 1 < gr.nvar; i++) {
-        readlist(cfg, stats, tb, list, buffer_size(tb));
-        int32_t x = lookup(cfg, gr, stats, p, list);
+        readlist(records, list, buffer_size(tb));
+        int32_t x = lookup(records, p, list);
         int32_t L = p.atable[x];
         int32_t g = ~tb.smap[p.atable[x + L - 1]];
         int32_t n = L - 2;
@@ -156,25 +153,27 @@ static void goto_phase(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, Pac
 }
 
 // The packer: both phases over the temp file, then the tables and constants are written.
-void topt(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb) {
+void topt(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb) {
     if (!cfg.parserfile || au.nstate == 0) return;
     tb.list_stream = open_temp(cfg.tabletemp, "r");
     int bsize = buffer_size(tb);
     int32_t* list = xnewz<int32_t>(bsize);
     int32_t* out = xnewz<int32_t>(bsize);
+    const TableRecords records{cfg, diag, stats, gr, au, tb};
     Packer p;
     p.atable_cap = checked32(tb.list_total / 2 + 1, "packing table entries");
     p.atable = xnewz<int32_t>(p.atable_cap);
-    if (tracing(cfg)) std::printf("topt: estimate atable needs %d\n", p.atable_cap);
+    if (tracing(diag, 1, 7)) std::printf("topt: estimate atable needs %d\n", p.atable_cap);
 
     clearsyms(gr);
     clear_hash(p.buckets);
-    action_phase(cfg, gr, stats, au, tb, p, list, out);
-    if (tracing(cfg)) std::printf("topt: atable used %d (max %d)\n", p.atable_used, p.atable_cap);
+    action_phase(records, p, list, out);
+    if (tracing(diag, 1, 7))
+        std::printf("topt: atable used %d (max %d)\n", p.atable_used, p.atable_cap);
     clearsyms(gr);
     clear_hash(p.buckets);
     p.atable_used = 0;
-    goto_phase(cfg, gr, stats, tb, p, list, out);
+    goto_phase(records, p, list, out);
     clearsyms(gr);
     clear_hash(p.buckets);
 

@@ -136,7 +136,7 @@ struct TableReports {
 void write_tables(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au,
                   Tables& tb, const TableReports& reports);
 // Packs the lists of the temp file and writes act, pact, go, pgo, rlen and the constants.
-void topt(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
+void topt(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
 // C and C++: the lookup's own tables, derived from the packed tables (before the debugging
 // block releases them) into Tables::lookup, with their writer installed for the prototype's $T.
 struct Outputs;

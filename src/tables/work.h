@@ -26,34 +26,32 @@ ActionCode exception_marker(Grammar& gr);
 enum RowMode { GOTO_ROW = 0, ACTION_ROW = 1 };
 
 // Action selection (actions.cpp).
-void outact(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb,
-            const TableReports& reports);
+// The helpers of the table phase take its records as one TableRecords.
+void outact(const TableRecords& records, const TableReports& reports);
 // The action of a cell holding existing when the reduction by rule meets it; why is set to
 // the step that decided.
-ActionCode choose_action(Settings& cfg, Grammar& gr, Stats& stats, Tables& tb, int32_t state,
-                         ActionCode existing, int32_t token, int32_t rule, ChoiceReason& why);
+ActionCode choose_action(const TableRecords& records, int32_t state, ActionCode existing,
+                         int32_t token, int32_t rule, ChoiceReason& why);
 void note_conflict(Grammar& gr, Tables& tb, int32_t state, int32_t token, ActionCode action);
-int32_t best(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, const int32_t* values, int n,
-             RowMode mode);
+int32_t best(const TableRecords& records, const int32_t* values, int n, RowMode mode);
 // best over the entries at the given keys only (ascending); the other entries are zero.
-int32_t best_at(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, const int32_t* values,
-                const int32_t* keys, int nkeys, RowMode mode);
+int32_t best_at(const TableRecords& records, const int32_t* values, const int32_t* keys, int nkeys,
+                RowMode mode);
 void push_exception(Stats& stats, Tables& tb, int32_t value);
 void release_conflicts(Tables& tb);
 
 // The table temp file and renumbering (lists.cpp).
 
-int outlist(Settings& cfg, Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt,
-            RowMode mode);
+int outlist(const TableRecords& records, int32_t* values, int n, int32_t dflt, RowMode mode);
 // outlist when only the entries at the given keys (ascending) may be non-zero.
-int outlist_at(Settings& cfg, Grammar& gr, Tables& tb, int32_t* values, int n, int32_t dflt,
-               RowMode mode, const int32_t* keys, int nkeys);
-void write_goto_lists(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb);
-void renumber(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables& tb);
+int outlist_at(const TableRecords& records, int32_t* values, int n, int32_t dflt, RowMode mode,
+               const int32_t* keys, int nkeys);
+void write_goto_lists(const TableRecords& records);
+void renumber(const TableRecords& records);
 int32_t mangle(Grammar& gr, Tables& tb, ActionCode code);
 void read_pair(Tables& tb, int32_t& first, int32_t& second);
 // Reads one list into buf (slot 0 the count of the values after it); cap is buf's size.
-int32_t* readlist(Settings& cfg, Stats& stats, Tables& tb, int32_t* buf, int cap);
+int32_t* readlist(const TableRecords& records, int32_t* buf, int cap);
 
 // Packing (pack.cpp).
 // The packer's store of distinct lists, owned by topt for the phase: a stored list is its
@@ -69,7 +67,7 @@ struct Packer {
     ~Packer() { xdelete(atable, atable_cap); } // when a fatal error ends the phase early
 };
 // The offset of the stored list equal to list (list[0] values), stored now when there is none.
-int32_t lookup(Settings& cfg, Grammar& gr, Stats& stats, Packer& p, const int32_t* list);
+int32_t lookup(const TableRecords& records, Packer& p, const int32_t* list);
 // Orders n values (n/2 pairs key, old target) into out: actions mirrored about the keys.
 void layout(Tables& tb, const int32_t* pairs, int n, int32_t* out);
 

@@ -15,12 +15,12 @@ using vorg::fixture::build_grammar;
 using vorg::fixture::sym;
 
 static void analyse(const char* grammar) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     build_grammar(grammar);
-    squeeze(cfg, gr);
+    squeeze(diag, gr);
     set_rule_precedence(gr);
-    mark_nulls(cfg, gr);
-    seti(cfg, gr, au);
+    mark_nulls(diag, gr);
+    seti(diag, gr, au);
 }
 
 // The items of a variable's closure, in increasing order.
@@ -45,10 +45,10 @@ TEST(Nullable, EmptyRulesAndChainsOfNullableVariables) {
 TEST(Closure, ChainIsCompletedOneVariablePerPass) {
     // Items: rule 0: 0-2; A -> B x: 3-5; B -> C y: 6-8; C -> z: 9-10.
     analyse("A : B x ; B : C y ; C : z ;");
-    cfg.tracelevel = 1;
+    diag.tracelevel = 1;
     testing::internal::CaptureStdout();
-    close_variables(cfg, gr, au);
-    cfg.tracelevel = 0;
+    close_variables(diag, gr, au);
+    diag.tracelevel = 0;
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(closure_of("A"), (std::vector<int>{3, 6, 9}));
     EXPECT_EQ(closure_of("B"), (std::vector<int>{6, 9}));
@@ -67,10 +67,10 @@ TEST(Closure, ChainIsCompletedOneVariablePerPass) {
 TEST(Closure, CycleNeverCompletesButStillConverges) {
     // A -> B x: items 3-5; B -> A y: 6-8.
     analyse("A : B x ; B : A y ;");
-    cfg.tracelevel = 2;
+    diag.tracelevel = 2;
     testing::internal::CaptureStdout();
-    close_variables(cfg, gr, au);
-    cfg.tracelevel = 0;
+    close_variables(diag, gr, au);
+    diag.tracelevel = 0;
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(closure_of("A"), (std::vector<int>{3, 6}));
     EXPECT_EQ(closure_of("B"), (std::vector<int>{3, 6}));
@@ -82,7 +82,7 @@ TEST(Closure, OnlyFirstVariablesContribute) {
     // A -> A x | B C | a with B nullable: C's rule is not in A's closure; the left recursion
     // adds nothing.
     analyse("A : A x | B C | a ; B : | b ; C : c ; E : ;");
-    close_variables(cfg, gr, au);
+    close_variables(diag, gr, au);
     int a1 = au.rule_item[1], a2 = au.rule_item[2], a3 = au.rule_item[3];
     int b1 = au.rule_item[4], b2 = au.rule_item[5], c1 = au.rule_item[6], e1 = au.rule_item[7];
     EXPECT_EQ(closure_of("A"), (std::vector<int>{a1, a2, a3, b1, b2}));

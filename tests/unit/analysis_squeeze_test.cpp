@@ -15,7 +15,7 @@ using vorg::fixture::sym;
 TEST(Squeeze, RuleArraysRunFromTheNewestRuleAndTablesFitTheirCounts) {
     // A is defined by rules 1, 2 and 4.
     build_grammar("A : x B | y ; B : z ; A : w ;");
-    squeeze(cfg, gr);
+    squeeze(diag, gr);
     int32_t* a = gr.vars[-sym("A")].rules;
     ASSERT_EQ(gr.vars[-sym("A")].rules_end - a, 3);
     EXPECT_EQ(a[0], 4);
@@ -30,7 +30,7 @@ TEST(Squeeze, RuleArraysRunFromTheNewestRuleAndTablesFitTheirCounts) {
 
 TEST(Squeeze, UsedButUndefinedVariableHasNoArray) {
     build_grammar("S : a U ;");
-    squeeze(cfg, gr);
+    squeeze(diag, gr);
     EXPECT_EQ(gr.vars[-sym("U")].rules, nullptr);
     EXPECT_EQ(gr.vars[-sym("U")].rules_end, nullptr);
 }
@@ -39,20 +39,20 @@ TEST(RulePrecedence, RightmostTokenOtherThanEndDecides) {
     build_grammar("%left '+' ; %left '*' ; %token x ; "
                   "E : E '+' E '*' E | E '*' E '+' E | E '+' E "
                   "| E '*' E %prec '+' | | x E | E ;");
-    squeeze(cfg, gr);
+    squeeze(diag, gr);
     set_rule_precedence(gr);
     const int expected[] = {0, 2, 1, 1, 1, 0, 0, 0};
     for (int r = 0; r < 8; r++) EXPECT_EQ(gr.rules[r].prec, expected[r]) << "rule " << r;
 }
 
 static void no_traces() {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
 }
 
 TEST(GrammarChecks, UndefinedNonterminalsAreListedInIndexOrderAndStopTheRun) {
     no_traces();
     build_grammar("S : A B | C ; C : c ;");
-    squeeze(cfg, gr);
+    squeeze(diag, gr);
     fixture::Ended e = fixture::ends_run([] { check_undefined(diag, gr); });
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.err,
@@ -62,7 +62,7 @@ TEST(GrammarChecks, UndefinedNonterminalsAreListedInIndexOrderAndStopTheRun) {
 TEST(GrammarChecks, UndefinedStartSymbolIsReported) {
     no_traces();
     build_grammar("%var S ; %start S ; T : t ;");
-    squeeze(cfg, gr);
+    squeeze(diag, gr);
     fixture::Ended e = fixture::ends_run([] { check_undefined(diag, gr); });
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.err.rfind("Undefined nonterminal 'S'\n", 0), 0u) << e.err;
@@ -83,9 +83,9 @@ TEST(GrammarChecks, UselessVariablesAreListedOnOneLine) {
     no_traces();
     for (const Case& c : cases) {
         build_grammar(c.grammar);
-        squeeze(cfg, gr);
+        squeeze(diag, gr);
         check_undefined(diag, gr);
-        fixture::Ended e = fixture::ends_run([] { check_useless(cfg, diag, gr); });
+        fixture::Ended e = fixture::ends_run([] { check_useless(diag, gr); });
         EXPECT_EQ(e.status, 1) << c.grammar;
         EXPECT_EQ(e.err, c.message) << c.grammar;
     }
@@ -94,22 +94,22 @@ TEST(GrammarChecks, UselessVariablesAreListedOnOneLine) {
 TEST(GrammarChecks, SoundGrammarPassesSilently) {
     no_traces();
     build_grammar("S : A S | ; A : a | S b ;");
-    squeeze(cfg, gr);
+    squeeze(diag, gr);
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     check_undefined(diag, gr);
-    check_useless(cfg, diag, gr);
+    check_useless(diag, gr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(GrammarChecks, TraceShowsGroundingAndAccessWithTheirPasses) {
     build_grammar("S : A b ; A : a ;");
-    squeeze(cfg, gr);
-    cfg.tracelevel = 2;
+    squeeze(diag, gr);
+    diag.tracelevel = 2;
     testing::internal::CaptureStdout();
-    check_useless(cfg, diag, gr);
-    cfg.tracelevel = 0;
+    check_useless(diag, gr);
+    diag.tracelevel = 0;
     // Grounding runs from the last rule (a placeholder of $accept) down.
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "grounding:  $accept A S  (2 passes)\naccess:  S $end A b a  (2 passes)\n");

@@ -24,7 +24,7 @@ static std::string lookahead(int32_t state, int32_t item) {
 }
 
 TEST(Lalr, EmptyRuleBeforeItsOwnLeftRecursion) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     // Items: 0-2 rule 0; E -> : 3; E -> E a: 4-6; E -> b: 7-8.
     build_automaton("E : | E a | b ;");
     EXPECT_EQ(lookahead(0, 3), "[ $end a ]");
@@ -36,7 +36,7 @@ TEST(Lalr, EmptyRuleBeforeItsOwnLeftRecursion) {
 }
 
 TEST(Lalr, NullableVariableAfterTheReducedOne) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     // Items: 0-2; S -> A B t: 3-6; S -> x c: 7-9; A -> x: 10-11; B -> : 12; B -> b: 13-14.
     build_automaton("S : A B t | x c ; A : x ; B : | b ;");
     int32_t after_x = getgv(gr, au, 0, sym("x")), after_a = getgv(gr, au, 0, sym("A"));
@@ -54,7 +54,7 @@ TEST(Lalr, NullableVariableAfterTheReducedOne) {
 }
 
 TEST(Lalr, NullableTailsReachOuterContextsAndEntriesRunNewestItemFirst) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     // Rules: 1 T -> S z, 2 S -> y A N, 3 S -> y B w, 4 A -> x, 5 B -> x, 6 N -> , 7 N -> n.
     // After y x, A -> x . and B -> x . conflict; A is followed only by the nullable N, so
     // what follows S (z) comes in through the recursion into the context of S.
@@ -79,7 +79,7 @@ TEST(Lalr, NullableTailsReachOuterContextsAndEntriesRunNewestItemFirst) {
 }
 
 TEST(Lalr, EverySearchStartsFromClearedMemoSets) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     // The reductions of A after x and after x y both go back to state 0 and read through
     // the goto on the nullable N: a search that saw the previous one's pairs or states
     // would lose tokens.
@@ -93,13 +93,13 @@ TEST(Lalr, EverySearchStartsFromClearedMemoSets) {
 }
 
 TEST(Lalr, CapacityLimitOfThePairMatrix) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     build_automaton("S : a S b | c ;");
     // 10,485,745 pairs need 40 full blocks; one pair fewer fits in 39 and a last block.
     int saved_nvar = gr.nvar, saved_nstate = au.nstate;
     gr.nvar = 5;
     au.nstate = 2097149; // 10,485,745 pairs
-    fixture::Ended e = fixture::ends_run([] { resolve_conflicts(cfg, gr, stats, au); });
+    fixture::Ended e = fixture::ends_run([] { resolve_conflicts(diag, gr, stats, au); });
     EXPECT_EQ(e.status, 1);
     EXPECT_EQ(e.err.rfind("Too many variables and states (5, 2097149)\n", 0), 0u) << e.err;
     gr.nvar = saved_nvar;
@@ -181,7 +181,7 @@ struct Reference {
 } // namespace
 
 TEST(Lalr, RandomGrammarsAgreeWithMergedCanonicalStates) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     std::mt19937 rng(4711);
     const char* names[] = {"A", "B", "C", "D", "a", "b", "c"};
     int checked = 0;

@@ -39,7 +39,7 @@ static std::vector<int> preds_of(int s, SymbolId x) {
 }
 
 TEST(States, SixStatesOfTheBalancedGrammarWithTheirNumbers) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     // Items: 0-2 rule 0; S -> a S b: 3-6; S -> c: 7-8.
     build_automaton("S : a S b | c ;");
     SymbolId S = sym("S"), a = sym("a"), b = sym("b"), c = sym("c");
@@ -82,7 +82,7 @@ TEST(States, SixStatesOfTheBalancedGrammarWithTheirNumbers) {
 }
 
 TEST(States, FlagsOfReducingStates) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     struct Case {
         const char* grammar;
         uint8_t flags; // of the state after x in state 0
@@ -101,7 +101,7 @@ TEST(States, FlagsOfReducingStates) {
 }
 
 TEST(States, AcceptStateThatAlsoShiftsIsConsistent) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     build_automaton("S : S x | y ;");
     int32_t accept = getgv(gr, au, 0, sym("S"));
     EXPECT_EQ(au.states[accept]->flags, STATE_ACCEPT | STATE_SHIFTS);
@@ -110,7 +110,7 @@ TEST(States, AcceptStateThatAlsoShiftsIsConsistent) {
 }
 
 TEST(States, EmptyRuleInStateZeroWithAShiftIsInconsistent) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     build_automaton("E : | E a | b ;");
     EXPECT_EQ(au.states[0]->flags, STATE_REDUCES | STATE_SHIFTS | STATE_SR);
     EXPECT_TRUE(au.inconsistent_states);
@@ -118,10 +118,10 @@ TEST(States, EmptyRuleInStateZeroWithAShiftIsInconsistent) {
 }
 
 TEST(States, DuplicateIsTracedAndCounted) {
-    cfg.tracelevel = 2;
+    diag.tracelevel = 2;
     testing::internal::CaptureStdout();
     build_automaton("S : a S b | c ;");
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find(" dumping copy of 1\n"), std::string::npos);
     EXPECT_NE(out.find(" dumping copy of 2\n"), std::string::npos);
@@ -131,7 +131,7 @@ TEST(States, DuplicateIsTracedAndCounted) {
 }
 
 TEST(States, ReleaseReturnsTheStateStorage) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     build_automaton("S : A B t | x c ; A : x ; B : | b ;");
     uint32_t before = mem_current;
     int n = au.nstate;
@@ -181,7 +181,7 @@ static void expect_lr0_automaton(const char* grammar) {
 }
 
 TEST(States, EveryStateIsTheClosureOfItsKernelAcrossManyItemSetWords) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     // Chains of variables whose rules span many words of an item set: X0 ... X3, each with
     // 30 rules t<k> c X<next> and X<v> : a, the last leading back to X0; each state after
     // "t<k> c" holds a whole variable's rules, and its targets almost all exist already.

@@ -108,7 +108,7 @@ TEST(Texts, PrintWrappedBreaksAtTheLastBlankFromPosition41) {
 }
 
 TEST(Texts, StateDumpWithItsLookaheadSet) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     build_automaton("E : | E a | b ;");
     testing::internal::CaptureStdout();
     print_state(gr, au, 0);

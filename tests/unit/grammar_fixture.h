@@ -129,11 +129,11 @@ inline void build_grammar(const char* text) {
         return varnames.count(w) || std::isupper(static_cast<unsigned char>(w[0])) || w[0] == '$';
     };
     auto enter = [&](const std::string& w) {
-        return newsym(cfg, gr, w.c_str(), is_var(w) ? KIND_VARIABLE : KIND_TOKEN, 0);
+        return newsym(diag, gr, w.c_str(), is_var(w) ? KIND_VARIABLE : KIND_TOKEN, 0);
     };
 
     release_grammar();
-    init_symbols(cfg, diag, gr);
+    init_symbols(diag, gr);
     SymbolId start = 0;
     int level = 0, rin = 3;
     size_t i = 0;
@@ -187,7 +187,7 @@ inline void build_grammar(const char* text) {
             }
             gr.vars[-lhs].rules_list = pushnode(gr, gr.vars[-lhs].rules_list, gr.nrule);
             gr.rmap[gr.nrule] = action ? rin++ : -1;
-            newrule(cfg, diag, gr, -lhs, rhs.data(), rhs.data() + rhs.size(), prec);
+            newrule(diag, gr, -lhs, rhs.data(), rhs.data() + rhs.size(), prec);
             gr.rules[gr.nrule - 1].lookset_list = lookset;
             if (i >= words.size() || words[i++] == ";") break;
         }
@@ -196,7 +196,7 @@ inline void build_grammar(const char* text) {
     // What the end of reading does.
     for (int m = 0; m < 3; m++) {
         gr.rmap[gr.nrule] = m;
-        newrule(cfg, diag, gr, 0, nullptr, nullptr, 0);
+        newrule(diag, gr, 0, nullptr, nullptr, 0);
     }
     gr.rules[0].rhs[0] = start;
     gr.tokenset_words = set_words(gr.ntoken);
@@ -222,15 +222,15 @@ inline void build_grammar(const char* text) {
 // "Writing Tables" (the listing steps left out), on the grammar in the rule store. A grammar
 // with an undefined or useless variable ends the process there, as the run would.
 inline void run_to_lookaheads() {
-    squeeze(cfg, gr);
+    squeeze(diag, gr);
     set_rule_precedence(gr);
     check_undefined(diag, gr);
-    check_useless(cfg, diag, gr);
-    mark_nulls(cfg, gr);
-    seti(cfg, gr, au);
-    close_variables(cfg, gr, au);
-    generate_states(cfg, gr, stats, au);
-    if (au.inconsistent_states) resolve_conflicts(cfg, gr, stats, au);
+    check_useless(diag, gr);
+    mark_nulls(diag, gr);
+    seti(diag, gr, au);
+    close_variables(diag, gr, au);
+    generate_states(diag, gr, stats, au);
+    if (au.inconsistent_states) resolve_conflicts(diag, gr, stats, au);
 }
 
 // build_grammar, then run_to_lookaheads.
@@ -241,11 +241,11 @@ inline void build_automaton(const char* text) {
 
 // build_grammar, then the steps up to the item numbering, without traces.
 inline void number_items(const char* text) {
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
     build_grammar(text);
-    squeeze(cfg, gr);
-    mark_nulls(cfg, gr);
-    seti(cfg, gr, au);
+    squeeze(diag, gr);
+    mark_nulls(diag, gr);
+    seti(diag, gr, au);
 }
 
 } // namespace vorg::fixture

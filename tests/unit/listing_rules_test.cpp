@@ -25,7 +25,7 @@ TEST(RuleTag, NumberRightAlignedInSevenColumnsThenTwoBlanks) {
 TEST(DumpGrammar, RulesVariablesAndTerminalsAtTraceLevelsOneToThree) {
     fixture::build_grammar("%left '+' ; %right '^' ; %nonassoc '<' ; "
                            "E : E '+' E {} | E '^' E | E '<' E | x | ;");
-    squeeze(cfg, gr);
+    squeeze(diag, gr);
     set_rule_precedence(gr);
     const std::string expected = "\n9 rules, 6 tokens, 2 variables\n"
                                  "\nRules: index (mapped index,precedence)\n"
@@ -47,12 +47,12 @@ TEST(DumpGrammar, RulesVariablesAndTerminalsAtTraceLevelsOneToThree) {
                                  "\t'<'\t(0,3,non)\n"
                                  "\tx\t(0,0,none)\n";
     for (int level : {0, 1, 3, 4}) {
-        cfg.tracelevel = level;
+        diag.tracelevel = level;
         testing::internal::CaptureStdout();
-        dump_grammar(cfg, gr);
+        dump_grammar(diag, gr);
         std::fflush(stdout);
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(out, level >= 1 && level <= 3 ? expected : "") << "tracelevel " << level;
     }
-    cfg.tracelevel = 0;
+    diag.tracelevel = 0;
 }

@@ -39,7 +39,7 @@ ReadResult read_grammar(const std::string& text, Language lang = LANG_C,
     held = text;
     in = fmemopen(held.data(), held.size(), "r");
     set_grammar_input(rd, in);
-    init_symbols(cfg, diag, gr);
+    init_symbols(diag, gr);
     diag.nerrors = 0;
     diag.lineno = 1;
     diag.warnings = false;

@@ -27,7 +27,7 @@ ListNode* list_of(std::vector<int> v) {
 }
 
 TEST(ReaderSymbols, SetUp) {
-    init_symbols(cfg, diag, gr);
+    init_symbols(diag, gr);
     EXPECT_EQ(gr.ntoken, 2);
     EXPECT_EQ(gr.nvar, 1);
     EXPECT_EQ(gr.nrule, 1);
@@ -39,7 +39,7 @@ TEST(ReaderSymbols, SetUp) {
     EXPECT_EQ(values(gr.vars[0].rules_list), std::vector<int>{0});
     ASSERT_EQ(gr.rules[0].rhs_end - gr.rules[0].rhs, 2);
     EXPECT_EQ(gr.rules[0].rhs[1], 0);
-    EXPECT_EQ(newsym(cfg, gr, "error", KIND_TOKEN, 0), 1);
+    EXPECT_EQ(newsym(diag, gr, "error", KIND_TOKEN, 0), 1);
 }
 
 TEST(ReaderSymbols, Hash) {
@@ -53,37 +53,37 @@ TEST(ReaderSymbols, Hash) {
 }
 
 TEST(ReaderSymbols, NewsymKindsAndLengths) {
-    init_symbols(cfg, diag, gr);
-    SymbolId t = newsym(cfg, gr, "tok", KIND_TOKEN, 7);
-    SymbolId v = newsym(cfg, gr, "variable", KIND_VARIABLE, 0);
+    init_symbols(diag, gr);
+    SymbolId t = newsym(diag, gr, "tok", KIND_TOKEN, 7);
+    SymbolId v = newsym(diag, gr, "variable", KIND_VARIABLE, 0);
     EXPECT_EQ(t, 2);
     EXPECT_EQ(v, -1);
-    EXPECT_EQ(newsym(cfg, gr, "tok", KIND_VARIABLE, 0), t); // an existing name keeps its kind
-    EXPECT_EQ(newsym(cfg, gr, "variable", KIND_TOKEN, 3), v);
+    EXPECT_EQ(newsym(diag, gr, "tok", KIND_VARIABLE, 0), t); // an existing name keeps its kind
+    EXPECT_EQ(newsym(diag, gr, "variable", KIND_TOKEN, 3), v);
     EXPECT_EQ(gr.ntoken, 3);
     EXPECT_EQ(gr.nvar, 2);
     EXPECT_EQ(gr.tokens[t].value, 7);
     EXPECT_EQ(gr.maxtoklen, 5); // "error"
     EXPECT_EQ(gr.maxvarlen, 8);
-    EXPECT_NE(newsym(cfg, gr, "Tok", KIND_TOKEN, 0), t); // case matters
+    EXPECT_NE(newsym(diag, gr, "Tok", KIND_TOKEN, 0), t); // case matters
 }
 
 TEST(ReaderSymbols, TablesGrowBeforeTheLastEntry) {
-    init_symbols(cfg, diag, gr);
+    init_symbols(diag, gr);
     char name[16];
     for (int i = 2; i < 39; i++) {
         std::snprintf(name, sizeof name, "t%d", i);
-        newsym(cfg, gr, name, KIND_TOKEN, 0);
+        newsym(diag, gr, name, KIND_TOKEN, 0);
     }
     EXPECT_EQ(gr.ntoken, 39);
     EXPECT_EQ(gr.token_capacity, 40);
-    newsym(cfg, gr, "fortieth", KIND_TOKEN, 0);
+    newsym(diag, gr, "fortieth", KIND_TOKEN, 0);
     EXPECT_EQ(gr.token_capacity, 50);
     EXPECT_STREQ(symname(gr, 39), "fortieth");
     EXPECT_STREQ(symname(gr, 2), "t2");
     for (int i = 1; i < 200; i++) {
         SymbolId rhs[1] = {2};
-        newrule(cfg, diag, gr, 0, rhs, rhs + 1, 0);
+        newrule(diag, gr, 0, rhs, rhs + 1, 0);
     }
     EXPECT_EQ(gr.nrule, 200);
     EXPECT_EQ(gr.rule_capacity, 210);
@@ -93,8 +93,8 @@ TEST(ReaderSymbols, TablesGrowBeforeTheLastEntry) {
 }
 
 TEST(ReaderSymbols, EmptyRightSide) {
-    init_symbols(cfg, diag, gr);
-    newrule(cfg, diag, gr, 0, nullptr, nullptr, 4);
+    init_symbols(diag, gr);
+    newrule(diag, gr, 0, nullptr, nullptr, 4);
     EXPECT_EQ(gr.rules[1].rhs, nullptr);
     EXPECT_EQ(gr.rules[1].rhs_end, gr.rules[1].rhs);
     EXPECT_EQ(gr.rules[1].prec, 4);
@@ -103,7 +103,7 @@ TEST(ReaderSymbols, EmptyRightSide) {
 }
 
 TEST(ReaderSymbols, ListOperations) {
-    init_symbols(cfg, diag, gr);
+    init_symbols(diag, gr);
     ListNode* l = list_of({2, 5, 7});
     l = insertsorted(gr, l, 5);
     EXPECT_EQ(values(l), (std::vector<int>{2, 5, 5, 7}));
@@ -132,7 +132,7 @@ TEST(ReaderSymbols, ListOperations) {
 }
 
 TEST(ReaderSymbols, PoolGrowsAndClears) {
-    init_symbols(cfg, diag, gr);
+    init_symbols(diag, gr);
     clearsyms(gr);
     ListNode* first = newnode(gr, 0);
     ListNode* l = nullptr;

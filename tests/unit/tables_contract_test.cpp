@@ -69,7 +69,7 @@ std::string tables_for(const std::string& grammar, Options o = {}) {
     cfg.listfile = nullptr;
     cfg.parserfile = std::tmpfile();
     write_tables(cfg, diag, gr, stats, au, tb, listing_reports(expl));
-    topt(cfg, gr, stats, au, tb);
+    topt(cfg, diag, gr, stats, au, tb);
     write_debug_tables(cfg, gr, au, tb);
     remove_temp(cfg.tabletemp);
     std::fflush(cfg.parserfile);

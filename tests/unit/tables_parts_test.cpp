@@ -44,6 +44,9 @@ struct ParserFile {
 
 char yy[] = "yy", YY[] = "YY";
 
+// The helpers' view of the fixture's records.
+const TableRecords records{cfg, diag, stats, gr, au, tb};
+
 // Right-side lengths as seti leaves them, in storage the fixture releases with the grammar.
 void set_rule_lengths(std::initializer_list<int32_t> lengths) {
     au.rule_length = xnew<int32_t>(gr.nrule);
@@ -59,20 +62,20 @@ TEST(TablesLists, OutlistWritesPairsAndReadlistReadsThemBack) {
     tb.list_stream = std::tmpfile();
     tb.list_total = 0;
     int32_t r[4] = {0, 0, 7, 9};
-    EXPECT_EQ(outlist(cfg, gr, tb, r, 4, 21, ACTION_ROW), 6);
+    EXPECT_EQ(outlist(records, r, 4, 21, ACTION_ROW), 6);
     EXPECT_EQ(r[2], 0) << "outlist clears what it consumes";
     EXPECT_EQ(r[3], 0);
     // A goto row leaves out the entries equal to the default.
     int32_t g[5] = {0, 12, 12, 20, 0};
-    EXPECT_EQ(outlist(cfg, gr, tb, g, 5, 12, GOTO_ROW), 4);
+    EXPECT_EQ(outlist(records, g, 5, 12, GOTO_ROW), 4);
     EXPECT_EQ(tb.list_total, 10);
     EXPECT_EQ(file_text(tb.list_stream), "40,7 43,9 21,-1\n3,20 12,-1\n");
     std::rewind(tb.list_stream);
     int32_t buf[10];
     uint32_t in = stats.optimizer_in;
-    readlist(cfg, stats, tb, buf, 10);
+    readlist(records, buf, 10);
     EXPECT_EQ(std::vector<int32_t>(buf, buf + 7), (std::vector<int32_t>{6, 40, 7, 43, 9, 21, -1}));
-    readlist(cfg, stats, tb, buf, 10);
+    readlist(records, buf, 10);
     EXPECT_EQ(std::vector<int32_t>(buf, buf + 5), (std::vector<int32_t>{4, 3, 20, 12, -1}));
     EXPECT_EQ(stats.optimizer_in - in, 5u + 3u);
     std::fclose(tb.list_stream);
@@ -86,7 +89,7 @@ TEST(TablesLists, MalformedPairsAreInternalErrors) {
             std::fputs(text, tb.list_stream);
             std::rewind(tb.list_stream);
             int32_t buf[10];
-            readlist(cfg, stats, tb, buf, 10);
+            readlist(records, buf, 10);
         });
         EXPECT_EQ(e.status, 1) << text;
         EXPECT_EQ(e.err, "\nBug:  Bad temp file (read)\n") << text;
@@ -131,13 +134,12 @@ TEST(TablesBest, ChoosesTheDefaultOfActionAndGotoRows) {
         {{e, e, e, e, e, e, r4, r4, r4, r4}, r4}, // but a shorter real run displaces it
     };
     for (auto& c : cases)
-        EXPECT_EQ(best(cfg, gr, au, tb, c.row.data(), static_cast<int>(c.row.size()), ACTION_ROW),
+        EXPECT_EQ(best(records, c.row.data(), static_cast<int>(c.row.size()), ACTION_ROW),
                   c.expected);
     std::vector<int32_t> gotos = {0, 9, 4, 9, 4, 7};
-    EXPECT_EQ(best(cfg, gr, au, tb, gotos.data(), 6, GOTO_ROW), 4)
-        << "ties go to the smallest state";
+    EXPECT_EQ(best(records, gotos.data(), 6, GOTO_ROW), 4) << "ties go to the smallest state";
     gotos = {0, 9, 4, 9, 4, 9};
-    EXPECT_EQ(best(cfg, gr, au, tb, gotos.data(), 6, GOTO_ROW), 9);
+    EXPECT_EQ(best(records, gotos.data(), 6, GOTO_ROW), 9);
 }
 
 TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
@@ -154,7 +156,7 @@ TEST(TablesRenumber, SimpleStatesGoLastErrorDefaultsBeforeThem) {
     tb.state_class = cls;
     int32_t classes[6] = {error_code(gr), 4 * 1 + 1, ~4, exception_marker(gr), ~2, error_code(gr)};
     std::copy(classes, classes + 6, cls);
-    renumber(cfg, gr, stats, au, tb);
+    renumber(records);
     EXPECT_EQ(tb.Lo, 4);
     EXPECT_EQ(tb.Hi, 6);
     // Mapped order: the placeholders and rule 1, then the simple rules 2 and 4, then the
@@ -192,7 +194,7 @@ namespace {
 std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n8,20 12,-1\n",
                          const char* simple_list = nullptr) {
     build_grammar("S : p q ;");
-    squeeze(cfg, gr); // the rule lists become arrays before the packer reuses the node pool
+    squeeze(diag, gr); // the rule lists become arrays before the packer reuses the node pool
     cfg.language = lang;
     gr.prefix_lower = yy;
     gr.prefix_upper = YY;
@@ -224,7 +226,7 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
     tb.list_total = 50;
     stats.merge_saved = 0;
     ParserFile pf;
-    topt(cfg, gr, stats, au, tb);
+    topt(cfg, diag, gr, stats, au, tb);
     remove_temp(cfg.tabletemp);
     std::string text = pf.text();
     tb.smap = nullptr;
