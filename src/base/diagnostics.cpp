@@ -195,14 +195,14 @@ void type_error(Diagnostics& diag, const char* format, ...) {
 
 void printboth(const Settings& cfg, const char* format, ...) {
     va_list ap;
-    if (cfg.headerfile) {
+    if (cfg.files.headerfile) {
         va_start(ap, format);
-        std::vfprintf(cfg.headerfile, format, ap);
+        std::vfprintf(cfg.files.headerfile, format, ap);
         va_end(ap);
     }
-    if (cfg.parserfile) {
+    if (cfg.files.parserfile) {
         va_start(ap, format);
-        std::vfprintf(cfg.parserfile, format, ap);
+        std::vfprintf(cfg.files.parserfile, format, ap);
         va_end(ap);
     }
 }

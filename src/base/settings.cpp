@@ -33,7 +33,8 @@ bool classic_interface(const DialectSettings& d) {
 }
 
 static void remove_created_temps(Settings& cfg) {
-    for (TempFile* t : {&cfg.tabletemp, &cfg.actiontemp, &cfg.uniontemp, &cfg.codetemp})
+    for (TempFile* t :
+         {&cfg.files.tabletemp, &cfg.files.actiontemp, &cfg.files.uniontemp, &cfg.files.codetemp})
         remove_temp(*t);
     remove_new_outputs(cfg);
 }
@@ -86,8 +87,8 @@ const char* temp_dir(Settings& cfg, const char* dir) {
     if (usable_dir(dir)) return dir;
     const char* tmpdir = std::getenv("TMPDIR");
     if (usable_dir(tmpdir)) return tmpdir;
-    if (!cfg.roottmp) cfg.roottmp = rootpath("/tmp");
-    if (usable_dir(cfg.roottmp)) return cfg.roottmp;
+    if (!cfg.files.roottmp) cfg.files.roottmp = rootpath("/tmp");
+    if (usable_dir(cfg.files.roottmp)) return cfg.files.roottmp;
     if (usable_dir(".")) return ".";
     return nullptr;
 }
@@ -125,7 +126,7 @@ static int create_fresh(const char* d, const char* prefix, unsigned& counter, mo
 bool tempname(Settings& cfg, TempFile& t, const char* dir) {
     const char* d = temp_dir(cfg, dir);
     if (!d) return false;
-    int fd = create_fresh(d, t.prefix, cfg.temp_counter, 0600, &t.name);
+    int fd = create_fresh(d, t.prefix, cfg.files.temp_counter, 0600, &t.name);
     if (fd < 0) return false;
     t.fd = fd;
     t.exists = true;
@@ -187,7 +188,7 @@ static int create_beside(Settings& cfg, OutputFile& o, const char* prefix, const
     if (!dir) return -1;
     std::memcpy(dir, n ? o.name : ".", n ? n : 1);
     dir[n ? n : 1] = '\0';
-    int fd = create_fresh(dir, prefix, cfg.output_counter, old ? 0600 : 0666, &o.newname);
+    int fd = create_fresh(dir, prefix, cfg.files.output_counter, old ? 0600 : 0666, &o.newname);
     std::free(dir);
     if (fd >= 0 && old && fchmod(fd, old->st_mode & 0777) != 0) {
         close(fd);
@@ -217,7 +218,7 @@ FILE* open_output(Settings& cfg, OutputFile& o, const char* prefix, StreamOpener
         if (fd < 0) return nullptr;
         o.regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     }
-    FILE* f = cfg.language != LANG_PASCAL && !cfg.lflag
+    FILE* f = cfg.opt.language != LANG_PASCAL && !cfg.opt.lflag
                   ? directive_stream.open(directive_stream.context, fd, o.name)
                   : fdopen(fd, "w");
     if (!f) close(fd);
@@ -233,7 +234,7 @@ FILE* open_listing(OutputFile& o) {
 }
 
 void remove_new_outputs(Settings& cfg) {
-    for (OutputFile& o : cfg.outputs)
+    for (OutputFile& o : cfg.files.outputs)
         if (o.pending) {
             unlink(o.newname);
             o.pending = 0;
@@ -243,7 +244,7 @@ void remove_new_outputs(Settings& cfg) {
 void commit_outputs(Settings& cfg) {
     hold_signals();
     for (int k : {1, 0}) {
-        OutputFile& o = cfg.outputs[k];
+        OutputFile& o = cfg.files.outputs[k];
         if (!o.pending) continue;
         if (rename(o.newname, o.name) != 0) write_failed(o.name);
         o.pending = 0;
@@ -259,37 +260,38 @@ void write_failed(const char* name) {
 // streams are dropped, the temporary files go (unless they are kept).
 static void drop_outputs(Settings& cfg) {
     remove_new_outputs(cfg);
-    for (OutputFile& o : cfg.outputs)
+    for (OutputFile& o : cfg.files.outputs)
         if (o.name && o.regular) unlink(o.name);
-    for (FILE* f : {cfg.parserfile, cfg.headerfile, cfg.listfile})
+    for (FILE* f : {cfg.files.parserfile, cfg.files.headerfile, cfg.files.listfile})
         if (f) {
             clearerr(f);
             std::fclose(f); // the data is lost anyway; only the descriptor is released
         }
-    cfg.parserfile = cfg.headerfile = cfg.listfile = nullptr;
-    for (TempFile* t : {&cfg.tabletemp, &cfg.actiontemp, &cfg.uniontemp, &cfg.codetemp}) {
+    cfg.files.parserfile = cfg.files.headerfile = cfg.files.listfile = nullptr;
+    for (TempFile* t :
+         {&cfg.files.tabletemp, &cfg.files.actiontemp, &cfg.files.uniontemp, &cfg.files.codetemp}) {
         if (t->stream) std::fclose(t->stream);
         t->stream = nullptr;
-        if (!cfg.keep_temps) remove_temp(*t);
+        if (!cfg.opt.keep_temps) remove_temp(*t);
     }
 }
 
 // A successful run has written everything: a failed write must not pass for success.
 static void finish_outputs(Settings& cfg) {
-    close_temp(cfg.actiontemp);
-    close_temp(cfg.tabletemp);
-    close_output(cfg.headerfile, cfg.headername);
-    close_output(cfg.listfile, cfg.listname);
+    close_temp(cfg.files.actiontemp);
+    close_temp(cfg.files.tabletemp);
+    close_output(cfg.files.headerfile, cfg.files.headername);
+    close_output(cfg.files.listfile, cfg.files.listname);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) write_failed("standard output");
     commit_outputs(cfg);
 }
 
 static void remove_temps_unless_kept(Settings& cfg) {
-    if (cfg.keep_temps) return;
-    remove_temp(cfg.actiontemp);
-    remove_temp(cfg.tabletemp);
-    remove_temp(cfg.uniontemp);
-    remove_temp(cfg.codetemp);
+    if (cfg.opt.keep_temps) return;
+    remove_temp(cfg.files.actiontemp);
+    remove_temp(cfg.files.tabletemp);
+    remove_temp(cfg.files.uniontemp);
+    remove_temp(cfg.files.codetemp);
 }
 
 static void clean_up(Settings& cfg, Ending how) {
@@ -302,8 +304,8 @@ static void clean_up(Settings& cfg, Ending how) {
         return;
     case END_FAILURE:
         // A failed run leaves the outputs of the last good one in place.
-        close_temp(cfg.actiontemp);
-        close_temp(cfg.tabletemp);
+        close_temp(cfg.files.actiontemp);
+        close_temp(cfg.files.tabletemp);
         remove_new_outputs(cfg);
         remove_temps_unless_kept(cfg);
         return;
@@ -328,13 +330,20 @@ int end_run(Settings& cfg, RunEnd end) {
     }
 }
 
+void release_options(Options& opt) {
+    std::free(opt.protoname);
+    std::free(opt.program_file);
+    opt.protoname = opt.program_file = nullptr;
+}
+
 void release_files(Settings& s) {
-    for (FILE** f : {&s.parserfile, &s.headerfile, &s.listfile})
+    for (FILE** f : {&s.files.parserfile, &s.files.headerfile, &s.files.listfile})
         if (*f) {
             std::fclose(*f);
             *f = nullptr;
         }
-    for (TempFile* t : {&s.tabletemp, &s.actiontemp, &s.uniontemp, &s.codetemp}) {
+    for (TempFile* t :
+         {&s.files.tabletemp, &s.files.actiontemp, &s.files.uniontemp, &s.files.codetemp}) {
         if (t->stream) std::fclose(t->stream);
         if (t->fd >= 0) close(t->fd);
         t->stream = nullptr;
@@ -342,16 +351,14 @@ void release_files(Settings& s) {
         std::free(t->name);
         t->name = nullptr;
     }
-    for (OutputFile& o : s.outputs) {
+    for (OutputFile& o : s.files.outputs) {
         std::free(o.newname);
         o.newname = nullptr;
     }
-    for (int i = 0; i < s.ncomposed; i++) std::free(s.composed[i]);
-    s.ncomposed = 0;
-    std::free(s.protoname);
-    std::free(s.roottmp);
-    std::free(s.program_file);
-    s.protoname = s.roottmp = s.program_file = nullptr;
+    for (int i = 0; i < s.files.ncomposed; i++) std::free(s.files.composed[i]);
+    s.files.ncomposed = 0;
+    std::free(s.files.roottmp);
+    s.files.roottmp = nullptr;
 }
 
 void close_output(FILE*& file, const char* name) {
@@ -363,17 +370,17 @@ void close_output(FILE*& file, const char* name) {
 }
 
 void open_outputs(Settings& cfg, StreamOpener directive_stream) {
-    cfg.header_opener = directive_stream;
-    cfg.outputs[0].name = cfg.parsername;
-    cfg.outputs[1].name = cfg.headername;
-    cfg.outputs[2].name = cfg.listname;
-    if (cfg.headername &&
-        !(cfg.headerfile = open_output(cfg, cfg.outputs[1], "vorh", directive_stream)))
-        cannot("write header file \"%s\": %s", cfg.headername, std::strerror(errno));
-    if (cfg.listname && !(cfg.listfile = open_listing(cfg.outputs[2])))
-        cannot("write listing file \"%s\": %s", cfg.listname, std::strerror(errno));
-    if (!(cfg.parserfile = open_output(cfg, cfg.outputs[0], "vorp", directive_stream)))
-        cannot("write parser file \"%s\": %s", cfg.parsername, std::strerror(errno));
+    cfg.files.header_opener = directive_stream;
+    cfg.files.outputs[0].name = cfg.files.parsername;
+    cfg.files.outputs[1].name = cfg.files.headername;
+    cfg.files.outputs[2].name = cfg.files.listname;
+    if (cfg.files.headername &&
+        !(cfg.files.headerfile = open_output(cfg, cfg.files.outputs[1], "vorh", directive_stream)))
+        cannot("write header file \"%s\": %s", cfg.files.headername, std::strerror(errno));
+    if (cfg.files.listname && !(cfg.files.listfile = open_listing(cfg.files.outputs[2])))
+        cannot("write listing file \"%s\": %s", cfg.files.listname, std::strerror(errno));
+    if (!(cfg.files.parserfile = open_output(cfg, cfg.files.outputs[0], "vorp", directive_stream)))
+        cannot("write parser file \"%s\": %s", cfg.files.parsername, std::strerror(errno));
 }
 
 } // namespace vorg

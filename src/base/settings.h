@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The run's settings from the command line, its open output files and its temporary files.
-// Filled by setup(); the grammar file's dialect directives add the dialect settings and settle
-// the file names the command line left open while the grammar is read; read-only after that.
+// The run's settings in three parts: the options of the command line (Options, filled by
+// setup() and read-only after it), the dialect settings the grammar file's directives fill
+// while it is read (DialectSettings), and the run's files (RunFiles: the outputs, whose names
+// the directives settle where the command line left them open, and the temporary files).
 #pragma once
 
 #include "base/memory.h"
@@ -102,8 +103,9 @@ struct StreamOpener {
     void* context; // the caller's record the streams write through
 };
 
-// The settings of one run and its files.
-struct Settings {
+// The command line's choices, filled by setup() and read-only after it: the other phases see
+// them through the const Settings::opt.
+struct Options {
     Language language = LANG_C;        // target language (-LP, -LC)
     bool lflag = false;                // no line directives in the output (-l)
     bool mflag = false;                // phase timing and statistics report (-m)
@@ -112,28 +114,31 @@ struct Settings {
     bool keep_temps = false;           // the temporary files stay after the run (-z n, n not 0)
     const char* default_prefix = "yy"; // default name prefix of generated identifiers (-p)
     char* protoname = nullptr;         // path of the parser prototype (-P or the language default)
+    bool proto_given = false;          // the prototype was named with -P
     const char* program_name = "vorg"; // the program's own name for the usage texts (progname)
     char* program_file = nullptr;      // the program's own file (find_program_file), or null
     // Conflict examples and the automaton graph (-x, -g, -G, -n).
-    bool xflag = false;     // an example for every conflict (-x)
-    bool xbrackets = false; // the examples' readings on one line, in brackets (-X)
+    bool xflag = false;            // an example for every conflict (-x)
+    bool xbrackets = false;        // the examples' readings on one line, in brackets (-X)
+    const char* dotname = nullptr; // the graph file (-g: "y.dot" with the file prefix; -G), or null
+    const char* graph_focus = nullptr; // -n: a state number, a variable or "conflicts"; or null
     // The interface of the widely used generators (-y; also asked for by their directives),
     // and the %define variables given on the command line (-Y NAME[=VALUE]), in their order.
     bool yflag = false;
     vec<str> command_defines;
     const char* name_prefix_option = nullptr; // -N p: as %name-prefix "p" (which it overrides)
-    const char* dotname = nullptr; // the graph file (-g: "y.dot" with the file prefix; -G), or null
-    const char* graph_focus =
-        nullptr; // -n: a state number, a variable or "conflicts"; null for all
+};
 
+// The run's files: the outputs with their names, the temporary files, and the state of settling
+// the names the command line left to the grammar's directives.
+struct RunFiles {
     FILE* parserfile = nullptr;       // the generated parser
     FILE* headerfile = nullptr;       // token definitions and value type, or null
     FILE* listfile = nullptr;         // the verbose listing, or null
     const char* parsername = nullptr; // their names as opened
     const char* headername = nullptr;
     const char* listname = nullptr;
-    bool proto_given = false; // the prototype was named with -P
-    OutputFile outputs[3];    // parser, header, listing (the listing is always written directly)
+    OutputFile outputs[3]; // parser, header, listing (the listing is always written directly)
 
     TempFile tabletemp = {"vort", nullptr, -1, nullptr, false};  // table lists
     TempFile actiontemp = {"vora", nullptr, -1, nullptr, false}; // action text
@@ -145,10 +150,8 @@ struct Settings {
     char* composed[4] = {};      // the names composed with the file prefix (malloc'd)
     int ncomposed = 0;
 
-    // The grammar file's dialect directives, and what the command line chose of the file
-    // names, which those directives settle only where the command line left them open
-    // (note_command_line).
-    DialectSettings dialect;
+    // What the command line chose of the file names, which the grammar's directives settle
+    // only where the command line left them open (note_command_line).
     int command_argc = 0;
     char** command_argv = nullptr;
     const char* command_fileprefix = nullptr;
@@ -158,6 +161,21 @@ struct Settings {
                                   nullptr}; // the line-directive stream maker of open_outputs
     str settled_names[3]; // the names the directives settle (parser, header, listing)
 };
+
+// The settings of one run: the options (owned by the run, read-only here), the dialect
+// settings the grammar's directives fill while it is read, and the run's files.
+struct Settings {
+    const Options& opt;
+    DialectSettings dialect;
+    RunFiles files;
+    explicit Settings(const Options& options) : opt(options) {}
+};
+// Whether the parser has the debugging code: -t, %debug or %define parse.trace.
+inline bool debug_code(const Settings& cfg) {
+    return cfg.opt.tflag || cfg.dialect.trace;
+}
+// Frees what the options hold (the prototype's and the program's paths).
+void release_options(Options& opt);
 // Opens the parser file and, when named, the header and listing files (parsername,
 // headername, listname); the parser and header files of C and C++ without -l through
 // directive_stream. A failure ends the run with "Cannot write ...". A header that %defines

@@ -63,8 +63,9 @@ static void unlink_temps() {
     Settings* cfg = watched_cfg;
     if (!cfg) return;
     remove_new_outputs(*cfg);
-    if (cfg->keep_temps) return;
-    for (const TempFile* t : {&cfg->actiontemp, &cfg->tabletemp, &cfg->uniontemp, &cfg->codetemp})
+    if (cfg->opt.keep_temps) return;
+    for (const TempFile* t : {&cfg->files.actiontemp, &cfg->files.tabletemp, &cfg->files.uniontemp,
+                              &cfg->files.codetemp})
         if (t->exists) unlink(t->name);
 }
 

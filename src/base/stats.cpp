@@ -26,7 +26,7 @@ void start_clock(Stats& stats) {
 
 void phase(Settings& cfg, Diagnostics& diag, Stats& stats, const char* name) {
     diag.phasenum++;
-    if (!cfg.mflag) return;
+    if (!cfg.opt.mflag) return;
     if (stats.time_lastphase < 0) stats.time_lastphase = stats.time_start;
     long t = now();
     int32_t growth = static_cast<int32_t>(mem_current - stats.mem_lastphase);
@@ -72,7 +72,8 @@ void report_conflict_count(Settings& cfg, Stats& stats, uint32_t count, const ch
     if (count == 0) return;
     if (!conflict_count_expected(cfg, stats, kind[0] == 's'))
         std::printf("%ld %s/reduce conflicts\n", (long)count, kind);
-    if (cfg.listfile) std::fprintf(cfg.listfile, "%ld %s/reduce conflicts\n", (long)count, kind);
+    if (cfg.files.listfile)
+        std::fprintf(cfg.files.listfile, "%ld %s/reduce conflicts\n", (long)count, kind);
 }
 
 } // namespace vorg

@@ -77,9 +77,9 @@ static bool on_example(Explain& expl, int32_t from, int32_t to) {
 // The states the focus names: a state number, "conflicts", or a variable whose rules have
 // items past the start in the state. Empty when the focus names nothing.
 static void focus_states(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, vec<char>& shown) {
-    shown.assign(au.nstate, cfg.graph_focus ? 0 : 1);
-    if (!cfg.graph_focus) return;
-    const char* f = cfg.graph_focus;
+    shown.assign(au.nstate, cfg.opt.graph_focus ? 0 : 1);
+    if (!cfg.opt.graph_focus) return;
+    const char* f = cfg.opt.graph_focus;
     bool number = *f != '\0' && std::strspn(f, "0123456789") == std::strlen(f);
     for (int32_t s = 0; s < au.nstate; s++) {
         if (number) {
@@ -141,14 +141,14 @@ void write_graph(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, T
     focus_states(cfg, gr, au, tb, shown);
     if (std::find(shown.begin(), shown.end(), 1) == shown.end()) {
         warn(diag, "Graph focus '%s' names no state or rule; the whole automaton is drawn",
-             cfg.graph_focus);
+             cfg.opt.graph_focus);
         shown.assign(au.nstate, 1);
     }
     expl.example_keys.clear();
     for (size_t i = 0; i + 1 < expl.example_edges.size(); i += 2)
         expl.example_keys.push_back(edge_key(expl.example_edges[i], expl.example_edges[i + 1]));
     std::sort(expl.example_keys.begin(), expl.example_keys.end());
-    FILE* out = openfile(cfg.dotname, "w");
+    FILE* out = openfile(cfg.opt.dotname, "w");
     std::fputs("digraph automaton {\n", out);
     std::fputs("  node [shape=box];\n", out);
     for (int32_t s = 0; s < au.nstate; s++)
@@ -172,7 +172,7 @@ void write_graph(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, T
         }
     }
     std::fputs("}\n", out);
-    close_output(out, cfg.dotname);
+    close_output(out, cfg.opt.dotname);
     expl.example_keys = vec<int64_t>();
 }
 

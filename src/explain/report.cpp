@@ -273,7 +273,7 @@ static void example_block(Settings& cfg, Diagnostics& diag, Grammar& gr, Automat
     } else {
         prefix_lines(gr, au, expl, out, ex.one, c.token, "Example");
     }
-    if (cfg.xbrackets)
+    if (cfg.opt.xbrackets)
         bracket_readings(gr, au, out, ex);
     else
         derivation_readings(gr, au, out, ex);

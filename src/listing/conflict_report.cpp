@@ -33,21 +33,21 @@ static bool can_begin(Grammar& gr, SymbolId symbol, SymbolId token, uint16_t* vi
 
 // The table of every recorded competing action, one line each, in the listing.
 static void conflict_table(Settings& cfg, Grammar& gr, Tables& tb) {
-    std::fputs("Conflicts:\n", cfg.listfile);
-    std::fputs("\tState  Token      Action\n", cfg.listfile);
+    std::fputs("Conflicts:\n", cfg.files.listfile);
+    std::fputs("\tState  Token      Action\n", cfg.files.listfile);
     for (int i = 0; i < tb.nconflicts; i++) {
         const ConflictRecord& c = tb.conflicts[i];
-        std::fprintf(cfg.listfile, "\t%5d  %-10s %s\n", c.state, gr.tokens[c.token].name,
+        std::fprintf(cfg.files.listfile, "\t%5d  %-10s %s\n", c.state, gr.tokens[c.token].name,
                      action_name(gr, c.action).text);
     }
-    std::fputc('\n', cfg.listfile);
+    std::fputc('\n', cfg.files.listfile);
 }
 
 // One conflict cell on standard output: the items of the state that can shift the token and
 // the final items whose lookahead set holds it.
 static void report_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
                         Explain& expl, int32_t state, int32_t token) {
-    if (diag.warnings && cfg.xflag)
+    if (diag.warnings && cfg.opt.xflag)
         cell_heading(gr, stdout, state, token);
     else if (diag.warnings)
         std::printf("State %d token \"%s\"\n", state, gr.tokens[token].name);
@@ -66,7 +66,8 @@ static void report_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton
         if (la && set_has(la, token) && diag.warnings)
             std::printf(" reduce %s\n", pitem(gr, au, *p));
     }
-    if (cfg.xflag && diag.warnings) explain_cell(cfg, diag, gr, au, tb, expl, stdout, state, token);
+    if (cfg.opt.xflag && diag.warnings)
+        explain_cell(cfg, diag, gr, au, tb, expl, stdout, state, token);
 }
 
 // After the last state: the conflict table when a listing is open, otherwise the report on
@@ -75,7 +76,7 @@ static void report_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton
 static void conflict_report(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats,
                             Automaton& au, Tables& tb, Explain& expl) {
     if (tb.nconflicts == 0) return;
-    if (cfg.listfile) {
+    if (cfg.files.listfile) {
         conflict_table(cfg, gr, tb);
         return;
     }
@@ -95,19 +96,20 @@ static void conflict_report(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats
 void report_conflicts(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au,
                       Tables& tb, Explain& expl) {
     conflict_report(cfg, diag, gr, stats, au, tb, expl);
-    if (cfg.xflag && cfg.listfile) {
+    if (cfg.opt.xflag && cfg.files.listfile) {
         for (int i = 0; i < tb.nconflicts; i++) {
             const ConflictRecord& c = tb.conflicts[i];
             if (i > 0 && tb.conflicts[i - 1].state == c.state &&
                 tb.conflicts[i - 1].token == c.token)
                 continue;
-            cell_heading(gr, cfg.listfile, c.state, c.token);
-            explain_cell(cfg, diag, gr, au, tb, expl, cfg.listfile, c.state, c.token);
+            cell_heading(gr, cfg.files.listfile, c.state, c.token);
+            explain_cell(cfg, diag, gr, au, tb, expl, cfg.files.listfile, c.state, c.token);
         }
     }
-    if (cfg.xflag && (cfg.listfile || diag.warnings))
-        explain_resolved(cfg, diag, gr, au, tb, expl, cfg.listfile ? cfg.listfile : stdout);
-    if (cfg.dotname) write_graph(cfg, diag, gr, au, tb, expl);
+    if (cfg.opt.xflag && (cfg.files.listfile || diag.warnings))
+        explain_resolved(cfg, diag, gr, au, tb, expl,
+                         cfg.files.listfile ? cfg.files.listfile : stdout);
+    if (cfg.opt.dotname) write_graph(cfg, diag, gr, au, tb, expl);
     release_examples(tb, expl);
 }
 
@@ -132,7 +134,7 @@ static void release_rule_data(Grammar& gr, Automaton& au) {
 // Every user rule that no table entry reduces by, to the listing or standard output; with a
 // listing the count goes to standard output as well.
 void rules_not_reduced(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
-    FILE* out = cfg.listfile ? cfg.listfile : stdout;
+    FILE* out = cfg.files.listfile ? cfg.files.listfile : stdout;
     int count = 0;
     for (int r = 1; r <= gr.nrule - 4; r++) {
         if (set_has(tb.reduced_rules, r)) continue;
@@ -142,7 +144,7 @@ void rules_not_reduced(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
             std::fprintf(out, " %s", symname(gr, *p));
         std::fputc('\n', out);
     }
-    if (cfg.listfile) {
+    if (cfg.files.listfile) {
         if (count == 1)
             std::fputs("1 Rule not reduced\n", stdout);
         else if (count > 1)

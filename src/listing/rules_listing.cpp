@@ -31,18 +31,18 @@ static void write_rhs(Grammar& gr, FILE* out, const RuleRecord& r) {
 // Every rule but the three placeholders, with its tag, its left side padded so that all right
 // sides start in one column, and its explicit lookahead set; a form feed closes the section.
 void list_rules(Settings& cfg, Grammar& gr) {
-    if (!cfg.listfile) return;
-    std::fputs("Rules:\n", cfg.listfile);
+    if (!cfg.files.listfile) return;
+    std::fputs("Rules:\n", cfg.files.listfile);
     for (int r = 0; r <= gr.nrule - 4; r++) {
         const RuleRecord& rule = gr.rules[r];
         const char* name = gr.vars[rule.lhs].name;
-        std::fprintf(cfg.listfile, "%s%s:%s", rule_tag(r).text, name,
+        std::fprintf(cfg.files.listfile, "%s%s:%s", rule_tag(r).text, name,
                      pad(gr.maxvarlen - static_cast<int>(std::strlen(name)) + 1));
-        write_rhs(gr, cfg.listfile, rule);
-        if (rule.lookset) std::fprintf(cfg.listfile, " %s", set_text(gr, rule.lookset).text);
-        std::fputc('\n', cfg.listfile);
+        write_rhs(gr, cfg.files.listfile, rule);
+        if (rule.lookset) std::fprintf(cfg.files.listfile, " %s", set_text(gr, rule.lookset).text);
+        std::fputc('\n', cfg.files.listfile);
     }
-    std::fputs("\f\n", cfg.listfile);
+    std::fputs("\f\n", cfg.files.listfile);
 }
 
 static const char* assoc_name(int assoc) {

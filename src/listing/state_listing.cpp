@@ -15,16 +15,16 @@ namespace vorg {
 // any other item behind nine blanks; then a blank line. The conflict lines follow as the row
 // is built.
 void list_state_head(Settings& cfg, Grammar& gr, Automaton& au, int32_t state) {
-    if (!cfg.listfile) return;
-    std::fprintf(cfg.listfile, "State %d\n", state);
+    if (!cfg.files.listfile) return;
+    std::fprintf(cfg.files.listfile, "State %d\n", state);
     for (const int32_t* p = au.states[state]->items; *p >= 0; p++) {
         int32_t i = *p;
         if (!(au.item_flags[i] & ITEM_LISTED)) continue;
         RuleTag tag =
             (au.item_flags[i] & ITEM_FINAL) ? rule_tag(au.item_rule[i]) : RuleTag{"         "};
-        std::fprintf(cfg.listfile, "%s%s\n", tag.text, pitem_la(gr, au, state, i));
+        std::fprintf(cfg.files.listfile, "%s%s\n", tag.text, pitem_la(gr, au, state, i));
     }
-    std::fputc('\n', cfg.listfile);
+    std::fputc('\n', cfg.files.listfile);
 }
 
 // The row's actions that differ from the default d, in token order, the default itself under
@@ -32,29 +32,29 @@ void list_state_head(Settings& cfg, Grammar& gr, Automaton& au, int32_t state) {
 // ends with a blank line.
 void list_state_actions(Settings& cfg, Grammar& gr, Automaton& au, int32_t state,
                         const ActionCode* row, const int32_t* keys, int nkeys, ActionCode d) {
-    if (!cfg.listfile) return;
+    if (!cfg.files.listfile) return;
     for (int k = 0; k < nkeys; k++) {
         int32_t t = keys[k];
         if (row[t] == 0 || row[t] == d) continue;
         const char* name = gr.tokens[t].name;
-        std::fprintf(cfg.listfile, "\t%s%s%s\n", name,
+        std::fprintf(cfg.files.listfile, "\t%s%s%s\n", name,
                      pad(gr.maxtoklen - static_cast<int>(std::strlen(name)) + 1),
                      action_name(gr, row[t]).text);
     }
-    std::fprintf(cfg.listfile, "\t.%s%s\n", pad(gr.maxtoklen), action_name(gr, d).text);
+    std::fprintf(cfg.files.listfile, "\t.%s%s\n", pad(gr.maxtoklen), action_name(gr, d).text);
     const StateRecord* s = au.states[state];
     int n = goto_count(s);
     if (n > 0) {
-        std::fputc('\n', cfg.listfile);
+        std::fputc('\n', cfg.files.listfile);
         for (int k = 1; k <= n; k++) {
             const GotoEntry& g = s->gotos[k];
             if (g.symbol >= 0) continue;
             const char* name = gr.vars[-g.symbol].name;
-            std::fprintf(cfg.listfile, "\t%s%sgoto %d\n", name,
+            std::fprintf(cfg.files.listfile, "\t%s%sgoto %d\n", name,
                          pad(gr.maxvarlen - static_cast<int>(std::strlen(name)) + 1), g.target);
         }
     }
-    std::fputc('\n', cfg.listfile);
+    std::fputc('\n', cfg.files.listfile);
 }
 
 TableReports listing_reports(Explain& expl) {

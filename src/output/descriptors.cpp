@@ -76,9 +76,9 @@ const LanguageDescriptor cpp_descriptor = [] {
 }();
 
 const LanguageDescriptor& descriptor(Settings& cfg) {
-    return cfg.language == LANG_PASCAL ? pascal_descriptor
-           : cfg.language == LANG_CPP  ? cpp_descriptor
-                                       : c_descriptor;
+    return cfg.opt.language == LANG_PASCAL ? pascal_descriptor
+           : cfg.opt.language == LANG_CPP  ? cpp_descriptor
+                                           : c_descriptor;
 }
 
 const char* const default_parser_name[3] = {"ytab.c", "ytab.pas", "ytab.cpp"};

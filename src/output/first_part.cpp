@@ -2,7 +2,8 @@
 // The first part of the parser and header files: while the declarations are read, the text
 // written into both files is held in memory with the origins announced for it and the slots
 // that wait for the complete declarations; at the first "%%" it goes into the files with the
-// slots filled. Reads and writes Outputs::first_part, cfg.parserfile and cfg.headerfile.
+// slots filled. Reads and writes Outputs::first_part, cfg.files.parserfile and
+// cfg.files.headerfile.
 #include "output/parser_output.h"
 
 #include "base/diagnostics.h"
@@ -29,7 +30,7 @@ int held_close(void* cookie) {
 }
 
 FILE*& file_of(Settings& cfg, int k) {
-    return k == 0 ? cfg.parserfile : cfg.headerfile;
+    return k == 0 ? cfg.files.parserfile : cfg.files.headerfile;
 }
 
 // What a slot writes, into the files themselves.
@@ -40,8 +41,8 @@ void fill_slot(Settings& cfg, Grammar& gr, Outputs& output, const Slot& slot) {
         write_external_names(cfg, gr);
         break;
     case SLOT_FIRST_STAGE:
-        if (cfg.language == LANG_PASCAL && cfg.tflag && cfg.parserfile)
-            std::fprintf(cfg.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
+        if (cfg.opt.language == LANG_PASCAL && debug_code(cfg) && cfg.files.parserfile)
+            std::fprintf(cfg.files.parserfile, "{$DEFINE %sDEBUG}\n", gr.prefix_upper);
         copy_prototype_stage(cfg, gr, output, 0);
         output.stage0_copied = true;
         // C++ token constants defined before: inside the header's guard now, since a constant
@@ -52,13 +53,13 @@ void fill_slot(Settings& cfg, Grammar& gr, Outputs& output, const Slot& slot) {
         break;
     case SLOT_TOKENS:
         // The compatible interface defines every token with the token kinds (C and C++).
-        if (cfg.dialect.compatible && cfg.language != LANG_PASCAL) break;
+        if (cfg.dialect.compatible && cfg.opt.language != LANG_PASCAL) break;
         for (size_t i = slot.first; i < slot.first + slot.count; i++)
             write_token_definition(cfg, output, gr.tokens[fp.tokens[i].token].name,
                                    fp.tokens[i].value);
         break;
     case SLOT_LOCATION_TYPE:
-        if (cfg.language != LANG_PASCAL && uses_locations(cfg.dialect))
+        if (cfg.opt.language != LANG_PASCAL && uses_locations(cfg.dialect))
             write_location_type(cfg, gr, output);
         break;
     default:
@@ -173,8 +174,8 @@ void write_first_part(Settings& cfg, Grammar& gr, Outputs& output) {
     // The file names the directives give where the command line left them open; the line
     // directives that return to the files' own lines name them.
     apply_dialect_names(cfg);
-    rename_directive_stream(output, cfg.parserfile, cfg.parsername);
-    rename_directive_stream(output, cfg.headerfile, cfg.headername);
+    rename_directive_stream(output, cfg.files.parserfile, cfg.files.parsername);
+    rename_directive_stream(output, cfg.files.headerfile, cfg.files.headername);
     size_t at[2] = {0, 0}, mark[2] = {0, 0};
     for (int slot = 0; slot < static_cast<int>(fp.slots.size()); slot++) {
         for (int k = 0; k < 2; k++) write_held(cfg, output, k, at[k], mark[k], slot);

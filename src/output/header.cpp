@@ -25,20 +25,20 @@ str parse_parameter_list(const Settings& cfg) {
         if (!list.empty()) list += ", ";
         list += p.decl;
     }
-    if (list.empty() && cfg.language == LANG_C) list = "void";
+    if (list.empty() && cfg.opt.language == LANG_C) list = "void";
     return list;
 }
 
 void header_printf(Settings& cfg, const char* format, ...) {
-    if (!cfg.headerfile) return;
+    if (!cfg.files.headerfile) return;
     va_list ap;
     va_start(ap, format);
-    std::vfprintf(cfg.headerfile, format, ap);
+    std::vfprintf(cfg.files.headerfile, format, ap);
     va_end(ap);
 }
 
 static bool name_start(Settings& cfg, int c) {
-    return is_letter(c) || c == '_' || (cfg.language == LANG_PASCAL && c == '.');
+    return is_letter(c) || c == '_' || (cfg.opt.language == LANG_PASCAL && c == '.');
 }
 static bool name_char(Settings& cfg, int c) {
     return name_start(cfg, c) || is_digit(c);
@@ -104,7 +104,7 @@ bool token_definable(Settings& cfg, Diagnostics& diag, Outputs& output, const ch
 void write_token_definition(Settings& cfg, Outputs& output, const char* token, int value) {
     const char* name = candidate_name(cfg, output, token);
     if (!name || !definable(cfg, name)) return;
-    switch (cfg.language) {
+    switch (cfg.opt.language) {
     case LANG_C:
         printboth(cfg, "#define %s\t%d\n", name, value);
         break;
@@ -113,7 +113,7 @@ void write_token_definition(Settings& cfg, Outputs& output, const char* token, i
         // header's guard is not open yet: the constant waits for it.
         if (output.stage0_copied) {
             header_printf(cfg, "const int %s = %d;\n", name, value);
-        } else if (cfg.headerfile) {
+        } else if (cfg.files.headerfile) {
             char line[MAXIDENT + 40];
             std::snprintf(line, sizeof line, "const int %s = %d;\n", name, value);
             output.early_tokens += line;
@@ -186,16 +186,17 @@ static bool names(const str& text, const char* word) {
 // interface only where the program cannot have declared them: after the code blocks of the
 // declarations, and not at all when the grammar's code (prologue) names them.
 static void declare_user_functions(Settings& cfg, Grammar& gr, const str& prologue) {
-    if (!cfg.parserfile || !classic_interface(cfg.dialect)) return;
+    if (!cfg.files.parserfile || !classic_interface(cfg.dialect)) return;
     const char* ext = external_prefix(cfg, gr);
-    bool c = cfg.language == LANG_C;
+    bool c = cfg.opt.language == LANG_C;
     for (const char* f : {"lex", "error"}) {
         str own = str(gr.prefix_lower) + f, renamed = str(ext) + f;
         if (names(prologue, own.c_str()) || names(prologue, renamed.c_str())) continue;
         if (f[0] == 'l')
-            std::fprintf(cfg.parserfile, "int %slex(%s);\n", gr.prefix_lower, c ? "void" : "");
+            std::fprintf(cfg.files.parserfile, "int %slex(%s);\n", gr.prefix_lower,
+                         c ? "void" : "");
         else
-            std::fprintf(cfg.parserfile, "void %serror(const char *);\n", gr.prefix_lower);
+            std::fprintf(cfg.files.parserfile, "void %serror(const char *);\n", gr.prefix_lower);
     }
 }
 
@@ -207,15 +208,15 @@ static void declare_user_functions(Settings& cfg, Grammar& gr, const str& prolog
 // The compatible interface defines the value type once (guarded) and declares yylex and
 // yyerror after the prologue, unless the prologue (the parser text held so far) names them.
 void write_value_declarations(Settings& cfg, Grammar& gr, Outputs& output, const str& prologue) {
-    if (cfg.language == LANG_PASCAL) return;
+    if (cfg.opt.language == LANG_PASCAL) return;
     const DialectSettings& d = cfg.dialect;
     bool classic = classic_interface(d), pure = pure_parser(d), compat = d.compatible;
     const char* lower = gr.prefix_lower;
     const char* ext = external_prefix(cfg, gr);
     str upper_text = macro_prefix(cfg, gr);
     const char* upper = upper_text.c_str();
-    if (cfg.language == LANG_C && cfg.parserfile && !pure)
-        std::fprintf(cfg.parserfile, "extern int %schar, %serrflag;\n", ext, ext);
+    if (cfg.opt.language == LANG_C && cfg.files.parserfile && !pure)
+        std::fprintf(cfg.files.parserfile, "extern int %schar, %serrflag;\n", ext, ext);
     if (compat && !d.value_type.empty())
         write_defined_type(cfg, (upper_text + "STYPE").c_str(), d.value_type);
     else if (!gr.types_used && (pure || compat))
@@ -233,16 +234,17 @@ void write_value_declarations(Settings& cfg, Grammar& gr, Outputs& output, const
     if (compat) {
         declare_user_functions(cfg, gr, prologue);
         // The parser's own text says YYSTYPE and YYLTYPE.
-        if (upper_text != gr.prefix_upper && cfg.parserfile) {
-            std::fprintf(cfg.parserfile, "#define %sSTYPE %sSTYPE\n", gr.prefix_upper, upper);
+        if (upper_text != gr.prefix_upper && cfg.files.parserfile) {
+            std::fprintf(cfg.files.parserfile, "#define %sSTYPE %sSTYPE\n", gr.prefix_upper, upper);
             if (d.locations)
-                std::fprintf(cfg.parserfile, "#define %sLTYPE %sLTYPE\n", gr.prefix_upper, upper);
+                std::fprintf(cfg.files.parserfile, "#define %sLTYPE %sLTYPE\n", gr.prefix_upper,
+                             upper);
         }
     }
     if (classic) return;
     str params = parse_parameter_list(cfg);
     // C++: the parser file includes the header, which has the parameters' types.
-    if (cfg.language == LANG_C)
+    if (cfg.opt.language == LANG_C)
         printboth(cfg, "int %sparse(%s);\n", ext, params.c_str());
     else
         header_printf(cfg, "int %sparse(%s);\n", ext, params.c_str());
@@ -257,10 +259,10 @@ void write_value_declarations(Settings& cfg, Grammar& gr, Outputs& output, const
 // variables that a program links with (the global state of an impure parser among them).
 void write_external_names(Settings& cfg, Grammar& gr) {
     const DialectSettings& d = cfg.dialect;
-    if (!d.compatible || !cfg.parserfile || cfg.language == LANG_PASCAL) return;
+    if (!d.compatible || !cfg.files.parserfile || cfg.opt.language == LANG_PASCAL) return;
     const char* ext = external_prefix(cfg, gr);
     const char* own = gr.prefix_lower;
-    FILE* f = cfg.parserfile;
+    FILE* f = cfg.files.parserfile;
     if (std::strcmp(ext, own) != 0) {
         vec<const char*> renamed = {"parse", "lex", "error", "debug", "nerrs"};
         if (!pure_parser(d)) {
@@ -279,7 +281,7 @@ void write_external_names(Settings& cfg, Grammar& gr) {
             "#if !defined %sDEBUG && defined %sDEBUG\n#if %sDEBUG\n#define %sDEBUG 1\n"
             "#else\n#define %sDEBUG 0\n#endif\n#endif\n#ifndef %sDEBUG\n#define %sDEBUG %d\n"
             "#endif\n#undef %sDEBUG\n#define %sDEBUG %sDEBUG\n",
-            u, yy, yy, u, u, u, u, cfg.tflag ? 1 : 0, yy, yy, u);
+            u, yy, yy, u, u, u, u, debug_code(cfg) ? 1 : 0, yy, yy, u);
 }
 
 // The compatible interface's token kinds, after the first stage: the enumeration of the
@@ -288,10 +290,10 @@ void write_external_names(Settings& cfg, Grammar& gr) {
 // does not know, above every token's value) and YYERRCODE (the error token).
 void write_token_kinds(Settings& cfg, Grammar& gr, Outputs& output, const vec<HeldToken>& defined) {
     const DialectSettings& d = cfg.dialect;
-    if (!d.compatible || cfg.language == LANG_PASCAL) return;
+    if (!d.compatible || cfg.opt.language == LANG_PASCAL) return;
     int undefined = 257;
     for (int t = 2; t < gr.ntoken; t++) undefined = std::max(undefined, gr.tokens[t].value + 1);
-    bool c = cfg.language == LANG_C;
+    bool c = cfg.opt.language == LANG_C;
     auto put = [&](const char* format, auto... args) {
         if (c)
             printboth(cfg, format, args...);

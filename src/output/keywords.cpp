@@ -83,7 +83,7 @@ static bool listed(const char* const (&words)[N], const char* name, bool ignore_
 }
 
 bool output_keyword(const Settings& cfg, const char* name) {
-    switch (cfg.language) {
+    switch (cfg.opt.language) {
     case LANG_C:
         return listed(c_keywords, name, false);
     case LANG_CPP:

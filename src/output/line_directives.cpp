@@ -183,8 +183,8 @@ FILE* open_directive_stream(Outputs& output, int fd, const char* name) {
 // output files, is recorded at its offset, to take effect when the text is copied.
 static void record(Settings& cfg, Outputs& output, FILE* f, TextOrigin origin, int line,
                    bool resume) {
-    if (!f || cfg.language == LANG_PASCAL || cfg.lflag) return;
-    if (f == cfg.actiontemp.stream) {
+    if (!f || cfg.opt.language == LANG_PASCAL || cfg.opt.lflag) return;
+    if (f == cfg.files.actiontemp.stream) {
         output.lines.action_origins.push_back({std::ftell(f), origin, line, resume});
     } else if (HeldText* h = held_text(output, f)) {
         std::fflush(f);
@@ -221,9 +221,9 @@ void action_text_at(Settings& cfg, Outputs& output, long offset) {
            output.lines.action_origins[output.lines.next_action_origin].offset <= offset) {
         const TextMark& a = output.lines.action_origins[output.lines.next_action_origin++];
         if (a.resume)
-            text_resumes_at(cfg, output, cfg.parserfile, a.line);
+            text_resumes_at(cfg, output, cfg.files.parserfile, a.line);
         else
-            text_from(cfg, output, cfg.parserfile, a.origin, a.line);
+            text_from(cfg, output, cfg.files.parserfile, a.origin, a.line);
     }
 }
 

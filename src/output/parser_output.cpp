@@ -25,16 +25,16 @@ namespace vorg {
 // parser file's own.
 static FILE* open_prototype(Settings& cfg, Outputs& output) {
     set_prototype_origin(output, true);
-    if (FILE* f = std::fopen(cfg.protoname, "r")) return f;
-    if (!cfg.proto_given) {
+    if (FILE* f = std::fopen(cfg.opt.protoname, "r")) return f;
+    if (!cfg.opt.proto_given) {
         size_t size = 0;
-        if (const char* text = builtin_prototype(cfg.language, &size); text && size > 0)
+        if (const char* text = builtin_prototype(cfg.opt.language, &size); text && size > 0)
             if (FILE* f = fmemopen(const_cast<char*>(text), size, "r")) {
                 set_prototype_origin(output, false);
                 return f;
             }
     }
-    return openfile(cfg.protoname, "r");
+    return openfile(cfg.opt.protoname, "r");
 }
 
 // Copies the action text from where it stands into the parser file, up to the separator (a
@@ -44,7 +44,7 @@ static FILE* open_prototype(Settings& cfg, Outputs& output) {
 static void copy_action_text(Settings& cfg, Outputs& output, FILE* actions, long& offset) {
     auto write = [&](int c, long at) {
         action_text_at(cfg, output, at);
-        if (cfg.parserfile) putc_unlocked(c, cfg.parserfile);
+        if (cfg.files.parserfile) putc_unlocked(c, cfg.files.parserfile);
     };
     long at = offset; // the offset of c
     int c = std::getc(actions);
@@ -76,7 +76,7 @@ static void copy_action_range(Settings& cfg, FILE* actions, long from, long to) 
     for (long n = from; n < to; n++) {
         int c = std::getc(actions);
         if (c == EOF) return;
-        if (cfg.parserfile) putc_unlocked(c, cfg.parserfile);
+        if (cfg.files.parserfile) putc_unlocked(c, cfg.files.parserfile);
     }
 }
 
@@ -141,8 +141,9 @@ static void end_repeat(Outputs& output, Repeat& r) {
     int line = output.proto_line - (e == '\n' ? 1 : 0);
     if (e == EOF || e == '\n')
         fatal("Unknown escape \"%s\" at the end of line %d of the prototype %s", head, line,
-              cfg.protoname);
-    fatal("Unknown escape \"%s%c\" in line %d of the prototype %s", head, e, line, cfg.protoname);
+              cfg.opt.protoname);
+    fatal("Unknown escape \"%s%c\" in line %d of the prototype %s", head, e, line,
+          cfg.opt.protoname);
 }
 
 // The prototype is copied a character at a time; vorg has one thread, so the streams need
@@ -208,7 +209,7 @@ static void write_header_guard(Settings& cfg, Grammar& gr, FILE* destination) {
         return;
     }
     str guard = macro_prefix(cfg, gr) + "_" + external_prefix(cfg, gr) + "_";
-    const char* name = cfg.headername ? cfg.headername : "";
+    const char* name = cfg.files.headername ? cfg.files.headername : "";
     if (const char* slash = std::strrchr(name, '/')) name = slash + 1;
     guard += name;
     guard += "_INCLUDED";
@@ -302,7 +303,8 @@ static bool block_marker(Settings& cfg, Grammar& gr, Outputs& output, int which,
     int line = output.proto_line;
     if (which == '}') {
         if (open == 0)
-            fatal("\"$?}\" in line %d of the prototype %s closes no block", line, cfg.protoname);
+            fatal("\"$?}\" in line %d of the prototype %s closes no block", line,
+                  cfg.opt.protoname);
         open--;
         return skip_line(output);
     }
@@ -319,7 +321,7 @@ static bool block_marker(Settings& cfg, Grammar& gr, Outputs& output, int which,
         int c = more ? proto_getc(output) : EOF;
         if (c == EOF)
             fatal("\"$?{%c\" in line %d of the prototype %s is never closed", letter, line,
-                  cfg.protoname);
+                  cfg.opt.protoname);
         if (c == '$' && (c = proto_getc(output)) == '?') {
             c = proto_getc(output);
             depth += c == '{' ? 1 : c == '}' ? -1 : 0;
@@ -336,7 +338,7 @@ static bool block_marker(Settings& cfg, Grammar& gr, Outputs& output, int which,
 // line directives itself, so a $L line (a hand-kept directive) is dropped with or without -l.
 static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int stage,
                              FILE* actions) {
-    FILE* destination = cfg.parserfile;
+    FILE* destination = cfg.files.parserfile;
     long offset = 0;     // position in the action text
     Repeat group, calls; // "$[ ... $]" and "$( ... $)"
     // The last two characters copied as they stand, and whether a line skipped inside a
@@ -346,7 +348,8 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
     bool resync = false;
     int blocks = 0; // "$?{" blocks open and kept
     auto end_of_stage = [&] {
-        if (blocks > 0) fatal("A \"$?{\" block of the prototype %s is never closed", cfg.protoname);
+        if (blocks > 0)
+            fatal("A \"$?{\" block of the prototype %s is never closed", cfg.opt.protoname);
     };
     const str header_macros_text = macro_prefix(cfg, gr);
     const char* header_macros = header_macros_text.c_str();
@@ -358,7 +361,7 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             int next = proto_getc(output);
             if (next == c) {
                 // The header's names are the ones the program shares with the parser.
-                if (destination && destination == cfg.headerfile)
+                if (destination && destination == cfg.files.headerfile)
                     puts_to(destination, c == 'y' ? external_prefix(cfg, gr) : header_macros);
                 else
                     puts_to(destination, c == 'y' ? gr.prefix_lower : gr.prefix_upper);
@@ -370,7 +373,7 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             continue;
         }
         // In Turbo Pascal "{$" opens a compiler directive ({$IFDEF X}, {$I file}), no escape.
-        bool directive = c == '$' && cfg.language == LANG_PASCAL && tail[1] == '{';
+        bool directive = c == '$' && cfg.opt.language == LANG_PASCAL && tail[1] == '{';
         if (c != '$' || directive) {
             put(destination, c);
             if (c == '\n' && resync && tail[1] != '\\') {
@@ -393,11 +396,11 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
                 copy_group_actions(cfg, output, actions, group);
             else if (stage == 1)
                 copy_action_text(cfg, output, actions, offset);
-            prototype_text(cfg, output, cfg.parserfile);
+            prototype_text(cfg, output, cfg.files.parserfile);
             break;
         case '[':
         case '(':
-            if (cfg.language == LANG_PASCAL && stage == 1) {
+            if (cfg.opt.language == LANG_PASCAL && stage == 1) {
                 Repeat& r = e == '[' ? group : calls;
                 r = Repeat();
                 r.start = std::ftell(output.prototype);
@@ -425,16 +428,16 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             break;
         }
         case 'E':
-            text_from(cfg, output, cfg.headerfile, FROM_OUTPUT, 0);
-            destination = cfg.parserfile;
+            text_from(cfg, output, cfg.files.headerfile, FROM_OUTPUT, 0);
+            destination = cfg.files.parserfile;
             prototype_text(cfg, output, destination);
             break;
         case 'H':
-            destination = cfg.headerfile;
+            destination = cfg.files.headerfile;
             prototype_text(cfg, output, destination);
             break;
         case 'L':
-            if (cfg.lflag || cfg.language != LANG_PASCAL) {
+            if (cfg.opt.lflag || cfg.opt.language != LANG_PASCAL) {
                 while ((c = proto_getc(output)) != EOF && c != '\n') {
                 }
                 if (c == EOF) return;
@@ -442,13 +445,13 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             }
             break;
         case 'P':
-            puts_to(destination, cfg.protoname);
+            puts_to(destination, cfg.opt.protoname);
             break;
         case 'G':
         case 'I':
         case 'T':
             // C and C++ only: a Turbo Pascal prototype writes {$I file} and {$IFDEF ...}.
-            if (cfg.language == LANG_PASCAL) {
+            if (cfg.opt.language == LANG_PASCAL) {
                 put(destination, '$');
                 put(destination, e);
             } else if (e == 'G') {
@@ -497,7 +500,7 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             write_parameters(cfg, gr, destination, e);
             break;
         case 'Y':
-            put(destination, cfg.tflag ? '1' : '0');
+            put(destination, debug_code(cfg) ? '1' : '0');
             break;
         case 'p':
             puts_to(destination, gr.prefix_lower);
@@ -513,8 +516,8 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
 
 static void copy_stage_text(Settings& cfg, Grammar& gr, Outputs& output, int stage, FILE* actions) {
     copy_stage_chars(cfg, gr, output, stage, actions);
-    text_from(cfg, output, cfg.parserfile, FROM_OUTPUT, 0);
-    text_from(cfg, output, cfg.headerfile, FROM_OUTPUT, 0);
+    text_from(cfg, output, cfg.files.parserfile, FROM_OUTPUT, 0);
+    text_from(cfg, output, cfg.files.headerfile, FROM_OUTPUT, 0);
 }
 
 // The name prefix is fixed: the prototype is opened (a missing one ends the run here) and
@@ -528,21 +531,21 @@ void start_parser_output(Settings& cfg, Grammar& gr, Outputs& output) {
 // Turbo Pascal parser file ends with a newline after stage 2.
 void copy_prototype_stage(Settings& cfg, Grammar& gr, Outputs& output, int stage) {
     if (!output.prototype) output.prototype = open_prototype(cfg, output);
-    FILE* actions = stage == 1 ? open_temp(cfg.actiontemp, "r") : nullptr;
+    FILE* actions = stage == 1 ? open_temp(cfg.files.actiontemp, "r") : nullptr;
     copy_stage_text(cfg, gr, output, stage, actions);
     if (stage == 1) {
-        close_temp(cfg.actiontemp);
+        close_temp(cfg.files.actiontemp);
         vec<long>().swap(output.action_starts);
         output.lookup_writer = nullptr;
     }
-    if (stage == 2 && cfg.language == LANG_PASCAL && cfg.parserfile)
-        std::fputc('\n', cfg.parserfile);
+    if (stage == 2 && cfg.opt.language == LANG_PASCAL && cfg.files.parserfile)
+        std::fputc('\n', cfg.files.parserfile);
 }
 
 FILE* user_code_destination(Settings& cfg, Outputs& output) {
-    if (cfg.language != LANG_PASCAL) return cfg.parserfile;
+    if (cfg.opt.language != LANG_PASCAL) return cfg.files.parserfile;
     output.user_code_saved = true;
-    return open_temp(cfg.codetemp, "w+");
+    return open_temp(cfg.files.codetemp, "w+");
 }
 
 // The saved Turbo Pascal user code goes into the parser file between stages 1 and 2; the
@@ -550,14 +553,14 @@ FILE* user_code_destination(Settings& cfg, Outputs& output) {
 void append_user_code(Settings& cfg, Outputs& output) {
     if (!output.user_code_saved) return;
     output.user_code_saved = false;
-    FILE* saved = cfg.codetemp.stream;
+    FILE* saved = cfg.files.codetemp.stream;
     std::rewind(saved);
     char buffer[4096];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, saved)) > 0)
-        if (cfg.parserfile) std::fwrite(buffer, 1, n, cfg.parserfile);
-    close_temp(cfg.codetemp);
-    remove_temp(cfg.codetemp);
+        if (cfg.files.parserfile) std::fwrite(buffer, 1, n, cfg.files.parserfile);
+    close_temp(cfg.files.codetemp);
+    remove_temp(cfg.files.codetemp);
 }
 
 // Forgets the open prototype, so the next stage opens it afresh (used between test runs).

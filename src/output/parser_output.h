@@ -79,7 +79,7 @@ struct Outputs {
 };
 
 // The declarations are about to be read: the parser and header files' text is held from now
-// on (cfg.parserfile and cfg.headerfile become the holding streams).
+// on (cfg.files.parserfile and cfg.files.headerfile become the holding streams).
 void hold_first_part(Settings& cfg, Outputs& output);
 // A slot of the first part is here: its text is written when the held text goes out (at
 // once when nothing is held).

@@ -128,7 +128,7 @@ static void location_reference(Diagnostics& diag, Grammar& gr, Reader& rd) {
 // In the compatible interface an action's @$, @n or @-n asks for locations, as a
 // %locations would (C and C++).
 static bool at_reference(Settings& cfg, Reader& rd) {
-    if (!cfg.dialect.compatible || cfg.language == LANG_PASCAL) return false;
+    if (!cfg.dialect.compatible || cfg.opt.language == LANG_PASCAL) return false;
     int c = getch(rd);
     ungetch(rd, c);
     if (c != '$' && c != '-' && !is_digit(c)) return false;
@@ -139,7 +139,7 @@ static bool at_reference(Settings& cfg, Reader& rd) {
 void copy_action(ReadContext& rc, int closing) {
     auto& [cfg, diag, gr, rd, output] = rc;
     const LanguageDescriptor& d = descriptor(cfg);
-    if (cfg.language == LANG_PASCAL) output.action_starts.push_back(std::ftell(rd.actiontext));
+    if (cfg.opt.language == LANG_PASCAL) output.action_starts.push_back(std::ftell(rd.actiontext));
     // The case line is the parser file's own text. Every text of the action text ends by
     // saying so; before the first one (no code block after the first "%%") nothing has.
     if (output.lines.action_origins.empty()) text_from(cfg, output, rd.actiontext, FROM_OUTPUT, 0);
@@ -218,7 +218,7 @@ void copy_action(ReadContext& rc, int closing) {
             copy_quoted(rc, rd.actiontext, c);
             break;
         case '`':
-            if (cfg.language == LANG_PASCAL)
+            if (cfg.opt.language == LANG_PASCAL)
                 copy_quoted(rc, rd.actiontext, c);
             else
                 std::fputc(c, rd.actiontext);

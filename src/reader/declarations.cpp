@@ -38,7 +38,7 @@ static void replace_prefix(Grammar& gr, const char* text) {
 // Start-up: the action text, the working list, the mapped-index counter and the type table
 // with entry 0. The rule map itself comes with the rule table.
 void begin_grammar(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
-    rd.actiontext = open_temp(cfg.actiontemp, "w");
+    rd.actiontext = open_temp(cfg.files.actiontemp, "w");
     clear_action_origins(output);
     vec<long>().swap(output.action_starts);
     xdelete(rd.symbol_list, rd.symbol_capacity); // left by an earlier parse that failed (tests)
@@ -53,7 +53,7 @@ void begin_grammar(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
     rd.next_prec_level = 1;
     gr.start_symbol = 0;
     gr.prefix_fixed = 0;
-    replace_prefix(gr, cfg.default_prefix);
+    replace_prefix(gr, cfg.opt.default_prefix);
     add_type(gr, "NoneDefined");
     gr.types_used = false;
     rd.current_lhs = 0;
@@ -61,7 +61,7 @@ void begin_grammar(Settings& cfg, Grammar& gr, Reader& rd, Outputs& output) {
     rd.action_seen = false;
     rd.pending_set = nullptr;
     rd.untagged_result = false;
-    rd.line_comments = cfg.language != LANG_PASCAL;
+    rd.line_comments = cfg.opt.language != LANG_PASCAL;
     begin_dialect(cfg, rd);
     hold_first_part(cfg, output);
 }
@@ -202,7 +202,7 @@ void set_prefix(ReadContext& rc, const char* text) {
     auto& [cfg, diag, gr, rd, output] = rc;
     if (!text) {
         if (gr.prefix_fixed) return;
-        text = cfg.default_prefix;
+        text = cfg.opt.default_prefix;
     }
     if (gr.prefix_fixed) {
         warn(diag, "%%prefix is already set to \"%s\"", gr.prefix_lower);
@@ -219,7 +219,7 @@ void write_line_marker(ReadContext& rc, FILE* dest, bool newline_first) {
     auto& [cfg, diag, gr, rd, output] = rc;
     if (!dest) return;
     if (newline_first) std::fputc('\n', dest);
-    if (cfg.language == LANG_PASCAL && !cfg.lflag)
+    if (cfg.opt.language == LANG_PASCAL && !cfg.opt.lflag)
         std::fprintf(dest, descriptor(cfg).line_form, diag.lineno, diag.grammarname);
 }
 
@@ -351,7 +351,7 @@ void copy_user_code(ReadContext& rc) {
     text_from(cfg, output, destination, FROM_GRAMMAR, diag.lineno);
     for (; c != EOF; c = getch(rd)) {
         if (destination) std::fputc(c, destination);
-        if (c == '\n' && cfg.language == LANG_PASCAL) {
+        if (c == '\n' && cfg.opt.language == LANG_PASCAL) {
             newline_seen(diag);
             write_line_marker(rc, destination, false);
         }

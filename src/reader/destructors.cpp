@@ -156,7 +156,7 @@ static void write_value_code(Settings& cfg, Diagnostics& diag, const Kind& kind,
                              Reader& rd, Outputs& output) {
     const vec<Destructor>& list = cfg.dialect.destructors;
     if (!kind.printers) gr.destroyed.clear();
-    if (cfg.language == LANG_PASCAL ||
+    if (cfg.opt.language == LANG_PASCAL ||
         std::none_of(list.begin(), list.end(),
                      [&](const Destructor& d) { return d.printer == kind.printers; }))
         return;
@@ -194,7 +194,7 @@ static void write_value_code(Settings& cfg, Diagnostics& diag, const Kind& kind,
     std::sort(gr.destroyed.begin(), gr.destroyed.end());
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Group& a, const Group& b) { return a.destructor < b.destructor; });
-    FILE* f = cfg.parserfile;
+    FILE* f = cfg.files.parserfile;
     if (groups.empty() || !f) return;
     const char* lower = gr.prefix_lower;
     const char* upper = gr.prefix_upper;

@@ -31,8 +31,8 @@ void begin_dialect(Settings& cfg, Reader& rd) {
     rd.declaring = 0;
     cfg.dialect = DialectSettings();
     cfg.dialect.compatible =
-        cfg.yflag || !cfg.command_defines.empty() || cfg.name_prefix_option != nullptr;
-    if (cfg.name_prefix_option) cfg.dialect.name_prefix = cfg.name_prefix_option;
+        cfg.opt.yflag || !cfg.opt.command_defines.empty() || cfg.opt.name_prefix_option != nullptr;
+    if (cfg.opt.name_prefix_option) cfg.dialect.name_prefix = cfg.opt.name_prefix_option;
     rd.empty_seen = false;
     rd.param_kind = PARAM_PARSE;
     rd.pending_code = vec<PendingCode>();
@@ -41,7 +41,7 @@ void begin_dialect(Settings& cfg, Reader& rd) {
 
 // A feature the Turbo Pascal prototype does not have yet is a counted error there.
 static void needs_c(Settings& cfg, Diagnostics& diag, const char* what) {
-    if (cfg.language == LANG_PASCAL)
+    if (cfg.opt.language == LANG_PASCAL)
         count_error(diag, "Sorry, %s is not available for Turbo Pascal", what);
 }
 
@@ -131,16 +131,15 @@ void set_expect(Settings& cfg, int kind, int count) {
 void set_name_prefix(ReadContext& rc, const char* literal) {
     auto& [cfg, diag, gr, rd, output] = rc;
     str prefix = unquoted(literal, rd.lextext_len);
-    if (cfg.language == LANG_PASCAL)
+    if (cfg.opt.language == LANG_PASCAL)
         set_prefix(rc, prefix.c_str());
-    else if (!cfg.name_prefix_option)
+    else if (!cfg.opt.name_prefix_option)
         cfg.dialect.name_prefix = prefix;
 }
 
 // %debug or %define parse.trace: as -t (which wins).
 static void set_trace(Settings& cfg, bool on) {
-    cfg.dialect.trace = on;
-    if (on) cfg.tflag = true;
+    if (on) cfg.dialect.trace = true; // once asked for, the debugging code stays
 }
 
 void set_switch(ReadContext& rc, int which) {
@@ -241,8 +240,8 @@ str read_braced_text(ReadContext& rc) {
 static void put_grammar_text(Settings& cfg, Diagnostics& diag, Outputs& output, FILE* f,
                              const str& text, int line) {
     if (!f) return;
-    if (cfg.language == LANG_PASCAL) {
-        const char* form = cfg.lflag ? nullptr : descriptor(cfg).line_form;
+    if (cfg.opt.language == LANG_PASCAL) {
+        const char* form = cfg.opt.lflag ? nullptr : descriptor(cfg).line_form;
         if (form) std::fprintf(f, form, line, diag.grammarname);
         for (char c : text) {
             std::fputc(c, f);
@@ -260,8 +259,9 @@ static void put_grammar_text(Settings& cfg, Diagnostics& diag, Outputs& output, 
 // Where the definitions' text goes: the header, and for C the parser file as well.
 static void put_definitions_text(Settings& cfg, Diagnostics& diag, Outputs& output, const str& text,
                                  int line) {
-    put_grammar_text(cfg, diag, output, cfg.headerfile, text, line);
-    if (cfg.language == LANG_C) put_grammar_text(cfg, diag, output, cfg.parserfile, text, line);
+    put_grammar_text(cfg, diag, output, cfg.files.headerfile, text, line);
+    if (cfg.opt.language == LANG_C)
+        put_grammar_text(cfg, diag, output, cfg.files.parserfile, text, line);
 }
 
 int code_place(Diagnostics& diag, const char* qualifier) {
@@ -283,7 +283,7 @@ void copy_dialect_code(ReadContext& rc, int place) {
     int line = diag.lineno;
     str text = read_braced_text(rc);
     if (place == CODE_TOP)
-        put_grammar_text(cfg, diag, output, cfg.parserfile, text, line);
+        put_grammar_text(cfg, diag, output, cfg.files.parserfile, text, line);
     else if (place == CODE_REQUIRES && prefix_is_fixed(gr))
         put_definitions_text(cfg, diag, output, text, line);
     else
@@ -305,7 +305,7 @@ static void write_code(Settings& cfg, Diagnostics& diag, Reader& rd, Outputs& ou
             if (p.place != place)
                 continue;
             else if (place == CODE_PLAIN)
-                put_grammar_text(cfg, diag, output, cfg.parserfile, p.text, p.line);
+                put_grammar_text(cfg, diag, output, cfg.files.parserfile, p.text, p.line);
             else
                 put_definitions_text(cfg, diag, output, p.text, p.line);
     for (PendingCode& p : rd.pending_code)
@@ -335,7 +335,7 @@ void set_define_literal(ReadContext& rc, const char* text, int len) {
 // Whether -Y defined the variable: the command line wins over the grammar's %define.
 static bool defined_on_command_line(const Settings& cfg, const char* name) {
     size_t n = std::strlen(name);
-    for (const str& d : cfg.command_defines)
+    for (const str& d : cfg.opt.command_defines)
         if (trimmed(d.substr(0, d.find('='))) == str(name, n)) return true;
     return false;
 }
@@ -374,7 +374,7 @@ void set_define(ReadContext& rc, const char* value) {
     } else if (named("api.prefix")) {
         if (v.empty())
             count_error(diag, "%%define api.prefix needs a prefix");
-        else if (cfg.language == LANG_PASCAL)
+        else if (cfg.opt.language == LANG_PASCAL)
             set_prefix(rc, v.c_str());
         else
             d.api_prefix = v;
@@ -440,7 +440,7 @@ void set_define(ReadContext& rc, const char* value) {
 void apply_command_defines(ReadContext& rc) {
     auto& [cfg, diag, gr, rd, output] = rc;
     rd.command_defining = true;
-    for (const str& d : cfg.command_defines) {
+    for (const str& d : cfg.opt.command_defines) {
         size_t eq = d.find('=');
         rd.define_name = trimmed(d.substr(0, eq));
         if (eq == str::npos) {
@@ -462,8 +462,9 @@ void apply_command_defines(ReadContext& rc) {
 // YYNTOKENS counts the tokens, and YYTRANSLATE turns a token value into its place there.
 void write_token_table(ReadContext& rc) {
     auto& [cfg, diag, gr, rd, output] = rc;
-    if (!cfg.dialect.token_table || cfg.language == LANG_PASCAL || !cfg.parserfile) return;
-    FILE* f = cfg.parserfile;
+    if (!cfg.dialect.token_table || cfg.opt.language == LANG_PASCAL || !cfg.files.parserfile)
+        return;
+    FILE* f = cfg.files.parserfile;
     const char* lower = gr.prefix_lower;
     const char* upper = gr.prefix_upper;
     auto name = [&](const char* text) {
@@ -573,7 +574,7 @@ void unavailable(ReadContext& rc, int which, const char* literal) {
     static const char* const names[] = {"%glr-parser", "%skeleton", "%language"};
     str value = literal ? str(literal) : str();
     if (which == UNAVAILABLE_LANGUAGE && (value == "\"C\"" || value == "\"c\"") &&
-        cfg.language == LANG_C)
+        cfg.opt.language == LANG_C)
         return;
     if (value.empty())
         count_error(diag, "Sorry, %s is not available", names[which]);

@@ -35,7 +35,7 @@ definitions     :
 definition      : decl_keyword tag name_list    { declare_names(rc, $1, $2); }
                 | PREFIX IDENT                  { set_prefix(rc, rd.lextext); }
                 | START IDENT                   { set_start_symbol(rc, rd.lextext); }
-                | LCURL                         { copy_code_block(rc, cfg.parserfile); }
+                | LCURL                         { copy_code_block(rc, cfg.files.parserfile); }
                 | UNION '{'                     { set_prefix(rc, nullptr); read_union(rc); }
                 ;
 /* 10 11 12 13 14: the value is the keyword's code */

@@ -159,9 +159,9 @@ void finish_grammar(ReadContext& rc) {
     rd.symbol_fill = rd.symbol_capacity = 0;
     release_types(gr);
     release_literal_names(output);
-    if (cfg.language == LANG_PASCAL && cfg.headerfile && !gr.types_used)
+    if (cfg.opt.language == LANG_PASCAL && cfg.files.headerfile && !gr.types_used)
         write_integer_type(cfg, gr);
-    close_temp(cfg.actiontemp);
+    close_temp(cfg.files.actiontemp);
     rd.actiontext = nullptr;
     gr.rules[0].rhs[0] = gr.start_symbol;
     gr.tokenset_words = set_words(gr.ntoken);

@@ -39,7 +39,7 @@ static int read_word(Reader& rd, char* word) {
 static void read_pascal_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd,
                               int first) {
     header_printf(cfg, "type\t%stype = (", gr.prefix_upper);
-    FILE* tmp = open_temp(cfg.uniontemp, "w+");
+    FILE* tmp = open_temp(cfg.files.uniontemp, "w+");
     std::fprintf(tmp, "type\n\t%sSTYPE = record\n\tcase %stype of\n", gr.prefix_upper,
                  gr.prefix_upper);
     char word[MAXIDENT + 1];
@@ -67,9 +67,9 @@ static void read_pascal_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Rea
     std::rewind(tmp);
     int c;
     while ((c = std::getc(tmp)) != EOF)
-        if (cfg.headerfile) std::fputc(c, cfg.headerfile);
-    close_temp(cfg.uniontemp);
-    remove_temp(cfg.uniontemp);
+        if (cfg.files.headerfile) std::fputc(c, cfg.files.headerfile);
+    close_temp(cfg.files.uniontemp);
+    remove_temp(cfg.files.uniontemp);
     header_printf(cfg, "\tend;\n");
 }
 
@@ -79,7 +79,7 @@ static void read_pascal_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Rea
 // it once, so that a code block may include the header before the parser file defines it.
 static void read_c_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& rd, Outputs& output,
                          int first) {
-    bool both = cfg.language == LANG_C;
+    bool both = cfg.opt.language == LANG_C;
     auto put = [&](const char* format, auto... args) {
         if (both)
             printboth(cfg, format, args...);
@@ -89,16 +89,16 @@ static void read_c_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& 
     auto put_char = [&](int c) {
         char one[2] = {static_cast<char>(c), '\0'};
         if (c == 0) {
-            if (cfg.headerfile) std::fputc(0, cfg.headerfile);
-            if (both && cfg.parserfile) std::fputc(0, cfg.parserfile);
+            if (cfg.files.headerfile) std::fputc(0, cfg.files.headerfile);
+            if (both && cfg.files.parserfile) std::fputc(0, cfg.files.parserfile);
         } else {
             put("%s", one);
         }
     };
     // The typedef's first and last lines carry the body's first and last lines.
     auto origin = [&](TextOrigin o, int line) {
-        text_from(cfg, output, cfg.headerfile, o, line);
-        if (both) text_from(cfg, output, cfg.parserfile, o, line);
+        text_from(cfg, output, cfg.files.headerfile, o, line);
+        if (both) text_from(cfg, output, cfg.files.parserfile, o, line);
     };
     const bool compat = cfg.dialect.compatible;
     const str type = macro_prefix(cfg, gr) + "STYPE";
@@ -143,7 +143,7 @@ void read_union(ReadContext& rc) {
     auto& [cfg, diag, gr, rd, output] = rc;
     gr.types_used = true;
     int first = diag.lineno;
-    if (cfg.language == LANG_PASCAL)
+    if (cfg.opt.language == LANG_PASCAL)
         read_pascal_union(cfg, diag, gr, rd, first);
     else
         read_c_union(cfg, diag, gr, rd, output, first);

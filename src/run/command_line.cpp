@@ -70,12 +70,12 @@ void usage(Settings& cfg, const char* format, ...) {
     }
     std::fprintf(stderr,
                  "Usage: %s [-deghlmqtvxXy2] [-o codefile] [-D header] [-p prefix] [-P parser]\n",
-                 cfg.program_name);
+                 cfg.opt.program_name);
     std::fprintf(stderr,
                  "\t[-L[C|P]] [-V %s] [-b fileprefix] [-G dotfile] [-n focus] [-N prefix]\n"
                  "\t[-Y var[=value]] gram.y\n",
                  "y.out");
-    std::fprintf(stderr, "try '%s -h' for more information\n", cfg.program_name);
+    std::fprintf(stderr, "try '%s -h' for more information\n", cfg.opt.program_name);
     throw RunEnd{1, END_PLAIN};
 }
 

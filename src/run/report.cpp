@@ -19,13 +19,12 @@ void report_statistics(Run& r) {
     const Automaton& au = r.au;
     Stats& stats = r.stats;
     const Grammar& gr = r.gr;
-    FILE* out = cfg.listfile ? cfg.listfile : stdout;
-    if (cfg.listfile) {
+    FILE* out = cfg.files.listfile ? cfg.files.listfile : stdout;
+    if (cfg.files.listfile) {
         std::fprintf(out, "\n%d rules, %d tokens, %d variables, %d states\n", gr.nrule - 3,
                      gr.ntoken, gr.nvar, au.nstate);
-        cfg.mflag = true;
     }
-    if (cfg.mflag) {
+    if (cfg.opt.mflag || cfg.files.listfile) {
         std::fprintf(out, "Memory: max = %dK\n", static_cast<int>((mem_peak + 1023u) / 1024u));
         if (au.nstate > 0) {
             uint32_t ns = static_cast<uint32_t>(au.nstate);

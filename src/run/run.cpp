@@ -33,9 +33,9 @@ static void run_phases(Run& r, int argc, char** argv) {
     start_clock(stats);
     set_statistics_report(
         diag, [](void* run) { report_statistics(*static_cast<Run*>(run)); }, &r);
-    cfg.program_file = find_program_file(argv[0]); // before progname changes argument 0
-    cfg.program_name = progname(argv[0]);
-    setup(cfg, diag, gr, output, argc, argv);
+    r.options.program_file = find_program_file(argv[0]); // before progname changes argument 0
+    r.options.program_name = progname(argv[0]);
+    setup(r.options, cfg, diag, gr, output, argc, argv);
 
     phase(cfg, diag, stats, "Parsing");
     begin_grammar(cfg, gr, rd, output);
@@ -72,7 +72,7 @@ static void run_phases(Run& r, int argc, char** argv) {
     copy_prototype_stage(cfg, gr, output, 1);
     append_user_code(cfg, output);
     copy_prototype_stage(cfg, gr, output, 2);
-    close_output(cfg.parserfile, cfg.parsername);
+    close_output(cfg.files.parserfile, cfg.files.parsername);
 
     phase(cfg, diag, stats, "Done");
     report_statistics(r);
@@ -85,6 +85,7 @@ static void run_phases(Run& r, int argc, char** argv) {
 static void release_run(Run& r) {
     reset_parser_output(r.cfg, r.output);
     release_files(r.cfg);
+    release_options(r.options);
     release_signals();
 }
 

@@ -17,15 +17,16 @@ namespace vorg {
 // The records of one run, made afresh by each run and passed to the phases that use them; the
 // phases' parameters list them in this order.
 struct Run {
-    Settings cfg;     // options, file names, the open files (setup; the dialect directives)
-    Diagnostics diag; // the messages' state: grammar name, phase, line, counted errors
-    Grammar gr;       // symbols, rules, the node pool (reader; squeezed by the analysis)
-    Reader rd;        // the grammar reader's working state
-    Stats stats;      // the statistics counters and the phase clock
-    Automaton au;     // items, states and their storage, lookaheads
-    Tables tb;        // action selection, renumbering, packing
-    Outputs output;   // the prototype, the action starts, the line-directive streams
-    Explain expl;     // the conflict examples and the graph
+    Options options;       // the command line's choices (setup)
+    Settings cfg{options}; // the options read-only, the dialect settings, the files
+    Diagnostics diag;      // the messages' state: grammar name, phase, line, counted errors
+    Grammar gr;            // symbols, rules, the node pool (reader; squeezed by the analysis)
+    Reader rd;             // the grammar reader's working state
+    Stats stats;           // the statistics counters and the phase clock
+    Automaton au;          // items, states and their storage, lookaheads
+    Tables tb;             // action selection, renumbering, packing
+    Outputs output;        // the prototype, the action starts, the line-directive streams
+    Explain expl;          // the conflict examples and the graph
 };
 
 // Performs a run on the command line argv (argv[0] the program's name, lower-cased in place):
@@ -36,7 +37,8 @@ int run(int argc, char** argv, bool process_ends = false);
 
 // Reads the options, composes and opens the files, names the temporary files and initialises
 // the symbol table. Every failure ends the run.
-void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv);
+void setup(Options& opt, Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int argc,
+           char** argv);
 // The statistics report, to the listing file when one is open, else to standard output.
 void report_statistics(Run& r);
 

@@ -38,14 +38,14 @@ namespace vorg {
 // build tree, say). A malloc'd path.
 static char* installed_prefix(const Settings& cfg) {
     const char* bindir = VORG_INSTALL_BINDIR;
-    if (!cfg.program_file || !*bindir || bindir[0] == '/') return nullptr;
-    const char* slash = std::strrchr(cfg.program_file, '/');
+    if (!cfg.opt.program_file || !*bindir || bindir[0] == '/') return nullptr;
+    const char* slash = std::strrchr(cfg.opt.program_file, '/');
     if (!slash) return nullptr;
-    size_t dir = static_cast<size_t>(slash - cfg.program_file), n = std::strlen(bindir);
-    if (dir < n + 1 || cfg.program_file[dir - n - 1] != '/' ||
-        std::strncmp(cfg.program_file + dir - n, bindir, n) != 0)
+    size_t dir = static_cast<size_t>(slash - cfg.opt.program_file), n = std::strlen(bindir);
+    if (dir < n + 1 || cfg.opt.program_file[dir - n - 1] != '/' ||
+        std::strncmp(cfg.opt.program_file + dir - n, bindir, n) != 0)
         return nullptr;
-    char* prefix = malloc_copy(cfg.program_file);
+    char* prefix = malloc_copy(cfg.opt.program_file);
     prefix[dir - n - 1] = '\0';
     return prefix;
 }
@@ -100,7 +100,8 @@ struct CommandLine {
 
 // The options, into the settings (and -q, -e into the diagnostics); a fault ends the run with
 // the usage text.
-static CommandLine read_options(Settings& cfg, Diagnostics& diag, int argc, char** argv) {
+static CommandLine read_options(Options& opt, Settings& cfg, Diagnostics& diag, int argc,
+                                char** argv) {
     if (argc < 2) usage(cfg, nullptr);
     CommandLine cl;
 
@@ -125,96 +126,96 @@ static CommandLine read_options(Settings& cfg, Diagnostics& diag, int argc, char
         for (const char* p = argv[at] + 1; *p; p++) {
             switch (*p) {
             case '2':
-                cfg.lr2flag++;
+                opt.lr2flag++;
                 break;
             case 'b':
                 cl.fileprefix = option_value(cfg, i, argc, argv, "file prefix", 'b');
                 if (std::strchr(cl.fileprefix, '.')) usage(cfg, "Bad prefix '%s'", cl.fileprefix);
                 break;
             case 'd':
-                cfg.headername = default_header_name[cfg.language];
+                cfg.files.headername = default_header_name[opt.language];
                 cl.header_given = false;
                 break;
             case 'D':
-                cfg.headername = option_value(cfg, i, argc, argv, "file name", 'D');
+                cfg.files.headername = option_value(cfg, i, argc, argv, "file name", 'D');
                 cl.header_given = true;
                 break;
             case 'h':
                 help(cfg, stderr);
                 throw RunEnd{0, END_PLAIN};
             case 'l':
-                cfg.lflag = true;
+                opt.lflag = true;
                 break;
             case 'L':
                 if (p[1] == 'P')
-                    cfg.language = LANG_PASCAL;
+                    opt.language = LANG_PASCAL;
                 else if (p[1] == 'C')
-                    cfg.language = LANG_CPP;
+                    opt.language = LANG_CPP;
                 else
                     usage(cfg, "Unknown option \"-%c\"", p[1] ? p[1] : 'L');
                 p++;
                 break;
             case 'm':
-                cfg.mflag = true;
+                opt.mflag = true;
                 break;
             case 'o':
-                cfg.parsername = option_value(cfg, i, argc, argv, "file name", 'o');
+                cfg.files.parsername = option_value(cfg, i, argc, argv, "file name", 'o');
                 break;
             case 'p':
-                cfg.default_prefix = option_value(cfg, i, argc, argv, "prefix", 'p');
+                opt.default_prefix = option_value(cfg, i, argc, argv, "prefix", 'p');
                 break;
             case 'P':
-                cfg.protoname = malloc_copy(option_value(cfg, i, argc, argv, "file name", 'P'));
-                cfg.proto_given = true;
+                opt.protoname = malloc_copy(option_value(cfg, i, argc, argv, "file name", 'P'));
+                opt.proto_given = true;
                 break;
             case 'q':
                 diag.warnings = false;
                 break;
             case 't':
-                cfg.tflag = true;
+                opt.tflag = true;
                 break;
             case 'v':
-                cfg.listname = "y.out";
+                cfg.files.listname = "y.out";
                 cl.list_given = false;
                 break;
             case 'V':
-                cfg.listname = option_value(cfg, i, argc, argv, "file name", 'V');
+                cfg.files.listname = option_value(cfg, i, argc, argv, "file name", 'V');
                 cl.list_given = true;
                 break;
             case 'x':
-                cfg.xflag = true;
+                opt.xflag = true;
                 break;
             case 'e':
                 diag.editor_form = true;
                 break;
             case 'y':
-                cfg.yflag = true;
+                opt.yflag = true;
                 break;
             case 'N':
-                cfg.name_prefix_option = option_value(cfg, i, argc, argv, "prefix", 'N');
+                opt.name_prefix_option = option_value(cfg, i, argc, argv, "prefix", 'N');
                 break;
             case 'Y':
-                cfg.command_defines.push_back(
+                opt.command_defines.push_back(
                     str(option_value(cfg, i, argc, argv, "variable definition", 'Y')));
                 break;
             case 'X':
-                cfg.xflag = cfg.xbrackets = true;
+                opt.xflag = opt.xbrackets = true;
                 break;
             case 'g':
-                cfg.dotname = "y.dot";
+                opt.dotname = "y.dot";
                 cl.dot_given = false;
                 break;
             case 'G':
-                cfg.dotname = option_value(cfg, i, argc, argv, "file name", 'G');
+                opt.dotname = option_value(cfg, i, argc, argv, "file name", 'G');
                 cl.dot_given = true;
                 break;
             case 'n':
-                cfg.graph_focus = option_value(cfg, i, argc, argv, "state or rule", 'n');
+                opt.graph_focus = option_value(cfg, i, argc, argv, "state or rule", 'n');
                 break;
             case 'z':
                 diag.tracelevel = static_cast<int16_t>(
                     std::atoi(option_value(cfg, i, argc, argv, "number", 'z')));
-                cfg.keep_temps = diag.tracelevel != 0;
+                opt.keep_temps = diag.tracelevel != 0;
                 break;
             default:
                 usage(cfg, "Unknown option \"-%c\"", *p);
@@ -229,11 +230,11 @@ static CommandLine read_options(Settings& cfg, Diagnostics& diag, int argc, char
 
 // The prototype: -P, whose path C cuts as the default one (x.skel becomes x.s), or the
 // language's default.
-static void choose_prototype(Settings& cfg) {
-    if (!cfg.protoname)
-        cfg.protoname = default_prototype(cfg, cfg.language);
-    else if (cfg.language == LANG_C)
-        cut_extension(cfg.protoname);
+static void choose_prototype(Options& opt, const Settings& cfg) {
+    if (!opt.protoname)
+        opt.protoname = default_prototype(cfg, opt.language);
+    else if (opt.language == LANG_C)
+        cut_extension(opt.protoname);
 }
 
 // The grammar file becomes standard input ("-" is standard input itself).
@@ -245,9 +246,10 @@ static void open_grammar(Diagnostics& diag, const CommandLine& cl) {
 
 // The file names: the defaults with the file prefix in place of their leading "y", kept
 // (with what the command line chose) for the directives that settle the rest.
-static void compose_names(Settings& cfg, const CommandLine& cl, int argc, char** argv) {
-    if (cfg.language != LANG_C && !cfg.headername)
-        cfg.headername = default_header_name[cfg.language];
+static void compose_names(Options& opt, Settings& cfg, const CommandLine& cl, int argc,
+                          char** argv) {
+    if (opt.language != LANG_C && !cfg.files.headername)
+        cfg.files.headername = default_header_name[opt.language];
 
     // The file prefix replaces the leading "y" of every default name.
     // The composed names live to the end of the run.
@@ -257,18 +259,20 @@ static void compose_names(Settings& cfg, const CommandLine& cl, int argc, char**
         if (!p) out_of_memory();
         std::strcpy(p, cl.fileprefix);
         std::strcat(p, name + 1);
-        return cfg.composed[cfg.ncomposed++] = p;
+        return cfg.files.composed[cfg.files.ncomposed++] = p;
     };
     // The header's default name is the one -d chose (in the language given before it).
-    const char* header_default =
-        cfg.headername && !cl.header_given ? cfg.headername : default_header_name[cfg.language];
-    if (cfg.headername && !cl.header_given) cfg.headername = prefixed(cfg.headername);
-    if (cfg.listname && !cl.list_given) cfg.listname = prefixed(cfg.listname);
-    if (cfg.dotname && !cl.dot_given) cfg.dotname = prefixed(cfg.dotname);
-    bool parser_given = cfg.parsername != nullptr;
-    if (!cfg.parsername) cfg.parsername = prefixed(default_parser_name[cfg.language]);
+    const char* header_default = cfg.files.headername && !cl.header_given
+                                     ? cfg.files.headername
+                                     : default_header_name[opt.language];
+    if (cfg.files.headername && !cl.header_given)
+        cfg.files.headername = prefixed(cfg.files.headername);
+    if (cfg.files.listname && !cl.list_given) cfg.files.listname = prefixed(cfg.files.listname);
+    if (opt.dotname && !cl.dot_given) opt.dotname = prefixed(opt.dotname);
+    bool parser_given = cfg.files.parsername != nullptr;
+    if (!cfg.files.parsername) cfg.files.parsername = prefixed(default_parser_name[opt.language]);
 
-    const char* const defaults[3] = {default_parser_name[cfg.language], header_default, "y.out"};
+    const char* const defaults[3] = {default_parser_name[opt.language], header_default, "y.out"};
     note_command_line(cfg, argc, argv, cl.fileprefix, parser_given, cl.header_given, cl.list_given,
                       defaults);
 }
@@ -279,35 +283,36 @@ static void open_files(Settings& cfg, Diagnostics& diag, Outputs& output, int ar
         return open_directive_stream(*static_cast<Outputs*>(context), fd, name);
     };
     output.lines.grammar_name = diag.grammarname;
-    output.lines.prototype_name = cfg.protoname;
+    output.lines.prototype_name = cfg.opt.protoname;
     open_outputs(cfg, StreamOpener{open_stream, &output});
 
-    if (cfg.listfile) {
-        for (int a = 0; a < argc; a++) std::fprintf(cfg.listfile, "%s ", argv[a]);
-        std::fputs("\n\n", cfg.listfile);
+    if (cfg.files.listfile) {
+        for (int a = 0; a < argc; a++) std::fprintf(cfg.files.listfile, "%s ", argv[a]);
+        std::fputs("\n\n", cfg.files.listfile);
     }
     const LanguageDescriptor& d = descriptor(cfg);
-    std::fprintf(cfg.parserfile, "%s ", d.comment_open);
-    for (int a = 0; a < argc; a++) std::fprintf(cfg.parserfile, "%s ", argv[a]);
-    std::fprintf(cfg.parserfile, "%s\n", d.comment_close);
+    std::fprintf(cfg.files.parserfile, "%s ", d.comment_open);
+    for (int a = 0; a < argc; a++) std::fprintf(cfg.files.parserfile, "%s ", argv[a]);
+    std::fprintf(cfg.files.parserfile, "%s\n", d.comment_close);
 }
 
 // The temporary files: the table lists and the action text, and for Turbo Pascal the value
 // type and the user code.
 static void make_temp_files(Settings& cfg) {
-    if (!tempname(cfg, cfg.tabletemp, ".") || !tempname(cfg, cfg.actiontemp, "."))
+    if (!tempname(cfg, cfg.files.tabletemp, ".") || !tempname(cfg, cfg.files.actiontemp, "."))
         cannot("get temp file: %s", std::strerror(errno));
-    if (cfg.language == LANG_PASCAL &&
-        (!tempname(cfg, cfg.uniontemp, ".") || !tempname(cfg, cfg.codetemp, ".")))
+    if (cfg.opt.language == LANG_PASCAL &&
+        (!tempname(cfg, cfg.files.uniontemp, ".") || !tempname(cfg, cfg.files.codetemp, ".")))
         cannot("get temp file: %s", std::strerror(errno));
 }
 
-void setup(Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int argc, char** argv) {
+void setup(Options& opt, Settings& cfg, Diagnostics& diag, Grammar& gr, Outputs& output, int argc,
+           char** argv) {
     catch_signals(cfg, diag);
-    CommandLine cl = read_options(cfg, diag, argc, argv);
-    choose_prototype(cfg);
+    CommandLine cl = read_options(opt, cfg, diag, argc, argv);
+    choose_prototype(opt, cfg);
     open_grammar(diag, cl);
-    compose_names(cfg, cl, argc, argv);
+    compose_names(opt, cfg, cl, argc, argv);
     open_files(cfg, diag, output, argc, argv);
     make_temp_files(cfg);
     init_symbols(diag, gr);

@@ -108,14 +108,14 @@ ActionCode choose_action(const TableRecords& records, int32_t state, ActionCode 
         }
         if (tracing(diag, 1, 6))
             std::printf("R/R conflict (%d,%d) on %s\n", e, c, gr.tokens[token].name);
-        if (cfg.listfile)
-            std::fprintf(cfg.listfile, "  Reduce/reduce conflict (%d,%d) on %s\n", e, c,
+        if (cfg.files.listfile)
+            std::fprintf(cfg.files.listfile, "  Reduce/reduce conflict (%d,%d) on %s\n", e, c,
                          gr.tokens[token].name);
         stats.rr_conflicts += 1;
         note_conflict(gr, tb, state, token, reduce_code(std::min(e, c)));
         note_conflict(gr, tb, state, token, reduce_code(std::max(e, c)));
-        why = cfg.lr2flag ? CHOSEN_AT_RUN_TIME : CHOSEN_EARLIER_RULE;
-        return cfg.lr2flag ? lookahead_code(gr) : reduce_code(std::min(e, c));
+        why = cfg.opt.lr2flag ? CHOSEN_AT_RUN_TIME : CHOSEN_EARLIER_RULE;
+        return cfg.opt.lr2flag ? lookahead_code(gr) : reduce_code(std::min(e, c));
     }
     int32_t p = action_target(existing);
     if (gr.rules[c].lookset) {
@@ -148,14 +148,14 @@ ActionCode choose_action(const TableRecords& records, int32_t state, ActionCode 
     }
     if (tracing(diag, 1, 6))
         std::printf("S/R conflict (%d,%d) on %s\n", p, c, gr.tokens[token].name);
-    if (cfg.listfile)
-        std::fprintf(cfg.listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c,
+    if (cfg.files.listfile)
+        std::fprintf(cfg.files.listfile, "  Shift/reduce conflict (%d,%d) on %s\n", p, c,
                      gr.tokens[token].name);
     stats.sr_conflicts += 1;
     note_conflict(gr, tb, state, token, existing);
     note_conflict(gr, tb, state, token, reduce_code(c));
-    why = cfg.lr2flag && token != 1 ? CHOSEN_AT_RUN_TIME : CHOSEN_SHIFT;
-    return cfg.lr2flag && token != 1 ? lookahead_code(gr) : existing;
+    why = cfg.opt.lr2flag && token != 1 ? CHOSEN_AT_RUN_TIME : CHOSEN_SHIFT;
+    return cfg.opt.lr2flag && token != 1 ? lookahead_code(gr) : existing;
 }
 
 // Picks the default of a row: in action mode the reduction filling the most cells, more
@@ -329,7 +329,7 @@ static void reduce_on(const TableRecords& records, SparseRow& rw, int32_t s, int
     ActionCode e = cell(tb, rw, t);
     ChoiceReason why = CHOSEN_SHIFT;
     ActionCode a = e == 0 ? reduce_code(r) : choose_action(records, s, e, t, r, why);
-    if (cfg.xflag && e != 0) tb.choices.push_back(ChoiceRecord{s, t, e, r, a, why});
+    if (cfg.opt.xflag && e != 0) tb.choices.push_back(ChoiceRecord{s, t, e, r, a, why});
     note_result(tb, rw, a);
     set_cell(tb, rw, t, a);
     if (tracing(diag, 1, 6)) std::printf("\t%s\t%s\n", gr.tokens[t].name, action_name(gr, a).text);
@@ -394,7 +394,7 @@ void outact(const TableRecords& records, const TableReports& reports) {
     for (int32_t s = 0; s < au.nstate; s++) {
         const StateRecord* st = au.states[s];
         if (tracing(diag, 1, 6)) std::printf("\nstate %d\n", s);
-        if (cfg.listfile) reports.state_head(records, s);
+        if (cfg.files.listfile) reports.state_head(records, s);
         fill_row(records, rw, s);
         ActionCode last = rw.last;
 
@@ -416,7 +416,7 @@ void outact(const TableRecords& records, const TableReports& reports) {
         if (rw.fill != d) write_out_fill(gr, tb, rw);
         rw.fill = 0;
         order_touched(gr, tb, rw);
-        if (cfg.listfile)
+        if (cfg.files.listfile)
             reports.state_actions(records, s, tb.row, rw.touched.data(),
                                   static_cast<int>(rw.touched.size()), d);
 

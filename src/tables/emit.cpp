@@ -53,7 +53,7 @@ void build_def_ex_lr2(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
     ex.assign(tb.exception_list.begin(), tb.exception_list.end());
     for (size_t i = 0; i + 1 < ex.size(); i += 2) ex[i + 1] = mangle(gr, tb, ex[i + 1]);
     tb.pending.lr2.clear();
-    tb.pending.have_lr2 = cfg.lr2flag && tb.nconflicts > 0;
+    tb.pending.have_lr2 = cfg.opt.lr2flag && tb.nconflicts > 0;
     if (tb.pending.have_lr2) {
         checked32(3LL * tb.nconflicts + 1, "lookahead table entries");
         for (int i = 0; i < tb.nconflicts; i++) {
@@ -73,41 +73,41 @@ void build_def_ex_lr2(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
 
 long write_array_head(Settings& cfg, Grammar& gr, Tables& tb, const char* type, const char* name,
                       long count) {
-    if (!cfg.parserfile) return 0;
-    long at = std::ftell(cfg.parserfile);
+    if (!cfg.files.parserfile) return 0;
+    long at = std::ftell(cfg.files.parserfile);
     const LanguageDescriptor& d = descriptor(cfg);
-    if (cfg.language == LANG_PASCAL) {
-        std::fprintf(cfg.parserfile, d.array_head_form, gr.prefix_lower, name,
+    if (cfg.opt.language == LANG_PASCAL) {
+        std::fprintf(cfg.files.parserfile, d.array_head_form, gr.prefix_lower, name,
                      count > 0 ? count - 1 : 0);
-        std::fprintf(cfg.parserfile, d.array_type_form, type);
+        std::fprintf(cfg.files.parserfile, d.array_type_form, type);
     } else {
-        std::fprintf(cfg.parserfile, d.array_type_form, type);
-        std::fprintf(cfg.parserfile, d.array_head_form, gr.prefix_lower, name);
+        std::fprintf(cfg.files.parserfile, d.array_type_form, type);
+        std::fprintf(cfg.files.parserfile, d.array_head_form, gr.prefix_lower, name);
     }
     tb.element_counter = 0;
     return at;
 }
 
 void write_elements(Settings& cfg, Tables& tb, const int32_t* values, long k) {
-    if (!cfg.parserfile) return;
+    if (!cfg.files.parserfile) return;
     for (long i = 0; i < k; i++) {
-        if (tb.element_counter % 10 == 0) std::fputs("\n\t", cfg.parserfile);
+        if (tb.element_counter % 10 == 0) std::fputs("\n\t", cfg.files.parserfile);
         tb.element_counter++;
-        std::fprintf(cfg.parserfile, "%4d, ", values[i]);
+        std::fprintf(cfg.files.parserfile, "%4d, ", values[i]);
     }
 }
 
 void write_array_end(Settings& cfg, Tables& tb, int32_t last) {
-    if (!cfg.parserfile) return;
-    std::fprintf(cfg.parserfile, descriptor(cfg).array_last_form, last);
+    if (!cfg.files.parserfile) return;
+    std::fprintf(cfg.files.parserfile, descriptor(cfg).array_last_form, last);
     tb.element_counter = 0;
 }
 
 void write_table(Settings& cfg, Grammar& gr, Tables& tb, const char* name, const int32_t* values,
                  long n, bool with_storage) {
-    if (!cfg.parserfile) return;
+    if (!cfg.files.parserfile) return;
     const char* storage = descriptor(cfg).array_storage;
-    if (with_storage && storage) std::fprintf(cfg.parserfile, "%s ", storage);
+    if (with_storage && storage) std::fprintf(cfg.files.parserfile, "%s ", storage);
     write_array_head(cfg, gr, tb, short_type_text(cfg, tb), name, n);
     write_elements(cfg, tb, values, n > 0 ? n - 1 : 0);
     write_array_end(cfg, tb, n > 0 ? values[n - 1] : 0);
@@ -141,12 +141,13 @@ static bool needs_wide(Grammar& gr, Automaton& au, Tables& tb) {
 
 static void write_lr2(Settings& cfg, Grammar& gr, Tables& tb) {
     const LanguageDescriptor& d = descriptor(cfg);
-    std::fprintf(cfg.parserfile, d.lr2_define_form, gr.prefix_upper);
+    std::fprintf(cfg.files.parserfile, d.lr2_define_form, gr.prefix_upper);
     long n = static_cast<long>(tb.pending.lr2.size()) / 3;
     write_array_head(cfg, gr, tb, table_type_text(cfg, tb), "lr2", 3 * n + 1);
     for (long i = 0; i < n; i++) {
         const int32_t* t = &tb.pending.lr2[3 * i];
-        std::fprintf(cfg.parserfile, "%c%4d,%4d,%4d,", i % 4 == 0 ? '\n' : ' ', t[0], t[1], t[2]);
+        std::fprintf(cfg.files.parserfile, "%c%4d,%4d,%4d,", i % 4 == 0 ? '\n' : ' ', t[0], t[1],
+                     t[2]);
     }
     write_array_end(cfg, tb, -1);
 }
@@ -158,7 +159,7 @@ void emit_tables(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables
     for (int32_t m = 0; m < gr.nrule; m++) tb.pending.rlen[m] = au.rule_length[tb.rinverse[m]];
     tb.pending.wide = needs_wide(gr, au, tb);
     uint32_t bytes = tb.pending.wide ? 4 : 2;
-    if (!cfg.parserfile) return;
+    if (!cfg.files.parserfile) return;
     const LanguageDescriptor& d = descriptor(cfg);
 
     write_table(cfg, gr, tb, "def", tb.pending.def.data(), static_cast<long>(tb.pending.def.size()),
@@ -179,27 +180,27 @@ void emit_tables(Settings& cfg, Grammar& gr, Stats& stats, Automaton& au, Tables
     stats.simple_elim = 4 * (tb.Hi - tb.Lo);
     write_table(cfg, gr, tb, "rlen", tb.pending.rlen.data(), gr.nrule, true);
     stats.table_bytes += bytes * static_cast<uint32_t>(gr.nrule);
-    if (cfg.language == LANG_PASCAL) std::fputs("const\n", cfg.parserfile);
-    std::fprintf(cfg.parserfile, d.named_constant_form, gr.prefix_upper, "S0", tb.smap[0]);
-    std::fprintf(cfg.parserfile, d.named_constant_form, gr.prefix_upper, "DELTA",
+    if (cfg.opt.language == LANG_PASCAL) std::fputs("const\n", cfg.files.parserfile);
+    std::fprintf(cfg.files.parserfile, d.named_constant_form, gr.prefix_upper, "S0", tb.smap[0]);
+    std::fprintf(cfg.files.parserfile, d.named_constant_form, gr.prefix_upper, "DELTA",
                  au.nstate - tb.Hi);
-    std::fprintf(cfg.parserfile, d.named_constant_form, gr.prefix_upper, "NPACT",
+    std::fprintf(cfg.files.parserfile, d.named_constant_form, gr.prefix_upper, "NPACT",
                  au.nstate - (tb.Hi - tb.Lo));
-    std::fprintf(cfg.parserfile, d.named_constant_form, gr.prefix_upper, "NDEF", tb.NDEF);
-    std::fputs("\n", cfg.parserfile);
+    std::fprintf(cfg.files.parserfile, d.named_constant_form, gr.prefix_upper, "NDEF", tb.NDEF);
+    std::fputs("\n", cfg.files.parserfile);
     for (int32_t m = 0; m < gr.rin; m++)
-        std::fprintf(cfg.parserfile, d.rule_number_form, gr.prefix_upper,
+        std::fprintf(cfg.files.parserfile, d.rule_number_form, gr.prefix_upper,
                      rule_label(gr, tb.rinverse[m]), m);
     // The action cases of dropped useless rules stay in the switch under numbers above every
     // mapped index, never chosen.
     for (size_t i = 0; i < gr.dropped_labels.size(); i++)
-        std::fprintf(cfg.parserfile, d.rule_number_form, gr.prefix_upper, gr.dropped_labels[i],
-                     gr.nrule + static_cast<int>(i));
-    std::fprintf(cfg.parserfile, d.rule_alias_form, gr.prefix_upper, "ACCEPT", gr.prefix_upper,
-                 rule_label(gr, gr.nrule - 3));
-    std::fprintf(cfg.parserfile, d.rule_alias_form, gr.prefix_upper, "ERROR", gr.prefix_upper,
+        std::fprintf(cfg.files.parserfile, d.rule_number_form, gr.prefix_upper,
+                     gr.dropped_labels[i], gr.nrule + static_cast<int>(i));
+    std::fprintf(cfg.files.parserfile, d.rule_alias_form, gr.prefix_upper, "ACCEPT",
+                 gr.prefix_upper, rule_label(gr, gr.nrule - 3));
+    std::fprintf(cfg.files.parserfile, d.rule_alias_form, gr.prefix_upper, "ERROR", gr.prefix_upper,
                  rule_label(gr, gr.nrule - 2));
-    std::fprintf(cfg.parserfile, d.rule_alias_form, gr.prefix_upper, "LR2", gr.prefix_upper,
+    std::fprintf(cfg.files.parserfile, d.rule_alias_form, gr.prefix_upper, "LR2", gr.prefix_upper,
                  rule_label(gr, gr.nrule - 1));
 }
 
@@ -213,49 +214,50 @@ void release_pending(Tables& tb) {
 // (names of at most 40 characters), and a quote inside the name is doubled.
 static void write_name(Settings& cfg, const char* name) {
     const LanguageDescriptor& d = descriptor(cfg);
-    std::fputc('\t', cfg.parserfile);
-    std::fputc(d.name_quote, cfg.parserfile);
-    if (cfg.language != LANG_PASCAL) {
-        put_c_string_body(cfg.parserfile, name, false); // "abc" or '\n' as written in the grammar
+    std::fputc('\t', cfg.files.parserfile);
+    std::fputc(d.name_quote, cfg.files.parserfile);
+    if (cfg.opt.language != LANG_PASCAL) {
+        put_c_string_body(cfg.files.parserfile, name,
+                          false); // "abc" or '\n' as written in the grammar
     } else {
         bool rewrite = std::strchr(name, '\\') && std::strlen(name) <= 40;
         for (const char* p = name; *p; p++) {
             if (rewrite && *p == '\\' && p[1]) {
                 p++;
-                std::fprintf(cfg.parserfile, "'#%d'", *p & 0x7f);
+                std::fprintf(cfg.files.parserfile, "'#%d'", *p & 0x7f);
             } else if (*p == '\'') {
-                std::fputs("''", cfg.parserfile);
+                std::fputs("''", cfg.files.parserfile);
             } else {
-                std::fputc(*p, cfg.parserfile);
+                std::fputc(*p, cfg.files.parserfile);
             }
         }
     }
-    std::fputc(d.name_quote, cfg.parserfile);
-    std::fputs(",\n", cfg.parserfile);
+    std::fputc(d.name_quote, cfg.files.parserfile);
+    std::fputs(",\n", cfg.files.parserfile);
 }
 
 static void write_int_constant(Settings& cfg, Grammar& gr, const char* name, int value) {
     const LanguageDescriptor& d = descriptor(cfg);
-    if (d.const_section) std::fputs(d.const_section, cfg.parserfile);
-    std::fprintf(cfg.parserfile, d.int_constant_form, gr.prefix_lower, name, value);
+    if (d.const_section) std::fputs(d.const_section, cfg.files.parserfile);
+    std::fprintf(cfg.files.parserfile, d.int_constant_form, gr.prefix_lower, name, value);
 }
 
 // The debugging block: token and variable names, the rule and state maps, the four counts.
 void write_debug_tables(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
-    if (!cfg.parserfile || au.nstate == 0) return;
+    if (!cfg.files.parserfile || au.nstate == 0) return;
     const LanguageDescriptor& d = descriptor(cfg);
-    std::fprintf(cfg.parserfile, d.debug_begin_form, gr.prefix_upper);
+    std::fprintf(cfg.files.parserfile, d.debug_begin_form, gr.prefix_upper);
     int c = 0;
     for (int t = 0; t < gr.ntoken; t++)
         if (gr.tokens[t].value > 256) c++;
     write_array_head(cfg, gr, tb, d.string_type, "stoken", c + 2);
-    std::fprintf(cfg.parserfile, "\n\t%cerror%c,\n", d.name_quote, d.name_quote);
+    std::fprintf(cfg.files.parserfile, "\n\t%cerror%c,\n", d.name_quote, d.name_quote);
     for (int t = 0; t < gr.ntoken; t++)
         if (gr.tokens[t].value > 256) write_name(cfg, gr.tokens[t].name);
-    std::fputs(d.name_table_end, cfg.parserfile);
+    std::fputs(d.name_table_end, cfg.files.parserfile);
     write_array_head(cfg, gr, tb, d.string_type, "svar", gr.nvar + 1);
     for (int v = 0; v < gr.nvar; v++) write_name(cfg, gr.vars[v].name);
-    std::fputs(d.name_table_end, cfg.parserfile);
+    std::fputs(d.name_table_end, cfg.files.parserfile);
     write_table(cfg, gr, tb, "rmap", tb.rinverse, gr.nrule, false);
     vec<int32_t> r = old_states(au, tb);
     write_table(cfg, gr, tb, "smap", r.data(), au.nstate, false);
@@ -263,7 +265,7 @@ void write_debug_tables(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
     write_int_constant(cfg, gr, "nvar", gr.nvar);
     write_int_constant(cfg, gr, "nstate", au.nstate);
     write_int_constant(cfg, gr, "nrule", gr.nrule);
-    std::fputs(d.debug_end, cfg.parserfile);
+    std::fputs(d.debug_end, cfg.files.parserfile);
     release_pending(tb);
 }
 
@@ -272,8 +274,9 @@ void write_debug_tables(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb) {
 namespace vorg {
 
 void write_error_names(Settings& cfg, Grammar& gr) {
-    if (!cfg.dialect.verbose_errors || cfg.language == LANG_PASCAL || !cfg.parserfile) return;
-    FILE* f = cfg.parserfile;
+    if (!cfg.dialect.verbose_errors || cfg.opt.language == LANG_PASCAL || !cfg.files.parserfile)
+        return;
+    FILE* f = cfg.files.parserfile;
     std::fprintf(f, "/* The tokens of the syntax error messages: values and names, in the order of "
                     "their first\n   appearance in the grammar file. */\n");
     std::fprintf(f, "#define %sVTOKENS %d\n", gr.prefix_upper, gr.ntoken);
@@ -308,8 +311,8 @@ void note_destroy_keys(Grammar& gr, Automaton& au, Tables& tb) {
 }
 
 void write_destructor_keys(Settings& cfg, Grammar& gr, Tables& tb) {
-    if (tb.destroy_keys.empty() || !cfg.parserfile) return;
-    FILE* f = cfg.parserfile;
+    if (tb.destroy_keys.empty() || !cfg.files.parserfile) return;
+    FILE* f = cfg.files.parserfile;
     const int32_t* keys = tb.destroy_keys.data();
     long n = static_cast<long>(tb.destroy_keys.size());
     std::fprintf(f,

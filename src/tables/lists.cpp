@@ -240,7 +240,7 @@ void write_tables(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, A
     for (int i = 0; i < gr.nrule; i++) tb.rinverse[gr.rmap[i]] = i;
     tb.max_action_list = tb.max_goto_list = 0;
 
-    tb.list_stream = open_temp(cfg.tabletemp, "w");
+    tb.list_stream = open_temp(cfg.files.tabletemp, "w");
     tb.list_total = 0;
     const TableRecords records{cfg, diag, stats, gr, au, tb};
     outact(records, reports);
@@ -248,7 +248,7 @@ void write_tables(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, A
     tb.list_total = 0;
     write_goto_lists(records);
     tb.list_total = std::max(a, tb.list_total);
-    close_temp(cfg.tabletemp);
+    close_temp(cfg.files.tabletemp);
     tb.list_stream = nullptr;
     note_destroy_keys(gr, au, tb);
 

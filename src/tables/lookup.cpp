@@ -286,7 +286,7 @@ void write_lookup(FILE* f, void* tables) {
 
 void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Outputs& output) {
     output.lookup_writer = nullptr;
-    if (!cfg.parserfile || au.nstate == 0 || cfg.language == LANG_PASCAL) return;
+    if (!cfg.files.parserfile || au.nstate == 0 || cfg.opt.language == LANG_PASCAL) return;
     const PendingTables& p = tb.pending;
     LookupTables& t = tb.lookup;
     const int32_t nstate = au.nstate, nrule = gr.nrule;

@@ -154,8 +154,8 @@ static void goto_phase(const TableRecords& records, Packer& p, int32_t* list, in
 
 // The packer: both phases over the temp file, then the tables and constants are written.
 void topt(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton& au, Tables& tb) {
-    if (!cfg.parserfile || au.nstate == 0) return;
-    tb.list_stream = open_temp(cfg.tabletemp, "r");
+    if (!cfg.files.parserfile || au.nstate == 0) return;
+    tb.list_stream = open_temp(cfg.files.tabletemp, "r");
     int bsize = buffer_size(tb);
     int32_t* list = xnewz<int32_t>(bsize);
     int32_t* out = xnewz<int32_t>(bsize);
@@ -181,7 +181,7 @@ void topt(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats& stats, Automaton
     p.atable = nullptr;
     xdelete(list, bsize);
     xdelete(out, bsize);
-    close_temp(cfg.tabletemp);
+    close_temp(cfg.files.tabletemp);
     tb.list_stream = nullptr;
     emit_tables(cfg, gr, stats, au, tb);
     stats.table_bytes += (tb.pending.wide ? 4 : 2) * stats.optimizer_out;

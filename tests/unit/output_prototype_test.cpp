@@ -39,43 +39,43 @@ StageTexts run_prototype(const std::string& proto, const std::string& actions, b
     EXPECT_GE(fd, 0);
     EXPECT_EQ(write(fd, proto.data(), proto.size()), static_cast<ssize_t>(proto.size()));
     close(fd);
-    cfg.protoname = path;
+    options.protoname = path;
     gr.prefix_lower = const_cast<char*>(lower);
     gr.prefix_upper = const_cast<char*>(upper);
-    cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
-    EXPECT_TRUE(tempname(cfg, cfg.actiontemp, "/tmp"));
-    FILE* a = open_temp(cfg.actiontemp, "w");
+    cfg.files.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
+    EXPECT_TRUE(tempname(cfg, cfg.files.actiontemp, "/tmp"));
+    FILE* a = open_temp(cfg.files.actiontemp, "w");
     std::fputs(actions.c_str(), a);
-    close_temp(cfg.actiontemp);
+    close_temp(cfg.files.actiontemp);
 
-    cfg.parserfile = std::tmpfile();
-    cfg.headerfile = with_header ? std::tmpfile() : nullptr;
+    cfg.files.parserfile = std::tmpfile();
+    cfg.files.headerfile = with_header ? std::tmpfile() : nullptr;
     reset_parser_output(cfg, output);
     StageTexts r;
     long at = 0;
     for (int stage = 0; stage < 3; stage++) {
         copy_prototype_stage(cfg, gr, output, stage);
-        std::string all = contents(cfg.parserfile);
+        std::string all = contents(cfg.files.parserfile);
         r.stage[stage] = all.substr(at);
         at = static_cast<long>(all.size());
-        std::fseek(cfg.parserfile, 0, SEEK_END);
+        std::fseek(cfg.files.parserfile, 0, SEEK_END);
     }
-    if (cfg.headerfile) r.header = contents(cfg.headerfile);
+    if (cfg.files.headerfile) r.header = contents(cfg.files.headerfile);
     reset_parser_output(cfg, output);
-    std::fclose(cfg.parserfile);
-    if (cfg.headerfile) std::fclose(cfg.headerfile);
-    cfg.parserfile = cfg.headerfile = nullptr;
+    std::fclose(cfg.files.parserfile);
+    if (cfg.files.headerfile) std::fclose(cfg.files.headerfile);
+    cfg.files.parserfile = cfg.files.headerfile = nullptr;
     unlink(path);
-    remove_temp(cfg.actiontemp);
-    close(cfg.actiontemp.fd);
-    std::free(cfg.actiontemp.name);
-    cfg.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
+    remove_temp(cfg.files.actiontemp);
+    close(cfg.files.actiontemp.fd);
+    std::free(cfg.files.actiontemp.name);
+    cfg.files.actiontemp = TempFile{"vora", nullptr, -1, nullptr, false};
     return r;
 }
 
 struct Settings {
-    Settings() { cfg.language = LANG_C, cfg.lflag = false, cfg.tflag = false; }
-    ~Settings() { cfg.language = LANG_C, cfg.lflag = false, cfg.tflag = false; }
+    Settings() { options.language = LANG_C, options.lflag = false, options.tflag = false; }
+    ~Settings() { options.language = LANG_C, options.lflag = false, options.tflag = false; }
 };
 
 const char* two_actions = "\n%%\ncase YYr3: {\n\tone();\n} break;\n\ncase YYr4: {\n"
@@ -159,8 +159,8 @@ TEST(OutputPrototype, LineEscapeUnderMinusL) {
     const char* proto = "a\n$L{LINE 3 $P}\nb\n";
     for (bool l : {true, false})
         for (Language lang : {LANG_C, LANG_CPP, LANG_PASCAL}) {
-            cfg.lflag = l;
-            cfg.language = lang;
+            options.lflag = l;
+            options.language = lang;
             std::string out = run_prototype(proto, "\n%%", false).stage[0];
             if (l || lang != LANG_PASCAL) {
                 EXPECT_EQ(out, "a\nb\n") << lang << l;
@@ -173,7 +173,7 @@ TEST(OutputPrototype, LineEscapeUnderMinusL) {
 
 TEST(OutputPrototype, HeaderEscapeWithAndWithoutHeaderFile) {
     Settings s;
-    cfg.tflag = true;
+    options.tflag = true;
     const char* proto = "p1 $Hh yylval $Y $Ep2$@s1$Hh2$@s2";
     StageTexts r = run_prototype(proto, "\n%%", true);
     EXPECT_EQ(r.stage[0], "p1 p2");
@@ -189,24 +189,24 @@ TEST(OutputPrototype, HeaderEscapeWithAndWithoutHeaderFile) {
 
 TEST(OutputPrototype, PascalDebugDefinitionAndFinalNewline) {
     Settings s;
-    cfg.language = LANG_PASCAL;
-    cfg.tflag = true;
+    options.language = LANG_PASCAL;
+    options.tflag = true;
     char path[] = "/tmp/vorg_proto_XXXXXX";
     int fd = mkstemp(path);
     ASSERT_EQ(write(fd, "zero$@", 6), 6);
     close(fd);
-    cfg.protoname = path;
+    options.protoname = path;
     gr.prefix_upper = const_cast<char*>("PP");
-    cfg.parserfile = std::tmpfile();
+    cfg.files.parserfile = std::tmpfile();
     reset_parser_output(cfg, output);
     start_parser_output(cfg, gr, output);
-    EXPECT_EQ(contents(cfg.parserfile), "{$DEFINE PPDEBUG}\nzero");
-    std::fseek(cfg.parserfile, 0, SEEK_END);
+    EXPECT_EQ(contents(cfg.files.parserfile), "{$DEFINE PPDEBUG}\nzero");
+    std::fseek(cfg.files.parserfile, 0, SEEK_END);
     copy_prototype_stage(cfg, gr, output, 2);
-    EXPECT_EQ(contents(cfg.parserfile), "{$DEFINE PPDEBUG}\nzero\n");
+    EXPECT_EQ(contents(cfg.files.parserfile), "{$DEFINE PPDEBUG}\nzero\n");
     reset_parser_output(cfg, output);
-    std::fclose(cfg.parserfile);
-    cfg.parserfile = nullptr;
+    std::fclose(cfg.files.parserfile);
+    cfg.files.parserfile = nullptr;
     unlink(path);
 }
 

@@ -15,7 +15,8 @@ struct FreshRecords : testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         drop_temps();         // the temporary files a test made
         release_run_memory(); // the blocks the records held go with it
-        new (&cfg) Settings;
+        new (&options) Options;
+        new (&cfg) Settings(options);
         new (&diag) Diagnostics;
         new (&gr) Grammar;
         new (&rd) Reader;

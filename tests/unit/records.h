@@ -22,7 +22,8 @@
 
 namespace vorg {
 
-inline Settings& cfg = *new Settings;
+inline Options& options = *new Options; // the options cfg.opt reads, which the tests set
+inline Settings& cfg = *new Settings(options);
 inline Diagnostics& diag = *new Diagnostics;
 inline Grammar& gr = *new Grammar;
 inline Reader& rd = *new Reader;
@@ -35,15 +36,16 @@ inline Explain& expl = *new Explain;
 // Closes and forgets the temporary files a step made and the temporary directory it looked up
 // (the test owns the other names).
 inline void drop_temps() {
-    for (TempFile* t : {&cfg.tabletemp, &cfg.actiontemp, &cfg.uniontemp, &cfg.codetemp}) {
+    for (TempFile* t :
+         {&cfg.files.tabletemp, &cfg.files.actiontemp, &cfg.files.uniontemp, &cfg.files.codetemp}) {
         if (t->stream) std::fclose(t->stream);
         if (t->fd >= 0) close(t->fd);
         if (t->exists) unlink(t->name);
         std::free(t->name);
         *t = TempFile{t->prefix, nullptr, -1, nullptr, false};
     }
-    std::free(cfg.roottmp);
-    cfg.roottmp = nullptr;
+    std::free(cfg.files.roottmp);
+    cfg.files.roottmp = nullptr;
 }
 
 } // namespace vorg

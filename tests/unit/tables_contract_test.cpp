@@ -27,7 +27,7 @@ using vorg::fixture::sym;
 
 namespace {
 
-struct Options {
+struct TableOptions {
     Language lang = LANG_C;
     int lr2 = 0;
     const char* prefix = "yy";
@@ -38,7 +38,7 @@ char lower_prefix[16], upper_prefix[16];
 
 // Builds the grammar and returns the parser-file text of the tables. Tokens get values the
 // way the reader gives them: a quoted character its code, any other token 257 on, in order.
-std::string tables_for(const std::string& grammar, Options o = {}) {
+std::string tables_for(const std::string& grammar, TableOptions o = {}) {
     build_grammar(grammar.c_str());
     int next = 257;
     for (int t = 2; t < gr.ntoken; t++)
@@ -56,32 +56,32 @@ std::string tables_for(const std::string& grammar, Options o = {}) {
         upper_prefix[i + 1] = 0;
     gr.prefix_lower = lower_prefix;
     gr.prefix_upper = upper_prefix;
-    cfg.language = o.lang;
-    cfg.lr2flag = o.lr2;
+    options.language = o.lang;
+    options.lr2flag = o.lr2;
     fixture::run_to_lookaheads();
     stats.sr_conflicts = stats.rr_conflicts = 0;
     stats.exception_states = stats.exception_entries = stats.merge_saved = stats.simple_elim =
         stats.errdefault_elim = 0;
     stats.optimizer_in = stats.optimizer_out = stats.table_bytes = stats.action_entries =
         stats.goto_entries = 0;
-    EXPECT_TRUE(tempname(cfg, cfg.tabletemp, "/tmp"));
-    FILE* saved_list = cfg.listfile;
-    cfg.listfile = nullptr;
-    cfg.parserfile = std::tmpfile();
+    EXPECT_TRUE(tempname(cfg, cfg.files.tabletemp, "/tmp"));
+    FILE* saved_list = cfg.files.listfile;
+    cfg.files.listfile = nullptr;
+    cfg.files.parserfile = std::tmpfile();
     write_tables(cfg, diag, gr, stats, au, tb, listing_reports(expl));
     topt(cfg, diag, gr, stats, au, tb);
     write_debug_tables(cfg, gr, au, tb);
-    remove_temp(cfg.tabletemp);
-    std::fflush(cfg.parserfile);
-    std::rewind(cfg.parserfile);
+    remove_temp(cfg.files.tabletemp);
+    std::fflush(cfg.files.parserfile);
+    std::rewind(cfg.files.parserfile);
     std::string text;
     int c;
-    while ((c = std::getc(cfg.parserfile)) != EOF) text += static_cast<char>(c);
-    std::fclose(cfg.parserfile);
-    cfg.parserfile = nullptr;
-    cfg.listfile = saved_list;
-    cfg.language = LANG_C;
-    cfg.lr2flag = 0;
+    while ((c = std::getc(cfg.files.parserfile)) != EOF) text += static_cast<char>(c);
+    std::fclose(cfg.files.parserfile);
+    cfg.files.parserfile = nullptr;
+    cfg.files.listfile = saved_list;
+    options.language = LANG_C;
+    options.lr2flag = 0;
     return text;
 }
 
@@ -212,7 +212,7 @@ TEST(TablesContract, NoLookaheadTableWithoutTheOption) {
 }
 
 TEST(TablesContract, LookaheadTableListsTheCompetingActions) {
-    Options o;
+    TableOptions o;
     o.lr2 = 1;
     std::string text = tables_for("S : i S | i S e S | x ;", o);
     size_t at = text.find("#define YYLR2\nstatic short yylr2[] = {\n");
@@ -238,7 +238,7 @@ TEST(TablesContract, LookaheadTableListsTheCompetingActions) {
 }
 
 TEST(TablesContract, PrefixRenamesEveryTableAndConstant) {
-    Options o;
+    TableOptions o;
     o.prefix = "zz";
     std::string text = tables_for("%left '+' ; E : E '+' E {} | n ;", o);
     for (const char* name :
@@ -258,7 +258,7 @@ TEST(TablesContract, PrefixRenamesEveryTableAndConstant) {
 }
 
 TEST(TablesContract, PascalActHeadCarriesTheTrueBound) {
-    Options o;
+    TableOptions o;
     o.lang = LANG_PASCAL;
     std::string text = tables_for(
         "%left '+' '-' ; %left '*' ; E : E '+' E | E '-' E | E '*' E | '(' E ')' | n ;", o);
@@ -292,7 +292,7 @@ uint32_t counted_bytes(const interp::Tables& t, uint32_t width) {
 }
 
 TEST(TablesContract, SixteenBitTablesWhileEveryValueFits) {
-    Options o;
+    TableOptions o;
     o.last_value = 32767;
     std::string narrow = tables_for("S : a b ;", o);
     EXPECT_NE(narrow.find("static short yyact[]"), std::string::npos);
@@ -305,7 +305,7 @@ TEST(TablesContract, SixteenBitTablesWhileEveryValueFits) {
 }
 
 TEST(TablesContract, ThirtyTwoBitTablesWhenAValueDoesNotFit) {
-    Options o;
+    TableOptions o;
     o.last_value = 32768;
     std::string wide = tables_for("S : a b ;", o);
     for (const char* head : {"static int yydef[]", "static int yyex[]", "static int yyact[]",
@@ -320,7 +320,7 @@ TEST(TablesContract, ThirtyTwoBitTablesWhenAValueDoesNotFit) {
 }
 
 TEST(TablesContract, ThirtyTwoBitPascalTablesAreLongint) {
-    Options o;
+    TableOptions o;
     o.last_value = 32768;
     o.lang = LANG_PASCAL;
     std::string pascal = tables_for("S : a b ;", o);

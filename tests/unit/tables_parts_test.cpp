@@ -33,13 +33,13 @@ std::string file_text(FILE* f) {
 
 // A scratch stream for the routines that write the parser file.
 struct ParserFile {
-    FILE* saved = cfg.parserfile;
-    ParserFile() { cfg.parserfile = std::tmpfile(); }
+    FILE* saved = cfg.files.parserfile;
+    ParserFile() { cfg.files.parserfile = std::tmpfile(); }
     ~ParserFile() {
-        std::fclose(cfg.parserfile);
-        cfg.parserfile = saved;
+        std::fclose(cfg.files.parserfile);
+        cfg.files.parserfile = saved;
     }
-    std::string text() { return file_text(cfg.parserfile); }
+    std::string text() { return file_text(cfg.files.parserfile); }
 };
 
 char yy[] = "yy", YY[] = "YY";
@@ -195,7 +195,7 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
                          const char* simple_list = nullptr) {
     build_grammar("S : p q ;");
     squeeze(diag, gr); // the rule lists become arrays before the packer reuses the node pool
-    cfg.language = lang;
+    options.language = lang;
     gr.prefix_lower = yy;
     gr.prefix_upper = YY;
     gr.rin = 3;
@@ -217,21 +217,21 @@ std::string pack_by_hand(Language lang, const char* goto_part = "\nGoto Table:\n
         tb.NDEF = 20;
     }
     drop_temps();
-    EXPECT_TRUE(tempname(cfg, cfg.tabletemp, "/tmp"));
-    FILE* f = open_temp(cfg.tabletemp, "w");
+    EXPECT_TRUE(tempname(cfg, cfg.files.tabletemp, "/tmp"));
+    FILE* f = open_temp(cfg.files.tabletemp, "w");
     std::fputs(lists.c_str(), f);
-    close_temp(cfg.tabletemp);
+    close_temp(cfg.files.tabletemp);
     tb.max_action_list = 6;
     tb.max_goto_list = 4;
     tb.list_total = 50;
     stats.merge_saved = 0;
     ParserFile pf;
     topt(cfg, diag, gr, stats, au, tb);
-    remove_temp(cfg.tabletemp);
+    remove_temp(cfg.files.tabletemp);
     std::string text = pf.text();
     tb.smap = nullptr;
     tb.rinverse = nullptr;
-    cfg.language = LANG_C;
+    options.language = LANG_C;
     return text;
 }
 
@@ -266,7 +266,7 @@ TEST(TablesPacking, SharedShiftListsAndTheGotoLayout) {
 
 TEST(TablesEmission, TenElementsToALineAndTheLastClosesTheArray) {
     ParserFile pf;
-    cfg.language = LANG_C;
+    options.language = LANG_C;
     gr.prefix_lower = yy;
     tb.pending.wide = false;
     std::vector<int32_t> v;
