@@ -77,8 +77,15 @@ static const char* const pascal_keywords[] = {
 
 template <size_t N>
 static bool listed(const char* const (&words)[N], const char* name, bool ignore_case) {
+    // Every word begins with a lower-case letter or '_': most token names are ruled out by
+    // their first character, without a comparison per word.
+    unsigned char first = static_cast<unsigned char>(name[0]);
+    if (ignore_case && first >= 'A' && first <= 'Z')
+        first = static_cast<unsigned char>(first - 'A' + 'a');
+    if (first != '_' && (first < 'a' || first > 'z')) return false;
     for (const char* w : words)
-        if ((ignore_case ? strcasecmp(w, name) : std::strcmp(w, name)) == 0) return true;
+        if (w[0] == first && (ignore_case ? strcasecmp(w, name) : std::strcmp(w, name)) == 0)
+            return true;
     return false;
 }
 

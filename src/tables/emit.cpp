@@ -88,12 +88,33 @@ long write_array_head(Settings& cfg, Grammar& gr, Tables& tb, const char* type, 
     return at;
 }
 
+void ElementText::put(const char* head, int32_t value, const char* tail) {
+    if (end - text > static_cast<long>(sizeof text) - 64) flush();
+    while (*head) *end++ = *head++;
+    char digits[12];
+    char* d = digits + sizeof digits;
+    uint32_t u = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    do {
+        *--d = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (value < 0) *--d = '-';
+    for (long pad = 4 - (digits + sizeof digits - d); pad > 0; pad--) *end++ = ' ';
+    while (d < digits + sizeof digits) *end++ = *d++;
+    while (*tail) *end++ = *tail++;
+}
+
+void ElementText::flush() {
+    std::fwrite(text, 1, static_cast<size_t>(end - text), file);
+    end = text;
+}
+
 void write_elements(Settings& cfg, Tables& tb, const int32_t* values, long k) {
     if (!cfg.files.parserfile) return;
+    ElementText out{cfg.files.parserfile};
     for (long i = 0; i < k; i++) {
-        if (tb.element_counter % 10 == 0) std::fputs("\n\t", cfg.files.parserfile);
+        out.put(tb.element_counter % 10 == 0 ? "\n\t" : "", values[i], ", ");
         tb.element_counter++;
-        std::fprintf(cfg.files.parserfile, "%4d, ", values[i]);
     }
 }
 

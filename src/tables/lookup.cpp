@@ -241,10 +241,9 @@ void write_array(FILE* f, const char* prefix, const char* name, const char* comm
                               [](int32_t v) { return v >= INT16_MIN && v <= INT16_MAX; });
     std::fprintf(f, "/* %s */\nstatic const %s %s%s[] = {", comment, narrow ? "short" : "int",
                  prefix, name);
-    for (size_t i = 0; i < values.size(); i++) {
-        if (i % 10 == 0) std::fputs("\n\t", f);
-        std::fprintf(f, i + 1 < values.size() ? "%4d, " : "%4d\n};\n", values[i]);
-    }
+    ElementText out{f};
+    for (size_t i = 0; i < values.size(); i++)
+        out.put(i % 10 == 0 ? "\n\t" : "", values[i], i + 1 < values.size() ? ", " : "\n};\n");
 }
 
 // A constant; a negative one in parentheses, so that it stays one operand wherever it stands.

@@ -84,6 +84,21 @@ void release_pending(Tables& tb);
 // Array writing.
 long write_array_head(Settings& cfg, Grammar& gr, Tables& tb, const char* type, const char* name,
                       long count);
+// The elements of a table as a format of head, "%4d" and tail would write them (head and tail
+// of at most 16 characters each), gathered and written a few kilobytes at a time: the tables
+// of a large grammar hold hundreds of thousands of elements, and a format or a write per
+// element would cost most of the run. The text goes out when the record goes.
+struct ElementText {
+    FILE* file;
+    char text[4096];
+    char* end = text;
+    explicit ElementText(FILE* f) : file(f) {}
+    ElementText(const ElementText&) = delete;
+    ElementText& operator=(const ElementText&) = delete;
+    ~ElementText() { flush(); }
+    void put(const char* head, int32_t value, const char* tail);
+    void flush();
+};
 void write_elements(Settings& cfg, Tables& tb, const int32_t* values, long k);
 void write_array_end(Settings& cfg, Tables& tb, int32_t last);
 void write_table(Settings& cfg, Grammar& gr, Tables& tb, const char* name, const int32_t* values,
