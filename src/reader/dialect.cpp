@@ -192,7 +192,8 @@ void set_file_option(ReadContext& rc, int which, const char* literal) {
 // Reads code in braces ("{" read) up to the brace that balances it, and returns it without
 // the braces. Braces inside strings, character constants and comments do not count.
 str read_braced_text(ReadContext& rc) {
-    auto& [cfg, diag, gr, rd, output] = rc;
+    Diagnostics& diag = rc.diag;
+    Reader& rd = rc.rd;
     str text;
     int first = diag.lineno;
     int depth = 1;
@@ -344,7 +345,9 @@ static bool defined_on_command_line(const Settings& cfg, const char* name) {
 // the variable does not take is a counted error, and so is a variable whose meaning vorg does
 // not have.
 void set_define(ReadContext& rc, const char* value) {
-    auto& [cfg, diag, gr, rd, output] = rc;
+    Settings& cfg = rc.cfg;
+    Diagnostics& diag = rc.diag;
+    Reader& rd = rc.rd;
     const char* name = rd.define_name.c_str();
     if (!rd.command_defining && defined_on_command_line(cfg, name)) return;
     str v = value ? trimmed(str(value)) : str(); // blanks around a braced value drop

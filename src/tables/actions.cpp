@@ -290,7 +290,10 @@ static void order_touched(Grammar& gr, Tables& tb, SparseRow& rw) {
 // "consistent" takes the reduction of a state that does nothing else, "accepting" none.
 static ActionCode compatible_default(const TableRecords& records, SparseRow& rw,
                                      const StateRecord* st) {
-    auto& [cfg, diag, stats, gr, au, tb] = records;
+    Settings& cfg = records.cfg;
+    Grammar& gr = records.gr;
+    Automaton& au = records.au;
+    Tables& tb = records.tb;
     ActionCode none = error_code(gr), last = rw.last;
     if (is_shift(cell(tb, rw, 1)) || last == 0) return none;
     auto real = [&](ActionCode a) { return is_reduce(a) && action_target(a) < gr.nrule - 3; };
