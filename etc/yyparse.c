@@ -196,10 +196,12 @@ $?{Y
 #endif
 $?}
 
-/* The scanner's side of one parse, in the parse's own frame: where the scanner puts a
-   token's value (yylval, the parse's own in a pure parser), whether it has reported the end,
-   and the token read ahead by the two-token lookahead with its value. Its functions have
-   names of the parser's own only, so the lex parameters' names never clash with them. */
+/* The scanner's side of one parse: where the scanner puts a token's value (yylval, the
+   parse's own in a pure parser), whether it has reported the end, and the token read ahead by
+   the two-token lookahead with its value. A pure parser keeps it in its frame, another one
+   beside its other state (where the compiler keeps it out of the parse loop's way: some
+   instructions fewer per token). Its functions have names of the parser's own only, so the
+   lex parameters' names never clash with them. */
 typedef struct {
     YYSTYPE *lvalp;
 $?L    YYLTYPE *llocp;
@@ -208,6 +210,7 @@ $?L    YYLTYPE *llocp;
     YYSTYPE savedlval;
 $?L    YYLTYPE savedlloc;
 } yyinput;
+$?pstatic yyinput yysource; /* a parser that is not pure keeps it with its other state */
 
 /* The next token from the scanner; once it has reported the end (0 or less), the end again
    without calling it, since an interactive scanner may block or fail there. */
@@ -410,7 +413,7 @@ $?{P
     YYSTYPE yylval;       /* the value of the token the scanner returned last */
     YYSTYPE yyval;        /* the value of the phrase being reduced */
 $?}
-    yyinput yysource;     /* the scanner's side */
+$?P    yyinput yysource;     /* the scanner's side */
 $?P$?L    YYLTYPE yylloc;       /* the location of the token the scanner returned last */
 $?{L
     YYLTYPE yylsa[YYINITDEPTH];  /* location stack, parallel to the state stack */
