@@ -10,6 +10,7 @@
 #include "tables/work.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdio>
 
@@ -34,11 +35,14 @@ struct RowEntries {
 struct Comb {
     vec<int32_t> key, value;      // per cell: its key (-1 when free) and its value
     vec<int32_t> next;            // per taken cell: a later cell, nearer the next free one
-    vec<uint8_t> taken;           // per base + offset: some row has this base
+    vec<uint64_t> used;           // per cell, a bit: it holds a key
+    vec<uint64_t> based;          // per base + offset, a bit: some row has this base
     int32_t offset = 0;           // the largest key plus one: bases from -offset on
     int32_t low_base = INT32_MAX; // the lowest base given
 };
 
+// Room for cells cells at least. The bit vectors run a word past their cells, so that 64 bits
+// can be read from any cell in the table.
 void reserve_cells(Comb& c, size_t cells) {
     if (cells <= c.key.size()) return;
     size_t old = c.key.size(), size = std::max(cells, 2 * old);
@@ -46,7 +50,8 @@ void reserve_cells(Comb& c, size_t cells) {
     c.value.resize(size, 0);
     c.next.resize(size);
     for (size_t i = old; i < size; i++) c.next[i] = static_cast<int32_t>(i);
-    c.taken.resize(size + static_cast<size_t>(c.offset) + 1, 0);
+    c.used.resize(size / 64 + 2, 0);
+    c.based.resize((size + static_cast<size_t>(c.offset)) / 64 + 2, 0);
 }
 
 // The first free cell at or after cell i (the cells beyond the table are free). A taken cell's
@@ -62,23 +67,34 @@ int32_t free_cell(Comb& c, int32_t i) {
     return f;
 }
 
-// The base of a row with n > 0 keys, placed at the first fitting base.
+// The 64 bits of w from bit p on.
+uint64_t bits_at(const vec<uint64_t>& w, size_t p) {
+    size_t i = p / 64;
+    unsigned shift = static_cast<unsigned>(p % 64);
+    return shift == 0 ? w[i] : w[i] >> shift | w[i + 1] << (64 - shift);
+}
+
+// The base of a row with n > 0 keys (ascending), placed at the first fitting base: the lowest
+// one from the first free cell on at which no other row's base lies and every key's cell is
+// free. The bases are tried 64 at a time, each key striking out those its cell is taken for.
 int32_t place(Comb& c, const int32_t* keys, const int32_t* values, size_t n) {
     int32_t top = keys[n - 1];
-    for (int32_t f = free_cell(c, 0);; f = free_cell(c, f + 1)) {
-        int32_t b = f - keys[0];
-        if (static_cast<size_t>(b + top) >= c.key.size())
-            reserve_cells(c, static_cast<size_t>(b + top) + 1);
-        if (c.taken[static_cast<size_t>(b + c.offset)]) continue;
-        size_t j = 1;
-        while (j < n && c.key[static_cast<size_t>(b + keys[j])] < 0) j++;
-        if (j < n) continue;
-        for (j = 0; j < n; j++) {
-            c.key[static_cast<size_t>(b + keys[j])] = keys[j];
-            c.value[static_cast<size_t>(b + keys[j])] = values[j];
-            c.next[static_cast<size_t>(b + keys[j])] = b + keys[j] + 1;
+    for (int32_t b = free_cell(c, 0) - keys[0];; b += 64) {
+        reserve_cells(c, static_cast<size_t>(b + top) + 65);
+        uint64_t fit = ~bits_at(c.based, static_cast<size_t>(b + c.offset));
+        for (size_t j = 0; j < n && fit != 0; j++)
+            fit &= ~bits_at(c.used, static_cast<size_t>(b + keys[j]));
+        if (fit == 0) continue;
+        b += std::countr_zero(fit);
+        for (size_t j = 0; j < n; j++) {
+            size_t cell = static_cast<size_t>(b + keys[j]);
+            c.key[cell] = keys[j];
+            c.value[cell] = values[j];
+            c.next[cell] = static_cast<int32_t>(cell) + 1;
+            c.used[cell / 64] |= uint64_t{1} << (cell % 64);
         }
-        c.taken[static_cast<size_t>(b + c.offset)] = 1;
+        size_t at = static_cast<size_t>(b + c.offset);
+        c.based[at / 64] |= uint64_t{1} << (at % 64);
         c.low_base = std::min(c.low_base, b);
         return b;
     }
