@@ -9,6 +9,7 @@
 #include "grammar/grammar.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace vorg {
 
@@ -157,13 +158,22 @@ void resolve_conflicts(const Diagnostics& diag, Grammar& gr, Stats& stats, Autom
 int32_t getgv(Grammar& gr, Automaton& au, int32_t state, SymbolId symbol);
 const int32_t* getpred(Grammar& gr, Automaton& au, int32_t state, SymbolId symbol);
 const uint16_t* find_lookahead(Automaton& au, int32_t state, int32_t item);
+// The lookahead sets of one state's final items, for a caller that asks for all of them: asked
+// one by one, a state with thousands of final items costs the square of their number. The
+// entries go by item, the first entry of an item standing for it as in find_lookahead.
+struct ItemLookaheads {
+    vec<std::pair<int32_t, const uint16_t*>> sets;
+};
+void gather_lookaheads(const Automaton& au, int32_t state, ItemLookaheads& out);
+const uint16_t* lookahead_of(const ItemLookaheads& la, int32_t item);
 // Releases the state storage at the end of "Writing Tables".
 void release_states(Grammar& gr, Automaton& au);
 
 // Texts of items, lookahead sets and states, shared by traces and the listing.
 const char* pad(int n);
 const char* pitem(Grammar& gr, Automaton& au, int32_t item);
-const char* pitem_la(Grammar& gr, Automaton& au, int32_t state, int32_t item);
+// The item text, and for a final item with a lookahead set (set, or null), a tab and the set.
+const char* pitem_la(Grammar& gr, Automaton& au, int32_t item, const uint16_t* set);
 using SetText = FixedText<420>;
 SetText set_text(Grammar& gr, uint16_t* set);
 void print_wrapped(const char* text);

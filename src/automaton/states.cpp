@@ -8,6 +8,7 @@
 #include "base/memory.h"
 #include "base/stats.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vorg {
@@ -250,6 +251,23 @@ const uint16_t* find_lookahead(Automaton& au, int32_t state, int32_t item) {
     for (const LookaheadEntry* e = au.states[state]->lookaheads; e; e = e->next)
         if (e->item == item) return e->set;
     return nullptr;
+}
+
+void gather_lookaheads(const Automaton& au, int32_t state, ItemLookaheads& out) {
+    auto& sets = out.sets;
+    sets.clear();
+    for (const LookaheadEntry* e = au.states[state]->lookaheads; e; e = e->next)
+        sets.emplace_back(e->item, e->set);
+    auto by_item = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(sets.begin(), sets.end(), by_item);
+    auto same_item = [](const auto& a, const auto& b) { return a.first == b.first; };
+    sets.erase(std::unique(sets.begin(), sets.end(), same_item), sets.end());
+}
+
+const uint16_t* lookahead_of(const ItemLookaheads& la, int32_t item) {
+    auto at = std::lower_bound(la.sets.begin(), la.sets.end(), item,
+                               [](const auto& e, int32_t i) { return e.first < i; });
+    return at != la.sets.end() && at->first == item ? at->second : nullptr;
 }
 
 // Everything the states own: lookahead entries and their sets, predecessor entries, the

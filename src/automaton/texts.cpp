@@ -42,13 +42,10 @@ const char* pitem(Grammar& gr, Automaton& au, int32_t item) {
     return text.c_str();
 }
 
-// The item text, and for a final item with a lookahead set in the state, a tab and the set.
-const char* pitem_la(Grammar& gr, Automaton& au, int32_t state, int32_t item) {
+const char* pitem_la(Grammar& gr, Automaton& au, int32_t item, const uint16_t* set) {
     str& text = au.item_la_text;
     const char* t = pitem(gr, au, item);
-    if (!(au.item_flags[item] & ITEM_FINAL)) return t;
-    const uint16_t* set = find_lookahead(au, state, item);
-    if (!set) return t;
+    if (!(au.item_flags[item] & ITEM_FINAL) || !set) return t;
     size_t n = std::strlen(t);
     SetText la = set_text(gr, const_cast<uint16_t*>(set));
     if (n + 1 + std::strlen(la.text) > 498) return "ITEM and lookahead TOO BIG";
@@ -125,7 +122,7 @@ void print_wrapped(const char* text) {
 // One listed item line of a state dump.
 static void print_item_line(Grammar& gr, Automaton& au, int32_t state, int32_t item) {
     if (!(au.item_flags[item] & ITEM_LISTED)) return;
-    print_wrapped(pitem_la(gr, au, state, item));
+    print_wrapped(pitem_la(gr, au, item, find_lookahead(au, state, item)));
     if (au.item_flags[item] & ITEM_FINAL) std::printf("\t(%d)", au.item_rule[item]);
     std::printf("\n");
 }

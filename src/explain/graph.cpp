@@ -115,11 +115,13 @@ static void state_node(Grammar& gr, Automaton& au, Tables& tb, FILE* out, int32_
         item_text(gr, au, label, *p);
         label += "<br align=\"left\"/>";
     }
+    ItemLookaheads sets;
+    gather_lookaheads(au, s, sets);
     for (const int32_t* p = au.states[s]->items; *p >= 0; p++) {
         if (!(au.item_flags[*p] & ITEM_FINAL)) continue;
         std::snprintf(buf, sizeof buf, "reduce (%d)", au.item_rule[*p]);
         label += buf;
-        if (const uint16_t* la = find_lookahead(au, s, *p)) {
+        if (const uint16_t* la = lookahead_of(sets, *p)) {
             label += " on";
             for (int t = 0; t < gr.ntoken; t++) {
                 if (!set_has(la, t)) continue;

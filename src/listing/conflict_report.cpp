@@ -44,9 +44,9 @@ static void conflict_table(Settings& cfg, Grammar& gr, Tables& tb) {
 }
 
 // One conflict cell on standard output: the items of the state that can shift the token and
-// the final items whose lookahead set holds it.
+// the final items whose lookahead set holds it (la: the state's lookahead sets).
 static void report_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton& au, Tables& tb,
-                        Explain& expl, int32_t state, int32_t token) {
+                        Explain& expl, int32_t state, int32_t token, const ItemLookaheads& la) {
     if (diag.warnings && cfg.opt.xflag)
         cell_heading(gr, stdout, state, token);
     else if (diag.warnings)
@@ -62,8 +62,8 @@ static void report_cell(Settings& cfg, Diagnostics& diag, Grammar& gr, Automaton
     set_free(visited, gr.varset_words);
     for (const int32_t* p = items; *p >= 0; p++) {
         if (!(au.item_flags[*p] & ITEM_FINAL)) continue;
-        const uint16_t* la = find_lookahead(au, state, *p);
-        if (la && set_has(la, token) && diag.warnings)
+        const uint16_t* set = lookahead_of(la, *p);
+        if (set && set_has(set, token) && diag.warnings)
             std::printf(" reduce %s\n", pitem(gr, au, *p));
     }
     if (cfg.opt.xflag && diag.warnings)
@@ -83,11 +83,13 @@ static void conflict_report(Settings& cfg, Diagnostics& diag, Grammar& gr, Stats
     if (conflicts_expected(cfg, stats))
         return; // %expect names them: standard output leaves them out
     std::fputs("Conflicts:\n", stdout);
+    ItemLookaheads la; // of the state of the cells being reported (they go by state)
     for (int i = 0; i < tb.nconflicts; i++) {
         const ConflictRecord& c = tb.conflicts[i];
         if (i > 0 && tb.conflicts[i - 1].state == c.state && tb.conflicts[i - 1].token == c.token)
             continue;
-        report_cell(cfg, diag, gr, au, tb, expl, c.state, c.token);
+        if (i == 0 || tb.conflicts[i - 1].state != c.state) gather_lookaheads(au, c.state, la);
+        report_cell(cfg, diag, gr, au, tb, expl, c.state, c.token, la);
     }
 }
 

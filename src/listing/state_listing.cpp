@@ -17,12 +17,15 @@ namespace vorg {
 void list_state_head(Settings& cfg, Grammar& gr, Automaton& au, int32_t state) {
     if (!cfg.files.listfile) return;
     std::fprintf(cfg.files.listfile, "State %d\n", state);
+    ItemLookaheads la;
+    gather_lookaheads(au, state, la);
     for (const int32_t* p = au.states[state]->items; *p >= 0; p++) {
         int32_t i = *p;
         if (!(au.item_flags[i] & ITEM_LISTED)) continue;
         RuleTag tag =
             (au.item_flags[i] & ITEM_FINAL) ? rule_tag(au.item_rule[i]) : RuleTag{"         "};
-        std::fprintf(cfg.files.listfile, "%s%s\n", tag.text, pitem_la(gr, au, state, i));
+        std::fprintf(cfg.files.listfile, "%s%s\n", tag.text,
+                     pitem_la(gr, au, i, lookahead_of(la, i)));
     }
     std::fputc('\n', cfg.files.listfile);
 }

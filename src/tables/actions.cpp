@@ -227,13 +227,6 @@ int32_t best(const TableRecords& records, const int32_t* values, int n, RowMode 
     return best_at(records, values, keys.data(), n, mode);
 }
 
-// The lookahead set of a final item of the state, or null when none was computed.
-static const uint16_t* lookahead_of(const StateRecord* st, int32_t item) {
-    for (const LookaheadEntry* e = st->lookaheads; e; e = e->next)
-        if (e->item == item) return e->set;
-    return nullptr;
-}
-
 // The row is kept sparse (a SparseRow that outact owns): `touched` holds the tokens whose entry in
 // `row` is set, and `fill` is the action of every other token (0 when there is none). A consistent
 // state that reduces on every token thus costs one assignment instead of one per token. Whenever an
@@ -247,6 +240,7 @@ struct SparseRow {
     // none) and whether all of them were the same.
     ActionCode last = 0;
     bool all_same = true;
+    ItemLookaheads lookaheads; // the state's lookahead sets by item
 };
 
 static ActionCode cell(Tables& tb, const SparseRow& rw, int32_t t) {
@@ -360,11 +354,12 @@ static void fill_row(const TableRecords& records, SparseRow& rw, int32_t s) {
     rw.last = 0;
     rw.all_same = true;
     if (!(st->flags & STATE_REDUCES)) return;
+    gather_lookaheads(au, s, rw.lookaheads);
     for (const int32_t* ip = st->items; *ip >= 0; ip++) {
         int32_t item = *ip;
         if (!(au.item_flags[item] & ITEM_FINAL)) continue;
         int32_t r = au.item_rule[item];
-        const uint16_t* la = lookahead_of(st, item);
+        const uint16_t* la = lookahead_of(rw.lookaheads, item);
         if (la) {
             // The tokens of the set, skipping its zero words.
             for (int32_t w = 0; w < gr.tokenset_words; w++) {

@@ -127,7 +127,8 @@ TEST(Texts, StateDumpWithItsLookaheadSet) {
     *e = LookaheadEntry{3, set_new(gr.tokenset_words), nullptr};
     LookaheadEntry* saved = au.states[0]->lookaheads;
     au.states[0]->lookaheads = e;
-    EXPECT_EQ(std::string(pitem_la(gr, au, 0, 3)), std::string(pitem(gr, au, 3)) + "\t");
+    EXPECT_EQ(std::string(pitem_la(gr, au, 3, find_lookahead(au, 0, 3))),
+              std::string(pitem(gr, au, 3)) + "\t");
     au.states[0]->lookaheads = saved;
     set_free(e->set, gr.tokenset_words);
     xdelete(e, 1);
