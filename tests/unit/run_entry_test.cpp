@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -93,15 +93,11 @@ struct Observed {
     bool operator==(const Observed&) const = default;
 };
 
-// The phase lines' "(seconds, " with the seconds masked.
-std::string mask_seconds(std::string text) {
-    for (size_t at = text.find('('); at != std::string::npos; at = text.find('(', at + 1)) {
-        size_t end = at + 1;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) end++;
-        if (end > at + 1 && text.compare(end, 2, ", ") == 0)
-            text.replace(at + 1, end - at - 1, "s");
-    }
-    return text;
+// Whole seconds, which may tick between two runs, masked: the phase lines' "(N, " and the
+// statistics' "N seconds, ".
+std::string mask_seconds(const std::string& text) {
+    std::string phases = std::regex_replace(text, std::regex("\\([0-9]+, "), "(s, ");
+    return std::regex_replace(phases, std::regex("(^|\n)[0-9]+ seconds, "), "$1s seconds, ");
 }
 
 Observed observe(const char* grammar, std::vector<std::string> args) {
@@ -111,14 +107,13 @@ Observed observe(const char* grammar, std::vector<std::string> args) {
     testing::internal::CaptureStderr();
     Observed o;
     o.status = run(std::move(args));
-    // The phase lines give whole seconds, which may tick between two runs.
     o.out = mask_seconds(testing::internal::GetCapturedStdout());
     o.err = testing::internal::GetCapturedStderr();
     for (const std::string& name : s.outputs()) {
         std::ifstream in(s.dir / name);
         std::ostringstream text;
         text << in.rdbuf();
-        o.files[name] = text.str();
+        o.files[name] = mask_seconds(text.str());
     }
     return o;
 }
