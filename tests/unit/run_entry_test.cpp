@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -94,10 +94,18 @@ struct Observed {
 };
 
 // Whole seconds, which may tick between two runs, masked: the phase lines' "(N, " and the
-// statistics' "N seconds, ".
-std::string mask_seconds(const std::string& text) {
-    std::string phases = std::regex_replace(text, std::regex("\\([0-9]+, "), "(s, ");
-    return std::regex_replace(phases, std::regex("(^|\n)[0-9]+ seconds, "), "$1s seconds, ");
+// statistics' "N seconds, " at the start of a line.
+std::string mask_seconds(std::string text) {
+    for (size_t at = 0; at < text.size(); at++) {
+        char before = at == 0 ? '\n' : text[at - 1];
+        size_t end = at;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) end++;
+        if (end == at) continue;
+        bool phase = before == '(' && text.compare(end, 2, ", ") == 0;
+        bool statistics = before == '\n' && text.compare(end, 10, " seconds, ") == 0;
+        if (phase || statistics) text.replace(at, end - at, "s");
+    }
+    return text;
 }
 
 Observed observe(const char* grammar, std::vector<std::string> args) {
