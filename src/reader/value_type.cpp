@@ -108,7 +108,7 @@ static void read_c_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& 
     if (compat)
         put("union %s {", tag.c_str());
     else
-        put("typedef union {");
+        put("%s", "typedef union {");
     int depth = 1;
     for (;;) {
         int c = getch(rd);
@@ -133,7 +133,7 @@ static void read_c_union(Settings& cfg, Diagnostics& diag, Grammar& gr, Reader& 
         origin(FROM_OUTPUT, 0);
         return;
     }
-    put("};\n");
+    put("%s", "};\n");
     origin(FROM_OUTPUT, 0);
     put("typedef union %s %s;\n#define %s_IS_TRIVIAL 1\n#define %s_IS_DECLARED 1\n#endif\n",
         tag.c_str(), type.c_str(), type.c_str(), type.c_str());
