@@ -604,11 +604,11 @@ void timed_runs(const Grammar& g, Row& row, const fs::path& dir) {
     for (auto& [name, v] : phases) row.phase_ms[name] = median(v);
 }
 
-// The bytes of the derived lookup tables in a C parser file: the arrays yyrow, yycomb, yyrule
-// and yygocomb, "short" or "int" elements.
+// The bytes of the derived lookup tables in a C parser file: the arrays yyrow, yycomb, yyrule,
+// yygocomb and, for sparse token values, yykey and yyfar, "short" or "int" elements.
 long lookup_bytes(const std::string& text) {
     long bytes = 0;
-    for (const char* name : {"row", "comb", "rule", "gocomb"}) {
+    for (const char* name : {"row", "comb", "rule", "gocomb", "key", "far"}) {
         for (const char* type : {"short", "int"}) {
             std::string head = std::string("static const ") + type + " yy" + name + "[] = {";
             size_t at = text.find(head);

@@ -122,8 +122,22 @@ namespace {
 // yycomb, keyed by the uncovered state, each at its base, else the default goto serves.
 $T
 // The key of a token value in the rows: the value itself, or its number from yykey when the
-// values lie too far apart (NOKEY, which no row has, for a value that no token has).
-#ifdef YYNKEY
+// values lie too far apart, and from yyfar, found by halving, for a value beyond yykey (NOKEY,
+// which no row has, for a value that no token has).
+#ifdef YYNFAR
+inline int yyfarkey(int token) {
+    unsigned low = 0, high = YYNFAR;
+    while (low < high) {
+        unsigned mid = (low + high) / 2;
+        if (yyfar[2 * mid] < token)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low < YYNFAR && yyfar[2 * low] == token ? yyfar[2 * low + 1] : YYNOKEY;
+}
+#define YYKEY(token) (static_cast<unsigned>(token) < YYNKEY ? yykey[token] : yyfarkey(token))
+#elif defined YYNKEY
 #define YYKEY(token) (static_cast<unsigned>(token) < YYNKEY ? yykey[token] : YYNOKEY)
 #else
 #define YYKEY(token) (token)

@@ -172,40 +172,78 @@ vec<int32_t> cell_table(const Comb& c) {
     return t;
 }
 
+// The values from which on the keys are not kept in a table indexed by the value, but as
+// (value, key) pairs searched by halving, so that the parser file stays in proportion to the
+// grammar whatever numbers its tokens are given.
+constexpr int32_t FAR_VALUE = 65536;
+
 // A token value's key in the rows: the value itself, or its number when the values are sparse.
-int32_t key_of(const vec<int32_t>& key, int32_t value) {
-    return key.empty() ? value : key[static_cast<size_t>(value)];
+int32_t key_of(const LookupTables& t, int32_t value) {
+    if (t.key.empty()) return value;
+    if (static_cast<size_t>(value) < t.key.size()) return t.key[static_cast<size_t>(value)];
+    size_t low = 0, high = t.far.size() / 2;
+    while (low < high) {
+        size_t mid = (low + high) / 2;
+        if (t.far[2 * mid] < value)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low < t.far.size() / 2 && t.far[2 * low] == value ? t.far[2 * low + 1] : t.nokey;
 }
 
 // The keys of the token values when the values are sparse (some value far above the count of
 // tokens, as with explicit numbers), so that a row spans no more than the tokens: the number of
 // each distinct value in the order of the tokens, and for every other value the number after
-// them, which no row has. Empty when the values serve as keys.
-vec<int32_t> token_keys(Grammar& gr) {
-    int32_t top = 0;
-    for (int32_t t = 0; t < gr.ntoken; t++) top = std::max(top, gr.tokens[t].value);
-    vec<int32_t> key;
-    if (top < 2 * (gr.ntoken + 256)) return key;
-    key.assign(static_cast<size_t>(top) + 1, -1);
+// them (nokey), which no row has. The values below FAR_VALUE are looked up in key, which
+// reaches the largest of them; the others in far, by value. Both empty when the values serve
+// as keys.
+void token_keys(Grammar& gr, LookupTables& t) {
+    int32_t top = 0, near_top = 0;
+    vec<int32_t> far_values;
+    for (int32_t tok = 0; tok < gr.ntoken; tok++) {
+        int32_t v = gr.tokens[tok].value;
+        top = std::max(top, v);
+        if (v >= FAR_VALUE)
+            far_values.push_back(v);
+        else
+            near_top = std::max(near_top, v);
+    }
+    t.key.clear();
+    t.far.clear();
+    if (top < 2 * (gr.ntoken + 256)) return;
+    std::sort(far_values.begin(), far_values.end());
+    far_values.erase(std::unique(far_values.begin(), far_values.end()), far_values.end());
+    t.key.assign(static_cast<size_t>(near_top) + 1, -1);
+    vec<int32_t> far_key(far_values.size(), -1);
     int32_t n = 0;
-    for (int32_t t = 0; t < gr.ntoken; t++)
-        if (gr.tokens[t].value >= 0 && key[static_cast<size_t>(gr.tokens[t].value)] < 0)
-            key[static_cast<size_t>(gr.tokens[t].value)] = n++;
-    for (int32_t& k : key)
+    for (int32_t tok = 0; tok < gr.ntoken; tok++) {
+        int32_t v = gr.tokens[tok].value;
+        if (v < 0) continue;
+        size_t far_at = static_cast<size_t>(
+            std::lower_bound(far_values.begin(), far_values.end(), v) - far_values.begin());
+        int32_t& k = v < FAR_VALUE ? t.key[static_cast<size_t>(v)] : far_key[far_at];
+        if (k < 0) k = n++;
+    }
+    for (int32_t& k : t.key)
         if (k < 0) k = n;
-    return key;
+    for (size_t i = 0; i < far_values.size(); i++) {
+        t.far.push_back(far_values[i]);
+        t.far.push_back(far_key[i]);
+    }
+    t.nokey = n;
 }
 
 // The shifts and exceptions of state s, keys ascending, and its default action. A token has
 // one entry: the plain lookup finds a shift before the exceptions, and the first exception of
 // a token before later ones; an exception with the default action needs no entry.
-int32_t state_entries(const PendingTables& p, const vec<int32_t>& key, int32_t s, int32_t ndef,
+int32_t state_entries(const PendingTables& p, const LookupTables& t, int32_t s, int32_t ndef,
                       int32_t error, RowEntries& e) {
     e.keys.clear();
     e.values.clear();
     int32_t m = p.pact[static_cast<size_t>(s)];
     for (int32_t j = 0; p.act[static_cast<size_t>(m + j)] >= 0; j++) {
-        e.keys.push_back(key_of(key, p.act[static_cast<size_t>(m + j)]));
+        e.keys.push_back(key_of(t, p.act[static_cast<size_t>(m + j)]));
         e.values.push_back(p.act[static_cast<size_t>(m - 1 - j)]);
     }
     int32_t d = s >= ndef ? error : p.def[static_cast<size_t>(s)];
@@ -215,7 +253,7 @@ int32_t state_entries(const PendingTables& p, const vec<int32_t>& key, int32_t s
         d = p.ex[j + 1];
         for (j = static_cast<size_t>(~p.def[static_cast<size_t>(s)]); p.ex[j] >= 0; j += 2) {
             if (p.ex[j + 1] == d) continue;
-            e.keys.push_back(key_of(key, p.ex[j]));
+            e.keys.push_back(key_of(t, p.ex[j]));
             e.values.push_back(p.ex[j + 1]);
         }
     }
@@ -276,9 +314,14 @@ void write_lookup(FILE* f, void* tables) {
     write_constant(f, upper, "NOLOOK", t.nolook);
     if (!t.key.empty()) {
         write_constant(f, upper, "NKEY", static_cast<long>(t.key.size()));
-        write_constant(f, upper, "NOKEY", *std::max_element(t.key.begin(), t.key.end()));
+        write_constant(f, upper, "NOKEY", t.nokey);
         write_array(f, lower, "key",
                     "per token value: its key in the rows (the values lie too far apart)", t.key);
+    }
+    if (!t.far.empty()) {
+        write_constant(f, upper, "NFAR", static_cast<long>(t.far.size() / 2));
+        write_array(f, lower, "far",
+                    "per token value beyond key, ascending: the value, its key in the rows", t.far);
     }
     write_constant(f, upper, "NCOMB", static_cast<long>(t.comb.size() / 2));
     write_constant(f, upper, "NGOCOMB", static_cast<long>(t.gocomb.size() / 2));
@@ -311,7 +354,7 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
     RowEntries e;
 
     // Actions: per state its row of shifts and exceptions in the comb, and its default.
-    t.key = token_keys(gr);
+    token_keys(gr, t);
     vec<int32_t> state_base(static_cast<size_t>(nstate)), state_default(nstate, 0);
     {
         Rows rows;
@@ -322,7 +365,7 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
                 state_default[static_cast<size_t>(s)] = s - delta;
                 continue;
             }
-            int32_t d = state_entries(p, t.key, s, ndef, error, e);
+            int32_t d = state_entries(p, t, s, ndef, error, e);
             state_default[static_cast<size_t>(s)] = d;
             bool plain = d >= 0 && d != accept && d != error && d != lr2;
             if (e.keys.empty() && plain && s < ndef && p.def[static_cast<size_t>(s)] >= 0) continue;

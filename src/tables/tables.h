@@ -61,6 +61,8 @@ struct PendingTables {
 // at the prototype's $T, which releases them.
 struct LookupTables {
     vec<int32_t> key;    // per token value: its key in the rows, when the values are sparse
+    vec<int32_t> far;    // the values too large for key, ascending: (value, key) pairs
+    int32_t nokey = 0;   // the key of a value that no token has, when the values are sparse
     vec<int32_t> row;    // per state: its record (base, default, the default rule's entries)
     vec<int32_t> comb;   // per cell: its key and its action
     vec<int32_t> rule;   // per mapped rule: its record (length, place of $$, goto base, default)

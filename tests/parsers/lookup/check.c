@@ -35,21 +35,39 @@ static int yyplainnolook(int state) {
     return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
 }
 
-/* Prints what was compared and the number of differences; the first differences. */
+/* Whether the lookup and the plain scan agree on the action of state s on the token. */
+static int yysame(int s, int token, int* bad) {
+    if (yyaction(s, token) == yyplainaction(s, token)) return 1;
+    if ((*bad)++ < 10)
+        printf("state %d token %d: %d, not %d\n", s, token, yyaction(s, token),
+               yyplainaction(s, token));
+    return 0;
+}
+
+/* Prints what was compared and the number of differences; the first differences. The tokens
+   tried: every value up to the largest one in the tables plus one, or up to 70,000 when that is
+   larger, then each larger value of the tables and its neighbours, and a few odd values. */
 int yycheck(void) {
-    int s, t, r, k, i, top = 0, bad = 0, nolook = 0, cells = 0;
+    int s, t, r, k, i, top = 0, bad = 0, nolook = 0, cells = 0, dense;
     const int odd[] = {1 << 20, 65535, 65536, 32767, 32768};
-    for (i = 0; i < (int)(sizeof yyact / sizeof yyact[0]); i++)
+    const int nact = (int)(sizeof yyact / sizeof yyact[0]),
+              nex = (int)(sizeof yyex / sizeof yyex[0]);
+    for (i = 0; i < nact; i++)
         if (yyact[i] > top) top = yyact[i];
-    for (i = 0; i < (int)(sizeof yyex / sizeof yyex[0]); i += 2)
+    for (i = 0; i < nex; i += 2)
         if (yyex[i] > top) top = yyex[i];
+    dense = top < 70000 ? top + 1 : 70000;
     for (i = 0; i < YYNCOMB; i++) cells += yycomb[2 * i] >= 0;
     for (s = 0; s < yynstate; s++) {
-        for (t = 0; t <= top + 1 + 5; t++) {
-            int token = t <= top + 1 ? t : odd[t - top - 2];
-            if (yyaction(s, token) != yyplainaction(s, token) && bad++ < 10)
-                printf("state %d token %d: %d, not %d\n", s, token, yyaction(s, token),
-                       yyplainaction(s, token));
+        for (t = 0; t <= dense; t++) yysame(s, t, &bad);
+        for (i = 0; i < 5; i++) yysame(s, odd[i], &bad);
+        for (i = 0; i < nact + nex; i++) {
+            int v = i < nact ? yyact[i] : yyex[i - nact];
+            if (v > dense && v < 0x7fffffff) {
+                yysame(s, v - 1, &bad);
+                yysame(s, v, &bad);
+                yysame(s, v + 1, &bad);
+            }
         }
         nolook += yyrow[8 * s] == YYNOLOOK;
         if ((yyrow[8 * s] == YYNOLOOK) != yyplainnolook(s) && bad++ < 10)
@@ -65,7 +83,8 @@ int yycheck(void) {
             printf("rule %d: length %d, not %d\n", r, yyrule[4 * r], len);
         for (s = 0; s < yynstate; s++)
             if (yygoto(r, s) != yyplaingoto(r, s) && bad++ < 10)
-                printf("rule %d state %d: goto %d, not %d\n", r, s, yygoto(r, s), yyplaingoto(r, s));
+                printf("rule %d state %d: goto %d, not %d\n", r, s, yygoto(r, s),
+                       yyplaingoto(r, s));
     }
     printf("yy: %d states (%d reduce without the token), %d rules, tokens to %d, %d of %d cells "
            "used, %d differences\n",

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The parsers' lookup finds the same action and goto as a plain scan of the packed tables, for
 # every state and token and every rule and state (check.c), in C and C++ parsers of: a wide
-# grammar (long rows of shift keys, gotos from many states), the same with 32-bit tables and
-# with -2 lookahead cells, the test grammars (-2 and prefixes among them), the pure parsers
-# with and without locations, the examples and the benchmark's grammars; and of two prefixes
-# in one program.   run.sh VORG SOURCE_DIR WORK
+# grammar (long rows of shift keys, gotos from many states), the same with 32-bit tables, with
+# token values far apart and with -2 lookahead cells, the test grammars (-2 and prefixes among
+# them), the pure parsers with and without locations, the examples and the benchmark's
+# grammars; and of two prefixes in one program.   run.sh VORG SOURCE_DIR WORK
 set -euo pipefail
 VORG=$(realpath "$1") SRC=$(realpath "$2") WORK=$3
 rm -rf "$WORK" && mkdir -p "$WORK" && cd "$WORK"
@@ -68,6 +68,11 @@ for lang in c cpp; do
     check $lang wide wide.y
     check $lang big big.y
     grep -q 'short yyact' big.$lang* && { echo "big.y did not give 32-bit tables"; exit 1; }
+    # Token values beyond the key table: found by halving, the parser file small.
+    wide "far.$hdr" 300 'FAR 88888888 NEAR 9999 PAST 65536' >far.y
+    check $lang far far.y
+    grep -q 'define YYNFAR 2' far.$lang || { echo "far.y: not two values beyond the key table"; exit 1; }
+    [ "$(wc -c <far.$lang)" -lt 200000 ] || { echo "far.y: the parser file grew with the values"; exit 1; }
     check $lang wlr2 wlr2.y -2
     grep -q 'LR2' wlr2.$lang* || { echo "-2 wrote no lookahead table"; exit 1; }
     for g in control deep lookahead2; do check $lang $g "$G/$g.y" -2; done
