@@ -49,9 +49,8 @@ void push_exception(Stats& stats, Tables& tb, int32_t value) {
     stats.exception_entries += 1;
 }
 
-// Enters one competing action, keeping the table ordered by state, then token; among equal
-// cells a new record goes after the last one that is not a larger reduction. The lookahead
-// pseudo-action itself is never recorded.
+// Enters one competing action at the end of the table; order_conflicts puts it in its place.
+// The lookahead pseudo-action itself is never recorded.
 void note_conflict(Grammar& gr, Tables& tb, int32_t state, int32_t token, ActionCode action) {
     if (action == lookahead_code(gr)) return;
     if (!tb.conflicts) {
@@ -60,18 +59,36 @@ void note_conflict(Grammar& gr, Tables& tb, int32_t state, int32_t token, Action
     } else if (tb.nconflicts == tb.conflict_capacity) {
         grow_step(tb.conflicts, tb.conflict_capacity);
     }
-    int i = tb.nconflicts;
-    while (i > 0) {
-        const ConflictRecord& p = tb.conflicts[i - 1];
-        bool larger =
-            p.state > state || (p.state == state && p.token > token) ||
-            (p.state == state && p.token == token && is_reduce(p.action) && p.action > action);
-        if (!larger) break;
-        tb.conflicts[i] = p;
-        i--;
+    tb.conflicts[tb.nconflicts++] = ConflictRecord{state, token, action};
+}
+
+// Orders the table by state, then token, and among the records of one cell puts each after the
+// last earlier one that is not a larger reduction: the order that inserting each record from
+// the end on its arrival gives, without moving the records of the other cells every time (on
+// a state with many conflicts that was quadratic). The states are visited in order, so each
+// state's records stand together in their order of arrival; while a state's run is sorted by
+// token, its state field holds the arrival number.
+void order_conflicts(Tables& tb) {
+    for (int first = 0, end; first < tb.nconflicts; first = end) {
+        int32_t state = tb.conflicts[first].state;
+        for (end = first; end < tb.nconflicts && tb.conflicts[end].state == state; end++)
+            tb.conflicts[end].state = end;
+        std::sort(tb.conflicts + first, tb.conflicts + end,
+                  [](const ConflictRecord& a, const ConflictRecord& b) {
+                      return a.token != b.token ? a.token < b.token : a.state < b.state;
+                  });
+        for (int j = first; j < end; j++) {
+            ConflictRecord x = tb.conflicts[j];
+            x.state = state;
+            int i = j;
+            for (; i > first; i--) {
+                const ConflictRecord& p = tb.conflicts[i - 1];
+                if (p.token != x.token || !is_reduce(p.action) || p.action <= x.action) break;
+                tb.conflicts[i] = p;
+            }
+            tb.conflicts[i] = x;
+        }
     }
-    tb.conflicts[i] = ConflictRecord{state, token, action};
-    tb.nconflicts++;
 }
 
 void release_conflicts(Tables& tb) {
@@ -460,6 +477,7 @@ void outact(const TableRecords& records, const TableReports& reports) {
         }
     }
     rw.touched = vec<int32_t>();
+    order_conflicts(tb);
     reports.conflicts(records, *reports.explain);
     renumber(records);
     build_def_ex_lr2(cfg, gr, au, tb);

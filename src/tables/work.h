@@ -33,6 +33,7 @@ void outact(const TableRecords& records, const TableReports& reports);
 ActionCode choose_action(const TableRecords& records, int32_t state, ActionCode existing,
                          int32_t token, int32_t rule, ChoiceReason& why);
 void note_conflict(Grammar& gr, Tables& tb, int32_t state, int32_t token, ActionCode action);
+void order_conflicts(Tables& tb);
 int32_t best(const TableRecords& records, const int32_t* values, int n, RowMode mode);
 // best over the entries at the given keys only (ascending); the other entries are zero.
 int32_t best_at(const TableRecords& records, const int32_t* values, const int32_t* keys, int nkeys,

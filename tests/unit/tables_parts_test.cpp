@@ -99,13 +99,15 @@ TEST(TablesLists, MalformedPairsAreInternalErrors) {
 TEST(TablesConflicts, RecordsStayOrderedByStateTokenThenReduction) {
     build_grammar("S : a | b | c ;");
     release_conflicts(tb);
-    note_conflict(gr, tb, 3, 2, 4 * 2 + 1);
+    // As action selection notes them: state by state, in each the cells as its items meet them.
     note_conflict(gr, tb, 1, 4, 4 * 5); // a shift
     note_conflict(gr, tb, 1, 4, 4 * 3 + 1);
-    note_conflict(gr, tb, 1, 2, 4 * 1 + 1);
-    note_conflict(gr, tb, 3, 2, 4 * 1 + 1); // smaller reduction of the same cell goes before
-    note_conflict(gr, tb, 1, 4, 4 * 1 + 1); // before the larger reduction, after the shift
+    note_conflict(gr, tb, 1, 2, 4 * 1 + 1);          // a smaller token goes before
+    note_conflict(gr, tb, 1, 4, 4 * 1 + 1);          // before the larger reduction, after the shift
     note_conflict(gr, tb, 1, 4, lookahead_code(gr)); // never recorded
+    note_conflict(gr, tb, 3, 2, 4 * 2 + 1);
+    note_conflict(gr, tb, 3, 2, 4 * 1 + 1); // smaller reduction of the same cell goes before
+    order_conflicts(tb);
     const ConflictRecord expected[] = {{1, 2, 5},  {1, 4, 20}, {1, 4, 5},
                                        {1, 4, 13}, {3, 2, 5},  {3, 2, 9}};
     ASSERT_EQ(tb.nconflicts, 6);
