@@ -35,18 +35,16 @@ static int yyplainnolook(int state) {
     return d >= 0 && d != YYrACCEPT && d != YYrERROR && d != YYrLR2;
 }
 
-/* Whether the lookup and the plain scan agree on the action of state s on the token. */
-static int yysame(int s, int token, int* bad) {
-    if (yyaction(s, token) == yyplainaction(s, token)) return 1;
-    if ((*bad)++ < 10)
+/* Counts in bad whether the lookup and the plain scan differ on state s and the token. */
+static void yysame(int s, int token, int* bad) {
+    if (yyaction(s, token) != yyplainaction(s, token) && (*bad)++ < 10)
         printf("state %d token %d: %d, not %d\n", s, token, yyaction(s, token),
                yyplainaction(s, token));
-    return 0;
 }
 
 /* Prints what was compared and the number of differences; the first differences. The tokens
-   tried: every value up to the largest one in the tables plus one, or up to 70,000 when that is
-   larger, then each larger value of the tables and its neighbours, and a few odd values. */
+   tried: every value up to the largest one in the tables plus one (at most 70,000), each larger
+   value of the tables with its neighbours, and a few odd values. */
 int yycheck(void) {
     int s, t, r, k, i, top = 0, bad = 0, nolook = 0, cells = 0, dense;
     const int odd[] = {1 << 20, 65535, 65536, 32767, 32768};
