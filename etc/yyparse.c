@@ -663,8 +663,8 @@ $?{X
        symbol's after acceptance) */
     if (yychar > 0) YYDESTROY(yychar, yylval, yylloc);
 #ifdef YYLR2
-$?c    if (yysource.saved > 0)
-$?c        YYDESTROY(yysource.saved, yysource.savedlval, yysource.savedlloc);
+    if (yysource.saved > 0)
+        YYDESTROY(yysource.saved, yysource.savedlval, yysource.savedlloc);
 #endif
     while (yydepth > 0) {
         yydepth--;

@@ -4,8 +4,9 @@
 # end (the lookahead, the stacks, the start symbol after acceptance); values the actions
 # consumed never do. A pure parser with locations and a parse parameter, whose destructors
 # are per symbol, per tag, for every tagged and every untagged symbol (with $<tag>$ and @$),
-# on chosen and on random error-heavy input; and one with the classic interface (YYERROR
-# after an action consumed its right side, a stack deeper than YYMAXDEPTH). C and C++.
+# on chosen and on random error-heavy input; one with the classic interface (YYERROR after an
+# action consumed its right side, a stack deeper than YYMAXDEPTH); and a classic one whose
+# action aborts while -2 holds a token read ahead. C and C++.
 echo 'int main(void) { return 0; }' >probe.c
 if ! gcc -fsanitize=address,undefined -o probe probe.c 2>/dev/null || ! ./probe 2>/dev/null; then
     echo "AddressSanitizer is not available: skipped"
@@ -76,4 +77,8 @@ for lang in c cpp; do
     ./strings "a b;" "(a c; d! e;" "(((a b" "(a" >out-strings.txt 2>&1 || fail "strings failed: $(cat out-strings.txt)"
     echo "exit 0" >>out-strings.txt
     same expected-strings.txt out-strings.txt
+    # The classic interface with -2: the lookahead and the token read ahead after it.
+    gen $lang "$G/read_ahead.y" -2
+    build $lang read_ahead $ASAN
+    check read_ahead '' 'destroy 100' 'destroy 101' 'yyparse 1' 'exit 0'
 done
