@@ -59,6 +59,8 @@ struct Reader {
     bool dialect_word = false;       // the last reserved word is a directive of the dialect
     bool keep_source = false;        // the text is kept (the editor form of messages)
     str source;                      // the grammar's text, when it is kept
+    size_t line_start = 0;           // in source: where the line of the last column begins
+    size_t column_at = 0;            // in source: the place whose column was asked last
     struct CloseFile {
         void operator()(FILE* f) const { std::fclose(f); }
     };

@@ -32,6 +32,7 @@ int getch(Reader& rd) {
 
 void keep_source(Diagnostics& diag, Reader& rd) {
     str().swap(rd.source);
+    rd.line_start = rd.column_at = 0;
     diag.source = nullptr;
     rd.keep_source = diag.editor_form;
     if (!rd.keep_source) return;
@@ -45,15 +46,23 @@ void keep_source(Diagnostics& diag, Reader& rd) {
     diag.source = &rd.source;
 }
 
-int source_column(const Reader& rd) {
+int source_column(Reader& rd) {
     long at = std::ftell(rd.input);
     size_t read = at < 0 ? 0
                          : static_cast<size_t>(at) -
                                std::min(static_cast<size_t>(at), static_cast<size_t>(rd.npending));
     if (read == 0) return 1;
     size_t last = read - 1; // the character read last
-    size_t newline = last == 0 ? str::npos : rd.source.rfind('\n', last - 1);
-    return static_cast<int>(newline == str::npos ? last + 1 : last - newline);
+    // The line's start is carried forward from the place asked last, so that a long line is
+    // not searched again for every token on it; a push-back across a line end searches back.
+    if (last < rd.column_at && rd.line_start > last) {
+        size_t newline = last == 0 ? str::npos : rd.source.rfind('\n', last - 1);
+        rd.line_start = newline == str::npos ? 0 : newline + 1;
+    }
+    for (size_t i = rd.column_at; i < last; i++)
+        if (rd.source[i] == '\n') rd.line_start = i + 1;
+    rd.column_at = last;
+    return static_cast<int>(last - rd.line_start + 1);
 }
 
 int grammar_getc(Reader& rd) {

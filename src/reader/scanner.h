@@ -71,7 +71,7 @@ int getch(Reader& rd);
 // first (also from a pipe) and the reader reads it there.
 void keep_source(Diagnostics& diag, Reader& rd);
 // The column of the character read last (from 1), when the text is kept (keep_source).
-int source_column(const Reader& rd);
+int source_column(Reader& rd);
 // The same input for the readers outside the reader (the user-code copy).
 int grammar_getc(Reader& rd);
 // Pushes a character back (up to two may be pending; EOF is ignored).
