@@ -28,7 +28,7 @@ if [ "$(id -u)" != 0 ]; then
     echo old >ytab.c
     chmod 444 ytab.c
     ! gen c g.y 2>err.txt || fail "a read-only parser file was replaced"
-    grep -qx 'Cannot write parser file "ytab.c"' err.txt || fail "no message for a read-only parser file"
+    grep -qx 'Cannot write parser file "ytab.c": Permission denied' err.txt || fail "no message for a read-only parser file"
     [ "$(cat ytab.c)" = old ] || fail "the read-only parser file changed"
     rm -f ytab.c
 fi
