@@ -369,16 +369,29 @@ void close_output(FILE*& file, const char* name) {
     if (bad) write_failed(name);
 }
 
+void open_header_file(Settings& cfg) {
+    cfg.files.outputs[1].name = cfg.files.headername;
+    if (!(cfg.files.headerfile =
+              open_output(cfg, cfg.files.outputs[1], "vorh", cfg.files.header_opener)))
+        cannot("write header file \"%s\": %s", cfg.files.headername, std::strerror(errno));
+}
+
+void open_listing_file(Settings& cfg) {
+    cfg.files.outputs[2].name = cfg.files.listname;
+    if (!(cfg.files.listfile = open_listing(cfg.files.outputs[2])))
+        cannot("write listing file \"%s\": %s", cfg.files.listname, std::strerror(errno));
+    for (int a = 0; a < cfg.files.command_argc; a++)
+        std::fprintf(cfg.files.listfile, "%s ", cfg.files.command_argv[a]);
+    std::fputs("\n\n", cfg.files.listfile);
+}
+
 void open_outputs(Settings& cfg, StreamOpener directive_stream) {
     cfg.files.header_opener = directive_stream;
     cfg.files.outputs[0].name = cfg.files.parsername;
     cfg.files.outputs[1].name = cfg.files.headername;
     cfg.files.outputs[2].name = cfg.files.listname;
-    if (cfg.files.headername &&
-        !(cfg.files.headerfile = open_output(cfg, cfg.files.outputs[1], "vorh", directive_stream)))
-        cannot("write header file \"%s\": %s", cfg.files.headername, std::strerror(errno));
-    if (cfg.files.listname && !(cfg.files.listfile = open_listing(cfg.files.outputs[2])))
-        cannot("write listing file \"%s\": %s", cfg.files.listname, std::strerror(errno));
+    if (cfg.files.headername) open_header_file(cfg);
+    if (cfg.files.listname) open_listing_file(cfg);
     if (!(cfg.files.parserfile = open_output(cfg, cfg.files.outputs[0], "vorp", directive_stream)))
         cannot("write parser file \"%s\": %s", cfg.files.parsername, std::strerror(errno));
 }

@@ -178,9 +178,14 @@ inline bool debug_code(const Settings& cfg) {
 void release_options(Options& opt);
 // Opens the parser file and, when named, the header and listing files (parsername,
 // headername, listname); the parser and header files of C and C++ without -l through
-// directive_stream. A failure ends the run with "Cannot write ...". A header that %defines
+// directive_stream. A failure ends the run with "Cannot write ...". The listing's first line is
+// the command line. A header that %defines
 // asks for is opened when the declarations have been read (apply_dialect_names).
 void open_outputs(Settings& cfg, StreamOpener directive_stream);
+// Opens the header file (headername) through the opener open_outputs kept, and the listing
+// (listname) with the command line as its first line; a failure ends the run.
+void open_header_file(Settings& cfg);
+void open_listing_file(Settings& cfg);
 // A malloc'd copy of the text, and of the two texts joined; out of memory ends the run.
 char* malloc_copy(const char* text);
 char* malloc_join(const char* head, const char* tail);

@@ -7,9 +7,7 @@
 
 #include "base/settings.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace vorg {
 
@@ -48,10 +46,7 @@ void apply_dialect_names(Settings& cfg) {
                                          ? with_prefix(cfg.files.default_names[1], prefix)
                                          : cfg.dialect.header_name;
         cfg.files.headername = cfg.files.outputs[1].name = cfg.files.settled_names[1].c_str();
-        if (!cfg.files.headerfile &&
-            !(cfg.files.headerfile =
-                  open_output(cfg, cfg.files.outputs[1], "vorh", cfg.files.header_opener)))
-            cannot("write header file \"%s\": %s", cfg.files.headername, std::strerror(errno));
+        if (!cfg.files.headerfile) open_header_file(cfg);
     }
     if (cfg.files.command_listing) return;
     str name = with_prefix(cfg.files.default_names[2], prefix);
@@ -67,12 +62,7 @@ void apply_dialect_names(Settings& cfg) {
 
 void open_dialect_listing(Settings& cfg) {
     if (!cfg.dialect.verbose || cfg.files.listfile || !cfg.files.listname) return;
-    cfg.files.outputs[2].name = cfg.files.listname;
-    if (!(cfg.files.listfile = open_listing(cfg.files.outputs[2])))
-        cannot("write listing file \"%s\": %s", cfg.files.listname, std::strerror(errno));
-    for (int a = 0; a < cfg.files.command_argc; a++)
-        std::fprintf(cfg.files.listfile, "%s ", cfg.files.command_argv[a]);
-    std::fputs("\n\n", cfg.files.listfile);
+    open_listing_file(cfg);
 }
 
 } // namespace vorg

@@ -211,7 +211,6 @@ void write_value_declarations(Settings& cfg, Grammar& gr, Outputs& output, const
     if (cfg.opt.language == LANG_PASCAL) return;
     const DialectSettings& d = cfg.dialect;
     bool classic = classic_interface(d), pure = pure_parser(d), compat = d.compatible;
-    const char* lower = gr.prefix_lower;
     const char* ext = external_prefix(cfg, gr);
     str upper_text = macro_prefix(cfg, gr);
     const char* upper = upper_text.c_str();
@@ -252,7 +251,6 @@ void write_value_declarations(Settings& cfg, Grammar& gr, Outputs& output, const
         header_printf(cfg, "extern int %sdebug;\n", ext);
     else
         header_printf(cfg, "extern int %schar, %serrflag, %snerrs, %sdebug;\n", ext, ext, ext, ext);
-    (void)lower;
 }
 
 // The external names that the compatible interface renames: the parser's functions and

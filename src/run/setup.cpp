@@ -255,11 +255,7 @@ static void compose_names(Options& opt, Settings& cfg, const CommandLine& cl, in
     // The composed names live to the end of the run.
     auto prefixed = [&](const char* name) -> const char* {
         if (!cl.fileprefix) return name;
-        char* p = static_cast<char*>(std::malloc(std::strlen(cl.fileprefix) + std::strlen(name)));
-        if (!p) out_of_memory();
-        std::strcpy(p, cl.fileprefix);
-        std::strcat(p, name + 1);
-        return cfg.files.composed[cfg.files.ncomposed++] = p;
+        return cfg.files.composed[cfg.files.ncomposed++] = malloc_join(cl.fileprefix, name + 1);
     };
     // The header's default name is the one -d chose (in the language given before it).
     const char* header_default = cfg.files.headername && !cl.header_given
@@ -285,11 +281,6 @@ static void open_files(Settings& cfg, Diagnostics& diag, Outputs& output, int ar
     output.lines.grammar_name = diag.grammarname;
     output.lines.prototype_name = cfg.opt.protoname;
     open_outputs(cfg, StreamOpener{open_stream, &output});
-
-    if (cfg.files.listfile) {
-        for (int a = 0; a < argc; a++) std::fprintf(cfg.files.listfile, "%s ", argv[a]);
-        std::fputs("\n\n", cfg.files.listfile);
-    }
     const LanguageDescriptor& d = descriptor(cfg);
     std::fprintf(cfg.files.parserfile, "%s ", d.comment_open);
     for (int a = 0; a < argc; a++) std::fprintf(cfg.files.parserfile, "%s ", argv[a]);
