@@ -129,24 +129,29 @@ void write_end_message(Diagnostics& diag, const RunEnd& end) {
     }
 }
 
-static void vmessage(const Diagnostics& diag, bool error, const char* format, va_list ap) {
+// A warning or an error at a place of the grammar (none when its line is 0): in the editor
+// form, or after "FILE: line N: ".
+static void vmessage_at(const Diagnostics& diag, bool error, SourcePlace at, const char* format,
+                        va_list ap) {
     if (!diag.warnings) return;
-    if (diag.editor_form && diag.phasenum == 1) {
-        veditor_message(diag, error, SourcePlace{diag.lineno, here(diag)}, format, ap);
+    if (diag.editor_form && at.line > 0) {
+        veditor_message(diag, error, at, format, ap);
         return;
     }
-    if (diag.phasenum == 1) std::fprintf(stderr, "%s: line %d: ", diag.grammarname, diag.lineno);
+    if (at.line > 0) std::fprintf(stderr, "%s: line %d: ", diag.grammarname, at.line);
     vreport(format, ap);
 }
 
-static void vwarn(const Diagnostics& diag, const char* format, va_list ap) {
-    vmessage(diag, false, format, ap);
+// The same at the place being read while the grammar is read, and at none afterwards.
+static void vmessage(const Diagnostics& diag, bool error, const char* format, va_list ap) {
+    SourcePlace at = diag.phasenum == 1 ? SourcePlace{diag.lineno, here(diag)} : SourcePlace{};
+    vmessage_at(diag, error, at, format, ap);
 }
 
 void warn(const Diagnostics& diag, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    vwarn(diag, format, ap);
+    vmessage(diag, false, format, ap);
     va_end(ap);
 }
 
@@ -157,15 +162,9 @@ static void vcount(const Diagnostics& diag, int& count, const char* format, va_l
 }
 
 void warn_at(const Diagnostics& diag, SourcePlace at, const char* format, ...) {
-    if (!diag.warnings) return;
     va_list ap;
     va_start(ap, format);
-    if (diag.editor_form && at.line > 0) {
-        veditor_message(diag, false, at, format, ap);
-    } else {
-        if (at.line > 0) std::fprintf(stderr, "%s: line %d: ", diag.grammarname, at.line);
-        vreport(format, ap);
-    }
+    vmessage_at(diag, false, at, format, ap);
     va_end(ap);
 }
 
