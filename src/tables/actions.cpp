@@ -171,8 +171,9 @@ ActionCode choose_action(const TableRecords& records, int32_t state, ActionCode 
     stats.sr_conflicts += 1;
     note_conflict(gr, tb, state, token, existing);
     note_conflict(gr, tb, state, token, reduce_code(c));
-    why = cfg.opt.lr2flag && token != 1 ? CHOSEN_AT_RUN_TIME : CHOSEN_SHIFT;
-    return cfg.opt.lr2flag && token != 1 ? lookahead_code(gr) : existing;
+    bool at_run_time = cfg.opt.lr2flag && token != 1;
+    why = at_run_time ? CHOSEN_AT_RUN_TIME : CHOSEN_SHIFT;
+    return at_run_time ? lookahead_code(gr) : existing;
 }
 
 // Picks the default of a row: in action mode the reduction filling the most cells, more
@@ -293,8 +294,8 @@ static void order_touched(Grammar& gr, Tables& tb, SparseRow& rw) {
 }
 
 // The default action as the widely used generators choose it (the compatible interface, after
-// %define lr.default-reduction). A state that shifts error, or where no reduction survived,
-// defaults to error, as in vorg's own choice. Otherwise "most" takes the reduction that fills
+// %define lr.default-reduction), for a state that does not shift error and where some
+// reduction survived (the others default to error in both). "most" takes the reduction that fills
 // the most cells of the row (ties to the rule written first), an empty rule's too, whatever
 // the state shifts: where vorg's own choice reports an error at once, the parser reduces
 // first and reports it in the state the reductions lead to, with what that state expects.
@@ -306,7 +307,6 @@ static ActionCode compatible_default(const TableRecords& records, SparseRow& rw,
     Automaton& au = records.au;
     Tables& tb = records.tb;
     ActionCode none = error_code(gr), last = rw.last;
-    if (is_shift(cell(tb, rw, 1)) || last == 0) return none;
     auto real = [&](ActionCode a) { return is_reduce(a) && action_target(a) < gr.nrule - 3; };
     switch (cfg.dialect.default_reduction) {
     case DEFAULT_ACCEPTING:
@@ -414,10 +414,10 @@ void outact(const TableRecords& records, const TableReports& reports) {
         ActionCode last = rw.last;
 
         ActionCode d;
-        if (cfg.dialect.compatible) {
-            d = compatible_default(records, rw, st);
-        } else if (is_shift(cell(tb, rw, 1)) || last == 0) {
+        if (is_shift(cell(tb, rw, 1)) || last == 0) {
             d = error_code(gr);
+        } else if (cfg.dialect.compatible) {
+            d = compatible_default(records, rw, st);
         } else if (rw.all_same &&
                    (!(st->flags & STATE_SHIFTS) || au.rule_length[action_target(last)] > 0)) {
             d = last;

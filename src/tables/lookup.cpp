@@ -115,9 +115,16 @@ uint32_t row_hash(const RowEntries& e) {
     return h;
 }
 
+// Rows with hash buckets for about n distinct rows, so that a chain stays short however many
+// rows the table has.
+Rows rows_for(size_t n) {
+    Rows r;
+    r.head.assign(std::max<size_t>(4096, std::bit_ceil(n)), -1);
+    return r;
+}
+
 // The number of the distinct row with these entries, entered when it is new.
 int32_t row_number(Rows& r, const RowEntries& e) {
-    if (r.head.empty()) r.head.assign(4096, -1);
     size_t bucket = row_hash(e) % r.head.size();
     for (int32_t i = r.head[bucket]; i >= 0; i = r.chain[static_cast<size_t>(i)]) {
         size_t s = static_cast<size_t>(r.start[static_cast<size_t>(i)]);
@@ -357,7 +364,7 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
     token_keys(gr, t);
     vec<int32_t> state_base(static_cast<size_t>(nstate)), state_default(nstate, 0);
     {
-        Rows rows;
+        Rows rows = rows_for(static_cast<size_t>(nstate));
         vec<int32_t> state_row(static_cast<size_t>(nstate), -1);
         int32_t largest = 0;
         for (int32_t s = 0; s < nstate; s++) {
@@ -386,7 +393,7 @@ void derive_lookup(Settings& cfg, Grammar& gr, Automaton& au, Tables& tb, Output
     // Gotos: per goto list (rules with one left side share it) its explicit pairs in the goto
     // comb; per rule the entries its reduction reads.
     {
-        Rows lists;
+        Rows lists = rows_for(static_cast<size_t>(nrule));
         vec<int32_t> rule_list(static_cast<size_t>(nrule));
         for (int32_t r = 0; r < nrule; r++) {
             goto_entries(p, p.pgo[static_cast<size_t>(r)], e);
