@@ -166,8 +166,8 @@ static int proto_getc(Outputs& output) {
     return c;
 }
 
-// The conditions of "$?" lines: P a pure parser, C the classic interface (impure, no
-// parameters), L locations, V verbose syntax errors, X destructors (some symbol's discarded
+// The conditions of "$?" lines and "$?{" blocks: P a pure parser, C the classic interface (impure,
+// no parameters), L locations, V verbose syntax errors, X destructors (some symbol's discarded
 // values have one), Y the interface of the widely used generators, E stacks that overflow with
 // "memory exhausted" (verbose errors or that interface); the lower-case letters their
 // negations. -1 for another letter.
@@ -263,9 +263,9 @@ static void write_initial_action(Settings& cfg, Grammar& gr, Outputs& output, FI
 
 // The parameter lists of the interface: $Q the declarations of yyparse's parameters ("void"
 // in C when there are none), $R the leading arguments of a yyerror call (the location in a
-// pure parser with locations, then the parse parameters, each followed by ", "), $D and $K
-// the lex parameters' declarations and names each preceded by ", ", $d and $N the
-// declarations and the names separated by ", ".
+// pure parser with locations under api.pure full or with parse parameters, then the parse
+// parameters, each followed by ", "), $D and $K the lex parameters' declarations and names
+// each preceded by ", ", $d and $N the declarations and the names separated by ", ".
 static void write_parameters(Settings& cfg, Grammar& gr, FILE* destination, int which) {
     const DialectSettings& d = cfg.dialect;
     if (which == 'Q') {
@@ -273,8 +273,6 @@ static void write_parameters(Settings& cfg, Grammar& gr, FILE* destination, int 
         return;
     }
     const vec<CodeParameter>& list = which == 'R' ? d.parse_params : d.lex_params;
-    // A pure parser with locations passes the location first with api.pure full, and with
-    // parse parameters.
     if (which == 'R' && d.pure && d.locations && (d.pure_full || !d.parse_params.empty()) &&
         destination)
         std::fprintf(destination, "&%slloc, ", gr.prefix_lower);
@@ -351,6 +349,14 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
         if (blocks > 0)
             fatal("A \"$?{\" block of the prototype %s is never closed", cfg.opt.protoname);
     };
+    // The lines passed over wrote nothing: the next names the prototype's line, or inside a
+    // macro's continued lines does so when the macro ends.
+    auto lines_passed_over = [&] {
+        if (tail[0] == '\\' && tail[1] == '\n')
+            resync = true;
+        else
+            prototype_text(cfg, output, destination);
+    };
     const str header_macros_text = macro_prefix(cfg, gr);
     const char* header_macros = header_macros_text.c_str();
     prototype_text(cfg, output, destination);
@@ -385,9 +391,9 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             continue;
         }
         int e = proto_getc(output);
-        if (e == EOF) {
+        if (e == EOF) { // a "$" that ends the prototype stands for itself
             put(destination, '$');
-            return;
+            return end_of_stage();
         }
         if (e == '@') return end_of_stage();
         switch (e) {
@@ -438,9 +444,7 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             break;
         case 'L':
             if (cfg.opt.lflag || cfg.opt.language != LANG_PASCAL) {
-                while ((c = proto_getc(output)) != EOF && c != '\n') {
-                }
-                if (c == EOF) return;
+                if (!skip_line(output)) return end_of_stage();
                 prototype_text(cfg, output, destination);
             }
             break;
@@ -470,24 +474,14 @@ static void copy_stage_chars(Settings& cfg, Grammar& gr, Outputs& output, int st
             int which = proto_getc(output);
             if (which == '{' || which == '}') {
                 if (!block_marker(cfg, gr, output, which, blocks)) return end_of_stage();
-                // The lines passed over wrote nothing: the next names the prototype's line.
-                if (tail[0] == '\\' && tail[1] == '\n')
-                    resync = true;
-                else
-                    prototype_text(cfg, output, destination);
+                lines_passed_over();
                 break;
             }
             int holds = interface_condition(cfg, gr, which);
-            if (holds < 0) {
-                unknown_escape(cfg, output, "$?", which);
-            } else if (!holds) {
-                while ((c = proto_getc(output)) != EOF && c != '\n') {
-                }
-                if (c == EOF) return;
-                if (tail[0] == '\\' && tail[1] == '\n')
-                    resync = true;
-                else
-                    prototype_text(cfg, output, destination);
+            if (holds < 0) unknown_escape(cfg, output, "$?", which);
+            if (!holds) {
+                if (!skip_line(output)) return end_of_stage();
+                lines_passed_over();
             }
             break;
         }
