@@ -621,7 +621,7 @@ $?X        YYDESTROY(yychar, yylval, yylloc);
     yyerrflag = 3;
 $?L    yyerange[1] = yylloc; /* the offending token, unless symbols are popped */
     while (yydepth > 0) { /* pop to a state that shifts the error token */
-        yym = yys[yydepth - 1] < YYNPACT ? yyaction(yys[yydepth - 1], 256) : 0;
+        yym = yyaction(yys[yydepth - 1], 256);
         if (yym < 0) {
             YYTRACE((stderr, "shift error in state %d\n", yysmap[yys[yydepth - 1]]));
             yystate = ~yym;
