@@ -424,13 +424,13 @@ void set_define(ReadContext& rc, const char* value) {
         } else {
             set_trace(cfg, on);
         }
-    } else if (std::strcmp(name, "lr.default-reduction") == 0) {
+    } else if (named("lr.default-reduction")) {
         if (is("most"))
-            cfg.dialect.default_reduction = DEFAULT_MOST;
+            d.default_reduction = DEFAULT_MOST;
         else if (is("consistent"))
-            cfg.dialect.default_reduction = DEFAULT_CONSISTENT;
+            d.default_reduction = DEFAULT_CONSISTENT;
         else if (is("accepting"))
-            cfg.dialect.default_reduction = DEFAULT_ACCEPTING;
+            d.default_reduction = DEFAULT_ACCEPTING;
         else
             bad_value();
     } else {
