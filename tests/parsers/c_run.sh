@@ -5,6 +5,7 @@
 # the freshly built vorg, compiles them with strict warnings (as errors) and checks their output.
 set -euo pipefail
 VORG=$1
+YACC=$(dirname "$VORG")/vorg-yacc # the front end built beside it
 SRC=$2
 CASE=$3
 WORK=$(mktemp -d)

@@ -5,7 +5,6 @@
 # the case, the languages (c,cpp), what the program prints ("-" for a case that is only compiled,
 # "(nothing)" for a program that prints nothing and exits with 0).
 D=$SRC/tests/parsers/dropin
-YACC=$(dirname "$VORG")/vorg-yacc
 while read -r name langs expected; do
     for lang in ${langs//,/ }; do
         rm -rf "$name.$lang" && mkdir "$name.$lang" && cd "$name.$lang"

@@ -8,7 +8,6 @@ if ! command -v flex >/dev/null; then
     echo "flex is not installed: skipped"
     return 0
 fi
-YACC=$(dirname "$VORG")/vorg-yacc
 cp "$SRC"/tests/parsers/dropin/two/* .
 "$YACC" -d -b sums sums.y
 "$YACC" -d -b words words.y
