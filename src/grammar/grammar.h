@@ -144,9 +144,12 @@ void init_symbols(Diagnostics& diag, Grammar& gr);
 // The symbol of that name, entered as a new token or variable when there is none.
 SymbolId newsym(const Diagnostics& diag, Grammar& gr, const char* name, int kind, int value);
 // Makes the variable v, which no rule defines yet, the token of the same name and type (the
-// last token); the variables after it move down by one, in the name hash and the start symbol
-// too. Returns the token.
+// last token); the variables after it move down by one, in the name hash, the start symbol and
+// the places of use and definition too. Returns the token.
 SymbolId variable_to_token(Grammar& gr, SymbolId v);
+// A symbol s as it reads after variable_to_token made the variable removed the token: the
+// token for removed itself, one variable down for those after it.
+SymbolId after_removal(SymbolId s, SymbolId removed, SymbolId token);
 // A symbol of that name exists.
 bool has_symbol(Grammar& gr, const char* name);
 // The symbol of that name, when there is one (s is left alone otherwise).

@@ -181,8 +181,7 @@ static SymbolId append_token(Grammar& gr, char* name, int value, int type) {
     return gr.ntoken++;
 }
 
-// The variables after the one removed move down by one: their SymbolIds grow by one.
-static SymbolId after_removal(SymbolId s, SymbolId removed, SymbolId token) {
+SymbolId after_removal(SymbolId s, SymbolId removed, SymbolId token) {
     if (s == removed) return token;
     return s < removed ? s + 1 : s;
 }
@@ -195,6 +194,8 @@ SymbolId variable_to_token(Grammar& gr, SymbolId v) {
     SymbolId t = append_token(gr, old.name, 0, old.type);
     for (int k = n; k + 1 < gr.nvar; k++) gr.vars[k] = gr.vars[k + 1];
     gr.vars[--gr.nvar] = VariableRecord{};
+    for (vec<SourcePlace>* places : {&gr.used_at, &gr.defined_at})
+        if (static_cast<size_t>(n) < places->size()) places->erase(places->begin() + n);
     gr.maxvarlen = 0;
     for (int k = 0; k < gr.nvar; k++)
         gr.maxvarlen = std::max(gr.maxvarlen, static_cast<int>(std::strlen(gr.vars[k].name)));

@@ -125,10 +125,9 @@ SymbolId ident_symbol(ReadContext& rc, const char* text) {
     if (!cfg.dialect.compatible || !token_declaration || rd.in_rules || is_token(s) ||
         s == gr.start_symbol)
         return s;
-    if (static_cast<size_t>(-s) < gr.used_at.size()) gr.used_at.erase(gr.used_at.begin() - s);
     SymbolId t = variable_to_token(gr, s);
     for (int i = 0; i < rd.symbol_fill; i++)
-        if (rd.symbol_list[i] < s) rd.symbol_list[i]++;
+        rd.symbol_list[i] = after_removal(rd.symbol_list[i], s, t);
     return t;
 }
 
